@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// True when a regular file at path can be opened for reading right now; any failure gives false.
+bool FileExists(const std::string &path);
+
+// The directory that holds the running program, without a trailing separator.
+std::string ProgramDir();

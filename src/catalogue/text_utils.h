@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+// Removes the characters of codes 0 to 32 from both ends.
+std::string TrimBlanks(std::string_view text);
+
+// Splits a key line at its first "=": the key before it, the value after it with every further "="
+// removed. A line without "=" is all key.
+std::pair<std::string, std::string> SplitKeyValue(std::string_view line);
+
+// The decimal number at the start of a text (leading blanks, a sign and a decimal point accepted);
+// 0 when there is none.
+double NumericValue(std::string_view text);
+
+// True when the whole text reads as a number: optional blanks, sign, digits with at most one point,
+// an optional exponent, optional blanks.
+bool IsNumericText(std::string_view text);
