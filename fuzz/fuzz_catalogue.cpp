@@ -1,0 +1,23 @@
+// Any bytes as types.ini: the loader must return a status, never crash, and keep its invariants.
+#include "catalogue/catalogue.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Catalogue catalogue;
+    const CatalogueStatus status
+        = ParseCatalogue(std::string_view(reinterpret_cast<const char *>(data), size), catalogue);
+    if (status == CatalogueStatus::Read) {
+        for (const FileType &type : catalogue.FileTypes) {
+            if (type.recordnames.size() > FileType::kMaxRecordNames + 1
+                || type.contents.size() > FileType::kMaxContents + 1
+                || type.boxheights.size() > FileType::kMaxBoxHeights + 1)
+                std::abort();
+        }
+    }
+    return 0;
+}
