@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+struct Catalogue;
+class QListWidget;
+class QLabel;
+class QPushButton;
+
+// The "Identify EDT file" dialog: the user picks a file type by hand. Loaded once at start-up, shown
+// modally many times; its list, highlight, labels and Ok state carry over between showings.
+class Form2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The catalogue must outlive the dialog; its entries give the labels of the highlighted row.
+    explicit Form2(const Catalogue &catalogue, QWidget *parent = nullptr);
+
+    // Appends a row; start-up adds the file-type names in catalogue order.
+    void AddTypeName(const QString &name);
+    // Highlights a row as a click would; -1 highlights none.
+    void HighlightRow(int row);
+    // The chosen entry number (row + 1) after Ok, 0 after Cancel, Esc or Ok with no row.
+    int SelectedTypeIndex() const { return m_selectedTypeIndex; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void ShowEntry(int row);
+    void Confirm();
+    void CancelChoice();
+
+    const Catalogue &m_catalogue;
+    QListWidget *m_list;
+    QLabel *m_filename;
+    QLabel *m_records;
+    QPushButton *m_ok;
+    int m_selectedTypeIndex = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+// The About window: loaded once at start-up, shown modally by "About..." and hidden by Ok, so it
+// keeps its version text and its position for the whole run.
+class Form3 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Form3(QWidget *parent = nullptr);
+
+    // Shows the catalogue's version text under "Types.ini:".
+    void SetCatalogueVersion(const QString &version);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+// The Readme window: shows programDir/readme.txt, read when the window is built; built afresh at each
+// opening so that changes to the file show.
+class Form8 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Form8(const std::string &programDir, QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
