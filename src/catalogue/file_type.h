@@ -30,5 +30,9 @@ struct FileType
 // Returns entry i of a list field, "" when it was never stored.
 const std::string &ListItem(const std::vector<std::string> &list, int i);
 
-// Returns entry i of a list field for writing, growing the list as needed.
+// Returns entry i (0 or more) of a list field for writing, growing the list as needed.
 std::string &ListItemForWrite(std::vector<std::string> &list, int i);
+
+// The number of complete caption-and-size pairs of an entry's contents, 0 to kMaxFields: a half
+// pair is dropped.
+int FieldCountOf(const FileType &type);

@@ -1,0 +1,102 @@
+#include "catalogue/form2.h"
+
+#include "catalogue/catalogue.h"
+#include "windows/design_window.h"
+#include "windows/qt_code_page.h"
+#include "windows/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+Form2::Form2(const Catalogue &catalogue, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_catalogue(catalogue)
+    , m_list(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("Form2"));
+    SetUpDesignWindow(*this, QStringLiteral("Identify EDT file"), 5520, 2400);
+    setFixedSize(size());
+
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setGeometry(TwipsRect(120, 120, 3615, 2175));
+    QPalette palette = m_list->palette();
+    palette.setColor(QPalette::Base, kBoxGrey);
+    m_list->setPalette(palette);
+
+    m_ok = AddButton(*this, QStringLiteral("Command1"), QStringLiteral("Ok"),
+                     QRect(3840, 120, 1575, 375));
+    m_ok->setDefault(true);
+    m_ok->setEnabled(false);
+    QPushButton *cancel = AddButton(*this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                                    QRect(3840, 600, 1575, 375));
+    AddLabel(*this, QStringLiteral("Label1"), QStringLiteral("Default filename:"),
+             QRect(3840, 1080, 1575, 255));
+    m_filename = AddLabel(*this, QStringLiteral("Label2"), QStringLiteral("not available"),
+                          QRect(3840, 1320, 1575, 255));
+    AddLabel(*this, QStringLiteral("Label3"), QStringLiteral("Amount of records:"),
+             QRect(3840, 1680, 1575, 255));
+    m_records = AddLabel(*this, QStringLiteral("Label4"), QStringLiteral("not available"),
+                         QRect(3840, 1920, 1575, 255));
+
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &Form2::ShowHighlightedEntry);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &Form2::accept);
+    connect(m_ok, &QPushButton::clicked, this, &Form2::accept);
+    connect(cancel, &QPushButton::clicked, this, &Form2::reject);
+}
+
+void Form2::AddTypeName(const QString &name)
+{
+    m_list->addItem(name);
+}
+
+void Form2::HighlightRow(int row)
+{
+    if (row < 0 || row >= m_list->count()) {
+        m_list->clearSelection();
+        return;
+    }
+    m_list->setCurrentRow(row);
+}
+
+void Form2::accept()
+{
+    m_selectedTypeIndex = HighlightedEntry();
+    QDialog::accept();
+}
+
+void Form2::reject()
+{
+    m_selectedTypeIndex = 0;
+    QDialog::reject();
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+// The selection, not the current row, is the highlight: the list makes a row current without
+// highlighting it when it merely receives the focus.
+int Form2::HighlightedEntry() const
+{
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    if (selected.isEmpty())
+        return 0;
+    const int entry = m_list->row(selected.constFirst()) + 1;
+    return entry <= m_catalogue.FileTypeCount() ? entry : 0;
+}
+
+// Labels and Ok keep the last entry's state when the highlight goes away: Ok then returns 0.
+void Form2::ShowHighlightedEntry()
+{
+    const int entry = HighlightedEntry();
+    if (entry == 0)
+        return;
+    const FileType &selected = m_catalogue.FileTypes[static_cast<size_t>(entry)];
+    m_filename->setText(ToQString(selected.filename));
+    m_records->setText(QString::number(selected.records));
+    m_ok->setEnabled(true);
+}

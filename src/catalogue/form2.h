@@ -24,13 +24,19 @@ public:
     // The chosen entry number (row + 1) after Ok, 0 after Cancel, Esc or Ok with no row.
     int SelectedTypeIndex() const { return m_selectedTypeIndex; }
 
+    // Ok: the highlighted row's entry number becomes the choice; the dialog hides.
+    void accept() override;
+    // Cancel: no choice; the dialog hides.
+    void reject() override;
+
 protected:
+    // The dialog has no close box; only Ok and Cancel leave it.
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void ShowEntry(int row);
-    void Confirm();
-    void CancelChoice();
+    // The entry number of the highlighted row, 0 when none.
+    int HighlightedEntry() const;
+    void ShowHighlightedEntry();
 
     const Catalogue &m_catalogue;
     QListWidget *m_list;

@@ -18,3 +18,9 @@ double NumericValue(std::string_view text);
 // True when the whole text reads as a number: optional blanks, sign, digits with at most one point,
 // an optional exponent, optional blanks.
 bool IsNumericText(std::string_view text);
+
+// The lower-case form of a Windows-1252 character; other characters are returned unchanged.
+char LowerCaseChar(char character);
+
+// The text with every Windows-1252 letter in lower case.
+std::string LowerCase(std::string_view text);

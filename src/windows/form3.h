@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 // The About window: loaded once at start-up, shown modally by "About..." and hidden by Ok, so it
 // keeps its version text and its position for the whole run.
 class Form3 : public QDialog
@@ -15,6 +17,13 @@ public:
     void SetCatalogueVersion(const QString &version);
 
 protected:
+    // A click on the web address puts it on the clipboard.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // No close box and no cancel button: only Ok leaves the window.
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLabel *m_address;
+    QLabel *m_version;
 };

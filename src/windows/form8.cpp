@@ -1,0 +1,71 @@
+#include "windows/form8.h"
+
+#include "windows/design_window.h"
+#include "windows/qt_code_page.h"
+#include "windows/twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <string_view>
+
+namespace {
+
+// The Readme window has always shown at most 65534 characters; a longer readme is cut there
+// without notice rather than loaded whole into the box.
+constexpr qint64 kMaxReadmeBytes = 65534;
+
+QFont ReadmeFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({ QStringLiteral("Courier New"), font.family() });
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QPlainTextEdit *AddReadmeBox(QWidget &window, const QString &text)
+{
+    auto *box = new QPlainTextEdit(text, &window);
+    box->setObjectName(QStringLiteral("Text1"));
+    box->setGeometry(TwipsRect(120, 120, 6135, 3975));
+    box->setReadOnly(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setFont(ReadmeFont());
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, kWindowGrey);
+    box->setPalette(palette);
+    return box;
+}
+
+} // namespace
+
+QString ReadmeText(const std::string &programDir)
+{
+    const QString path = QFile::decodeName(QByteArray::fromStdString(programDir))
+        + QStringLiteral("/readme.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Couldn't find ") + QDir::toNativeSeparators(path)
+            + QLatin1Char('.');
+    const QByteArray bytes = file.read(kMaxReadmeBytes);
+    return ToQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+Form8::Form8(const std::string &programDir, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form8"));
+    SetUpDesignWindow(*this, QStringLiteral("Readme.txt"), 6360, 4680);
+
+    auto *done = AddButton(*this, QStringLiteral("Command1"), QStringLiteral("Done"),
+                           QRect(2520, 4200, 1335, 375));
+    done->setDefault(true);
+    QPlainTextEdit *text = AddReadmeBox(*this, ReadmeText(programDir));
+    setTabOrder(done, text);
+    done->setFocus();
+    connect(done, &QPushButton::clicked, this, &Form8::reject);
+}

@@ -12,7 +12,7 @@ class Form8 : public QDialog
 
 public:
     explicit Form8(const std::string &programDir, QWidget *parent = nullptr);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 };
+
+// What the Readme window shows for programDir: the start of readme.txt, or why there is none.
+QString ReadmeText(const std::string &programDir);

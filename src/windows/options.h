@@ -8,8 +8,13 @@
 // Starts a program on a file without waiting for it; false when it could not be started.
 using EditorLauncher = std::function<bool(const QString &path)>;
 
-// Opens programDir/types.ini in the platform's text editor; does nothing when the file is missing.
-void EditCatalogueInTextEditor(const std::string &programDir);
+enum class CatalogueEdit { Started, Missing, NotStarted };
+
+// Opens programDir/types.ini in the platform's text editor, the path handed over whole as one
+// argument; Missing (and nothing happens) when the file is not there, NotStarted when no editor
+// could be started.
+CatalogueEdit EditCatalogueInTextEditor(const std::string &programDir);
 
 // The same with the launcher given, so tests can see what would be started.
-void EditCatalogueInTextEditor(const std::string &programDir, const EditorLauncher &launch);
+CatalogueEdit EditCatalogueInTextEditor(const std::string &programDir,
+                                        const EditorLauncher &launch);

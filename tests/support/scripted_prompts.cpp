@@ -1,0 +1,191 @@
+#include "support/scripted_prompts.h"
+
+#include <QDialog>
+#include <QTest>
+
+namespace {
+
+QString IconName(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Critical:
+        return QStringLiteral("Critical");
+    case PromptIcon::Exclamation:
+        return QStringLiteral("Exclamation");
+    case PromptIcon::Information:
+        break;
+    }
+    return QStringLiteral("Information");
+}
+
+QString ButtonsName(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::YesNo:
+        return QStringLiteral("YesNo");
+    case PromptButtons::YesNoCancel:
+        return QStringLiteral("YesNoCancel");
+    case PromptButtons::Ok:
+        break;
+    }
+    return QStringLiteral("Ok");
+}
+
+QString KindName(int kind)
+{
+    static const QStringList names { QStringLiteral("Ask"), QStringLiteral("OpenFile"),
+                                     QStringLiteral("SaveFile"), QStringLiteral("ShowModal") };
+    return names.value(kind);
+}
+
+QString Describe(const QString &kind, const QString &title, const QString &rest = {})
+{
+    return kind + QStringLiteral(" \"") + title + QLatin1Char('"')
+        + (rest.isEmpty() ? QString() : QLatin1Char(' ') + rest);
+}
+
+} // namespace
+
+void ScriptedPrompts::expectAsk(const QString &title, const QString &text, PromptIcon icon,
+                                PromptButtons buttons, PromptAnswer answer)
+{
+    Expectation expected;
+    expected.kind = Kind::Ask;
+    expected.title = title;
+    expected.text = text;
+    expected.icon = icon;
+    expected.buttons = buttons;
+    expected.answer = answer;
+    m_expected.push_back(std::move(expected));
+}
+
+void ScriptedPrompts::expectOpenFile(const QString &title, const FileChoice &choice,
+                                     const QString &filter)
+{
+    Expectation expected;
+    expected.kind = Kind::OpenFile;
+    expected.title = title;
+    expected.choice = choice;
+    expected.filter = filter;
+    m_expected.push_back(std::move(expected));
+}
+
+void ScriptedPrompts::expectSaveFile(const QString &title, const FileChoice &choice,
+                                     const QString &filter)
+{
+    Expectation expected;
+    expected.kind = Kind::SaveFile;
+    expected.title = title;
+    expected.choice = choice;
+    expected.filter = filter;
+    m_expected.push_back(std::move(expected));
+}
+
+void ScriptedPrompts::expectShowModal(const QString &objectName,
+                                      std::function<void(QDialog &)> act)
+{
+    Expectation expected;
+    expected.kind = Kind::ShowModal;
+    expected.title = objectName;
+    expected.act = std::move(act);
+    m_expected.push_back(std::move(expected));
+}
+
+bool ScriptedPrompts::verifyAllConsumed()
+{
+    if (m_expected.empty())
+        return true;
+    const Expectation &next = m_expected.front();
+    Fail(QString::number(m_expected.size()) + QStringLiteral(" expected call(s) not made, first: ")
+         + Describe(KindName(static_cast<int>(next.kind)), next.title));
+    return false;
+}
+
+PromptAnswer ScriptedPrompts::Ask(const QString &title, const QString &text, PromptIcon icon,
+                                  PromptButtons buttons, const QString &detail)
+{
+    const QString call = Describe(QStringLiteral("Ask"), title,
+                                  QLatin1Char('"') + text + QStringLiteral("\" ") + IconName(icon)
+                                      + QLatin1Char(' ') + ButtonsName(buttons));
+    m_lastDetail = detail;
+    Expectation expected;
+    if (!TakeNext(Kind::Ask, title, call, expected))
+        return PromptAnswer::Cancel;
+    if (expected.text != text || expected.icon != icon || expected.buttons != buttons) {
+        Fail(QStringLiteral("expected Ask \"") + expected.text + QStringLiteral("\" ")
+             + IconName(expected.icon) + QLatin1Char(' ') + ButtonsName(expected.buttons)
+             + QStringLiteral(", got ") + call);
+        return PromptAnswer::Cancel;
+    }
+    return expected.answer;
+}
+
+FileChoice ScriptedPrompts::OpenFile(const QString &title, const QString &filter)
+{
+    Expectation expected;
+    if (!TakeNext(Kind::OpenFile, title, Describe(QStringLiteral("OpenFile"), title, filter),
+                  expected))
+        return {};
+    if (!expected.filter.isEmpty() && expected.filter != filter) {
+        Fail(QStringLiteral("expected filter ") + expected.filter + QStringLiteral(", got ") + filter);
+        return {};
+    }
+    return expected.choice;
+}
+
+FileChoice ScriptedPrompts::SaveFile(const QString &title, const QString &filter,
+                                     const QString &defaultSuffix)
+{
+    Expectation expected;
+    if (!TakeNext(Kind::SaveFile, title,
+                  Describe(QStringLiteral("SaveFile"), title, filter + QLatin1Char(' ') + defaultSuffix),
+                  expected))
+        return {};
+    if (!expected.filter.isEmpty() && expected.filter != filter) {
+        Fail(QStringLiteral("expected filter ") + expected.filter + QStringLiteral(", got ") + filter);
+        return {};
+    }
+    return expected.choice;
+}
+
+// The window is shown without a modal loop and the test's action runs on it; the action must hide or
+// close it, as the user would.
+void ScriptedPrompts::ShowModal(QDialog &window)
+{
+    Expectation expected;
+    if (!TakeNext(Kind::ShowModal, window.objectName(),
+                  Describe(QStringLiteral("ShowModal"), window.objectName()), expected))
+        return;
+    window.show();
+    if (expected.act)
+        expected.act(window);
+    if (window.isVisible()) {
+        Fail(QStringLiteral("window ") + window.objectName() + QStringLiteral(" still shown"));
+        window.hide();
+    }
+}
+
+bool ScriptedPrompts::TakeNext(Kind kind, const QString &title, const QString &call,
+                               Expectation &taken)
+{
+    m_calls.append(call);
+    if (m_expected.empty()) {
+        Fail(QStringLiteral("unexpected call ") + call);
+        return false;
+    }
+    if (m_expected.front().kind != kind || m_expected.front().title != title) {
+        Fail(QStringLiteral("expected ")
+             + Describe(KindName(static_cast<int>(m_expected.front().kind)), m_expected.front().title)
+             + QStringLiteral(", got ") + call);
+        m_expected.pop_front();
+        return false;
+    }
+    taken = std::move(m_expected.front());
+    m_expected.pop_front();
+    return true;
+}
+
+void ScriptedPrompts::Fail(const QString &why)
+{
+    QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+}

@@ -40,7 +40,7 @@ private:
     enum class Kind { Ask, OpenFile, SaveFile, ShowModal };
     struct Expectation
     {
-        Kind kind;
+        Kind kind = Kind::Ask;
         QString title;
         QString text;
         PromptIcon icon = PromptIcon::Information;
@@ -58,5 +58,4 @@ private:
     std::deque<Expectation> m_expected;
     QStringList m_calls;
     QString m_lastDetail;
-    bool m_failed = false;
 };

@@ -1,0 +1,90 @@
+#include "windows/design_window.h"
+
+#include "windows/twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr qreal kDialogPointSize = 8.25;
+
+QRect PixelRect(const QRect &twips)
+{
+    return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+} // namespace
+
+void SetUpDesignWindow(QWidget &window, const QString &caption, int widthTwips, int heightTwips)
+{
+    window.setWindowTitle(caption);
+    window.setAccessibleName(caption);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, kWindowGrey);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    QFont font = window.font();
+    font.setPointSizeF(kDialogPointSize);
+    window.setFont(font);
+    window.resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    CentreOnScreen(window);
+}
+
+void CentreOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window.move(area.x() + area.width() / 2 - window.width() / 2,
+                area.y() + area.height() / 2 - window.height() / 2);
+}
+
+QLabel *AddLabel(QWidget &parent, const QString &name, const QString &text, const QRect &twips,
+                 Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, &parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setGeometry(PixelRect(twips));
+    return label;
+}
+
+void MakeHeading(QLabel &label)
+{
+    QFont font = label.font();
+    font.setBold(true);
+    label.setFont(font);
+}
+
+QPushButton *AddButton(QWidget &parent, const QString &name, const QString &caption,
+                       const QRect &twips)
+{
+    auto *button = new QPushButton(caption, &parent);
+    button->setObjectName(name);
+    button->setGeometry(PixelRect(twips));
+    return button;
+}
+
+QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, int y2)
+{
+    auto *line = new QWidget(&parent);
+    line->setObjectName(name);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+    const int left = TwipsToPixels(std::min(x1, x2));
+    const int top = TwipsToPixels(std::min(y1, y2));
+    const int width = TwipsToPixels(std::abs(x2 - x1)) + 1;
+    const int height = TwipsToPixels(std::abs(y2 - y1)) + 1;
+    line->setGeometry(left, top, width, height);
+    return line;
+}

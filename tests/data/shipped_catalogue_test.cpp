@@ -1,0 +1,157 @@
+// The shipped types.ini: it loads, every entry describes a layout the editor can use, and the game's
+// own file names pick the intended entry or leave the choice to the Identify dialog.
+
+#include "catalogue/auto_select.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/text_utils.h"
+#include "document/document.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+// Heights in twips of the right pane at the main window's starting size, and of a one-line field
+// (its caption and its box), which the layout adds on top of the percentages.
+constexpr double kStartingPaneHeight = 4815 - 240;
+constexpr double kOneLineFieldHeight = 255 + 285;
+
+const Catalogue &Shipped()
+{
+    static const Catalogue catalogue = [] {
+        Catalogue loaded;
+        EXPECT_EQ(LoadCatalogueFile(QUORVANE_SHIPPED_CATALOGUE, loaded), CatalogueStatus::Read);
+        return loaded;
+    }();
+    return catalogue;
+}
+
+std::string NameOfEntry(int index)
+{
+    return index == 0 ? std::string() : Shipped().FileTypes.at(index).name;
+}
+
+TEST(ShippedCatalogue, LoadsWithAVersionAndDistinctNames)
+{
+    const Catalogue &catalogue = Shipped();
+    ASSERT_GT(catalogue.FileTypeCount(), 0);
+    EXPECT_FALSE(catalogue.CatalogueVersion.empty());
+
+    std::set<std::string> names;
+    for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
+        const std::string &name = catalogue.FileTypes[t].name;
+        EXPECT_FALSE(name.empty()) << "entry " << t;
+        EXPECT_TRUE(names.insert(name).second) << "two entries are named " << name;
+    }
+}
+
+TEST(ShippedCatalogue, EveryEntryDescribesAUsableLayout)
+{
+    const Catalogue &catalogue = Shipped();
+    ASSERT_GT(catalogue.FileTypeCount(), 0);
+    for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
+        const FileType &type = catalogue.FileTypes[t];
+        SCOPED_TRACE(type.name);
+        const Document document = SetUpDocument(catalogue, t);
+
+        // Every file of the game has two-byte cells, all of them shifted.
+        EXPECT_FALSE(type.oldformat);
+        EXPECT_EQ(type.notencoded, 0);
+
+        EXPECT_GT(document.RecordCount, 0);
+        EXPECT_LE(type.records, Document::kMaxRecords);
+        ASSERT_GE(document.FieldCount, 1);
+        // Whole name-and-size pairs only: a stray item would shift every later caption.
+        EXPECT_EQ(NumericValue(ListItem(type.contents, 0)), document.FieldCount);
+
+        double multiLinePercent = 0;
+        int oneLineFields = 0;
+        for (int j = 1; j <= document.FieldCount; ++j) {
+            SCOPED_TRACE("field " + std::to_string(j));
+            EXPECT_FALSE(FieldCaption(type, j).empty());
+            EXPECT_GT(FieldSize(type, j), 0);
+            const double height = NumericValue(ListItem(type.boxheights, j));
+            EXPECT_EQ(type.singleline[j] == 1, height == 0);
+            if (height == 0)
+                ++oneLineFields;
+            else
+                multiLinePercent += height;
+        }
+        EXPECT_LE(multiLinePercent, 100);
+        EXPECT_LE(multiLinePercent / 100 * kStartingPaneHeight + oneLineFields * kOneLineFieldHeight,
+                  kStartingPaneHeight);
+    }
+}
+
+// A name list filled in the wrong order, or a field reference past the last field, leaves records
+// without a name once every field holds text.
+TEST(ShippedCatalogue, EveryRecordIsNamedOnceItsFieldsHoldText)
+{
+    const Catalogue &catalogue = Shipped();
+    ASSERT_GT(catalogue.FileTypeCount(), 0);
+    for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
+        SCOPED_TRACE(catalogue.FileTypes[t].name);
+        Document document = SetUpDocument(catalogue, t);
+        for (int i = 1; i <= document.RecordCount; ++i)
+            for (int j = 1; j <= document.FieldCount; ++j)
+                document.Texts(j, i) = "text";
+        for (int i = 1; i <= document.RecordCount; ++i)
+            EXPECT_FALSE(RecordName(document, i).empty()) << "record " << i;
+    }
+}
+
+TEST(ShippedCatalogue, GameFileNamesSelectTheIntendedEntry)
+{
+    // An empty expectation means no automatic choice: the Identify dialog opens.
+    const struct {
+        const char *title;
+        const char *entry;
+    } cases[] = {
+        { "ITEMDESC.EDT", "Item descriptions (ItemDesc.edt)" },
+        { "BrayDesc.edt", "Bobby Ray's item descriptions (BrayDesc.edt)" },
+        { "aimbios.edt", "A.I.M. biographies (aimbios.edt)" },
+        { "MERCBIOS.EDT", "M.E.R.C. biographies (MercBios.edt)" },
+        { "AimHist.edt", "A.I.M. history (AimHist.edt)" },
+        { "AimPol.edt", "A.I.M. policies (AimPol.edt)" },
+        { "AlumName.edt", "A.I.M. alumni names (AlumName.edt)" },
+        { "Alumni.edt", "A.I.M. alumni (Alumni.edt)" },
+        { "InsuranceSingle.edt", "Insurance texts, short lines (InsuranceSingle.edt)" },
+        { "InsuranceMulti.edt", "Insurance texts, paragraphs (InsuranceMulti.edt)" },
+        { "IMPText.EDT", "I.M.P. texts (IMPText.edt)" },
+        { "FlowerCard.edt", "Florist card sentiments (FlowerCard.edt)" },
+        { "FlowerDesc.edt", "Florist bouquets (FlowerDesc.edt)" },
+        { "Email.edt", "E-mails (Email.edt)" },
+        { "Impass.edt", "I.M.P. results e-mail (Impass.edt)" },
+        { "Files.edt", "Laptop files (Files.edt)" },
+        { "RIS.EDT", "Enrico's intel report (RIS.edt)" },
+        { "quests.edt", "History: quest texts (quests.edt)" },
+        { "Credits.edt", "Credits (Credits.edt)" },
+        { "Help.edt", "Help screen texts (Help.edt)" },
+        { "MainMenu.edt", "Main menu tester mark (MainMenu.edt)" },
+        // Merc and NPC quote files share the three-digit form; only the folder tells them apart.
+        { "017.EDT", "" },
+        { "098.edt", "" },
+        { "d_098.edt", "NPC alternate quotes (NPCDATA\\d_nnn.edt)" },
+        { "D_151.EDT", "NPC alternate quotes (NPCDATA\\d_nnn.edt)" },
+        { "CIV07.EDT", "Civilian quotes (NPCDATA\\CIVnn.edt)" },
+        { "civ35.edt", "Civilian quotes (NPCDATA\\CIVnn.edt)" },
+        { "H8.edt", "Sector hints (NPCDATA\\<row><col>.edt)" },
+        { "A2.EDT", "Sector hints (NPCDATA\\<row><col>.edt)" },
+        { "B13.edt", "Sector hints (NPCDATA\\<row><col>.edt)" },
+        { "L12.EDT", "Sector hints (NPCDATA\\<row><col>.edt)" },
+        // Files of JA2 1.13 whose layouts are not known must not pass for their 1.12 namesakes.
+        { "Email25.edt", "" },
+        { "IMPText25.edt", "" },
+        { "Credits_Mod.edt", "" },
+        { "quests25.edt", "" },
+        { "MissionBriefing.EDT", "" },
+        { "letters.edt", "" },
+    };
+    ASSERT_GT(Shipped().FileTypeCount(), 0);
+    for (const auto &c : cases)
+        EXPECT_EQ(NameOfEntry(AutoSelectType(c.title, Shipped())), c.entry) << c.title;
+}
+
+} // namespace
