@@ -1,5 +1,5 @@
-// The shipped types.ini: it loads, every entry describes a layout the editor can use, and the game's
-// own file names pick the intended entry or leave the choice to the Identify dialog.
+// The shipped types.ini: it loads, every entry describes a layout the editor can use, and the
+// game's own file names pick the intended entry or leave the choice to the Identify dialog.
 
 #include "catalogue/auto_select.h"
 #include "catalogue/catalogue.h"
@@ -22,7 +22,7 @@ const Catalogue &Shipped()
 {
     static const Catalogue catalogue = [] {
         Catalogue loaded;
-        EXPECT_EQ(LoadCatalogueFile(QUORVANE_SHIPPED_CATALOGUE, loaded), CatalogueStatus::Read);
+        EXPECT_EQ(LoadCatalogue(QUORVANE_PROGRAM_DIR, loaded), CatalogueStatus::Read);
         return loaded;
     }();
     return catalogue;
@@ -80,8 +80,9 @@ TEST(ShippedCatalogue, EveryEntryDescribesAUsableLayout)
                 multiLinePercent += height;
         }
         EXPECT_LE(multiLinePercent, 100);
-        EXPECT_LE(multiLinePercent / 100 * kStartingPaneHeight + oneLineFields * kOneLineFieldHeight,
-                  kStartingPaneHeight);
+        EXPECT_LE(
+            multiLinePercent / 100 * kStartingPaneHeight + oneLineFields * kOneLineFieldHeight,
+            kStartingPaneHeight);
     }
 }
 
@@ -105,7 +106,8 @@ TEST(ShippedCatalogue, EveryRecordIsNamedOnceItsFieldsHoldText)
 TEST(ShippedCatalogue, GameFileNamesSelectTheIntendedEntry)
 {
     // An empty expectation means no automatic choice: the Identify dialog opens.
-    const struct {
+    const struct
+    {
         const char *title;
         const char *entry;
     } cases[] = {
@@ -119,13 +121,13 @@ TEST(ShippedCatalogue, GameFileNamesSelectTheIntendedEntry)
         { "Alumni.edt", "A.I.M. alumni (Alumni.edt)" },
         { "InsuranceSingle.edt", "Insurance texts, short lines (InsuranceSingle.edt)" },
         { "InsuranceMulti.edt", "Insurance texts, paragraphs (InsuranceMulti.edt)" },
-        { "IMPText.EDT", "I.M.P. texts (IMPText.edt)" },
+        { "IMPText.EDT", "I.M.P. texts (IMPText.EDT)" },
         { "FlowerCard.edt", "Florist card sentiments (FlowerCard.edt)" },
         { "FlowerDesc.edt", "Florist bouquets (FlowerDesc.edt)" },
         { "Email.edt", "E-mails (Email.edt)" },
         { "Impass.edt", "I.M.P. results e-mail (Impass.edt)" },
         { "Files.edt", "Laptop files (Files.edt)" },
-        { "RIS.EDT", "Enrico's intel report (RIS.edt)" },
+        { "RIS.EDT", "Enrico's intel report (RIS.EDT)" },
         { "quests.edt", "History: quest texts (quests.edt)" },
         { "Credits.edt", "Credits (Credits.edt)" },
         { "Help.edt", "Help screen texts (Help.edt)" },
@@ -133,8 +135,8 @@ TEST(ShippedCatalogue, GameFileNamesSelectTheIntendedEntry)
         // Merc and NPC quote files share the three-digit form; only the folder tells them apart.
         { "017.EDT", "" },
         { "098.edt", "" },
-        { "d_098.edt", "NPC alternate quotes (NPCDATA\\d_nnn.edt)" },
-        { "D_151.EDT", "NPC alternate quotes (NPCDATA\\d_nnn.edt)" },
+        { "d_098.edt", "NPC alternate quotes (NPCDATA\\d_nnn.EDT)" },
+        { "D_151.EDT", "NPC alternate quotes (NPCDATA\\d_nnn.EDT)" },
         { "CIV07.EDT", "Civilian quotes (NPCDATA\\CIVnn.edt)" },
         { "civ35.edt", "Civilian quotes (NPCDATA\\CIVnn.edt)" },
         { "H8.edt", "Sector hints (NPCDATA\\<row><col>.edt)" },
@@ -152,6 +154,31 @@ TEST(ShippedCatalogue, GameFileNamesSelectTheIntendedEntry)
     ASSERT_GT(Shipped().FileTypeCount(), 0);
     for (const auto &c : cases)
         EXPECT_EQ(NameOfEntry(AutoSelectType(c.title, Shipped())), c.entry) << c.title;
+}
+
+// The names of the entries whose patterns, each entry on its own, select the title.
+std::set<std::string> EntriesMatchingAlone(const std::string &title)
+{
+    std::set<std::string> names;
+    for (int t = 1; t <= Shipped().FileTypeCount(); ++t) {
+        Catalogue single;
+        single.FileTypes.push_back(Shipped().FileTypes[t]);
+        if (AutoSelectType(title, single) == 1)
+            names.insert(Shipped().FileTypes[t].name);
+    }
+    return names;
+}
+
+// A three-digit quote file goes to the Identify dialog because both quote entries claim it, not
+// because no pattern fits it; the 1.13 names fit none at all.
+TEST(ShippedCatalogue, ThreeDigitQuoteFilesAreClaimedByMercAndNpcQuotes)
+{
+    const std::set<std::string> quoteEntries
+        = { "Merc quotes (MERCEDT\\nnn.EDT)", "NPC quotes (NPCDATA\\nnn.EDT)" };
+    for (const char *title : { "017.EDT", "098.edt", "151.EDT", "000.edt" })
+        EXPECT_EQ(EntriesMatchingAlone(title), quoteEntries) << title;
+    for (const char *title : { "Email25.edt", "MissionBriefing.EDT", "17.EDT", "0170.EDT" })
+        EXPECT_TRUE(EntriesMatchingAlone(title).empty()) << title;
 }
 
 } // namespace

@@ -11,12 +11,13 @@ namespace {
 
 // The Readme window shows no more than this many bytes of the file.
 constexpr size_t kReadmeWindowLimit = 65534;
-// The window shows the text in a fixed-width font without wrapping it.
-constexpr size_t kMaxColumns = 90;
+// The Readme window's box holds about 55 columns of its fixed-width font at its design size and
+// wraps longer lines, which breaks up indented blocks and tables.
+constexpr size_t kMaxColumns = 54;
 
 const std::string &Readme()
 {
-    static const std::string text = ReadWholeFile(QUORVANE_SHIPPED_README);
+    static const std::string text = ReadWholeFile(QUORVANE_PROGRAM_DIR "/readme.txt");
     return text;
 }
 
@@ -41,10 +42,31 @@ TEST(ShippedReadme, FitsTheReadmeWindowAsPlainAscii)
 TEST(ShippedReadme, DescribesEveryCatalogueKeyTagAndCommand)
 {
     const char *terms[] = {
-        "name=", "filename=", "records=", "recordnames=", "contents=", "boxheights=",
-        "oldformat=", "notencoded=", "version=", "[num", "[sector]", "[noautoselect]",
-        "<B2>", "<B3>", "<B4>", "quorvane-edt", " types", " identify", " export", " import",
-        " check", " diff", "textconv",
+        "name=",
+        "filename=",
+        "records=",
+        "recordnames=",
+        "contents=",
+        "boxheights=",
+        "oldformat=",
+        "notencoded=",
+        "version=",
+        "[num",
+        "[sector]",
+        "[noautoselect]",
+        "<B2>",
+        "<B3>",
+        "<B4>",
+        "181",
+        "182",
+        "quorvane-edt",
+        " types",
+        " identify",
+        " export",
+        " import",
+        " check",
+        " diff",
+        "textconv",
     };
     for (const char *term : terms)
         EXPECT_NE(Readme().find(term), std::string::npos) << term;
