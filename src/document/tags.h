@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The game's three formatting codes and the markup tags that stand for them in document texts.
+inline constexpr unsigned char kLineFeedCode = 178; // "<B2>"
+inline constexpr unsigned char kBoldCode = 179; // "<B3>"
+inline constexpr unsigned char kCenterCode = 180; // "<B4>"
+
+// The tag of a formatting code ("<B2>", "<B3>", "<B4>"); empty for any other code.
+std::string_view TagOfCode(unsigned char code);
+
+// The formatting code of the tag that starts at position i of text, or 0 when none does. A tag is
+// "<", the letter B in either case, the digit 2, 3 or 4 and ">", with nothing between them.
+unsigned char TagCodeAt(std::string_view text, std::size_t i);
+
+// The text with every tag replaced by its one-character formatting code; everything else unchanged.
+std::string TagsToCodes(std::string_view text);
+
+// The number of characters of a text after tag translation: what it takes of its field's size.
+std::size_t CodedLength(std::string_view text);
