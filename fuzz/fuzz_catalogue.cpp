@@ -1,4 +1,6 @@
-// Any bytes as types.ini: the loader must return a status, never crash, and keep its invariants.
+// Any bytes as types.ini: the loader must return a status, never crash, and keep its invariants;
+// the patterns it read must survive automatic selection.
+#include "catalogue/auto_select.h"
 #include "catalogue/catalogue.h"
 
 #include <cstddef>
@@ -16,6 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (type.recordnames.size() > FileType::kMaxRecordNames + 1
                 || type.contents.size() > FileType::kMaxContents + 1
                 || type.boxheights.size() > FileType::kMaxBoxHeights + 1)
+                std::abort();
+        }
+        for (const char *title : { "A9.EDT", "ITEM007.EDT", "x.edt", "EDT" }) {
+            const int selected
+                = AutoSelectType(title, catalogue, [](const auto &, const auto &) {});
+            if (selected < 0 || selected > catalogue.FileTypeCount())
                 std::abort();
         }
     }

@@ -6,14 +6,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
 // Calls visit with every line of bytes. A carriage return and line feed pair, a line feed alone and
 // a carriage return alone each end a line; a last line without an end is a line too.
-template <typename Visit>
-void ForEachLine(std::string_view bytes, Visit &&visit)
+template <typename Visit> void ForEachLine(std::string_view bytes, Visit &&visit)
 {
     size_t start = 0;
     while (start < bytes.size()) {
@@ -38,7 +36,7 @@ bool IsCommentLine(const std::string &trimmed)
     return !trimmed.empty() && trimmed.front() == ';';
 }
 
-// Rounds half to even, as the catalogue's integer fields always have; false when out of range.
+// Rounds to the nearest whole number, halves to even; false when the result does not fit 16 bits.
 bool StoreInt16(const std::string &value, int16_t &field)
 {
     const double rounded = std::nearbyint(NumericValue(value));
@@ -58,40 +56,49 @@ struct KeyRule
 };
 
 constexpr KeyRule kKeyRules[] = {
-    { "name", [](const std::string &value, FileType &entry, Catalogue &) {
-         entry.name = value;
-         return true;
-     } },
-    { "filename", [](const std::string &value, FileType &entry, Catalogue &) {
-         entry.filename = value;
-         return true;
-     } },
-    { "oldformat", [](const std::string &value, FileType &entry, Catalogue &) {
-         entry.oldformat = LowerCase(TrimBlanks(value)) == "yes";
-         return true;
-     } },
-    { "notencoded", [](const std::string &value, FileType &entry, Catalogue &) {
-         return StoreInt16(value, entry.notencoded);
-     } },
-    { "records", [](const std::string &value, FileType &entry, Catalogue &) {
-         return StoreInt16(value, entry.records);
-     } },
-    { "recordnames", [](const std::string &value, FileType &entry, Catalogue &) {
-         SplitList(value, entry, ListKind::Names);
-         return true;
-     } },
-    { "contents", [](const std::string &value, FileType &entry, Catalogue &) {
-         SplitList(value, entry, ListKind::Contents);
-         return true;
-     } },
-    { "boxheights", [](const std::string &value, FileType &entry, Catalogue &) {
-         SplitList(value, entry, ListKind::BoxHeights);
-         return true;
-     } },
-    { "version", [](const std::string &value, FileType &, Catalogue &catalogue) {
-         catalogue.CatalogueVersion = value;
-         return true;
-     } },
+    { "name",
+        [](const std::string &value, FileType &entry, Catalogue &) {
+            entry.name = value;
+            return true;
+        } },
+    { "filename",
+        [](const std::string &value, FileType &entry, Catalogue &) {
+            entry.filename = value;
+            return true;
+        } },
+    { "oldformat",
+        [](const std::string &value, FileType &entry, Catalogue &) {
+            entry.oldformat = LowerCase(TrimBlanks(value)) == "yes";
+            return true;
+        } },
+    { "notencoded",
+        [](const std::string &value, FileType &entry, Catalogue &) {
+            return StoreInt16(value, entry.notencoded);
+        } },
+    { "records",
+        [](const std::string &value, FileType &entry, Catalogue &) {
+            return StoreInt16(value, entry.records);
+        } },
+    { "recordnames",
+        [](const std::string &value, FileType &entry, Catalogue &) {
+            SplitList(value, entry, ListKind::Names);
+            return true;
+        } },
+    { "contents",
+        [](const std::string &value, FileType &entry, Catalogue &) {
+            SplitList(value, entry, ListKind::Contents);
+            return true;
+        } },
+    { "boxheights",
+        [](const std::string &value, FileType &entry, Catalogue &) {
+            SplitList(value, entry, ListKind::BoxHeights);
+            return true;
+        } },
+    { "version",
+        [](const std::string &value, FileType &, Catalogue &catalogue) {
+            catalogue.CatalogueVersion = value;
+            return true;
+        } },
 };
 
 // Stores a key line into entry; unknown keys are ignored. False when the value cannot be stored.
@@ -116,7 +123,33 @@ size_t CountSections(std::string_view bytes)
     return count;
 }
 
+// Reads a whole file; false on any failure to open or read. istream::read turns the file
+// buffer's read errors into badbit, where an iterator over the buffer would let them escape.
+bool ReadAllBytes(const std::string &path, std::string &bytes)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open())
+        return false;
+    char block[64 * 1024];
+    while (file.read(block, sizeof block) || file.gcount() > 0)
+        bytes.append(block, static_cast<size_t>(file.gcount()));
+    return !file.bad();
+}
+
 } // namespace
+
+std::string_view CatalogueStatusMessage(CatalogueStatus status)
+{
+    switch (status) {
+    case CatalogueStatus::Missing:
+        return "No types.ini in current directory. Look in readme.txt how to create one.";
+    case CatalogueStatus::Failed:
+        return "Error loading types.ini, quitting";
+    case CatalogueStatus::Read:
+        break;
+    }
+    return {};
+}
 
 std::string CataloguePath(const std::string &programDir)
 {
@@ -132,9 +165,8 @@ CatalogueStatus LoadCatalogueFile(const std::string &path, Catalogue &catalogue)
 {
     if (!FileExists(path))
         return CatalogueStatus::Missing;
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
-    if (!file.is_open() || file.bad())
+    std::string bytes;
+    if (!ReadAllBytes(path, bytes))
         return CatalogueStatus::Failed;
     return ParseCatalogue(bytes, catalogue);
 }

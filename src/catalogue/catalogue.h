@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// The file-type catalogue read from types.ini: entry 0 takes the keys before the first section and is
-// never listed; entries 1..FileTypeCount() are the sections in file order.
+// The file-type catalogue read from types.ini: entry 0 takes the keys before the first section and
+// is never listed; entries 1..FileTypeCount() are the sections in file order.
 struct Catalogue
 {
     std::vector<FileType> FileTypes { FileType {} };
@@ -17,6 +17,13 @@ struct Catalogue
 };
 
 enum class CatalogueStatus { Read = 0, Missing = 1, Failed = 2 };
+
+// Title of the message that ends start-up when the catalogue is not read.
+inline constexpr std::string_view kInitializationErrorTitle = "Initialization Error";
+
+// The start-up message for a status that ends the program; "" for Read. The missing-file text
+// speaks of the current directory, though the file is looked for in the program directory.
+std::string_view CatalogueStatusMessage(CatalogueStatus status);
 
 // Loads ProgramDir/types.ini into catalogue. Missing when the file cannot be opened for reading,
 // Failed when it has no lines or a value does not fit; the catalogue is only replaced on Read.
@@ -34,5 +41,6 @@ std::string CataloguePath(const std::string &programDir);
 // The three kinds of list value, each with its own cap and fill rule.
 enum class ListKind { Names, Contents, BoxHeights };
 
-// Splits a list value into the list field of the given kind of entry, then applies the kind's fill rule.
+// Splits a list value into the list field of the given kind of entry, then applies the kind's fill
+// rule.
 void SplitList(const std::string &value, FileType &entry, ListKind kind);

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// One entry of the catalogue: the layout of one kind of EDT file, as one section of types.ini gives it.
+// One entry of the catalogue: the layout of one kind of EDT file, as one section of types.ini gives
+// it.
 struct FileType
 {
     static constexpr int kMaxRecordNames = 1000;
@@ -19,8 +20,8 @@ struct FileType
     bool oldformat = false;
     int16_t notencoded = 0;
     int16_t records = 0;
-    // List fields hold entries 0..cap; entries never stored read as "" through ListItem, so an entry
-    // costs memory only when the catalogue gives it.
+    // List fields hold entries 0..cap; entries never stored read as "" through ListItem, so an
+    // entry costs memory only when the catalogue gives it.
     std::vector<std::string> recordnames;
     std::vector<std::string> contents;
     std::vector<std::string> boxheights;

@@ -90,7 +90,8 @@ void SplitList(const std::string &value, FileType &entry, ListKind kind)
         FinishContents(entry, SplitIntoEntries(value, entry.contents, FileType::kMaxContents));
         break;
     case ListKind::BoxHeights:
-        FinishBoxHeights(entry, SplitIntoEntries(value, entry.boxheights, FileType::kMaxBoxHeights));
+        FinishBoxHeights(
+            entry, SplitIntoEntries(value, entry.boxheights, FileType::kMaxBoxHeights));
         break;
     }
 }

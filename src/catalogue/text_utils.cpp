@@ -6,15 +6,9 @@
 
 namespace {
 
-bool IsBlankCode(char character)
-{
-    return static_cast<unsigned char>(character) <= 32;
-}
+bool IsBlankCode(char character) { return static_cast<unsigned char>(character) <= 32; }
 
-bool IsDigit(char character)
-{
-    return character >= '0' && character <= '9';
-}
+bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
 // Blanks in front of a number: the space, tab and line feed that a number reader passes over.
 bool IsLeadingBlank(char character)
@@ -93,8 +87,8 @@ double NumericValue(std::string_view text)
         return 0;
     // from_chars reads the plain digits exactly and independently of the locale.
     double value = 0;
-    const auto [stop, error] = std::from_chars(text.data() + start, text.data() + end, value,
-                                               std::chars_format::fixed);
+    const auto [stop, error]
+        = std::from_chars(text.data() + start, text.data() + end, value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range)
         value = HUGE_VAL;
     const bool negative = start > signPosition && text[signPosition] == '-';
