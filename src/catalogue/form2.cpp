@@ -20,26 +20,27 @@ Form2::Form2(const Catalogue &catalogue, QWidget *parent)
     setFixedSize(size());
 
     m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setAccessibleName(windowTitle());
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setGeometry(TwipsRect(120, 120, 3615, 2175));
     QPalette palette = m_list->palette();
     palette.setColor(QPalette::Base, kBoxGrey);
     m_list->setPalette(palette);
 
-    m_ok = AddButton(*this, QStringLiteral("Command1"), QStringLiteral("Ok"),
-                     QRect(3840, 120, 1575, 375));
+    m_ok = AddButton(
+        *this, QStringLiteral("Command1"), QStringLiteral("Ok"), QRect(3840, 120, 1575, 375));
     m_ok->setDefault(true);
     m_ok->setEnabled(false);
-    QPushButton *cancel = AddButton(*this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
-                                    QRect(3840, 600, 1575, 375));
+    QPushButton *cancel = AddButton(
+        *this, QStringLiteral("Command2"), QStringLiteral("Cancel"), QRect(3840, 600, 1575, 375));
     AddLabel(*this, QStringLiteral("Label1"), QStringLiteral("Default filename:"),
-             QRect(3840, 1080, 1575, 255));
+        QRect(3840, 1080, 1575, 255));
     m_filename = AddLabel(*this, QStringLiteral("Label2"), QStringLiteral("not available"),
-                          QRect(3840, 1320, 1575, 255));
+        QRect(3840, 1320, 1575, 255));
     AddLabel(*this, QStringLiteral("Label3"), QStringLiteral("Amount of records:"),
-             QRect(3840, 1680, 1575, 255));
+        QRect(3840, 1680, 1575, 255));
     m_records = AddLabel(*this, QStringLiteral("Label4"), QStringLiteral("not available"),
-                         QRect(3840, 1920, 1575, 255));
+        QRect(3840, 1920, 1575, 255));
 
     connect(m_list, &QListWidget::itemSelectionChanged, this, &Form2::ShowHighlightedEntry);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &Form2::accept);
@@ -47,10 +48,7 @@ Form2::Form2(const Catalogue &catalogue, QWidget *parent)
     connect(cancel, &QPushButton::clicked, this, &Form2::reject);
 }
 
-void Form2::AddTypeName(const QString &name)
-{
-    m_list->addItem(name);
-}
+void Form2::AddTypeName(const QString &name) { m_list->addItem(name); }
 
 void Form2::HighlightRow(int row)
 {
@@ -75,7 +73,8 @@ void Form2::reject()
 
 void Form2::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
+    if (!RefuseWindowSystemClose(*event))
+        QDialog::closeEvent(event);
 }
 
 // The selection, not the current row, is the highlight: the list makes a row current without

@@ -7,8 +7,8 @@ class QListWidget;
 class QLabel;
 class QPushButton;
 
-// The "Identify EDT file" dialog: the user picks a file type by hand. Loaded once at start-up, shown
-// modally many times; its list, highlight, labels and Ok state carry over between showings.
+// The "Identify EDT file" dialog: the user picks a file type by hand. Loaded once at start-up,
+// shown modally many times; its list, highlight, labels and Ok state carry over between showings.
 class Form2 : public QDialog
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "windows/twips.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -15,9 +16,13 @@ namespace {
 
 constexpr qreal kDialogPointSize = 8.25;
 
-QRect PixelRect(const QRect &twips)
+// The designs' font where it is installed, else the desktop's own dialog font at the same size.
+QFont DialogFont(const QFont &desktopFont)
 {
-    return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+    QFont font = desktopFont;
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), desktopFont.family() });
+    font.setPointSizeF(kDialogPointSize);
+    return font;
 }
 
 } // namespace
@@ -30,9 +35,7 @@ void SetUpDesignWindow(QWidget &window, const QString &caption, int widthTwips, 
     palette.setColor(QPalette::Window, kWindowGrey);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    QFont font = window.font();
-    font.setPointSizeF(kDialogPointSize);
-    window.setFont(font);
+    window.setFont(DialogFont(window.font()));
     window.resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
     CentreOnScreen(window);
 }
@@ -44,16 +47,16 @@ void CentreOnScreen(QWidget &window)
         return;
     const QRect area = screen->geometry();
     window.move(area.x() + area.width() / 2 - window.width() / 2,
-                area.y() + area.height() / 2 - window.height() / 2);
+        area.y() + area.height() / 2 - window.height() / 2);
 }
 
 QLabel *AddLabel(QWidget &parent, const QString &name, const QString &text, const QRect &twips,
-                 Qt::Alignment alignment)
+    Qt::Alignment alignment)
 {
     auto *label = new QLabel(text, &parent);
     label->setObjectName(name);
     label->setAlignment(alignment | Qt::AlignTop);
-    label->setGeometry(PixelRect(twips));
+    label->setGeometry(TwipsRect(twips));
     return label;
 }
 
@@ -64,12 +67,12 @@ void MakeHeading(QLabel &label)
     label.setFont(font);
 }
 
-QPushButton *AddButton(QWidget &parent, const QString &name, const QString &caption,
-                       const QRect &twips)
+QPushButton *AddButton(
+    QWidget &parent, const QString &name, const QString &caption, const QRect &twips)
 {
     auto *button = new QPushButton(caption, &parent);
     button->setObjectName(name);
-    button->setGeometry(PixelRect(twips));
+    button->setGeometry(TwipsRect(twips));
     return button;
 }
 
@@ -87,4 +90,12 @@ QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, i
     const int height = TwipsToPixels(std::abs(y2 - y1)) + 1;
     line->setGeometry(left, top, width, height);
     return line;
+}
+
+bool RefuseWindowSystemClose(QCloseEvent &event)
+{
+    if (!event.spontaneous())
+        return false;
+    event.ignore();
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -13,8 +14,8 @@ class QWidget;
 inline const QColor kWindowGrey { 192, 192, 192 };
 inline const QColor kBoxGrey { 224, 224, 224 };
 
-// Gives a window its caption (also its accessible name), the window grey, the 8.25-point dialog font
-// and its design client size in twips, and centres it on the screen.
+// Gives a window its caption (also its accessible name), the window grey, the 8.25-point dialog
+// font and its design client size in twips, and centres it on the screen.
 void SetUpDesignWindow(QWidget &window, const QString &caption, int widthTwips, int heightTwips);
 
 // Centres a window of its current size on its screen.
@@ -22,15 +23,19 @@ void CentreOnScreen(QWidget &window);
 
 // A label at a twips rectangle.
 QLabel *AddLabel(QWidget &parent, const QString &name, const QString &text, const QRect &twips,
-                 Qt::Alignment alignment = Qt::AlignLeft);
+    Qt::Alignment alignment = Qt::AlignLeft);
 
 // Makes a label use the bold heading font.
 void MakeHeading(QLabel &label);
 
 // A push button at a twips rectangle.
-QPushButton *AddButton(QWidget &parent, const QString &name, const QString &caption,
-                       const QRect &twips);
+QPushButton *AddButton(
+    QWidget &parent, const QString &name, const QString &caption, const QRect &twips);
 
 // A one-pixel straight line in the window-text colour from (x1, y1) to (x2, y2), in twips; only
 // horizontal and vertical lines occur in the designs.
 QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, int y2);
+
+// For windows without a close box: refuses a close asked for by the window system (Alt+F4, a
+// taskbar menu); true when refused. Closes from code still go through, so the program can end.
+bool RefuseWindowSystemClose(QCloseEvent &event);

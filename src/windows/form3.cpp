@@ -7,15 +7,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
 
 // Every label of the window is as wide as the window's text column and one line high.
-QRect LabelRow(int top)
-{
-    return QRect(120, top, 4695, 255);
-}
+QRect LabelRow(int top) { return QRect(120, top, 4695, 255); }
 
 } // namespace
 
@@ -26,45 +24,43 @@ Form3::Form3(QWidget *parent)
     SetUpDesignWindow(*this, QStringLiteral("About Quorvane"), 4920, 3120);
     setFixedSize(size());
 
-    auto *ok = AddButton(*this, QStringLiteral("Command1"), QStringLiteral("Ok"),
-                         QRect(2040, 2640, 855, 375));
+    auto *ok = AddButton(
+        *this, QStringLiteral("Command1"), QStringLiteral("Ok"), QRect(2040, 2640, 855, 375));
     MakeHeading(*AddLabel(*this, QStringLiteral("Label1"),
-                          QStringLiteral("Quorvane v1.00 pre-released beta"), LabelRow(120),
-                          Qt::AlignHCenter));
+        QStringLiteral("Quorvane v1.00 pre-released beta"), LabelRow(120), Qt::AlignHCenter));
     AddLine(*this, QStringLiteral("Line1"), 120, 360, 4800, 360);
     AddLabel(*this, QStringLiteral("Label2"),
-             QStringLiteral("Free software: keep a copy of your game files."), LabelRow(480));
+        QStringLiteral("An editor for the .EDT text files of Jagged Alliance 2."), LabelRow(480));
     m_address = AddLabel(*this, QStringLiteral("Label6"), QStringLiteral(QUORVANE_WEBSITE),
-                         LabelRow(840), Qt::AlignHCenter);
+        LabelRow(840), Qt::AlignHCenter);
     QFont underlined = m_address->font();
     underlined.setUnderline(true);
     m_address->setFont(underlined);
     m_address->setCursor(Qt::PointingHandCursor);
     m_address->installEventFilter(this);
     AddLabel(*this, QStringLiteral("Label7"), QStringLiteral("(click url to add to clipboard)"),
-             LabelRow(1080), Qt::AlignHCenter);
+        LabelRow(1080), Qt::AlignHCenter);
     AddLabel(*this, QStringLiteral("Label5_0"),
-             QStringLiteral("Thanks to all who shared their findings on .EDT files."),
-             LabelRow(1440), Qt::AlignHCenter);
+        QStringLiteral("Thanks to all who shared what they found out about .EDT files."),
+        LabelRow(1440), Qt::AlignHCenter);
     AddLabel(*this, QStringLiteral("Label5_1"),
-             QStringLiteral("Thanks for the file formats of the earlier games."), LabelRow(1680),
-             Qt::AlignHCenter);
+        QStringLiteral("Thanks for the file formats of Jagged Alliance and Deadly Games."),
+        LabelRow(1680), Qt::AlignHCenter);
     MakeHeading(*AddLabel(*this, QStringLiteral("Label3"), QStringLiteral("Types.ini:"),
-                          LabelRow(2040), Qt::AlignRight));
-    m_version = AddLabel(*this, QStringLiteral("Label4"), QString(), LabelRow(2280), Qt::AlignRight);
+        LabelRow(2040), Qt::AlignRight));
+    m_version
+        = AddLabel(*this, QStringLiteral("Label4"), QString(), LabelRow(2280), Qt::AlignRight);
 
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &Form3::accept);
 }
 
-void Form3::SetCatalogueVersion(const QString &version)
-{
-    m_version->setText(version);
-}
+void Form3::SetCatalogueVersion(const QString &version) { m_version->setText(version); }
 
 bool Form3::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_address && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_address && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         QGuiApplication::clipboard()->setText(m_address->text());
         return true;
     }
@@ -73,7 +69,8 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
 
 void Form3::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
+    if (!RefuseWindowSystemClose(*event))
+        QDialog::closeEvent(event);
 }
 
 void Form3::keyPressEvent(QKeyEvent *event)

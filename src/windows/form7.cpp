@@ -28,8 +28,8 @@ constexpr int kRowHeight = 240;
 void AddHeadings(QWidget &window)
 {
     const auto heading = [&window](const char16_t *name, const char16_t *text, const QRect &twips) {
-        MakeHeading(*AddLabel(window, QString::fromUtf16(name), QString::fromUtf16(text), twips,
-                              Qt::AlignHCenter));
+        MakeHeading(*AddLabel(
+            window, QString::fromUtf16(name), QString::fromUtf16(text), twips, Qt::AlignHCenter));
     };
     heading(u"lbl_file", u"File", QRect(120, 120, 975, 255));
     heading(u"lbl_tag", u"Tag", QRect(1080, 120, 735, 255));
@@ -44,13 +44,13 @@ void AddRows(QWidget &window)
         const int top = kFirstRowTop + i * kRowHeight;
         const QString number = QString::number(i + 1);
         AddLabel(window, QStringLiteral("lbl_file1_") + QString::number(i),
-                 QStringLiteral("email.edt"), QRect(240, top, 855, 255));
+            QStringLiteral("email.edt"), QRect(240, top, 855, 255));
         AddLabel(window, QStringLiteral("lbl_tag1_") + number, QString::fromUtf16(row.tag),
-                 QRect(1200, top, 615, 255));
+            QRect(1200, top, 615, 255));
         AddLabel(window, QStringLiteral("lbl_ascii1_") + number, QString::fromUtf16(row.ascii),
-                 QRect(1920, top, 735, 255));
-        AddLabel(window, QStringLiteral("lbl_desc1_") + number,
-                 QString::fromUtf16(row.description), QRect(2760, top, 2655, 255));
+            QRect(1920, top, 735, 255));
+        AddLabel(window, QStringLiteral("lbl_desc1_") + number, QString::fromUtf16(row.description),
+            QRect(2760, top, 2655, 255));
     }
 }
 
@@ -67,9 +67,8 @@ void AddRules(QWidget &window)
 
 Form7::Form7(QWidget *parent)
     : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                  | Qt::WindowCloseButtonHint)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form7"));
     SetUpDesignWindow(*this, QStringLiteral("Markup symbols"), 5520, 3000);
@@ -78,17 +77,17 @@ Form7::Form7(QWidget *parent)
     AddHeadings(*this);
     AddRows(*this);
     AddRules(*this);
-    QLabel *text = AddLabel(
-        *this, QStringLiteral("Label1"),
-        QStringLiteral("To use a markup symbol just enter the appropriate tag in the text. Starting "
-                       "and closing tags are the same. Also, there must be a space (ASCII 32) "
-                       "between the tag and the ordinary text (for some reason)."),
+    QLabel *text = AddLabel(*this, QStringLiteral("Label1"),
+        QStringLiteral(
+            "To use a markup symbol just enter the appropriate tag in the text. Starting "
+            "and closing tags are the same. Also, there must be a space (ASCII 32) "
+            "between the tag and the ordinary text (for some reason)."),
         QRect(120, 1440, 5295, 975), Qt::AlignHCenter);
     text->setWordWrap(true);
 
     // The only control that takes the focus, so Enter presses it as well as Esc.
-    auto *done = AddButton(*this, QStringLiteral("Command1"), QStringLiteral("Done"),
-                           QRect(2160, 2520, 1215, 375));
+    auto *done = AddButton(
+        *this, QStringLiteral("Command1"), QStringLiteral("Done"), QRect(2160, 2520, 1215, 375));
     done->setFocus();
     connect(done, &QPushButton::clicked, this, &Form7::reject);
 }

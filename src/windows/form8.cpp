@@ -1,5 +1,6 @@
 #include "windows/form8.h"
 
+#include "catalogue/file_exists.h"
 #include "windows/design_window.h"
 #include "windows/qt_code_page.h"
 #include "windows/twips.h"
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -31,6 +33,7 @@ QPlainTextEdit *AddReadmeBox(QWidget &window, const QString &text)
 {
     auto *box = new QPlainTextEdit(text, &window);
     box->setObjectName(QStringLiteral("Text1"));
+    box->setAccessibleName(window.windowTitle());
     box->setGeometry(TwipsRect(120, 120, 6135, 3975));
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -45,11 +48,11 @@ QPlainTextEdit *AddReadmeBox(QWidget &window, const QString &text)
 
 QString ReadmeText(const std::string &programDir)
 {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(programDir))
-        + QStringLiteral("/readme.txt");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Couldn't find ") + QDir::toNativeSeparators(path)
+    const std::string path = (std::filesystem::path(programDir) / "readme.txt").string();
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    // FileExists first: it turns away a directory or a pipe that the open would accept or block on.
+    if (!FileExists(path) || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Couldn't find ") + QDir::toNativeSeparators(file.fileName())
             + QLatin1Char('.');
     const QByteArray bytes = file.read(kMaxReadmeBytes);
     return ToQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
@@ -61,8 +64,8 @@ Form8::Form8(const std::string &programDir, QWidget *parent)
     setObjectName(QStringLiteral("Form8"));
     SetUpDesignWindow(*this, QStringLiteral("Readme.txt"), 6360, 4680);
 
-    auto *done = AddButton(*this, QStringLiteral("Command1"), QStringLiteral("Done"),
-                           QRect(2520, 4200, 1335, 375));
+    auto *done = AddButton(
+        *this, QStringLiteral("Command1"), QStringLiteral("Done"), QRect(2520, 4200, 1335, 375));
     done->setDefault(true);
     QPlainTextEdit *text = AddReadmeBox(*this, ReadmeText(programDir));
     setTabOrder(done, text);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-// The Readme window: shows programDir/readme.txt, read when the window is built; built afresh at each
-// opening so that changes to the file show.
+// The Readme window: shows programDir/readme.txt, read when the window is built; built afresh at
+// each opening so that changes to the file show.
 class Form8 : public QDialog
 {
     Q_OBJECT

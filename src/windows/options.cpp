@@ -2,8 +2,13 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/file_exists.h"
+#include "windows/prompts.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #ifdef Q_OS_WIN
 #include <QProcess>
 #else
@@ -13,8 +18,26 @@
 
 namespace {
 
-// Notepad on Windows; elsewhere the desktop's own choice for the file, which for an .ini file is its
-// text editor. Neither goes through a shell, so blanks in the path need no quoting.
+const QString kIniEditCaption = QStringLiteral("Edit types.ini with Notepad");
+
+// The catalogue goes to the editor only when it is there; the editor runs on its own and nothing
+// reloads the catalogue, so edits take effect at the next start.
+void EditCatalogue(const std::string &programDir, Prompts &prompts, const EditorLauncher &launch)
+{
+    const std::string path = CataloguePath(programDir);
+    if (!FileExists(path))
+        return;
+    const QString filePath = QFile::decodeName(QByteArray::fromStdString(path));
+    if (launch(filePath))
+        return;
+    prompts.Ask(kIniEditCaption,
+        QStringLiteral("No text editor could be started for ") + QDir::toNativeSeparators(filePath)
+            + QLatin1Char('.'),
+        PromptIcon::Exclamation, PromptButtons::Ok);
+}
+
+} // namespace
+
 bool StartTextEditor(const QString &path)
 {
 #ifdef Q_OS_WIN
@@ -24,19 +47,24 @@ bool StartTextEditor(const QString &path)
 #endif
 }
 
-} // namespace
+bool Settings::AutoSelectEnabled() const { return m_autoSelectItem->isChecked(); }
 
-CatalogueEdit EditCatalogueInTextEditor(const std::string &programDir)
+Settings AddOptionsMenu(
+    QMenuBar &menuBar, const std::string &programDir, Prompts &prompts, EditorLauncher launch)
 {
-    return EditCatalogueInTextEditor(programDir, StartTextEditor);
-}
+    QMenu *menu = menuBar.addMenu(QStringLiteral("Options"));
+    menu->setObjectName(QStringLiteral("mnuops"));
 
-CatalogueEdit EditCatalogueInTextEditor(const std::string &programDir,
-                                        const EditorLauncher &launch)
-{
-    const std::string path = CataloguePath(programDir);
-    if (!FileExists(path))
-        return CatalogueEdit::Missing;
-    return launch(QFile::decodeName(QByteArray::fromStdString(path))) ? CatalogueEdit::Started
-                                                                      : CatalogueEdit::NotStarted;
+    QAction *autoSelect = menu->addAction(QStringLiteral("Auto-select"));
+    autoSelect->setObjectName(QStringLiteral("mnuautoselect"));
+    autoSelect->setCheckable(true);
+    autoSelect->setChecked(true);
+
+    QAction *iniEdit = menu->addAction(kIniEditCaption);
+    iniEdit->setObjectName(QStringLiteral("mnuiniedit"));
+    QObject::connect(
+        iniEdit, &QAction::triggered, menu, [programDir, &prompts, launch = std::move(launch)] {
+            EditCatalogue(programDir, prompts, launch);
+        });
+    return Settings(*autoSelect);
 }

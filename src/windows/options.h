@@ -5,16 +5,36 @@
 #include <functional>
 #include <string>
 
+class Prompts;
+class QAction;
+class QMenuBar;
+
 // Starts a program on a file without waiting for it; false when it could not be started.
 using EditorLauncher = std::function<bool(const QString &path)>;
 
-enum class CatalogueEdit { Started, Missing, NotStarted };
+// Opens a file in the platform's text editor: Notepad on Windows, elsewhere the desktop's
+// application for the file. The path goes over whole as one argument, never through a shell.
+bool StartTextEditor(const QString &path);
 
-// Opens programDir/types.ini in the platform's text editor, the path handed over whole as one
-// argument; Missing (and nothing happens) when the file is not there, NotStarted when no editor
-// could be started.
-CatalogueEdit EditCatalogueInTextEditor(const std::string &programDir);
+// The one user setting. Its value is the check mark of the "Auto-select" menu item, so the menu and
+// the setting cannot disagree; the item must outlive the Settings.
+class Settings
+{
+public:
+    explicit Settings(const QAction &autoSelectItem)
+        : m_autoSelectItem(&autoSelectItem)
+    {
+    }
 
-// The same with the launcher given, so tests can see what would be started.
-CatalogueEdit EditCatalogueInTextEditor(const std::string &programDir,
-                                        const EditorLauncher &launch);
+    bool AutoSelectEnabled() const;
+
+private:
+    const QAction *m_autoSelectItem;
+};
+
+// Adds the Options menu (mnuops) to the menu bar: "Auto-select" (mnuautoselect), checked, toggling
+// its check mark when chosen, and "Edit types.ini with Notepad" (mnuiniedit), which opens
+// programDir's types.ini through launch, does nothing when the file is missing, and tells the user
+// through prompts when no editor could be started. prompts must outlive the menu.
+Settings AddOptionsMenu(QMenuBar &menuBar, const std::string &programDir, Prompts &prompts,
+    EditorLauncher launch = StartTextEditor);

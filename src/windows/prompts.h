@@ -16,8 +16,8 @@ struct FileChoice
     QString title;
 };
 
-// Every message box and file dialog of the editor goes through this, so tests can script the answers
-// and check what was asked.
+// Every message box and file dialog of the editor goes through this, so tests can script the
+// answers and check what was asked.
 class Prompts
 {
 public:
@@ -25,13 +25,13 @@ public:
 
     // A message box; detail, when given, is shown as the box's informative text.
     virtual PromptAnswer Ask(const QString &title, const QString &text, PromptIcon icon,
-                             PromptButtons buttons, const QString &detail = {})
+        PromptButtons buttons, const QString &detail = {})
         = 0;
     // The Open dialog: the file must exist.
     virtual FileChoice OpenFile(const QString &title, const QString &filter) = 0;
     // The Save dialog: asks before replacing an existing file.
-    virtual FileChoice SaveFile(const QString &title, const QString &filter,
-                                const QString &defaultSuffix)
+    virtual FileChoice SaveFile(
+        const QString &title, const QString &filter, const QString &defaultSuffix)
         = 0;
     // Shows a window modally and returns when it is hidden or closed.
     virtual void ShowModal(QDialog &window) = 0;

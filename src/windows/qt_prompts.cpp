@@ -60,22 +60,32 @@ FileChoice RunFileDialog(QFileDialog &dialog, const QString &filter)
     return { path, QFileInfo(path).fileName() };
 }
 
+// "*.*" means every file in the common dialogs; on other platforms it would hide names without a
+// dot.
+QString QtPatterns(const QString &patterns)
+{
+    QStringList qtPatterns = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString &pattern : qtPatterns) {
+        if (pattern == QStringLiteral("*.*"))
+            pattern = QStringLiteral("*");
+    }
+    return qtPatterns.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 QString QtFilterList(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts.at(i + 1);
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters.append(parts.at(i) + QStringLiteral(" (") + patterns + QLatin1Char(')'));
-    }
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.append(
+            parts.at(i) + QStringLiteral(" (") + QtPatterns(parts.at(i + 1)) + QLatin1Char(')'));
     return filters.join(QStringLiteral(";;"));
 }
 
 PromptAnswer QtPrompts::Ask(const QString &title, const QString &text, PromptIcon icon,
-                            PromptButtons buttons, const QString &detail)
+    PromptButtons buttons, const QString &detail)
 {
     QMessageBox box(BoxIcon(icon), title, text, BoxButtons(buttons), QApplication::activeWindow());
     box.setInformativeText(detail);
@@ -91,8 +101,8 @@ FileChoice QtPrompts::OpenFile(const QString &title, const QString &filter)
     return RunFileDialog(dialog, filter);
 }
 
-FileChoice QtPrompts::SaveFile(const QString &title, const QString &filter,
-                               const QString &defaultSuffix)
+FileChoice QtPrompts::SaveFile(
+    const QString &title, const QString &filter, const QString &defaultSuffix)
 {
     QFileDialog dialog(QApplication::activeWindow(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -101,7 +111,4 @@ FileChoice QtPrompts::SaveFile(const QString &title, const QString &filter,
     return RunFileDialog(dialog, filter);
 }
 
-void QtPrompts::ShowModal(QDialog &window)
-{
-    window.exec();
-}
+void QtPrompts::ShowModal(QDialog &window) { window.exec(); }

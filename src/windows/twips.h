@@ -7,11 +7,17 @@ class QWidget;
 // Lengths in the window designs are twips: 15 to a pixel at 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+// The nearest whole pixel, halves away from zero, so that a length and its negation map alike.
+constexpr int TwipsToPixels(int twips)
+{
+    const int half = kTwipsPerPixel / 2;
+    return twips >= 0 ? (twips + half) / kTwipsPerPixel : -((half - twips) / kTwipsPerPixel);
+}
 constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 // A rectangle given in twips, in pixels.
 QRect TwipsRect(int left, int top, int width, int height);
+QRect TwipsRect(const QRect &twips);
 
 // Places a widget at a rectangle given in twips.
 void PlaceTwips(QWidget &widget, int left, int top, int width, int height);

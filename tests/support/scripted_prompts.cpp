@@ -34,7 +34,7 @@ QString ButtonsName(PromptButtons buttons)
 QString KindName(int kind)
 {
     static const QStringList names { QStringLiteral("Ask"), QStringLiteral("OpenFile"),
-                                     QStringLiteral("SaveFile"), QStringLiteral("ShowModal") };
+        QStringLiteral("SaveFile"), QStringLiteral("ShowModal") };
     return names.value(kind);
 }
 
@@ -46,8 +46,8 @@ QString Describe(const QString &kind, const QString &title, const QString &rest 
 
 } // namespace
 
-void ScriptedPrompts::expectAsk(const QString &title, const QString &text, PromptIcon icon,
-                                PromptButtons buttons, PromptAnswer answer)
+void ScriptedPrompts::ExpectAsk(const QString &title, const QString &text, PromptIcon icon,
+    PromptButtons buttons, PromptAnswer answer)
 {
     Expectation expected;
     expected.kind = Kind::Ask;
@@ -59,8 +59,8 @@ void ScriptedPrompts::expectAsk(const QString &title, const QString &text, Promp
     m_expected.push_back(std::move(expected));
 }
 
-void ScriptedPrompts::expectOpenFile(const QString &title, const FileChoice &choice,
-                                     const QString &filter)
+void ScriptedPrompts::ExpectOpenFile(
+    const QString &title, const FileChoice &choice, const QString &filter)
 {
     Expectation expected;
     expected.kind = Kind::OpenFile;
@@ -70,8 +70,8 @@ void ScriptedPrompts::expectOpenFile(const QString &title, const FileChoice &cho
     m_expected.push_back(std::move(expected));
 }
 
-void ScriptedPrompts::expectSaveFile(const QString &title, const FileChoice &choice,
-                                     const QString &filter)
+void ScriptedPrompts::ExpectSaveFile(
+    const QString &title, const FileChoice &choice, const QString &filter)
 {
     Expectation expected;
     expected.kind = Kind::SaveFile;
@@ -81,8 +81,7 @@ void ScriptedPrompts::expectSaveFile(const QString &title, const FileChoice &cho
     m_expected.push_back(std::move(expected));
 }
 
-void ScriptedPrompts::expectShowModal(const QString &objectName,
-                                      std::function<void(QDialog &)> act)
+void ScriptedPrompts::ExpectShowModal(const QString &objectName, std::function<void(QDialog &)> act)
 {
     Expectation expected;
     expected.kind = Kind::ShowModal;
@@ -91,30 +90,30 @@ void ScriptedPrompts::expectShowModal(const QString &objectName,
     m_expected.push_back(std::move(expected));
 }
 
-bool ScriptedPrompts::verifyAllConsumed()
+bool ScriptedPrompts::VerifyAllConsumed()
 {
     if (m_expected.empty())
         return true;
     const Expectation &next = m_expected.front();
     Fail(QString::number(m_expected.size()) + QStringLiteral(" expected call(s) not made, first: ")
-         + Describe(KindName(static_cast<int>(next.kind)), next.title));
+        + Describe(KindName(static_cast<int>(next.kind)), next.title));
     return false;
 }
 
 PromptAnswer ScriptedPrompts::Ask(const QString &title, const QString &text, PromptIcon icon,
-                                  PromptButtons buttons, const QString &detail)
+    PromptButtons buttons, const QString &detail)
 {
     const QString call = Describe(QStringLiteral("Ask"), title,
-                                  QLatin1Char('"') + text + QStringLiteral("\" ") + IconName(icon)
-                                      + QLatin1Char(' ') + ButtonsName(buttons));
+        QLatin1Char('"') + text + QStringLiteral("\" ") + IconName(icon) + QLatin1Char(' ')
+            + ButtonsName(buttons));
     m_lastDetail = detail;
     Expectation expected;
     if (!TakeNext(Kind::Ask, title, call, expected))
         return PromptAnswer::Cancel;
     if (expected.text != text || expected.icon != icon || expected.buttons != buttons) {
         Fail(QStringLiteral("expected Ask \"") + expected.text + QStringLiteral("\" ")
-             + IconName(expected.icon) + QLatin1Char(' ') + ButtonsName(expected.buttons)
-             + QStringLiteral(", got ") + call);
+            + IconName(expected.icon) + QLatin1Char(' ') + ButtonsName(expected.buttons)
+            + QStringLiteral(", got ") + call);
         return PromptAnswer::Cancel;
     }
     return expected.answer;
@@ -123,38 +122,40 @@ PromptAnswer ScriptedPrompts::Ask(const QString &title, const QString &text, Pro
 FileChoice ScriptedPrompts::OpenFile(const QString &title, const QString &filter)
 {
     Expectation expected;
-    if (!TakeNext(Kind::OpenFile, title, Describe(QStringLiteral("OpenFile"), title, filter),
-                  expected))
+    if (!TakeNext(
+            Kind::OpenFile, title, Describe(QStringLiteral("OpenFile"), title, filter), expected))
         return {};
     if (!expected.filter.isEmpty() && expected.filter != filter) {
-        Fail(QStringLiteral("expected filter ") + expected.filter + QStringLiteral(", got ") + filter);
+        Fail(QStringLiteral("expected filter ") + expected.filter + QStringLiteral(", got ")
+            + filter);
         return {};
     }
     return expected.choice;
 }
 
-FileChoice ScriptedPrompts::SaveFile(const QString &title, const QString &filter,
-                                     const QString &defaultSuffix)
+FileChoice ScriptedPrompts::SaveFile(
+    const QString &title, const QString &filter, const QString &defaultSuffix)
 {
     Expectation expected;
     if (!TakeNext(Kind::SaveFile, title,
-                  Describe(QStringLiteral("SaveFile"), title, filter + QLatin1Char(' ') + defaultSuffix),
-                  expected))
+            Describe(QStringLiteral("SaveFile"), title, filter + QLatin1Char(' ') + defaultSuffix),
+            expected))
         return {};
     if (!expected.filter.isEmpty() && expected.filter != filter) {
-        Fail(QStringLiteral("expected filter ") + expected.filter + QStringLiteral(", got ") + filter);
+        Fail(QStringLiteral("expected filter ") + expected.filter + QStringLiteral(", got ")
+            + filter);
         return {};
     }
     return expected.choice;
 }
 
-// The window is shown without a modal loop and the test's action runs on it; the action must hide or
-// close it, as the user would.
+// The window is shown without a modal loop and the test's action runs on it; the action must hide
+// or close it, as the user would.
 void ScriptedPrompts::ShowModal(QDialog &window)
 {
     Expectation expected;
     if (!TakeNext(Kind::ShowModal, window.objectName(),
-                  Describe(QStringLiteral("ShowModal"), window.objectName()), expected))
+            Describe(QStringLiteral("ShowModal"), window.objectName()), expected))
         return;
     window.show();
     if (expected.act)
@@ -165,8 +166,8 @@ void ScriptedPrompts::ShowModal(QDialog &window)
     }
 }
 
-bool ScriptedPrompts::TakeNext(Kind kind, const QString &title, const QString &call,
-                               Expectation &taken)
+bool ScriptedPrompts::TakeNext(
+    Kind kind, const QString &title, const QString &call, Expectation &taken)
 {
     m_calls.append(call);
     if (m_expected.empty()) {
@@ -175,8 +176,9 @@ bool ScriptedPrompts::TakeNext(Kind kind, const QString &title, const QString &c
     }
     if (m_expected.front().kind != kind || m_expected.front().title != title) {
         Fail(QStringLiteral("expected ")
-             + Describe(KindName(static_cast<int>(m_expected.front().kind)), m_expected.front().title)
-             + QStringLiteral(", got ") + call);
+            + Describe(
+                KindName(static_cast<int>(m_expected.front().kind)), m_expected.front().title)
+            + QStringLiteral(", got ") + call);
         m_expected.pop_front();
         return false;
     }

@@ -8,32 +8,31 @@
 #include <functional>
 
 // Prompts for tests: each call must match the next queued expectation (kind, title, text, icon,
-// buttons, filter) and gets its answer; any other call records a test failure and answers Cancel, so
-// a missed or extra prompt fails the test instead of hanging it.
+// buttons, filter) and gets its answer; any other call records a test failure and answers Cancel,
+// so a missed or extra prompt fails the test instead of hanging it.
 class ScriptedPrompts : public Prompts
 {
 public:
-    void expectAsk(const QString &title, const QString &text, PromptIcon icon,
-                   PromptButtons buttons, PromptAnswer answer);
-    void expectOpenFile(const QString &title, const FileChoice &choice,
-                        const QString &filter = {});
-    void expectSaveFile(const QString &title, const FileChoice &choice,
-                        const QString &filter = {});
-    // The window with this objectName is shown; act runs on it (e.g. clicks Ok) instead of a modal loop.
-    void expectShowModal(const QString &objectName, std::function<void(QDialog &)> act);
+    void ExpectAsk(const QString &title, const QString &text, PromptIcon icon,
+        PromptButtons buttons, PromptAnswer answer);
+    void ExpectOpenFile(const QString &title, const FileChoice &choice, const QString &filter = {});
+    void ExpectSaveFile(const QString &title, const FileChoice &choice, const QString &filter = {});
+    // The window with this objectName is shown; act runs on it (e.g. clicks Ok) instead of a modal
+    // loop.
+    void ExpectShowModal(const QString &objectName, std::function<void(QDialog &)> act);
 
     // Fails the current test when expected calls are left; true when all were consumed.
-    bool verifyAllConsumed();
+    bool VerifyAllConsumed();
     // Every call made so far, one line each, for messages and checks of the whole dialogue.
-    const QStringList &calls() const { return m_calls; }
+    const QStringList &Calls() const { return m_calls; }
     // The detail text of the last Ask.
-    const QString &lastDetail() const { return m_lastDetail; }
+    const QString &LastDetail() const { return m_lastDetail; }
 
     PromptAnswer Ask(const QString &title, const QString &text, PromptIcon icon,
-                     PromptButtons buttons, const QString &detail = {}) override;
+        PromptButtons buttons, const QString &detail = {}) override;
     FileChoice OpenFile(const QString &title, const QString &filter) override;
-    FileChoice SaveFile(const QString &title, const QString &filter,
-                        const QString &defaultSuffix) override;
+    FileChoice SaveFile(
+        const QString &title, const QString &filter, const QString &defaultSuffix) override;
     void ShowModal(QDialog &window) override;
 
 private:
@@ -51,7 +50,8 @@ private:
         std::function<void(QDialog &)> act;
     };
 
-    // Takes the next expectation if it is of this kind with this title; otherwise records a failure.
+    // Takes the next expectation if it is of this kind with this title; otherwise records a
+    // failure.
     bool TakeNext(Kind kind, const QString &title, const QString &call, Expectation &taken);
     void Fail(const QString &why);
 
