@@ -1,0 +1,186 @@
+// Any document text through tag translation, EncodeField and DecodeField: what is written reads
+// back to what the text meant, with the line-break questions asked once each, in order. The meaning
+// is worked out here independently, tags by the two-state scan the format defines.
+#include "document/edt_reader.h"
+#include "document/encoding.h"
+#include "document/tags.h"
+#include "document/write_questions.h"
+#include "fuzz_check.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The first input byte: bit 0 one-byte cells, bit 1 an unshifted field, bits 2 to 7 the answers to
+// the line-break questions, used in turn. The rest of the input is the text.
+struct Setup
+{
+    FieldEncoding encoding;
+    unsigned answers = 0;
+};
+
+constexpr unsigned kAnswerBits = 6;
+
+bool Answer(const Setup &setup, size_t question)
+{
+    return (setup.answers >> (question % kAnswerBits)) & 1;
+}
+
+// Answers from the setup and records what was asked.
+class ScriptedAnswers : public WriteQuestions
+{
+public:
+    explicit ScriptedAnswers(const Setup &setup)
+        : m_setup(setup)
+    {
+    }
+    ReadOnlyAnswer RemoveReadOnly() override
+    {
+        FUZZ_CHECK(false);
+        return ReadOnlyAnswer::Cancel;
+    }
+    bool ConvertLineBreak(LineBreak lineBreak) override
+    {
+        asked.push_back(static_cast<char>(lineBreak));
+        return Answer(m_setup, asked.size() - 1);
+    }
+
+    std::string asked;
+
+private:
+    const Setup &m_setup;
+};
+
+// One character of a text after tag translation: a formatting code from a tag, or a plain one.
+struct Unit
+{
+    unsigned char code;
+    bool tag;
+};
+
+// Tag translation as the format defines it: outside or inside a tag, with the pending text p.
+std::vector<Unit> TranslateTags(std::string_view text)
+{
+    std::vector<Unit> units;
+    std::string pending;
+    bool inside = false;
+    const auto flush = [&units](const std::string &plain) {
+        for (const char c : plain)
+            units.push_back({ static_cast<unsigned char>(c), false });
+    };
+    for (const char c : text) {
+        if (!inside) {
+            if (c == '<') {
+                inside = true;
+                pending = "<";
+            } else {
+                flush(std::string(1, c));
+            }
+        } else if (c == '<') {
+            flush(pending);
+            pending = "<";
+        } else if (c == '>') {
+            const bool tag = pending.size() == 3 && (pending[1] == 'B' || pending[1] == 'b')
+                && pending[2] >= '2' && pending[2] <= '4';
+            if (tag)
+                units.push_back({ static_cast<unsigned char>(178 + (pending[2] - '2')), true });
+            else
+                flush(pending + '>');
+            inside = false;
+        } else {
+            pending += c;
+        }
+    }
+    if (inside)
+        flush(pending);
+    return units;
+}
+
+std::string TagOf(unsigned char code)
+{
+    return std::string { '<', 'B', static_cast<char>('2' + (code - 178)), '>' };
+}
+
+// The cell a plain character is written as; the line breaks are handled by the caller.
+unsigned char CellOf(unsigned char c, bool unshifted)
+{
+    if (c <= 32)
+        return c;
+    if (unshifted)
+        return c;
+    if (c == 178 || c == 179)
+        return c;
+    return c == 255 ? 32 : c + 1;
+}
+
+// What a cell reads as.
+std::string ReadingOf(unsigned char cell, bool unshifted)
+{
+    if (cell >= 1 && cell <= 31)
+        return "\xFF";
+    if (cell >= 178 && cell <= 180)
+        return TagOf(cell);
+    if (cell <= 32 || unshifted)
+        return std::string(1, static_cast<char>(cell));
+    return std::string(1, static_cast<char>(cell - 1));
+}
+
+struct Expectation
+{
+    std::string reading;
+    std::string questions;
+};
+
+Expectation Expect(const std::vector<Unit> &units, const Setup &setup)
+{
+    Expectation expected;
+    bool ended = false;
+    for (const Unit &unit : units) {
+        unsigned char cell = unit.tag ? unit.code : CellOf(unit.code, setup.encoding.unshifted);
+        if (!unit.tag && (unit.code == 10 || unit.code == 13)) {
+            if (Answer(setup, expected.questions.size()))
+                cell = 32;
+            expected.questions += static_cast<char>(unit.code);
+        }
+        ended = ended || cell == 0;
+        if (!ended)
+            expected.reading += ReadingOf(cell, setup.encoding.unshifted);
+    }
+    return expected;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    Setup setup;
+    setup.encoding.oldformat = data[0] & 1;
+    setup.encoding.unshifted = data[0] & 2;
+    setup.answers = data[0] >> 2;
+    const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
+
+    const std::vector<Unit> units = TranslateTags(text);
+    std::string codes;
+    for (const Unit &unit : units)
+        codes += static_cast<char>(unit.code);
+    FUZZ_CHECK(TagsToCodes(text) == codes);
+    FUZZ_CHECK(CodedLength(text) == units.size());
+
+    ScriptedAnswers answers(setup);
+    std::string cells;
+    EncodeField(text, setup.encoding, answers, cells);
+    FUZZ_CHECK(cells.size() == units.size() * (setup.encoding.oldformat ? 1 : 2));
+    for (size_t i = 1; !setup.encoding.oldformat && i < cells.size(); i += 2)
+        FUZZ_CHECK(cells[i] == 0);
+
+    const Expectation expected = Expect(units, setup);
+    FUZZ_CHECK(answers.asked == expected.questions);
+    FUZZ_CHECK(DecodeField(cells, setup.encoding) == expected.reading);
+    return 0;
+}
