@@ -84,12 +84,17 @@ QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, i
     palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
     line->setPalette(palette);
     line->setAutoFillBackground(true);
+    PlaceLine(*line, x1, y1, x2, y2);
+    return line;
+}
+
+void PlaceLine(QWidget &line, int x1, int y1, int x2, int y2)
+{
     const int left = TwipsToPixels(std::min(x1, x2));
     const int top = TwipsToPixels(std::min(y1, y2));
     const int width = TwipsToPixels(std::abs(x2 - x1)) + 1;
     const int height = TwipsToPixels(std::abs(y2 - y1)) + 1;
-    line->setGeometry(left, top, width, height);
-    return line;
+    line.setGeometry(left, top, width, height);
 }
 
 bool RefuseWindowSystemClose(QCloseEvent &event)

@@ -36,6 +36,9 @@ QPushButton *AddButton(
 // horizontal and vertical lines occur in the designs.
 QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, int y2);
 
+// Moves a line made by AddLine to new end points, in twips.
+void PlaceLine(QWidget &line, int x1, int y1, int x2, int y2);
+
 // For windows without a close box: refuses a close asked for by the window system (Alt+F4, a
 // taskbar menu); true when refused. Closes from code still go through, so the program can end.
 bool RefuseWindowSystemClose(QCloseEvent &event);
