@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A failure that ends a command with exit status 1; its text is the one line the user sees.
+class ToolFailure : public std::runtime_error
+{
+public:
+    explicit ToolFailure(const std::string &message)
+        : std::runtime_error(message)
+    {
+    }
+};

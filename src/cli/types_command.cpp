@@ -1,0 +1,59 @@
+#include "cli/types_command.h"
+
+#include "catalogue/catalogue.h"
+#include "document/code_page.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace {
+
+// Entries 0..cap of a list field as UTF-8 texts, the ones never stored as "".
+nlohmann::ordered_json ListJson(const std::vector<std::string> &list, int cap)
+{
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (int i = 0; i <= cap; ++i)
+        entries.push_back(BytesToUtf8(ListItem(list, i)));
+    return entries;
+}
+
+nlohmann::ordered_json TypeJson(const FileType &type, int index)
+{
+    nlohmann::ordered_json singleline = nlohmann::ordered_json::array();
+    for (const uint8_t flag : type.singleline)
+        singleline.push_back(flag);
+    return {
+        { "index", index },
+        { "section", BytesToUtf8(type.section) },
+        { "name", BytesToUtf8(type.name) },
+        { "filename", BytesToUtf8(type.filename) },
+        { "oldformat", type.oldformat },
+        { "notencoded", type.notencoded },
+        { "records", type.records },
+        { "recordnames", ListJson(type.recordnames, FileType::kMaxRecordNames) },
+        { "contents", ListJson(type.contents, FileType::kMaxContents) },
+        { "boxheights", ListJson(type.boxheights, FileType::kMaxBoxHeights) },
+        { "singleline", singleline },
+    };
+}
+
+} // namespace
+
+void PrintTypes(const Catalogue &catalogue, bool json, std::ostream &out)
+{
+    if (json) {
+        nlohmann::ordered_json types = nlohmann::ordered_json::array();
+        for (int t = 1; t <= catalogue.FileTypeCount(); ++t)
+            types.push_back(TypeJson(catalogue.FileTypes[static_cast<size_t>(t)], t));
+        const nlohmann::ordered_json all
+            = { { "version", BytesToUtf8(catalogue.CatalogueVersion) }, { "types", types } };
+        out << all.dump(2) << '\n';
+        return;
+    }
+    for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
+        const FileType &type = catalogue.FileTypes[static_cast<size_t>(t)];
+        out << t << '\t' << BytesToUtf8(type.name) << '\t' << type.records << '\t'
+            << FieldCountOf(type) << '\n';
+    }
+}

@@ -1,0 +1,212 @@
+// `types` and `identify`: the catalogue as the tool reports it, and the tool's statuses.
+#include "cli/run_tool.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A catalogue with the odd cases of the format; CRLF line ends, Windows-1252 bytes.
+const std::string kOddCatalogue = "version=0.9\r\n"
+                                  "name=Before any section\r\n"
+                                  "[Letters]\r\n"
+                                  "NAME=Caf\xE9 \x80\r\n"
+                                  "name =ignored\r\n"
+                                  "filename=letter[num2],[sector]\r\n"
+                                  "records=3\r\n"
+                                  "recordnames=a,b\r\n"
+                                  "recordnames=c\r\n"
+                                  "contents=Text,80,Note\r\n"
+                                  "boxheights=0\r\n"
+                                  "oldformat= Yes\r\n"
+                                  "notencoded=1.5\r\n"
+                                  "; comment\r\n"
+                                  "[Empty]\r\n"
+                                  "version=1.1\r\n";
+
+std::string WriteCatalogue(const TempDir &dir, const std::string &bytes)
+{
+    return dir.write("types.ini", bytes);
+}
+
+TEST(TypesCommand, ListsIndexNameRecordsAndFieldCountPerEntry)
+{
+    TempDir dir;
+    const ToolRun run = RunTool({ "--catalogue", WriteCatalogue(dir, kOddCatalogue), "types" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1\tCaf\u00e9 \u20ac\t3\t1\n2\t\t0\t0\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(TypesCommand, JsonHoldsEveryFieldExactlyAsLoaded)
+{
+    TempDir dir;
+    const ToolRun run
+        = RunTool({ "types", "--json", "--catalogue", WriteCatalogue(dir, kOddCatalogue) });
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json all = nlohmann::json::parse(run.out);
+    EXPECT_EQ(all["version"], "1.1");
+    ASSERT_EQ(all["types"].size(), 2u);
+
+    const nlohmann::json &letters = all["types"][0];
+    EXPECT_EQ(letters["index"], 1);
+    EXPECT_EQ(letters["section"], "[Letters]");
+    EXPECT_EQ(letters["name"], "Caf\u00e9 \u20ac");
+    EXPECT_EQ(letters["filename"], "letter[num2],[sector]");
+    EXPECT_EQ(letters["oldformat"], true);
+    EXPECT_EQ(letters["notencoded"], 2);
+    EXPECT_EQ(letters["records"], 3);
+
+    std::vector<std::string> names(1001);
+    names[0] = "1";
+    names[1] = names[2] = names[3] = "ac";
+    EXPECT_EQ(letters["recordnames"].get<std::vector<std::string>>(), names);
+    std::vector<std::string> contents(21);
+    contents[0] = "1.5";
+    contents[1] = "Text";
+    contents[2] = "80";
+    contents[3] = "Note";
+    EXPECT_EQ(letters["contents"].get<std::vector<std::string>>(), contents);
+    std::vector<std::string> heights(21);
+    heights[0] = "1";
+    heights[1] = "0";
+    EXPECT_EQ(letters["boxheights"].get<std::vector<std::string>>(), heights);
+    std::vector<int> singleline(11);
+    singleline[1] = 1;
+    EXPECT_EQ(letters["singleline"].get<std::vector<int>>(), singleline);
+
+    const nlohmann::json &empty = all["types"][1];
+    EXPECT_EQ(empty["index"], 2);
+    EXPECT_EQ(empty["section"], "[Empty]");
+    EXPECT_EQ(empty["name"], "");
+    EXPECT_EQ(empty["oldformat"], false);
+    EXPECT_EQ(empty["recordnames"].get<std::vector<std::string>>(), std::vector<std::string>(1001));
+}
+
+TEST(TypesCommand, ACatalogueWithoutSectionsListsNothing)
+{
+    TempDir dir;
+    const std::string path = WriteCatalogue(dir, "\r\n");
+    const ToolRun text = RunTool({ "--catalogue", path, "types" });
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "");
+    const ToolRun json = RunTool({ "--catalogue", path, "types", "--json" });
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(json.out),
+        nlohmann::json({ { "version", "" }, { "types", nlohmann::json::array() } }));
+}
+
+TEST(IdentifyCommand, PrintsTheChosenEntryOrZeroAndSucceedsEitherWay)
+{
+    TempDir dir;
+    const std::string path = WriteCatalogue(dir,
+        "[a]\r\nname=Items\r\nfilename=items,\xE4x\r\n[b]\r\nname=Hints\r\nfilename=[sector]\r\n"
+        "[c]\r\nname=Both\r\nfilename=h8,[fuckyou]\r\n");
+    const struct
+    {
+        const char *title;
+        const char *out;
+    } cases[] = {
+        { "ITEMS.EDT", "1\tItems\n" },
+        { "\u00c4X.edt", "1\tItems\n" }, // UTF-8 on the command line, Windows-1252 in the catalogue
+        { "B13.EDT", "2\tHints\n" },
+        { "H8.EDT", "0\n" }, // a sector code and a plain pattern both match
+        { "OTHER.EDT", "0\n" },
+        { "EDT", "0\n" },
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = RunTool({ "--catalogue", path, "identify", c.title });
+        EXPECT_EQ(run.status, 0) << c.title;
+        EXPECT_EQ(run.out, c.out) << c.title;
+    }
+}
+
+TEST(IdentifyCommand, TheJokeAnswersOnStandardError)
+{
+    TempDir dir;
+    const std::string path = WriteCatalogue(dir, "[c]\r\nname=Joke\r\nfilename=[fuckyou],x\r\n");
+    const ToolRun run = RunTool({ "--catalogue", path, "identify", "X.EDT" });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1\tJoke\n");
+    EXPECT_EQ(run.err, "egg: Fuck you, too!\n");
+}
+
+TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath)
+{
+    TempDir dir;
+    const std::string missing = dir.file("none.ini");
+    const ToolRun absent = RunTool({ "--catalogue", missing, "types" });
+    EXPECT_EQ(absent.status, 1);
+    EXPECT_EQ(absent.out, "");
+    EXPECT_EQ(absent.err,
+        "No types.ini in current directory. Look in readme.txt how to create one. (" + missing
+            + ")\n");
+
+    const std::string empty = dir.write("empty.ini", "");
+    const ToolRun failed = RunTool({ "--catalogue", empty, "identify", "A.EDT" });
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "Error loading types.ini, quitting (" + empty + ")\n");
+
+    const ToolRun range
+        = RunTool({ "--catalogue", dir.write("range.ini", "records=40000\r\n"), "types" });
+    EXPECT_EQ(range.status, 1);
+    EXPECT_EQ(range.err.rfind("Error loading types.ini, quitting", 0), 0u);
+}
+
+// A copy of the tool in a folder of its own finds (or misses) the types.ini beside it, whatever
+// the current directory.
+TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
+{
+    TempDir dir;
+    const std::string tool = dir.file("quorvane-edt");
+    std::filesystem::copy_file(ToolPath(), tool);
+    const ToolRun missing = RunProgram(tool, { "types" });
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err,
+        "No types.ini in current directory. Look in readme.txt how to create one. ("
+            + dir.file("types.ini") + ")\n");
+
+    WriteCatalogue(dir, "[t]\r\nname=Beside\r\nrecords=2\r\n");
+    const ToolRun found = RunProgram(tool, { "types" });
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(found.out, "1\tBeside\t2\t0\n");
+}
+
+TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        { "frobnicate" },
+        { "identify" },
+        { "identify", "A.EDT", "B.EDT" },
+        { "types", "--yaml" },
+        { "--catalogue" },
+    };
+    for (const auto &arguments : cases) {
+        const ToolRun run = RunTool(arguments);
+        const std::string shown = arguments.empty() ? "(none)" : arguments[0];
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_NE(run.err.find("Usage: quorvane-edt"), std::string::npos) << shown;
+    }
+}
+
+TEST(ToolUsage, HelpAndVersionSucceed)
+{
+    for (const std::vector<std::string> &arguments : { std::vector<std::string> { "--help" },
+             { "types", "--help" }, { "identify", "--help" } }) {
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.status, 0) << arguments[0];
+        EXPECT_NE(run.out.find("Usage:"), std::string::npos) << arguments[0];
+    }
+    const ToolRun version = RunTool({ "--version" });
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QUORVANE_VERSION "\n");
+}
+
+} // namespace
