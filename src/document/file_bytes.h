@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file reading and crash-safe replacing of files, for the EDT reader and writer.
+
+// The whole content of the file at path, read in one go. Throws std::system_error naming the path
+// and the system's reason when it cannot be read.
+std::string ReadFileBytes(const std::string &path);
+
+// Replaces the file at path with bytes so that at every moment the path holds either the old
+// content or the complete new one: the bytes go to a new file in the same folder, which is flushed
+// to disk and renamed over path. The new file gets permissions, or the default ones of a new file
+// when none are given. On failure the temporary file is removed, path is untouched, and
+// std::system_error names the step and the system's reason.
+void ReplaceFile(const std::filesystem::path &path, std::string_view bytes,
+    std::optional<std::filesystem::perms> permissions);
