@@ -5,7 +5,6 @@
 #include "windows/qt_code_page.h"
 #include "windows/twips.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -69,12 +68,6 @@ void Form2::reject()
 {
     m_selectedTypeIndex = 0;
     QDialog::reject();
-}
-
-void Form2::closeEvent(QCloseEvent *event)
-{
-    if (!RefuseWindowSystemClose(*event))
-        QDialog::closeEvent(event);
 }
 
 // The selection, not the current row, is the highlight: the list makes a row current without

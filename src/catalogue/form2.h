@@ -29,10 +29,6 @@ public:
     // Cancel: no choice; the dialog hides.
     void reject() override;
 
-protected:
-    // The dialog has no close box; only Ok and Cancel leave it.
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     // The entry number of the highlighted row, 0 when none.
     int HighlightedEntry() const;

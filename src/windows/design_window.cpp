@@ -2,7 +2,6 @@
 
 #include "windows/twips.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -95,12 +94,4 @@ void PlaceLine(QWidget &line, int x1, int y1, int x2, int y2)
     const int width = TwipsToPixels(std::abs(x2 - x1)) + 1;
     const int height = TwipsToPixels(std::abs(y2 - y1)) + 1;
     line.setGeometry(left, top, width, height);
-}
-
-bool RefuseWindowSystemClose(QCloseEvent &event)
-{
-    if (!event.spontaneous())
-        return false;
-    event.ignore();
-    return true;
 }

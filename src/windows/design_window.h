@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QString>
 
-class QCloseEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -38,7 +37,3 @@ QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, i
 
 // Moves a line made by AddLine to new end points, in twips.
 void PlaceLine(QWidget &line, int x1, int y1, int x2, int y2);
-
-// For windows without a close box: refuses a close asked for by the window system (Alt+F4, a
-// taskbar menu); true when refused. Closes from code still go through, so the program can end.
-bool RefuseWindowSystemClose(QCloseEvent &event);

@@ -3,7 +3,6 @@
 #include "windows/design_window.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,12 +64,6 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void Form3::closeEvent(QCloseEvent *event)
-{
-    if (!RefuseWindowSystemClose(*event))
-        QDialog::closeEvent(event);
 }
 
 void Form3::keyPressEvent(QKeyEvent *event)

@@ -19,8 +19,7 @@ public:
 protected:
     // A click on the web address puts it on the clipboard.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // No close box and no cancel button: only Ok leaves the window.
-    void closeEvent(QCloseEvent *event) override;
+    // No cancel button: Esc does not leave the window.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -1,16 +1,25 @@
 #include "windows/qt_code_page.h"
 
-// Stand-in until the core's Windows-1252 table is available: bytes as Latin-1.
+#include "document/code_page.h"
+
+#include <QList>
+
 QString ToQString(std::string_view bytes)
 {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char byte : bytes)
+        text.append(
+            QChar(static_cast<char16_t>(CodePointOfByte(static_cast<unsigned char>(byte)))));
+    return text;
 }
 
+// By code point, not by UTF-16 unit, so a character beyond the first plane becomes one "?".
 std::string FromQString(const QString &text)
 {
     std::string bytes;
     bytes.reserve(static_cast<size_t>(text.size()));
-    for (const QChar character : text)
-        bytes.push_back(character.unicode() < 256 ? static_cast<char>(character.unicode()) : '?');
+    for (const char32_t codePoint : text.toUcs4())
+        bytes.push_back(static_cast<char>(ByteOfCodePoint(codePoint).value_or('?')));
     return bytes;
 }

@@ -210,16 +210,21 @@ private slots:
         QCOMPARE(dialog->SelectedTypeIndex(), 0);
     }
 
-    // No close box: the window system cannot close it, only Ok and Cancel can.
-    void windowSystemCannotCloseIt()
+    // There is no close box, but a close asked for by the window system (Alt+F4) is a Cancel.
+    void windowSystemCloseIsACancel()
     {
+        m_dialog->HighlightRow(0);
+        Show();
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 1);
+
         Show();
         QCloseEvent close;
-        QSpontaneKeyEvent::setSpontaneous(&close);
         // notify(), not sendEvent(), which would clear the spontaneous mark.
+        QSpontaneKeyEvent::setSpontaneous(&close);
         QApplication::instance()->notify(m_dialog.get(), &close);
-        QVERIFY(!close.isAccepted());
-        QVERIFY(m_dialog->isVisible());
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 0);
     }
 
     // Through the prompts the dialog is shown the way New and Open show it.

@@ -1,0 +1,166 @@
+// The Options menu: "Auto-select" as the one store of the setting, and "Edit types.ini with
+// Notepad" handing the catalogue's whole path to the editor, or doing nothing when the file is
+// missing.
+
+#include "windows/options.h"
+
+#include "support/scripted_prompts.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+// Stands in for the text editor and remembers what it was asked to open.
+struct RecordingLauncher
+{
+    bool starts = true;
+    QStringList opened;
+
+    EditorLauncher Launcher()
+    {
+        return [this](const QString &path) {
+            opened.append(path);
+            return starts;
+        };
+    }
+};
+
+QAction *Item(QMenuBar &bar, const char *name)
+{
+    return bar.findChild<QAction *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class OptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuHoldsBothItemsAutoSelectChecked()
+    {
+        QMenuBar bar;
+        ScriptedPrompts prompts;
+        const Settings settings = AddOptionsMenu(bar, "/nowhere", prompts);
+
+        auto *menu = bar.findChild<QMenu *>(QStringLiteral("mnuops"));
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("Options"));
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().at(0), Item(bar, "mnuautoselect"));
+        QCOMPARE(menu->actions().at(1), Item(bar, "mnuiniedit"));
+        QCOMPARE(Item(bar, "mnuautoselect")->text(), QStringLiteral("Auto-select"));
+        QCOMPARE(Item(bar, "mnuiniedit")->text(), QStringLiteral("Edit types.ini with Notepad"));
+        for (QAction *item : menu->actions()) {
+            QVERIFY(item->isEnabled());
+            QVERIFY(item->shortcut().isEmpty());
+        }
+        QVERIFY(Item(bar, "mnuautoselect")->isChecked());
+        QVERIFY(settings.AutoSelectEnabled());
+    }
+
+    // Choosing the item toggles its check mark, and the setting is whatever the mark shows.
+    void autoSelectTogglesTheSetting()
+    {
+        QMenuBar bar;
+        ScriptedPrompts prompts;
+        const Settings settings = AddOptionsMenu(bar, "/nowhere", prompts);
+        QAction *autoSelect = Item(bar, "mnuautoselect");
+
+        autoSelect->trigger();
+        QVERIFY(!autoSelect->isChecked());
+        QVERIFY(!settings.AutoSelectEnabled());
+        autoSelect->trigger();
+        QVERIFY(autoSelect->isChecked());
+        QVERIFY(settings.AutoSelectEnabled());
+        autoSelect->setChecked(false);
+        QVERIFY(!settings.AutoSelectEnabled());
+        QVERIFY(prompts.Calls().isEmpty());
+    }
+
+    // A folder with blanks in its name: the editor still gets the path whole.
+    void iniEditHandsTheWholePathToTheEditor()
+    {
+        const TempDir root;
+        const std::filesystem::path programDir
+            = std::filesystem::path(root.path()) / "Jagged Alliance 2" / "Quorvane";
+        std::filesystem::create_directories(programDir);
+        const std::string catalogue = (programDir / "types.ini").string();
+        root.write("Jagged Alliance 2/Quorvane/types.ini", "[email]\n");
+
+        QMenuBar bar;
+        ScriptedPrompts prompts;
+        RecordingLauncher editor;
+        AddOptionsMenu(bar, programDir.string(), prompts, editor.Launcher());
+        Item(bar, "mnuiniedit")->trigger();
+        QCOMPARE(editor.opened, QStringList { QString::fromStdString(catalogue) });
+        QVERIFY(prompts.Calls().isEmpty());
+    }
+
+    void iniEditDoesNothingWithoutTheCatalogue_data()
+    {
+        QTest::addColumn<bool>("asFolder");
+        QTest::newRow("no types.ini") << false;
+        QTest::newRow("types.ini is a folder") << true;
+    }
+
+    void iniEditDoesNothingWithoutTheCatalogue()
+    {
+        QFETCH(bool, asFolder);
+        const TempDir programDir;
+        if (asFolder)
+            std::filesystem::create_directory(programDir.file("types.ini"));
+
+        QMenuBar bar;
+        ScriptedPrompts prompts;
+        RecordingLauncher editor;
+        AddOptionsMenu(bar, programDir.path(), prompts, editor.Launcher());
+        Item(bar, "mnuiniedit")->trigger();
+        QVERIFY(editor.opened.isEmpty());
+        QVERIFY(prompts.Calls().isEmpty());
+    }
+
+    // Whether the file is there is asked at each choice, not when the menu is made.
+    void iniEditChecksAtEachChoice()
+    {
+        const TempDir programDir;
+        const std::string catalogue = programDir.write("types.ini", "[email]\n");
+        QMenuBar bar;
+        ScriptedPrompts prompts;
+        RecordingLauncher editor;
+        AddOptionsMenu(bar, programDir.path(), prompts, editor.Launcher());
+
+        Item(bar, "mnuiniedit")->trigger();
+        std::filesystem::remove(catalogue);
+        Item(bar, "mnuiniedit")->trigger();
+        QCOMPARE(editor.opened.size(), 1);
+    }
+
+    void iniEditTellsWhenNoEditorStarts()
+    {
+        const TempDir programDir;
+        const std::string catalogue = programDir.write("types.ini", "[email]\n");
+        QMenuBar bar;
+        ScriptedPrompts prompts;
+        RecordingLauncher editor;
+        editor.starts = false;
+        AddOptionsMenu(bar, programDir.path(), prompts, editor.Launcher());
+
+        prompts.ExpectAsk(QStringLiteral("Edit types.ini with Notepad"),
+            QStringLiteral("No text editor could be started for ")
+                + QString::fromStdString(catalogue) + QLatin1Char('.'),
+            PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
+        Item(bar, "mnuiniedit")->trigger();
+        QVERIFY(prompts.VerifyAllConsumed());
+        QCOMPARE(editor.opened.size(), 1);
+    }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "options_test.moc"
