@@ -1,7 +1,28 @@
 #include "cli/tool_catalogue.h"
 
+#include "catalogue/auto_select.h"
 #include "catalogue/file_exists.h"
 #include "cli/tool_failure.h"
+#include "document/code_page.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+namespace {
+
+// The index a text of decimal digits alone gives; -1 for any other text.
+int IndexOf(const std::string &text)
+{
+    int index = -1;
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, index);
+    const bool digitsOnly = !text.empty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digitsOnly && error == std::errc() && stop == end ? index : -1;
+}
+
+} // namespace
 
 Catalogue LoadToolCatalogue(const std::string &path)
 {
@@ -11,4 +32,45 @@ Catalogue LoadToolCatalogue(const std::string &path)
     if (status != CatalogueStatus::Read)
         throw ToolFailure(std::string(CatalogueStatusMessage(status)) + " (" + file + ")");
     return catalogue;
+}
+
+int TypeFromOption(const Catalogue &catalogue, const std::string &option)
+{
+    if (const int index = IndexOf(option); index >= 0) {
+        if (index < 1 || index > catalogue.FileTypeCount())
+            throw ToolFailure("no file type number " + option + " in the catalogue (1 to "
+                + std::to_string(catalogue.FileTypeCount()) + ")");
+        return index;
+    }
+    const std::string name = Utf8ToBytes(option).bytes;
+    int found = 0;
+    for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
+        if (catalogue.FileTypes[static_cast<size_t>(t)].name != name)
+            continue;
+        if (found != 0)
+            throw ToolFailure("the file types " + std::to_string(found) + " and "
+                + std::to_string(t) + " are both named \"" + option + "\"; give the number");
+        found = t;
+    }
+    if (found == 0)
+        throw ToolFailure("no file type named \"" + option + "\" in the catalogue");
+    return found;
+}
+
+int TypeOfFileName(const Catalogue &catalogue, const std::string &path)
+{
+    const std::string title = std::filesystem::path(path).filename().string();
+    return AutoSelectType(Utf8ToBytes(title).bytes, catalogue);
+}
+
+int ChooseFileType(
+    const Catalogue &catalogue, const std::string &option, const std::string &edtPath)
+{
+    if (!option.empty())
+        return TypeFromOption(catalogue, option);
+    const int index = TypeOfFileName(catalogue, edtPath);
+    if (index == 0)
+        throw ToolFailure("the name " + std::filesystem::path(edtPath).filename().string()
+            + " selects no file type by itself; give one with --type (see quorvane-edt types)");
+    return index;
 }

@@ -7,3 +7,15 @@
 // Loads the catalogue at path, or the types.ini next to the tool when path is empty. Throws
 // ToolFailure with the start-up message and the path it looked at when the load fails.
 Catalogue LoadToolCatalogue(const std::string &path);
+
+// The entry a --type value names: a catalogue index, or else an exact type name (UTF-8). Throws
+// ToolFailure when it names no entry, or several.
+int TypeFromOption(const Catalogue &catalogue, const std::string &option);
+
+// The entry AutoSelectType picks for the name of the file at path (UTF-8), 0 when none.
+int TypeOfFileName(const Catalogue &catalogue, const std::string &path);
+
+// The entry for an EDT file: the one --type names when given, otherwise the one AutoSelectType
+// picks for the file's name. Throws ToolFailure when there is none.
+int ChooseFileType(
+    const Catalogue &catalogue, const std::string &option, const std::string &edtPath);

@@ -1,0 +1,181 @@
+#include "cli/check_command.h"
+
+#include "cli/batch.h"
+#include "cli/tool_catalogue.h"
+#include "cli/tool_files.h"
+#include "cli/tool_write_questions.h"
+#include "document/code_page.h"
+#include "document/edt_reader.h"
+#include "document/edt_writer.h"
+#include "document/tags.h"
+
+#include <ostream>
+
+namespace {
+
+// The 1-based cells of one field that hold each kind of finding.
+struct FieldCells
+{
+    std::vector<size_t> control;
+    std::vector<size_t> highByte;
+    std::vector<size_t> afterEnd;
+    std::vector<size_t> space33;
+    std::vector<size_t> spelledTag;
+
+    bool Empty() const
+    {
+        return control.empty() && highByte.empty() && afterEnd.empty() && space33.empty()
+            && spelledTag.empty();
+    }
+};
+
+// Walks the cells of a field's bytes beside the text the reader made of them.
+FieldCells ScanField(std::string_view bytes, FieldEncoding encoding, const std::string &text)
+{
+    const size_t width = encoding.oldformat ? 1 : 2;
+    FieldCells cells;
+    bool ended = false;
+    size_t textPosition = 0;
+    for (size_t cell = 1; cell * width <= bytes.size(); ++cell) {
+        const auto low = static_cast<unsigned char>(bytes[(cell - 1) * width]);
+        const auto high
+            = width == 2 ? static_cast<unsigned char>(bytes[(cell - 1) * width + 1]) : 0;
+        if (ended) {
+            if (low != 0 || high != 0)
+                cells.afterEnd.push_back(cell);
+            continue;
+        }
+        if (high != 0)
+            cells.highByte.push_back(cell);
+        if (low == 0) {
+            ended = true;
+            continue;
+        }
+        if (low < ' ')
+            cells.control.push_back(cell);
+        else if (low == '!' && !encoding.unshifted)
+            cells.space33.push_back(cell);
+        if (!TagOfCode(low).empty()) {
+            textPosition += 4;
+            continue;
+        }
+        if (TagCodeAt(text, textPosition) != 0)
+            cells.spelledTag.push_back(cell);
+        ++textPosition;
+    }
+    return cells;
+}
+
+std::string CellList(const std::vector<size_t> &cells)
+{
+    constexpr size_t kShown = 10;
+    std::string list = cells.size() == 1 ? "cell " : "cells ";
+    for (size_t i = 0; i < cells.size() && i < kShown; ++i)
+        list += (i > 0 ? ", " : "") + std::to_string(cells[i]);
+    if (cells.size() > kShown)
+        list += ", ... (" + std::to_string(cells.size()) + " in all)";
+    return list;
+}
+
+class Checker
+{
+public:
+    Checker(std::string_view bytes, const FileType &type)
+        : m_bytes(bytes)
+        , m_document(ReadEdtBytes(bytes, type))
+    {
+        ToolWriteQuestions keepLineBreaks(LineBreakPolicy::Keep);
+        m_saved = EncodeDocument(m_document, keepLineBreaks);
+    }
+
+    std::vector<std::string> Findings()
+    {
+        CheckSize();
+        size_t offset = 0;
+        for (int record = 1; record <= m_document.RecordCount; ++record) {
+            for (int field = 1; field <= m_document.FieldCount; ++field) {
+                const size_t size = FieldBytes(field);
+                CheckField(record, field, offset, size);
+                offset += size;
+            }
+        }
+        return std::move(m_findings);
+    }
+
+private:
+    size_t FieldBytes(int field) const
+    {
+        const size_t width = m_document.CurrentType.oldformat ? 1 : 2;
+        return static_cast<size_t>(FieldSize(m_document.CurrentType, field)) * width;
+    }
+
+    void CheckSize()
+    {
+        const size_t layout = m_saved.size() - m_document.Tail.size();
+        const std::string sizes = "the file is " + std::to_string(m_bytes.size())
+            + " bytes, the layout of its type " + std::to_string(layout) + ": ";
+        if (m_bytes.size() > layout)
+            m_findings.push_back(sizes + std::to_string(m_bytes.size() - layout)
+                + " bytes lie beyond the records; saving keeps them after the records");
+        else if (m_bytes.size() < layout)
+            m_findings.push_back(sizes + std::to_string(layout - m_bytes.size())
+                + " bytes are missing; they read as empty texts and saving writes them in full");
+    }
+
+    void CheckField(int record, int field, size_t offset, size_t size)
+    {
+        const std::string_view original
+            = offset < m_bytes.size() ? m_bytes.substr(offset, size) : "";
+        const FieldEncoding encoding = FieldEncodingOf(m_document.CurrentType, field);
+        const FieldCells cells = ScanField(original, encoding, m_document.Texts(field, record));
+        const std::string where = "record " + std::to_string(record) + " ("
+            + BytesToUtf8(RecordLabel(m_document, record)) + "), field " + std::to_string(field)
+            + " (" + BytesToUtf8(FieldCaption(m_document.CurrentType, field)) + "): ";
+        const std::string savedControl = encoding.unshifted ? "the character 255" : "spaces";
+        Report(where, cells.control,
+            "control codes, shown as the character 255 and saved as " + savedControl);
+        Report(where, cells.highByte, "high bytes other than 0, saved as 0");
+        Report(where, cells.afterEnd, "bytes after the end of the text, saved as 0");
+        Report(where, cells.space33, "spaces stored as 33, saved as 32");
+        Report(where, cells.spelledTag,
+            "a tag spelt out in plain characters, saved as its formatting code");
+        const bool whole = original.size() == size;
+        if (cells.Empty() && whole && original != std::string_view(m_saved).substr(offset, size))
+            m_findings.push_back(where + "saving changes its bytes");
+    }
+
+    void Report(const std::string &where, const std::vector<size_t> &cells, const std::string &what)
+    {
+        if (!cells.empty())
+            m_findings.push_back(where + what + " (" + CellList(cells) + ")");
+    }
+
+    std::string_view m_bytes;
+    Document m_document;
+    std::string m_saved;
+    std::vector<std::string> m_findings;
+};
+
+} // namespace
+
+std::vector<std::string> CheckFindings(std::string_view bytes, const FileType &type)
+{
+    return Checker(bytes, type).Findings();
+}
+
+int RunCheck(
+    const Catalogue &catalogue, const CheckOptions &options, std::ostream &out, std::ostream &err)
+{
+    const bool clean = ForEachInput(
+        options.inputs,
+        [&](const std::string &input) {
+            const int index = ChooseFileType(catalogue, options.type, input);
+            const std::vector<std::string> findings
+                = CheckFindings(ReadInput(input), catalogue.FileTypes[static_cast<size_t>(index)]);
+            for (const std::string &finding : findings)
+                out << input << ": " << finding << '\n';
+            return findings.empty();
+        },
+        err);
+    return clean ? 0 : 1;
+}

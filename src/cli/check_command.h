@@ -1,0 +1,25 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Catalogue;
+struct FileType;
+
+struct CheckOptions
+{
+    std::vector<std::string> inputs;
+    std::string type;
+};
+
+// What in the bytes of an EDT file of the given type would not survive opening and saving
+// unchanged, one sentence each: a size other than the layout's, control codes, high bytes, bytes
+// after the end of a text, spaces stored as 33, tags spelt out in plain characters.
+std::vector<std::string> CheckFindings(std::string_view bytes, const FileType &type);
+
+// `check`: prints each file's findings as "path: finding" on out. Returns 0 when no file had any
+// and none failed, 1 otherwise; each failure is one line on err.
+int RunCheck(
+    const Catalogue &catalogue, const CheckOptions &options, std::ostream &out, std::ostream &err);

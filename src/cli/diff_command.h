@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+struct Catalogue;
+
+struct DiffOptions
+{
+    std::string first;
+    std::string second;
+    std::string type;
+    bool json = false;
+};
+
+// `diff`: the records and fields whose texts differ between two EDT files of one type, both texts
+// together, in record order; the bytes beyond the layout too. Returns 0 when the texts are equal,
+// 1 when they differ. Throws ToolFailure or DocumentError when a file cannot be read.
+int RunDiff(const Catalogue &catalogue, const DiffOptions &options, std::ostream &out);

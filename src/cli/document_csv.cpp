@@ -1,0 +1,163 @@
+#include "cli/document_csv.h"
+
+#include "cli/hex.h"
+#include "cli/tool_failure.h"
+#include "document/code_page.h"
+#include "document/document.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <vector>
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The first cell of the last row when the file was longer than its layout; the row's second cell
+// holds the extra bytes in hexadecimal.
+constexpr const char *kTailCell = "tail";
+
+// A cell that a reader could take apart or trim is quoted; any other stays as it is.
+bool NeedsQuotes(std::string_view cell)
+{
+    if (cell.find_first_of(",\"\r\n") != std::string_view::npos)
+        return true;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    return !cell.empty() && (isBlank(cell.front()) || isBlank(cell.back()));
+}
+
+void AppendCell(std::string &out, std::string_view cell)
+{
+    if (!NeedsQuotes(cell)) {
+        out += cell;
+        return;
+    }
+    std::string quoted(cell.size() * 2 + 2, '\0');
+    quoted.resize(csv_write(quoted.data(), quoted.size(), cell.data(), cell.size()));
+    out += quoted;
+}
+
+void AppendRow(std::string &out, const Row &row)
+{
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendCell(out, row[i]);
+    }
+    out += "\r\n";
+}
+
+// The rows libcsv reports, gathered cell by cell.
+struct Rows
+{
+    std::vector<Row> rows;
+    Row current;
+
+    static void EndCell(void *cell, size_t size, void *data)
+    {
+        auto *self = static_cast<Rows *>(data);
+        self->current.emplace_back(static_cast<const char *>(cell), size);
+    }
+    static void EndRow(int, void *data)
+    {
+        auto *self = static_cast<Rows *>(data);
+        self->rows.push_back(std::move(self->current));
+        self->current.clear();
+    }
+};
+
+// Blanks around unquoted cells belong to them, as RFC 4180 has it.
+int NoBlanks(unsigned char) { return 0; }
+
+std::vector<Row> ParseRows(std::string_view text)
+{
+    csv_parser parser {};
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
+        throw ToolFailure("cannot start the CSV reader");
+    csv_set_space_func(&parser, NoBlanks);
+    Rows rows;
+    const size_t parsed
+        = csv_parse(&parser, text.data(), text.size(), Rows::EndCell, Rows::EndRow, &rows);
+    const bool complete
+        = parsed == text.size() && csv_fini(&parser, Rows::EndCell, Rows::EndRow, &rows) == 0;
+    const int error = csv_error(&parser);
+    csv_free(&parser);
+    if (!complete)
+        throw ToolFailure(std::string("the source is not valid CSV: ") + csv_strerror(error)
+            + " near byte " + std::to_string(std::min(parsed, text.size()) + 1));
+    return std::move(rows.rows);
+}
+
+long long RecordNumber(const std::string &cell, size_t row)
+{
+    long long number = 0;
+    const char *end = cell.data() + cell.size();
+    const auto [stop, error] = std::from_chars(cell.data(), end, number);
+    const bool digitsOnly = !cell.empty()
+        && std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitsOnly || stop != end)
+        throw ToolFailure("row " + std::to_string(row) + " of the CSV source: \"" + cell
+            + "\" is not a record number");
+    return error == std::errc::result_out_of_range ? LLONG_MAX : number;
+}
+
+std::string TailBytes(const Row &row, size_t number)
+{
+    std::optional<std::string> bytes;
+    if (row.size() == 2)
+        bytes = FromHex(row[1]);
+    if (!bytes)
+        throw ToolFailure("row " + std::to_string(number)
+            + " of the CSV source: a tail row holds \"tail\" and hexadecimal digit pairs");
+    return *bytes;
+}
+
+} // namespace
+
+std::string DocumentCsv(const Document &document)
+{
+    std::string out;
+    Row header { "number", "label" };
+    for (int field = 1; field <= document.FieldCount; ++field)
+        header.push_back(BytesToUtf8(FieldCaption(document.CurrentType, field)));
+    AppendRow(out, header);
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        Row row { std::to_string(record), BytesToUtf8(RecordLabel(document, record)) };
+        for (int field = 1; field <= document.FieldCount; ++field)
+            row.push_back(BytesToUtf8(document.Texts(field, record)));
+        AppendRow(out, row);
+    }
+    if (!document.Tail.empty())
+        AppendRow(out, { kTailCell, ToHex(document.Tail) });
+    return out;
+}
+
+ImportSource ParseCsvSource(std::string_view text)
+{
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    const std::vector<Row> rows = ParseRows(text);
+    if (rows.empty() || rows.front().size() < 2 || rows.front()[0] != "number"
+        || rows.front()[1] != "label")
+        throw ToolFailure(
+            "the CSV source does not begin with the header row number,label,<field captions>");
+    ImportSource source;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        if (row.empty())
+            continue;
+        if (row[0] == kTailCell) {
+            source.tail = TailBytes(row, i + 1);
+            continue;
+        }
+        SourceRecord record;
+        record.number = RecordNumber(row[0], i + 1);
+        record.texts.assign(row.begin() + std::min<size_t>(2, row.size()), row.end());
+        source.records.push_back(std::move(record));
+    }
+    return source;
+}

@@ -1,0 +1,120 @@
+#include "cli/document_json.h"
+
+#include "cli/hex.h"
+#include "cli/tool_failure.h"
+#include "document/code_page.h"
+#include "document/document.h"
+
+#include <climits>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json FieldsJson(const Document &document)
+{
+    Json fields = Json::array();
+    for (int field = 1; field <= document.FieldCount; ++field)
+        fields.push_back({ { "caption", BytesToUtf8(FieldCaption(document.CurrentType, field)) },
+            { "size", FieldSize(document.CurrentType, field) } });
+    return fields;
+}
+
+Json RecordJson(const Document &document, int record)
+{
+    Json texts = Json::array();
+    for (int field = 1; field <= document.FieldCount; ++field)
+        texts.push_back(BytesToUtf8(document.Texts(field, record)));
+    return { { "number", record }, { "label", BytesToUtf8(RecordLabel(document, record)) },
+        { "texts", texts } };
+}
+
+[[noreturn]] void ThrowShape(const std::string &what)
+{
+    throw ToolFailure("the JSON source is not an export of quorvane-edt: " + what);
+}
+
+const Json &Member(const Json &object, const char *name, const std::string &where)
+{
+    const auto found = object.find(name);
+    if (found == object.end())
+        ThrowShape(where + " has no \"" + name + "\"");
+    return *found;
+}
+
+long long RecordNumber(const Json &number, const std::string &where)
+{
+    if (!number.is_number_integer())
+        ThrowShape(where + ": \"number\" is not a whole number");
+    if (number.is_number_unsigned())
+        return static_cast<long long>(std::min<uint64_t>(number.get<uint64_t>(), LLONG_MAX));
+    return number.get<long long>();
+}
+
+SourceRecord ParseRecord(const Json &record, size_t position)
+{
+    const std::string where = "record entry " + std::to_string(position + 1);
+    if (!record.is_object())
+        ThrowShape(where + " is not an object");
+    SourceRecord parsed;
+    parsed.number = RecordNumber(Member(record, "number", where), where);
+    const Json &texts = Member(record, "texts", where);
+    if (!texts.is_array())
+        ThrowShape(where + ": \"texts\" is not a list");
+    for (const Json &text : texts) {
+        if (!text.is_string())
+            ThrowShape(where + ": a text is not a string");
+        parsed.texts.push_back(text.get<std::string>());
+    }
+    return parsed;
+}
+
+std::string ParseTail(const Json &all)
+{
+    const auto tail = all.find("tail");
+    if (tail == all.end())
+        return {};
+    std::optional<std::string> bytes;
+    if (tail->is_string())
+        bytes = FromHex(tail->get_ref<const std::string &>());
+    if (!bytes)
+        ThrowShape("\"tail\" is not a text of hexadecimal digit pairs");
+    return *bytes;
+}
+
+} // namespace
+
+nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
+{
+    Json records = Json::array();
+    for (int record = 1; record <= document.RecordCount; ++record)
+        records.push_back(RecordJson(document, record));
+    Json all = {
+        { "type", { { "index", typeIndex }, { "name", BytesToUtf8(document.CurrentType.name) } } },
+        { "fields", FieldsJson(document) },
+        { "records", records },
+    };
+    if (!document.Tail.empty())
+        all["tail"] = ToHex(document.Tail);
+    return all;
+}
+
+ImportSource ParseJsonSource(std::string_view text)
+{
+    Json all;
+    try {
+        all = Json::parse(text);
+    } catch (const Json::parse_error &error) {
+        throw ToolFailure(std::string("the source is not valid JSON: ") + error.what());
+    }
+    if (!all.is_object())
+        ThrowShape("it is not an object");
+    const Json &records = Member(all, "records", "it");
+    if (!records.is_array())
+        ThrowShape("\"records\" is not a list");
+    ImportSource source;
+    for (size_t i = 0; i < records.size(); ++i)
+        source.records.push_back(ParseRecord(records[i], i));
+    source.tail = ParseTail(all);
+    return source;
+}

@@ -1,0 +1,28 @@
+#include "cli/tool_files.h"
+
+#include "cli/tool_failure.h"
+#include "document/file_bytes.h"
+
+#include <iostream>
+#include <iterator>
+#include <system_error>
+
+std::string ReadInput(const std::string &path)
+{
+    if (path == "-")
+        return { std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>() };
+    try {
+        return ReadFileBytes(path);
+    } catch (const std::system_error &error) {
+        throw ToolFailure(error.what());
+    }
+}
+
+void WriteOutput(const std::string &path, std::string_view bytes)
+{
+    try {
+        ReplaceFile(path, bytes, std::nullopt);
+    } catch (const std::system_error &error) {
+        throw ToolFailure(error.what());
+    }
+}
