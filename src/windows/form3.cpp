@@ -40,11 +40,11 @@ Form3::Form3(QWidget *parent)
     AddLabel(*this, QStringLiteral("Label7"), QStringLiteral("(click url to add to clipboard)"),
         LabelRow(1080), Qt::AlignHCenter);
     AddLabel(*this, QStringLiteral("Label5_0"),
-        QStringLiteral("Thanks to all who shared what they found out about .EDT files."),
-        LabelRow(1440), Qt::AlignHCenter);
+        QStringLiteral("Thanks to all who worked out the .EDT format."), LabelRow(1440),
+        Qt::AlignHCenter);
     AddLabel(*this, QStringLiteral("Label5_1"),
-        QStringLiteral("Thanks for the file formats of Jagged Alliance and Deadly Games."),
-        LabelRow(1680), Qt::AlignHCenter);
+        QStringLiteral("Thanks for notes on the files of JA and JA:DG."), LabelRow(1680),
+        Qt::AlignHCenter);
     MakeHeading(*AddLabel(*this, QStringLiteral("Label3"), QStringLiteral("Types.ini:"),
         LabelRow(2040), Qt::AlignRight));
     m_version

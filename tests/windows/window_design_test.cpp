@@ -217,6 +217,10 @@ private slots:
         else
             QCOMPARE(label->text(), text);
         QCOMPARE(label->geometry(), place);
+        // A one-line label shows its whole text in the dialog font.
+        if (!label->wordWrap())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                qPrintable(label->text()));
         QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
         QCOMPARE(label->font().bold(), heading);
         QCOMPARE(label->font().pointSizeF(), 8.25);
