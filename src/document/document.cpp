@@ -83,6 +83,18 @@ FieldEncoding FieldEncodingOf(const FileType &type, int field)
     return { type.oldformat, field == type.notencoded };
 }
 
+std::vector<FieldLayout> FieldLayouts(const Document &document)
+{
+    const FileType &type = document.CurrentType;
+    std::vector<FieldLayout> layout(static_cast<std::size_t>(document.FieldCount + 1));
+    for (int field = 1; field <= document.FieldCount; ++field) {
+        const std::size_t size = static_cast<std::size_t>(std::max(FieldSize(type, field), 0));
+        layout[static_cast<std::size_t>(field)]
+            = { size, size * (type.oldformat ? 1 : 2), FieldEncodingOf(type, field) };
+    }
+    return layout;
+}
+
 std::string RecordName(const Document &document, int record)
 {
     const std::string &item = ListItem(document.CurrentType.recordnames, record);

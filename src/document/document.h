@@ -3,6 +3,7 @@
 #include "catalogue/file_type.h"
 #include "document/encoding.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,18 @@ int FieldSize(const FileType &type, int field);
 
 // Caption of field j (1-based): contents item 2j-1.
 const std::string &FieldCaption(const FileType &type, int field);
+
+// Where a field's bytes go in every record, and how they are stored.
+struct FieldLayout
+{
+    std::size_t size = 0; // characters
+    std::size_t bytes = 0;
+    FieldEncoding encoding;
+};
+
+// The layout of fields 1..FieldCount of the document's file type (entry 0 unused), for the loops
+// over every record. Sizes the type cannot use count as 0.
+std::vector<FieldLayout> FieldLayouts(const Document &document);
 
 // How field j (1-based) is stored: its cell width, and unshifted when j is the type's notencoded.
 FieldEncoding FieldEncodingOf(const FileType &type, int field);

@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 #include "document/document_error.h"
+#include "document/encoding.h"
 #include "document/file_bytes.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
@@ -15,29 +16,23 @@ namespace {
 constexpr fs::perms kWriteBits
     = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
-std::size_t CellWidth(const Document &document) { return document.CurrentType.oldformat ? 1 : 2; }
-
-std::size_t LayoutSize(const Document &document)
-{
-    std::size_t recordSize = 0;
-    for (int field = 1; field <= document.FieldCount; ++field)
-        recordSize += static_cast<std::size_t>(FieldSize(document.CurrentType, field));
-    return recordSize * CellWidth(document) * static_cast<std::size_t>(document.RecordCount);
-}
-
 // The layout of the document's texts, then its Tail; the lengths have been checked.
 std::string EncodeFields(const Document &document, WriteQuestions &questions)
 {
-    const FileType &type = document.CurrentType;
-    std::string bytes;
-    bytes.reserve(LayoutSize(document) + document.Tail.size());
+    const std::vector<FieldLayout> layout = FieldLayouts(document);
+    std::size_t recordSize = 0;
+    for (const FieldLayout &field : layout)
+        recordSize += field.bytes;
+    const std::size_t layoutSize = recordSize * static_cast<std::size_t>(document.RecordCount);
+    // All zeros at first: the fill after each text and the high bytes of two-byte cells.
+    std::string bytes(layoutSize, '\0');
+    std::size_t offset = 0;
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
-            const std::size_t end = bytes.size()
-                + static_cast<std::size_t>(FieldSize(type, field)) * CellWidth(document);
-            EncodeField(
-                document.Texts(field, record), FieldEncodingOf(type, field), questions, bytes);
-            bytes.resize(end, '\0');
+            const FieldLayout &place = layout[static_cast<std::size_t>(field)];
+            EncodeFieldInto(
+                document.Texts(field, record), place.encoding, questions, bytes.data() + offset);
+            offset += place.bytes;
         }
     }
     bytes += document.Tail;
@@ -113,17 +108,24 @@ std::string EncodeDocument(const Document &document, WriteQuestions &questions)
 
 void CheckFieldLengths(const Document &document)
 {
+    const FileType &type = document.CurrentType;
+    for (int field = 1; field <= document.FieldCount; ++field) {
+        if (FieldSize(type, field) < 0)
+            throw DocumentError::BadFieldSize(
+                type.name, field, FieldCaption(type, field), ListItem(type.contents, 2 * field));
+    }
+    const std::vector<FieldLayout> layout = FieldLayouts(document);
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
-            const std::size_t length = CodedLength(document.Texts(field, record));
-            const int size = FieldSize(document.CurrentType, field);
-            if (size < 0)
-                throw DocumentError::BadFieldSize(document.CurrentType.name, field,
-                                                  FieldCaption(document.CurrentType, field),
-                                                  ListItem(document.CurrentType.contents, 2 * field));
-            if (length > static_cast<std::size_t>(size))
-                throw DocumentError::TooLong(record, field,
-                    FieldCaption(document.CurrentType, field), static_cast<int>(length), size);
+            const std::string &text = document.Texts(field, record);
+            const std::size_t size = layout[static_cast<std::size_t>(field)].size;
+            // Tags only shrink a text, so most texts need no counting.
+            if (text.size() <= size)
+                continue;
+            const std::size_t length = CodedLength(text);
+            if (length > size)
+                throw DocumentError::TooLong(record, field, FieldCaption(type, field),
+                    static_cast<int>(length), static_cast<int>(size));
         }
     }
 }

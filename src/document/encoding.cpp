@@ -1,15 +1,16 @@
 #include "document/encoding.h"
 
+#include "document/cell_blocks.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
 
+#include <array>
+
 namespace {
 
-// The cell of one character that stands for no tag.
-unsigned char CellOf(unsigned char character, bool unshifted, WriteQuestions &questions)
+// The cell of a character that stands for no tag and is not a line break.
+constexpr unsigned char PlainCell(unsigned char character, bool unshifted)
 {
-    if (character == '\n' || character == '\r')
-        return questions.ConvertLineBreak(static_cast<LineBreak>(character)) ? ' ' : character;
     if (unshifted || character <= ' ' || character == kLineFeedCode || character == kBoldCode)
         return character;
     // 255 marks a control code the file held; shifted it would need 256, so it becomes a space.
@@ -19,7 +20,91 @@ unsigned char CellOf(unsigned char character, bool unshifted, WriteQuestions &qu
     return static_cast<unsigned char>(character + 1);
 }
 
+constexpr std::array<unsigned char, 256> MakeCells(bool unshifted)
+{
+    std::array<unsigned char, 256> cells {};
+    for (std::size_t character = 0; character < cells.size(); ++character)
+        cells[character] = PlainCell(static_cast<unsigned char>(character), unshifted);
+    return cells;
+}
+
+constexpr std::array<unsigned char, 256> kShiftedCells = MakeCells(false);
+constexpr std::array<unsigned char, 256> kUnshiftedCells = MakeCells(true);
+
+// PlainCell for a block of characters; those that need care are left to the caller.
+CellBlock BlockCells(CellBlock characters, bool unshifted)
+{
+    if (unshifted)
+        return characters;
+    const CellBlock kept = Mask(characters <= ' ') | Mask(characters == kLineFeedCode)
+        | Mask(characters == kBoldCode);
+    const CellBlock shifted = characters + (Splat(1) & ~kept);
+    const CellBlock controlMark = Mask(characters == 255);
+    return (shifted & ~controlMark) | (Splat(' ') & controlMark);
+}
+
+// A character that may start a tag or is a line break to ask about.
+constexpr bool NeedsCare(unsigned char character)
+{
+    return character == '<' || character == '\n' || character == '\r';
+}
+
+CellBlock NeedCare(CellBlock characters)
+{
+    return Mask(characters == '<') | Mask(characters == '\n') | Mask(characters == '\r');
+}
+
+// The cell of the character at position i, which takes the characters of a tag when one starts
+// there (i then moves to its last character).
+unsigned char CellAt(std::string_view text, std::size_t &i,
+    const std::array<unsigned char, 256> &plain, WriteQuestions &questions)
+{
+    const auto character = static_cast<unsigned char>(text[i]);
+    if (!NeedsCare(character))
+        return plain[character];
+    if (character != '<')
+        return questions.ConvertLineBreak(static_cast<LineBreak>(character)) ? ' ' : character;
+    const unsigned char tag = TagCodeAt(text, i);
+    if (tag == 0)
+        return plain[character];
+    i += 3;
+    return tag;
+}
+
+template <std::size_t Width>
+std::size_t EncodeCellsOf(
+    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells)
+{
+    const std::array<unsigned char, 256> &plain
+        = encoding.unshifted ? kUnshiftedCells : kShiftedCells;
+    const auto *characters = reinterpret_cast<const unsigned char *>(text.data());
+    char *cell = cells;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.size() - i >= kBlockCells) {
+            const CellBlock block = LoadCells<1>(characters + i);
+            StoreCells<Width>(BlockCells(block, encoding.unshifted), cell);
+            const std::size_t easy = FirstMarked(NeedCare(block));
+            i += easy;
+            cell += easy * Width;
+            if (easy == kBlockCells) {
+                --i; // the loop moves on by one
+                continue;
+            }
+        }
+        *cell = static_cast<char>(CellAt(text, i, plain, questions));
+        cell += Width;
+    }
+    return static_cast<std::size_t>(cell - cells) / Width;
+}
+
 } // namespace
+
+std::size_t EncodeFieldInto(
+    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells)
+{
+    return encoding.oldformat ? EncodeCellsOf<1>(text, encoding, questions, cells)
+                              : EncodeCellsOf<2>(text, encoding, questions, cells);
+}
 
 void EncodeField(
     std::string_view text, FieldEncoding encoding, WriteQuestions &questions, std::string &out)
@@ -28,16 +113,6 @@ void EncodeField(
     const std::size_t start = out.size();
     // Tags only shrink the text, so this is room enough; the end is cut to what was written.
     out.resize(start + text.size() * width, '\0');
-    char *cell = out.data() + start;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto character = static_cast<unsigned char>(text[i]);
-        unsigned char code = character == '<' ? TagCodeAt(text, i) : 0;
-        if (code)
-            i += 3;
-        else
-            code = CellOf(character, encoding.unshifted, questions);
-        *cell = static_cast<char>(code);
-        cell += width;
-    }
-    out.resize(static_cast<std::size_t>(cell - out.data()));
+    const std::size_t cells = EncodeFieldInto(text, encoding, questions, out.data() + start);
+    out.resize(start + cells * width);
 }

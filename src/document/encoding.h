@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,3 +22,8 @@ struct FieldEncoding
 // code) becomes a space. Every line feed and carriage return is asked about through questions.
 void EncodeField(
     std::string_view text, FieldEncoding encoding, WriteQuestions &questions, std::string &out);
+
+// The same into cells, which has room for text.size() cells and whose high bytes are already 0;
+// returns the number of cells written.
+std::size_t EncodeFieldInto(
+    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells);

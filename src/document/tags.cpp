@@ -1,5 +1,7 @@
 #include "document/tags.h"
 
+#include "document/cell_blocks.h"
+
 std::string_view TagOfCode(unsigned char code)
 {
     switch (code) {
@@ -39,10 +41,19 @@ std::string TagsToCodes(std::string_view text)
 
 std::size_t CodedLength(std::string_view text)
 {
+    const auto *characters = reinterpret_cast<const unsigned char *>(text.data());
     std::size_t tags = 0;
-    for (std::size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
-        if (TagCodeAt(text, i))
-            ++tags;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Blocks without a "<" are passed over whole.
+        if (text.size() - i >= kBlockCells) {
+            const std::size_t other = FirstMarked(Mask(LoadCells<1>(characters + i) == '<'));
+            i += other;
+            if (other == kBlockCells) {
+                --i; // the loop moves on by one
+                continue;
+            }
+        }
+        tags += TagCodeAt(text, i) != 0;
     }
     return text.size() - 3 * tags;
 }

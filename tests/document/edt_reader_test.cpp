@@ -237,3 +237,37 @@ TEST(ReadEdtFile, FailureCarriesTheMessageAndTheSystemsReason)
 }
 
 } // namespace
+
+namespace {
+
+// Long fields are decoded sixteen cells at a time; each special cell, at any position around
+// those blocks, must read as it does alone, and a 0 anywhere ends the text there.
+TEST(DecodeField, LongFieldsGiveTheTextOfTheirCells)
+{
+    const int specials[] = { 0, 1, 31, 32, 33, 177, 178, 179, 180, 181, 255 };
+    for (const bool oldformat : { true, false }) {
+        for (const bool unshifted : { false, true }) {
+            const FieldEncoding encoding { oldformat, unshifted };
+            for (const int special : specials) {
+                for (int position = 0; position < 40; ++position) {
+                    EdtBuilder cells(oldformat);
+                    for (int k = 0; k < 41; ++k)
+                        cells.Cell(k == position ? special : 'b', 0x33);
+                    const std::string text = DecodeField(cells.bytes(), encoding);
+                    const std::string letter = unshifted ? "b" : "a";
+                    std::string expected(static_cast<std::size_t>(position), letter[0]);
+                    if (special != 0) {
+                        expected
+                            += DecodeField(EdtBuilder(oldformat).Cell(special).bytes(), encoding);
+                        expected.append(static_cast<std::size_t>(40 - position), letter[0]);
+                    }
+                    ASSERT_EQ(text, expected)
+                        << "cell " << special << " at " << position << " oldformat " << oldformat
+                        << " unshifted " << unshifted;
+                }
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// Reading and writing the largest document the format allows (1000 records of ten 400-character
+// fields in two-byte cells, 8 MB), measured against a plain memcpy of the same bytes. "In memory"
+// decodes and encodes the bytes; "with the file" adds reading the file and the crash-safe save,
+// which waits for the disk.
+#include "catalogue/catalogue.h"
+#include "document/document.h"
+#include "document/edt_reader.h"
+#include "document/edt_writer.h"
+#include "document/tags.h"
+#include "document/write_questions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace {
+
+class NoQuestions : public WriteQuestions
+{
+public:
+    ReadOnlyAnswer RemoveReadOnly() override { return ReadOnlyAnswer::Yes; }
+    bool ConvertLineBreak(LineBreak) override { return true; }
+};
+
+std::string Encoded(const Document &document)
+{
+    NoQuestions questions;
+    return EncodeDocument(document, questions);
+}
+
+FileType LargestType()
+{
+    FileType type;
+    type.name = "Largest";
+    type.records = 1000;
+    std::string contents;
+    for (int field = 1; field <= 10; ++field)
+        contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ",400";
+    SplitList(contents, type, ListKind::Contents);
+    return type;
+}
+
+// Two kinds of prose that fill every field: game texts with a line-feed tag after each sentence,
+// and dense markup with a bold stretch in every few words.
+enum Prose { Sparse = 0, Dense = 1 };
+
+const char *const kSentences[] = {
+    "Ein Gewehr f\xFCr schwere Arbeit: zuverl\xE4ssig, pr\xE4zise, robust, und bei Ivan sehr "
+    "beliebt.<B2>",
+    "Ein Gewehr f\xFCr <B3>schwere<B3> Arbeit, sagt Ivan. ",
+};
+
+Document MakeDocument(Prose prose)
+{
+    Document largest = SetUpDocument(LargestType());
+    const std::string sentence = kSentences[prose];
+    for (int record = 1; record <= largest.RecordCount; ++record) {
+        for (int field = 1; field <= largest.FieldCount; ++field) {
+            std::string &text = largest.Texts(field, record);
+            while (CodedLength(text + sentence) <= 400)
+                text += sentence;
+            text.append(400 - CodedLength(text), 'x');
+        }
+    }
+    return largest;
+}
+
+const Document &LargestDocument(Prose prose)
+{
+    static const Document documents[] = { MakeDocument(Sparse), MakeDocument(Dense) };
+    return documents[prose];
+}
+
+const std::string &LargestBytes(Prose prose)
+{
+    static const std::string bytes[]
+        = { Encoded(LargestDocument(Sparse)), Encoded(LargestDocument(Dense)) };
+    return bytes[prose];
+}
+
+Prose ProseOf(const benchmark::State &state) { return static_cast<Prose>(state.range(0)); }
+
+std::string BenchFile()
+{
+    return (std::filesystem::temp_directory_path() / "quorvane-bench-largest.edt").string();
+}
+
+void SetBytes(benchmark::State &state)
+{
+    state.SetBytesProcessed(
+        state.iterations() * static_cast<int64_t>(LargestBytes(ProseOf(state)).size()));
+}
+
+void BM_Memcpy(benchmark::State &state)
+{
+    const std::string &source = LargestBytes(ProseOf(state));
+    std::string copy(source.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(copy.data(), source.data(), source.size());
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state);
+}
+
+void BM_DecodeDocument(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadEdtBytes(LargestBytes(ProseOf(state)), LargestType()));
+    SetBytes(state);
+}
+
+void BM_EncodeDocument(benchmark::State &state)
+{
+    NoQuestions questions;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EncodeDocument(LargestDocument(ProseOf(state)), questions));
+    SetBytes(state);
+}
+
+void BM_ReadEdtFile(benchmark::State &state)
+{
+    NoQuestions questions;
+    WriteEdtFile(BenchFile(), LargestDocument(ProseOf(state)), questions);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadEdtFile(BenchFile(), LargestType()));
+    SetBytes(state);
+}
+
+// Includes flushing the file to disk before it replaces the old one.
+void BM_WriteEdtFile(benchmark::State &state)
+{
+    NoQuestions questions;
+    for (auto _ : state)
+        WriteEdtFile(BenchFile(), LargestDocument(ProseOf(state)), questions);
+    SetBytes(state);
+    std::filesystem::remove(BenchFile());
+}
+
+BENCHMARK(BM_Memcpy)->Arg(Sparse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeDocument)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeDocument)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEdtFile)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteEdtFile)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
+
+// The console report, keeping each benchmark's time per iteration for the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            m_milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Prints read plus write against memcpy for each kind of prose that was run; every time is in
+    // milliseconds.
+    void PrintRatio(
+        const std::string &label, const std::string &read, const std::string &write) const
+    {
+        const auto memcpy = m_milliseconds.find("BM_Memcpy/0");
+        for (const Prose prose : { Sparse, Dense }) {
+            const std::string arg = "/" + std::to_string(prose);
+            const auto readTime = m_milliseconds.find(read + arg);
+            const auto writeTime = m_milliseconds.find(write + arg);
+            if (memcpy == m_milliseconds.end() || readTime == m_milliseconds.end()
+                || writeTime == m_milliseconds.end())
+                continue;
+            const double both = readTime->second + writeTime->second;
+            std::printf("%s, %s prose: read + write %.2f ms, memcpy %.3f ms, ratio %.1f\n",
+                label.c_str(), prose == Sparse ? "sparse" : "dense", both, memcpy->second,
+                both / memcpy->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_milliseconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("In memory", "BM_DecodeDocument", "BM_EncodeDocument");
+    reporter.PrintRatio("With the file", "BM_ReadEdtFile", "BM_WriteEdtFile");
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
