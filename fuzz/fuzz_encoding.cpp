@@ -1,7 +1,10 @@
 // Any document text through tag translation, EncodeField and DecodeField: what is written reads
 // back to what the text meant, with the line-break questions asked once each, in order. The meaning
 // is worked out here independently, tags by the two-state scan the format defines.
+#include "catalogue/catalogue.h"
+#include "document/document.h"
 #include "document/edt_reader.h"
+#include "document/edt_writer.h"
 #include "document/encoding.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
@@ -153,6 +156,26 @@ Expectation Expect(const std::vector<Unit> &units, const Setup &setup)
     return expected;
 }
 
+// The writer lays the same cells out in a field that fits the text exactly, with an empty record
+// after it: nothing may reach past the text's cells.
+void CheckWriterLaysOutTheCells(std::string_view text, const Setup &setup, const std::string &cells)
+{
+    const size_t width = setup.encoding.oldformat ? 1 : 2;
+    const size_t size = cells.size() / width;
+    if (size > static_cast<size_t>(Document::kMaxFieldSize))
+        return;
+    FileType type;
+    type.records = 2;
+    type.oldformat = setup.encoding.oldformat;
+    type.notencoded = setup.encoding.unshifted ? 1 : 0;
+    SplitList("Text," + std::to_string(size), type, ListKind::Contents);
+    Document document = SetUpDocument(type);
+    document.Texts(1, 1) = std::string(text);
+
+    ScriptedAnswers answers(setup);
+    FUZZ_CHECK(EncodeDocument(document, answers) == cells + std::string(cells.size(), '\0'));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -182,5 +205,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Expectation expected = Expect(units, setup);
     FUZZ_CHECK(answers.asked == expected.questions);
     FUZZ_CHECK(DecodeField(cells, setup.encoding) == expected.reading);
+    CheckWriterLaysOutTheCells(text, setup, cells);
     return 0;
 }
