@@ -186,6 +186,15 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
         { "identify", "A.EDT", "B.EDT" },
         { "types", "--yaml" },
         { "--catalogue" },
+        { "export" },
+        { "export", "a.edt", "--format", "yaml" },
+        { "import", "a.json", "-o", "a.edt" },
+        { "import", "a.json", "--type", "1" },
+        { "import", "a.json", "--type", "1", "-o", "a.edt", "--line-breaks", "drop" },
+        { "import", "a.json", "--type", "1", "-o", "a.edt", "--format", "text" },
+        { "check" },
+        { "diff", "a.edt" },
+        { "diff", "a.edt", "b.edt", "--format", "csv" },
     };
     for (const auto &arguments : cases) {
         const ToolRun run = RunTool(arguments);
@@ -198,12 +207,15 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
 
 TEST(ToolUsage, HelpAndVersionSucceed)
 {
-    for (const std::vector<std::string> &arguments : { std::vector<std::string> { "--help" },
-             { "types", "--help" }, { "identify", "--help" } }) {
-        const ToolRun run = RunTool(arguments);
-        EXPECT_EQ(run.status, 0) << arguments[0];
-        EXPECT_NE(run.out.find("Usage:"), std::string::npos) << arguments[0];
+    for (const char *command : { "types", "identify", "export", "import", "check", "diff" }) {
+        const ToolRun run = RunTool({ command, "--help" });
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_NE(run.out.find(std::string("Usage: quorvane-edt ") + command), std::string::npos)
+            << command;
     }
+    const ToolRun help = RunTool({ "--help" });
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage:"), std::string::npos);
     const ToolRun version = RunTool({ "--version" });
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, QUORVANE_VERSION "\n");

@@ -1,0 +1,203 @@
+// check and diff as a user runs them: what would not survive a save, and what differs between two
+// files of one type.
+#include "cli/edt_fixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+class Check : public ToolTest
+{
+};
+
+TEST_F(Check, AFileTheEditorSavedHasNothingToReport)
+{
+    const std::string edt = Write("letters.edt", OpenAndSave(LettersFile(), kLetters));
+    const ToolRun run = Run({ "check", edt });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Check, ReportsEachKindOfChangeWithItsRecordFieldAndCells)
+{
+    // Record 1: a tag spelt out in plain cells, and a high byte; record 3: a 0 cell with a high
+    // byte, which ends the text.
+    std::string record1 = Field(Shifted("<B3>Hi"), 2, 8) + Field(Shifted("x"), 2, 20);
+    record1[2 * 4 + 1] = '\x01';
+    std::string record3 = Field(Shifted("a"), 2, 8) + Field("", 2, 20);
+    record3[3] = '\x02';
+    const std::string bytes = record1 + LettersFile().substr(56, 56) + record3 + "tail";
+    const std::string edt = Write("letters.edt", bytes);
+    const ToolRun run = Run({ "check", edt });
+    EXPECT_EQ(run.status, 1);
+    const std::string at = edt + ": ";
+    EXPECT_EQ(run.out,
+        at
+            + "the file is 172 bytes, the layout of its type 168: 4 bytes lie beyond the records; "
+              "saving keeps them after the records\n"
+            + at
+            + "record 1 (0. <B3>Hi), field 1 (Title): high bytes other than 0, saved as 0 (cell "
+              "5)\n"
+            + at
+            + "record 1 (0. <B3>Hi), field 1 (Title): a tag spelt out in plain characters, saved "
+              "as "
+              "its formatting code (cell 1)\n"
+            + at
+            + "record 2 (1. Note\u00ff \u00b4), field 1 (Title): control codes, shown as the "
+              "character 255 and saved as spaces (cell 5)\n"
+            + at
+            + "record 2 (1. Note\u00ff \u00b4), field 1 (Title): spaces stored as 33, saved as 32 "
+              "(cell 6)\n"
+            + at
+            + "record 2 (1. Note\u00ff \u00b4), field 2 (Body): bytes after the end of the text, "
+              "saved as 0 (cells 4, 5, 6, 7)\n"
+            + at
+            + "record 3 (2. a), field 1 (Title): high bytes other than 0, saved as 0 (cell 2)\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Check, OneByteCellsAndTheUnshiftedFieldAndAShortFile)
+{
+    // Field 2 is unshifted: "!" is a plain "!" there, and a control code is saved as 255.
+    const std::string bytes = Field(Shifted("k") + "\x01\x02\x03\x04", 1, 5) + Field("!\x1F", 1, 4)
+        + Field(std::string(5, '\x01'), 1, 2);
+    const std::string edt = Write("old.edt", bytes);
+    const ToolRun run = Run({ "check", edt });
+    EXPECT_EQ(run.status, 1);
+    const std::string at = edt + ": ";
+    EXPECT_EQ(run.out,
+        at
+            + "the file is 11 bytes, the layout of its type 18: 7 bytes are missing; they read as "
+              "empty texts and saving writes them in full\n"
+            + at
+            + "record 1 (0. First), field 1 (Key): control codes, shown as the character 255 and "
+              "saved as spaces (cells 2, 3, 4, 5)\n"
+            + at
+            + "record 1 (0. First), field 2 (Raw): control codes, shown as the character 255 and "
+              "saved as the character 255 (cell 2)\n"
+            + at
+            + "record 2 (1. Second), field 1 (Key): control codes, shown as the character 255 and "
+              "saved as spaces (cells 1, 2)\n");
+}
+
+TEST_F(Check, LongCellListsAreCut)
+{
+    const std::string bytes
+        = Field("", 2, 8) + Field(std::string(20, '\x05'), 2, 20) + Field("", 2, 56);
+    const ToolRun run = Run({ "check", Write("letters.edt", bytes) });
+    EXPECT_NE(
+        run.out.find("(cells 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ... (20 in all))\n"), std::string::npos)
+        << run.out;
+}
+
+TEST_F(Check, ABatchReportsFindingsAndFailuresAndGoesOn)
+{
+    const std::string clean = Write("letters.edt", Field("", 2, 84));
+    const std::string missing = Path("letter02.edt");
+    const std::string found = Write("old.edt", Field("", 1, 19));
+    const std::string unknown = Write("unknown.edt", "");
+    const ToolRun run = Run({ "check", clean, missing, found, unknown });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+        found
+            + ": the file is 19 bytes, the layout of its type 18: 1 bytes lie beyond the records; "
+              "saving keeps them after the records\n");
+    EXPECT_EQ(run.err,
+        missing + ": cannot open \"" + missing + "\": No such file or directory\n" + unknown
+            + ": the name unknown.edt selects no file type by itself; give one with --type (see "
+              "quorvane-edt types)\n");
+
+    const ToolRun withType = Run({ "check", clean, unknown, "--type", "Letters" });
+    EXPECT_EQ(withType.status, 1);
+    EXPECT_EQ(withType.out.find(clean), std::string::npos);
+    EXPECT_NE(withType.out.find(unknown + ": the file is 0 bytes"), std::string::npos);
+}
+
+class Diff : public ToolTest
+{
+protected:
+    // LettersFile with record 2's title and record 3's body changed.
+    static std::string Changed()
+    {
+        return LettersFile().substr(0, 56) + Field(Shifted("Memo"), 2, 8) + Field("", 2, 20)
+            + Field("", 2, 8) + Field(Shifted("P.S.") + "\xB4", 2, 20);
+    }
+};
+
+TEST_F(Diff, EqualTextsGiveNoOutputAndStatusZero)
+{
+    // The bytes differ (a space stored as 33, bytes after the end of the text), the texts do not.
+    const std::string a = Field(Shifted("a") + "!" + Shifted("b"), 2, 8) + Field("", 2, 76);
+    const std::string b = Field(Shifted("a b"), 2, 8) + Field(std::string("\0x", 2), 2, 76);
+    const ToolRun run = Run({ "diff", Write("a.edt", a), Write("b.edt", b), "--type", "1" });
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(Diff, ShowsBothTextsOfEveryDifferingFieldInRecordOrder)
+{
+    const ToolRun run = Run(
+        { "diff", Write("letters.edt", LettersFile()), Write("letters2.edt", Changed() + "\x01") });
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out,
+        "Record 2 (1. Note\u00ff \u00b4), field 1 (Title):\n"
+        "- Note\u00ff \u00b4\n"
+        "+ Memo\n"
+        "Record 2 (1. Note\u00ff \u00b4), field 2 (Body):\n"
+        "- ok\n"
+        "+ \n"
+        "Record 3 (2. ), field 2 (Body):\n"
+        "- \n"
+        "+ P.S.<B4>\n"
+        "Beyond the layout:\n"
+        "- 0 bytes: \n"
+        "+ 1 bytes: 01\n");
+}
+
+TEST_F(Diff, JsonGivesTheSameAsData)
+{
+    const ToolRun run = Run({ "diff", Write("a.bin", LettersFile()), Write("b.bin", Changed()),
+        "--type", "Letters", "--format", "json" });
+    EXPECT_EQ(run.status, 1) << run.err;
+    const nlohmann::json expected = {
+        { "type", { { "index", 1 }, { "name", "Letters" } } },
+        { "differences",
+            {
+                { { "number", 2 }, { "label", "1. Note\u00ff \u00b4" }, { "field", 1 },
+                    { "caption", "Title" }, { "a", "Note\u00ff \u00b4" }, { "b", "Memo" } },
+                { { "number", 2 }, { "label", "1. Note\u00ff \u00b4" }, { "field", 2 },
+                    { "caption", "Body" }, { "a", "ok" }, { "b", "" } },
+                { { "number", 3 }, { "label", "2. " }, { "field", 2 }, { "caption", "Body" },
+                    { "a", "" }, { "b", "P.S.<B4>" } },
+            } },
+    };
+    EXPECT_EQ(nlohmann::json::parse(run.out), expected);
+}
+
+TEST_F(Diff, TheTypeComesFromEitherNameOrTheOption)
+{
+    const std::string letters = Write("letters.edt", LettersFile());
+    const std::string other = Write("other.edt", LettersFile());
+    EXPECT_EQ(Run({ "diff", other, letters }).status, 0);
+    EXPECT_EQ(Run({ "diff", letters, other }).status, 0);
+
+    const ToolRun neither = Run({ "diff", other, other });
+    EXPECT_EQ(neither.status, 1);
+    EXPECT_EQ(neither.err, "neither name selects a file type by itself; give one with --type\n");
+
+    const ToolRun different = Run({ "diff", letters, Write("old.edt", "") });
+    EXPECT_EQ(different.status, 1);
+    EXPECT_EQ(different.err,
+        "the two names select different file types (1 and 2); give one with --type\n");
+    EXPECT_EQ(Run({ "diff", letters, Path("old.edt"), "--type", "2" }).status, 1);
+
+    const ToolRun missing = Run({ "diff", letters, Path("letters3.edt") });
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos);
+}
+
+} // namespace

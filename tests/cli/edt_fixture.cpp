@@ -1,0 +1,95 @@
+#include "cli/edt_fixture.h"
+
+#include "document/edt_reader.h"
+#include "document/edt_writer.h"
+#include "document/write_questions.h"
+
+#include <algorithm>
+#include <filesystem>
+
+const char *const kTestCatalogue = "version=test\r\n"
+                                   "[Letters]\r\n"
+                                   "name=Letters\r\n"
+                                   "filename=letters,letter[num2]\r\n"
+                                   "records=3\r\n"
+                                   "recordnames=&{1}\r\n"
+                                   "contents=Title,8,Body,20\r\n"
+                                   "boxheights=0,60\r\n"
+                                   "[Old]\r\n"
+                                   "name=Old notes\r\n"
+                                   "filename=old\r\n"
+                                   "records=2\r\n"
+                                   "recordnames=First,Second\r\n"
+                                   "contents=Key,5,Raw,4\r\n"
+                                   "oldformat=yes\r\n"
+                                   "notencoded=2\r\n";
+
+std::string Shifted(std::string_view text)
+{
+    std::string cells;
+    for (const char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        cells.push_back(static_cast<char>(code > 32 ? code + 1 : code));
+    }
+    return cells;
+}
+
+std::string Field(std::string_view codes, int width, int size)
+{
+    std::string bytes;
+    for (const char code : codes) {
+        bytes.push_back(code);
+        if (width == 2)
+            bytes.push_back('\0');
+    }
+    bytes.resize(static_cast<size_t>(size * width), '\0');
+    return bytes;
+}
+
+ToolTest::ToolTest()
+{
+    m_cataloguePath = m_dir.write("types.ini", kTestCatalogue);
+    EXPECT_EQ(LoadCatalogueFile(m_cataloguePath, m_catalogue), CatalogueStatus::Read);
+}
+
+ToolRun ToolTest::Run(std::vector<std::string> arguments, const std::string &input) const
+{
+    arguments.insert(arguments.begin(), { "--catalogue", m_cataloguePath });
+    return RunTool(arguments, input);
+}
+
+std::vector<std::string> ToolTest::Files() const
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(m_dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != "types.ini")
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string ToolTest::OpenAndSave(const std::string &bytes, int type) const
+{
+    class WriteAnyway : public WriteQuestions
+    {
+        ReadOnlyAnswer RemoveReadOnly() override { return ReadOnlyAnswer::No; }
+        bool ConvertLineBreak(LineBreak) override { return false; }
+    } questions;
+    return EncodeDocument(
+        ReadEdtBytes(bytes, m_catalogue.FileTypes.at(static_cast<size_t>(type))), questions);
+}
+
+std::string LettersFile()
+{
+    // Record 1: tags, a euro sign (0x80), a quote, a comma; the title fills its field.
+    // Record 2: a control code, a space stored as 33, a plain 180 (cell 181), text after a 0 cell.
+    // Record 3: empty.
+    const std::string record1 = Field(Shifted("Dear Sir"), 2, 8)
+        + Field(Shifted("Hi,") + "\xB2" + Shifted("\x80 \"yes\"") + "\xB3", 2, 20);
+    const std::string record2 = Field(Shifted("Note") + "\x09" + "!" + "\xB5", 2, 8)
+        + Field(std::string(Shifted("ok")) + '\0' + Shifted("junk"), 2, 20);
+    const std::string record3 = Field("", 2, 8) + Field("", 2, 20);
+    return record1 + record2 + record3;
+}

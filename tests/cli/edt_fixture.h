@@ -1,0 +1,51 @@
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "cli/run_tool.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Two small file types: "Letters" with two-byte cells (3 records: Title 8, Body 20; records named
+// by their title) and "Old notes" with one-byte cells (2 records: Key 5, Raw 4, Raw unshifted).
+extern const char *const kTestCatalogue;
+inline constexpr int kLetters = 1;
+inline constexpr int kOldNotes = 2;
+
+// The cells of a field: each character's code shifted as the game stores it (codes above 32 plus
+// 1), as it is when unshifted.
+std::string Shifted(std::string_view text);
+
+// A field of size cells of the given width: the cell codes (high bytes 0), then cells 0.
+std::string Field(std::string_view codes, int width, int size);
+
+// A Letters file of three records holding most of what the format can hold.
+std::string LettersFile();
+
+// A folder with the test catalogue and quorvane-edt runs against it.
+class ToolTest : public ::testing::Test
+{
+protected:
+    ToolTest();
+
+    ToolRun Run(std::vector<std::string> arguments, const std::string &input = {}) const;
+    std::string Write(const std::string &name, const std::string &bytes) const
+    {
+        return m_dir.write(name, bytes);
+    }
+    std::string Path(const std::string &name) const { return m_dir.file(name); }
+    std::string Read(const std::string &name) const { return ReadWholeFile(Path(name)); }
+    // The names in the folder, sorted, the catalogue left out.
+    std::vector<std::string> Files() const;
+
+    // What the editor writes after opening bytes as the type and saving them.
+    std::string OpenAndSave(const std::string &bytes, int type) const;
+
+    TempDir m_dir;
+    Catalogue m_catalogue;
+    std::string m_cataloguePath;
+};

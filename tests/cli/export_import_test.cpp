@@ -1,0 +1,344 @@
+// export and import as a user runs them: the formats, the round trip back to the bytes the editor
+// would save, batches, and every way an import can be refused without writing anything.
+#include "cli/edt_fixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ExportImport : public ToolTest
+{
+};
+
+TEST_F(ExportImport, JsonHoldsTypeFieldsRecordsAndTail)
+{
+    const std::string edt = Write("letters.edt", LettersFile() + "\x01\xFE");
+    const ToolRun run = Run({ "export", edt });
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const nlohmann::json expected = {
+        { "type", { { "index", 1 }, { "name", "Letters" } } },
+        { "fields",
+            { { { "caption", "Title" }, { "size", 8 } },
+                { { "caption", "Body" }, { "size", 20 } } } },
+        { "records",
+            {
+                { { "number", 1 }, { "label", "0. Dear Sir" },
+                    { "texts", { "Dear Sir", "Hi,<B2>\u20ac \"yes\"<B3>" } } },
+                { { "number", 2 }, { "label", "1. Note\u00ff \u00b4" },
+                    { "texts", { "Note\u00ff \u00b4", "ok" } } },
+                { { "number", 3 }, { "label", "2. " }, { "texts", { "", "" } } },
+            } },
+        { "tail", "01fe" },
+    };
+    EXPECT_EQ(nlohmann::json::parse(run.out), expected);
+}
+
+TEST_F(ExportImport, CsvQuotesOnlyWhatNeedsItAndEndsWithTheTail)
+{
+    const ToolRun run
+        = Run({ "export", Write("letters.edt", LettersFile() + "\x07"), "--format", "csv" });
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+        "number,label,Title,Body\r\n"
+        "1,0. Dear Sir,Dear Sir,\"Hi,<B2>\u20ac \"\"yes\"\"<B3>\"\r\n"
+        "2,1. Note\u00ff \u00b4,Note\u00ff \u00b4,ok\r\n"
+        "3,\"2. \",,\r\n"
+        "tail,07\r\n");
+}
+
+TEST_F(ExportImport, TextIsAListingOfOneBlockPerRecord)
+{
+    const ToolRun run = Run({ "export", Write("letters.edt", LettersFile()), "--format", "text" });
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+        "Type 1: Letters\n"
+        "Fields: Title (8), Body (20)\n"
+        "\n"
+        "Record 1: 0. Dear Sir\n"
+        "Title: Dear Sir\n"
+        "Body: Hi,<B2>\u20ac \"yes\"<B3>\n"
+        "\n"
+        "Record 2: 1. Note\u00ff \u00b4\n"
+        "Title: Note\u00ff \u00b4\n"
+        "Body: ok\n"
+        "\n"
+        "Record 3: 2. \n"
+        "Title:\n"
+        "Body:\n");
+}
+
+// The bytes of files that stress the layout: extra and missing bytes, one-byte cells with an
+// unshifted field, control codes and stored 181s.
+struct RoundTripCase
+{
+    const char *name;
+    int type;
+    std::string bytes;
+};
+
+std::vector<RoundTripCase> RoundTripCases()
+{
+    const std::string old = Field(Shifted("Key1"), 1, 5) + Field("Raw!", 1, 4)
+        + Field(Shifted("\xB4\xFE") + "\x01", 1, 5) + Field("\xB2\xFF\x05", 1, 4);
+    const std::string letters = LettersFile();
+    return {
+        { "letters.edt", 1, letters },
+        { "letters.edt", 1, letters + "extra bytes\x00\xFF" },
+        { "letters.edt", 1, letters.substr(0, 61) },
+        { "letters.edt", 1, "" },
+        { "old.edt", 2, old },
+        { "old.edt", 2, old + "\x00" },
+    };
+}
+
+TEST_F(ExportImport, ImportOfAnExportGivesTheBytesOfAnOpenAndSave)
+{
+    for (const char *format : { "json", "csv" }) {
+        for (const RoundTripCase &c : RoundTripCases()) {
+            SCOPED_TRACE(std::string(format) + ", " + std::to_string(c.bytes.size()) + " bytes of "
+                + c.name);
+            const std::string edt = Write(c.name, c.bytes);
+            const std::string exported = Path(std::string("export.") + format);
+            ASSERT_EQ(Run({ "export", edt, "--format", format, "-o", exported }).status, 0);
+            const ToolRun import = Run(
+                { "import", exported, "--type", std::to_string(c.type), "-o", Path("back.edt") });
+            ASSERT_EQ(import.status, 0) << import.err;
+            EXPECT_EQ(Read("back.edt"), OpenAndSave(c.bytes, c.type));
+        }
+    }
+}
+
+TEST_F(ExportImport, TheTypeComesFromTheOptionOrTheFileName)
+{
+    const std::string bytes = LettersFile();
+    const ToolRun byName = Run({ "export", Write("LETTER07.EDT", bytes), "--format", "text" });
+    EXPECT_EQ(byName.status, 0) << byName.err;
+    EXPECT_EQ(byName.out.substr(0, 16), "Type 1: Letters\n");
+
+    const ToolRun byTypeName = Run(
+        { "export", Write("anything.bin", bytes), "--type", "Old notes", "--format", "text" });
+    EXPECT_EQ(byTypeName.status, 0) << byTypeName.err;
+    EXPECT_EQ(byTypeName.out.substr(0, 18), "Type 2: Old notes\n");
+
+    const ToolRun none = Run({ "export", Path("anything.bin"), "-o", Path("out.json") });
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err,
+        Path("anything.bin")
+            + ": the name anything.bin selects no file type by itself; give one with --type (see "
+              "quorvane-edt types)\n");
+    EXPECT_EQ(Files(), (Strings { "LETTER07.EDT", "anything.bin" }));
+
+    const struct
+    {
+        const char *type;
+        const char *message;
+    } wrong[] = {
+        { "3", "no file type number 3 in the catalogue (1 to 2)" },
+        { "0", "no file type number 0 in the catalogue (1 to 2)" },
+        { "letters", "no file type named \"letters\" in the catalogue" },
+    };
+    for (const auto &c : wrong) {
+        const ToolRun run = Run({ "export", Path("anything.bin"), "--type", c.type });
+        EXPECT_EQ(run.status, 1) << c.type;
+        EXPECT_EQ(run.err, Path("anything.bin") + ": " + c.message + "\n");
+    }
+}
+
+TEST_F(ExportImport, ABatchGoesOnAfterAFailureAndReportsIt)
+{
+    const std::string first = Write("letters.edt", LettersFile());
+    const std::string second = Write("old.edt", Field("", 1, 18));
+    const std::string missing = Path("letter01.edt");
+    const std::string folder = Path("out");
+    const ToolRun run = Run({ "export", first, missing, second, "-o", folder });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind(missing + ": An error? Here? Better mail", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    EXPECT_EQ(
+        nlohmann::json::parse(ReadWholeFile(folder + "/letters.edt.json"))["type"]["index"], 1);
+    EXPECT_EQ(nlohmann::json::parse(ReadWholeFile(folder + "/old.edt.json"))["type"]["index"], 2);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/letter01.edt.json"));
+
+    // The same name twice keeps the first export.
+    std::filesystem::create_directory(Path("again"));
+    const std::string sameName = Path("again/letters.edt");
+    std::filesystem::copy_file(Path("old.edt"), sameName);
+    const ToolRun twice = Run({ "export", first, sameName, "--type", "1", "-o", Path("out2") });
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_EQ(twice.err,
+        sameName + ": an earlier input has the same name; its export letters.edt.json is kept\n");
+
+    const ToolRun clean = Run({ "export", first, "-o", folder, "--format", "csv" });
+    EXPECT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(
+        ReadWholeFile(folder + "/letters.edt.csv").substr(0, 24), "number,label,Title,Body\r");
+}
+
+TEST_F(ExportImport, ImportReadsCsvWithQuotesCommasBlanksAndLineBreaks)
+{
+    // A byte-order mark, a quoted line break, an LF row end, blanks kept around an unquoted cell.
+    const std::string source = Write("texts.csv",
+        "\xEF\xBB\xBFnumber,label,Title,Body\r\n"
+        "3,ignored,\"a, \"\"b\"\"\",\"line\r\nbreak\"\n"
+        "1,, padded ,\r\n");
+    const ToolRun refused = Run({ "import", source, "--type", "Letters", "-o", Path("x.edt") });
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+        "record 3, field 2 (Body): the text holds a line break, which the game cannot show; use "
+        "--line-breaks space or --line-breaks keep\n");
+    EXPECT_EQ(Files(), (Strings { "texts.csv" }));
+
+    const std::string record1 = Field(Shifted(" padded "), 2, 8) + Field("", 2, 20);
+    const std::string record2 = Field("", 2, 28);
+    const std::string title3 = Field(Shifted("a, \"b\""), 2, 8);
+    const struct
+    {
+        const char *policy;
+        std::string breaks;
+    } cases[] = { { "keep", "\r\n" }, { "space", "  " } };
+    for (const auto &c : cases) {
+        const ToolRun run = Run(
+            { "import", source, "--type", "1", "-o", Path("x.edt"), "--line-breaks", c.policy });
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Read("x.edt"),
+            record1 + record2 + title3
+                + Field(Shifted("line") + c.breaks + Shifted("break"), 2, 20))
+            << c.policy;
+    }
+}
+
+TEST_F(ExportImport, ImportReadsStandardInputAndRecordsInAnyOrder)
+{
+    const std::string json = R"({"records": [{"number": 2, "texts": ["B"]},
+        {"number": 1, "texts": ["A", "", ""]}]})";
+    const ToolRun run = Run({ "import", "-", "--type", "2", "-o", Path("old.edt") }, json);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read("old.edt"), Field(Shifted("A"), 1, 9) + Field(Shifted("B"), 1, 9));
+}
+
+// Each broken source or refused text fails with one line naming the problem, and the target keeps
+// its old bytes; no temporary file stays behind.
+TEST_F(ExportImport, AFailedImportWritesNothing)
+{
+    const struct
+    {
+        const char *name;
+        const char *source;
+        const char *type;
+        std::string message;
+    } cases[] = {
+        { "source.json", "{\"records\": [", "1", "the source is not valid JSON: " },
+        { "source.json", "[]", "1",
+            "the JSON source is not an export of quorvane-edt: it is not an object" },
+        { "source.json", "{}", "1",
+            "the JSON source is not an export of quorvane-edt: it has no \"records\"" },
+        { "source.json", R"({"records": [{"number": 1.5, "texts": []}]})", "1",
+            "the JSON source is not an export of quorvane-edt: record entry 1: \"number\" is not a "
+            "whole number" },
+        { "source.json", R"({"records": [{"number": 1, "texts": [7]}]})", "1",
+            "the JSON source is not an export of quorvane-edt: record entry 1: a text is not a "
+            "string" },
+        { "source.json", R"({"records": [{"number": 1}]})", "1",
+            "the JSON source is not an export of quorvane-edt: record entry 1 has no \"texts\"" },
+        { "source.json", R"({"records": [], "tail": "0g"})", "1",
+            "the JSON source is not an export of quorvane-edt: \"tail\" is not a text of "
+            "hexadecimal digit pairs" },
+        { "source.json", R"({"records": [{"number": 0, "texts": []}]})", "1",
+            "record 0 is outside the document (records 1 to 3)" },
+        { "source.json", R"({"records": [{"number": 4, "texts": []}]})", "1",
+            "record 4 is outside the document (records 1 to 3)" },
+        { "source.json", R"({"records": [{"number": 18446744073709551615, "texts": []}]})", "1",
+            "record 9223372036854775807 is outside the document (records 1 to 3)" },
+        { "source.json", R"({"records": [{"number": 2, "texts": []}, {"number": 2, "texts": []}]})",
+            "1", "record 2 is given twice" },
+        { "source.json", R"({"records": [{"number": 1, "texts": ["a", "b", "c"]}]})", "1",
+            "record 1 has a text for field 3, but the type has 2 fields" },
+        { "source.json", R"({"records": [{"number": 2, "texts": ["", "\u03a9"]}]})", "1",
+            "record 2, field 2 (Body): the character U+03A9 cannot be stored in the game's code "
+            "page "
+            "(Windows-1252)" },
+        { "source.json", R"({"records": [{"number": 1, "texts": ["a\u0000b"]}]})", "1",
+            "record 1, field 1 (Title): the text holds the character 0, which would end it in the "
+            "file" },
+        { "source.json", R"({"records": [{"number": 3, "texts": ["xxxxxxxxx"]}]})", "1",
+            "Record 3, field 1 (Title): the text takes 9 characters, but the field holds 8. "
+            "Shorten "
+            "it and save again; nothing was saved." },
+        { "source.json", R"({"records": []})", "7",
+            "no file type number 7 in the catalogue (1 to 2)" },
+        { "source.csv", "number,label\r\n1,\"open", "1", "the source is not valid CSV: " },
+        { "source.csv", "number,label\r\n1,a\"b", "1", "the source is not valid CSV: " },
+        { "source.csv", "1,label,text\r\n", "1",
+            "the CSV source does not begin with the header row number,label,<field captions>" },
+        { "source.csv", "", "1",
+            "the CSV source does not begin with the header row number,label,<field captions>" },
+        { "source.csv", "number,label\r\nfirst,x\r\n", "1",
+            "row 2 of the CSV source: \"first\" is not a record number" },
+        { "source.csv", "number,label\r\n-1,x\r\n", "1",
+            "row 2 of the CSV source: \"-1\" is not a record number" },
+        { "source.csv", "number,label\r\ntail,0\r\n", "1",
+            "row 2 of the CSV source: a tail row holds \"tail\" and hexadecimal digit pairs" },
+        { "source.csv", "number,label,Title\r\n2,,\xE9t\xE9\r\n", "1",
+            "record 2, field 1 (Title): the text is not valid UTF-8" },
+    };
+    const std::string target = Write("letters.edt", LettersFile());
+    for (const auto &c : cases) {
+        const std::string source = Write(c.name, c.source);
+        const ToolRun run = Run({ "import", source, "--type", c.type, "-o", target });
+        EXPECT_EQ(run.status, 1) << c.source;
+        EXPECT_EQ(run.err.substr(0, c.message.size()), c.message) << c.source;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(Read("letters.edt"), LettersFile()) << c.source;
+        std::filesystem::remove(source);
+        EXPECT_EQ(Files(), (Strings { "letters.edt" })) << c.source;
+    }
+}
+
+TEST_F(ExportImport, AMissingSourceOrAReadOnlyTargetIsRefused)
+{
+    const ToolRun missing
+        = Run({ "import", Path("none.json"), "--type", "1", "-o", Path("letters.edt") });
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(
+        missing.err, "cannot open \"" + Path("none.json") + "\": No such file or directory\n");
+    EXPECT_EQ(Files(), Strings {});
+
+    const std::string target = Write("letters.edt", LettersFile());
+    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+    const std::string source = Write("empty.json", R"({"records": []})");
+    const ToolRun readOnly = Run({ "import", source, "--type", "1", "-o", target });
+    EXPECT_EQ(readOnly.status, 1);
+    EXPECT_EQ(readOnly.err, target + ": the file is read-only; nothing was written\n");
+    EXPECT_EQ(Read("letters.edt"), LettersFile());
+    EXPECT_EQ(Files(), (Strings { "empty.json", "letters.edt" }));
+}
+
+TEST_F(ExportImport, ImportFormatFollowsTheSourceNameUnlessGiven)
+{
+    const std::string csv = "number,label,Key\r\n1,,k\r\n";
+    ASSERT_EQ(
+        Run({ "import", Write("notes.CSV", csv), "--type", "2", "-o", Path("a.edt") }).status, 0);
+    ASSERT_EQ(Run({ "import", Write("notes.txt", csv), "--type", "2", "-o", Path("b.edt"),
+                      "--format", "csv" })
+                  .status,
+        0);
+    EXPECT_EQ(Read("a.edt"), Field(Shifted("k"), 1, 9) + Field("", 1, 9));
+    EXPECT_EQ(Read("b.edt"), Read("a.edt"));
+    const ToolRun asJson = Run({ "import", Path("notes.txt"), "--type", "2", "-o", Path("c.edt") });
+    EXPECT_EQ(asJson.status, 1);
+    EXPECT_EQ(asJson.err.rfind("the source is not valid JSON", 0), 0u);
+}
+
+} // namespace
