@@ -1,0 +1,214 @@
+#include "mainwindow/commands.h"
+
+#include "catalogue/auto_select.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/form2.h"
+#include "document/document_error.h"
+#include "document/edt_reader.h"
+#include "document/edt_writer.h"
+#include "mainwindow/panes.h"
+#include "mainwindow/prompted_write_questions.h"
+#include "mainwindow/record_editing.h"
+#include "mainwindow/session.h"
+#include "windows/prompts.h"
+#include "windows/qt_code_page.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+
+#include <string>
+
+namespace {
+
+const QString kUntitled = QStringLiteral("Untitled");
+const QString kFileFilter = QStringLiteral("EDT files|*.edt|All files|*.*");
+
+// The caption names the document after New, Open and Save as; Close leaves it as it was.
+void ShowDocumentName(Session &session, const QString &name)
+{
+    const QString caption = ProgramTitle() + QStringLiteral(" - ") + name;
+    session.view.window->setWindowTitle(caption);
+    session.view.window->setAccessibleName(caption);
+}
+
+// Close, Save and Save as are there for an open document; the Edit menu never is.
+void EnableDocumentMenus(Session &session, bool enabled)
+{
+    session.view.menus.close->setEnabled(enabled);
+    session.view.menus.save->setEnabled(enabled);
+    session.view.menus.saveAs->setEnabled(enabled);
+    session.view.menus.edit->setEnabled(false);
+    session.view.menus.edit->menuAction()->setEnabled(false);
+}
+
+void Report(Session &session, const DocumentError &error)
+{
+    // The detail is the system's own text, in the locale's encoding.
+    session.prompts.Ask(ToQString(error.Title()), ToQString(error.Text()), PromptIcon::Critical,
+        PromptButtons::Ok, QString::fromLocal8Bit(error.Detail()));
+}
+
+std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+// Shows the Identify dialog; its answer is the type of the next document, 0 when cancelled.
+int AskForType(Session &session)
+{
+    session.prompts.ShowModal(session.identify);
+    session.selectedTypeIndex = session.identify.SelectedTypeIndex();
+    return session.selectedTypeIndex;
+}
+
+// Puts a new document in place: its rows in the list, its fields laid out, its first record shown.
+void ShowDocument(Session &session, Document document, bool readFromFile)
+{
+    session.document = std::move(document);
+    FillRecordList(session, readFromFile);
+    LayOutFields(session.view.fieldPane, session.document);
+    ShowRecord(session);
+    EnableDocumentMenus(session, true);
+}
+
+// Selects the record and field an over-long text was found in, so the user sees what to shorten.
+void ShowTooLongText(Session &session, const DocumentError &error)
+{
+    if (error.Record() >= 1 && error.Record() <= session.document.RecordCount)
+        session.view.list->setCurrentRow(error.Record() - 1);
+    if (error.Field() >= 1 && error.Field() <= session.document.FieldCount) {
+        const FieldControls &controls
+            = session.view.fieldPane.fields[static_cast<size_t>(error.Field() - 1)];
+        const bool singleLine
+            = session.document.CurrentType.singleline[static_cast<size_t>(error.Field())] != 0;
+        FieldBox(controls, singleLine)->setFocus();
+    }
+}
+
+// Writes the document to path; true when the file now holds it.
+bool WriteDocument(Session &session, const QString &path)
+{
+    PromptedWriteQuestions questions(session.prompts);
+    try {
+        if (WriteEdtFile(LocalPath(path), session.document, questions) != WriteOutcome::Written)
+            return false;
+    } catch (const DocumentError &error) {
+        if (error.Failure() == DocumentFailure::TooLong)
+            ShowTooLongText(session, error);
+        Report(session, error);
+        return false;
+    }
+    SetChanged(session, false);
+    return true;
+}
+
+// The save question of Close and of the session's end; true when the user's edits are safe or
+// given up, false when the user cancelled or the save did not happen.
+bool SaveOrDiscardChanges(Session &session)
+{
+    if (!session.changed)
+        return true;
+    switch (session.prompts.Ask(QStringLiteral("Changes made"),
+        QStringLiteral("Save changes before closing file?"), PromptIcon::Exclamation,
+        PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes:
+        return SaveDocument(session);
+    case PromptAnswer::No:
+        return true;
+    case PromptAnswer::Ok:
+    case PromptAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+void NewDocument(Session &session)
+{
+    const int type = AskForType(session);
+    if (type == 0)
+        return;
+    // Set up first: a file type that cannot be used leaves the open document alone.
+    Document document;
+    try {
+        document = SetUpDocument(session.catalogue, type);
+    } catch (const DocumentError &error) {
+        Report(session, error);
+        return;
+    }
+    if (!session.currentFileName.isEmpty() && !CloseDocument(session))
+        return;
+    session.currentFileName = kUntitled;
+    ShowDocumentName(session, kUntitled);
+    ShowDocument(session, std::move(document), false);
+}
+
+void OpenDocument(Session &session)
+{
+    const FileChoice file = session.prompts.OpenFile(QStringLiteral("Open EDT"), kFileFilter);
+    if (file.path.isEmpty())
+        return;
+    session.selectedTypeIndex = AutoSelectType(FromQString(file.title), session.catalogue,
+        [&session](const std::string &title, const std::string &text) {
+            session.prompts.Ask(
+                ToQString(title), ToQString(text), PromptIcon::Information, PromptButtons::Ok);
+        });
+    if (session.selectedTypeIndex == 0 || !session.view.settings->AutoSelectEnabled()) {
+        session.identify.HighlightRow(session.selectedTypeIndex - 1);
+        AskForType(session);
+    }
+    const int type = session.selectedTypeIndex;
+    if (type == 0)
+        return;
+    if (!session.currentFileName.isEmpty() && !CloseDocument(session))
+        return;
+    // The previous document is closed now, so a file that cannot be read leaves none open.
+    Document document;
+    try {
+        document = ReadEdtFile(
+            LocalPath(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
+    } catch (const DocumentError &error) {
+        Report(session, error);
+        return;
+    }
+    session.currentFileName = file.path;
+    ShowDocumentName(session, file.path);
+    ShowDocument(session, std::move(document), true);
+    SetChanged(session, false);
+}
+
+bool CloseDocument(Session &session)
+{
+    if (!SaveOrDiscardChanges(session))
+        return false;
+    session.currentFileName.clear();
+    EnableDocumentMenus(session, false);
+    ClearRecords(session);
+    return true;
+}
+
+bool SaveDocument(Session &session)
+{
+    // After a Close there is no document, so nothing is written and nothing can be lost.
+    if (session.currentFileName.isEmpty()) {
+        SetChanged(session, false);
+        return true;
+    }
+    if (session.currentFileName == kUntitled)
+        return SaveDocumentAs(session);
+    return WriteDocument(session, session.currentFileName);
+}
+
+bool SaveDocumentAs(Session &session)
+{
+    const FileChoice file
+        = session.prompts.SaveFile(QStringLiteral("Save EDT"), kFileFilter, QStringLiteral("edt"));
+    if (file.path.isEmpty() || !WriteDocument(session, file.path))
+        return false;
+    session.currentFileName = file.path;
+    ShowDocumentName(session, file.path);
+    return true;
+}
+
+bool EndSession(Session &session) { return SaveOrDiscardChanges(session); }

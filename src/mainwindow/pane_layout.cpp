@@ -51,7 +51,7 @@ MainPanes ResizePanes(MainPanes panes, int innerWidth, int innerHeight)
     return panes;
 }
 
-int GrabOffset(double pointerX) { return static_cast<int>(std::lround(pointerX)); }
+int WholeTwips(double twips) { return static_cast<int>(std::lround(twips)); }
 
 MainPanes DragSplitter(MainPanes panes, int grabOffset, int pointerX, int buttons, int innerWidth)
 {

@@ -47,11 +47,11 @@ MainPanes PlacePanes(MainPanes panes);
 // than 360, then the left pane gives way while it stays wider than 360; heights follow above 600.
 MainPanes ResizePanes(MainPanes panes, int innerWidth, int innerHeight);
 
-// Mouse button bits as the splitter sees them.
-enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+// Mouse button bits as the splitter sees them; any further button counts as kOtherButton.
+enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4, kOtherButton = 8 };
 
-// Where inside the splitter the pointer took hold of it, in whole twips.
-int GrabOffset(double pointerX);
+// A pointer position in whole twips, as the splitter takes it.
+int WholeTwips(double twips);
 
 // The panes after the pointer moved to pointerX (relative to the splitter's left edge) with the
 // given buttons held. Only the left button alone drags, and only while the left pane stays wider

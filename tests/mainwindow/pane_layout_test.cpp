@@ -75,11 +75,11 @@ TEST(ResizePanes, RestoringAfterMinimisingAppliesTheRuleToTheRestoredSize)
     EXPECT_EQ(ResizePanes(minimised, 7860, 4695), ResizePanes(kPlaced, 7860, 4695));
 }
 
-TEST(GrabOffset, RoundsThePointerToWholeTwips)
+TEST(WholeTwips, RoundsThePointerPosition)
 {
-    EXPECT_EQ(GrabOffset(22.4), 22);
-    EXPECT_EQ(GrabOffset(22.5), 23);
-    EXPECT_EQ(GrabOffset(-7.6), -8);
+    EXPECT_EQ(WholeTwips(22.4), 22);
+    EXPECT_EQ(WholeTwips(22.5), 23);
+    EXPECT_EQ(WholeTwips(-7.6), -8);
 }
 
 struct DragCase
@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DragSplitterTest,
         DragCase {
             "left and right buttons together", 30, 530, kLeftButton | kRightButton, false, 0 },
         DragCase { "right button alone", 30, 530, kRightButton, false, 0 },
+        DragCase { "left with a further button", 30, 530, kLeftButton | kOtherButton, false, 0 },
         DragCase { "no button", 30, 530, 0, false, 0 }));
 
 // Whatever the user does with the window and the bar, no pane collapses and the three stay edge to
@@ -143,7 +144,7 @@ TEST(PaneLayout, NoSequenceOfResizesAndDragsCollapsesAPane)
             innerWidth = size(random);
             panes = ResizePanes(panes, innerWidth, size(random));
         } else {
-            panes = DragSplitter(panes, GrabOffset(pointer(random) / 100.0), pointer(random),
+            panes = DragSplitter(panes, WholeTwips(pointer(random) / 100.0), pointer(random),
                 buttons(random), innerWidth);
         }
         ASSERT_GT(panes.leftFrame.width, 360) << "step " << step;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "catalogue/file_type.h"
+#include "windows/options.h"
+
+#include <array>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMainWindow;
+class QMenu;
+class QPlainTextEdit;
+class QWidget;
+
+// The controls of the main window that the document commands and the record editing work on.
+
+// The controls of one field: element i of the Label2, Text1 and Text2 arrays, and the count of the
+// characters the field's text uses of its size.
+struct FieldControls
+{
+    QLabel *caption = nullptr;
+    QLabel *usage = nullptr;
+    QPlainTextEdit *multiLine = nullptr;
+    QLineEdit *singleLine = nullptr;
+};
+
+// The right pane with its field controls and bevel lines, and its size in twips.
+struct FieldPane
+{
+    QWidget *frame = nullptr;
+    int width = 0;
+    int height = 0;
+    std::array<FieldControls, FileType::kMaxFields> fields {};
+    std::array<QWidget *, 8> lines {};
+};
+
+// The menu items whose state the commands change or read.
+struct DocumentMenus
+{
+    QAction *close = nullptr;
+    QAction *save = nullptr;
+    QAction *saveAs = nullptr;
+    QMenu *edit = nullptr;
+};
+
+struct MainView
+{
+    QMainWindow *window = nullptr;
+    QListWidget *list = nullptr;
+    FieldPane fieldPane;
+    DocumentMenus menus;
+    std::optional<Settings> settings;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "mainwindow/main_view.h"
+#include "mainwindow/pane_layout.h"
+
+#include <array>
+
+struct Document;
+class QLabel;
+class QListWidget;
+class QWidget;
+
+// The main window's two panes as controls: built from the design, placed from the twips layouts.
+
+// The left pane: the "Records" caption, the record list and the bevel lines.
+struct ListPane
+{
+    QWidget *frame = nullptr;
+    QLabel *caption = nullptr;
+    QListWidget *list = nullptr;
+    std::array<QWidget *, 8> lines {};
+};
+
+ListPane BuildListPane(QWidget &parent);
+
+// The right pane with the ten hidden sets of field controls.
+FieldPane BuildFieldPane(QWidget &parent);
+
+// Places a pane at its twips place; its top edge is 0.
+void PlacePane(QWidget &pane, const PaneBox &box);
+
+// Lays out the left pane's controls for its size in twips.
+void LayOutListPane(ListPane &pane, int width, int height);
+
+// Places and shows the caption and the box of each of the document's fields, with the caption as
+// the box's accessible name; sets the width of every field control and moves the bevel lines.
+void LayOutFields(FieldPane &pane, const Document &document);
+
+// The box of field i (1-based) for the document's file type: multi-line or single-line.
+QWidget *FieldBox(const FieldControls &controls, bool singleLine);

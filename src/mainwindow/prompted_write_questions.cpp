@@ -1,0 +1,31 @@
+#include "mainwindow/prompted_write_questions.h"
+
+#include "windows/prompts.h"
+#include "windows/qt_code_page.h"
+
+PromptedWriteQuestions::PromptedWriteQuestions(Prompts &prompts)
+    : m_prompts(prompts)
+{
+}
+
+ReadOnlyAnswer PromptedWriteQuestions::RemoveReadOnly()
+{
+    switch (m_prompts.Ask(ToQString(kReadOnlyTitle), ToQString(kReadOnlyText),
+        PromptIcon::Exclamation, PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes:
+        return ReadOnlyAnswer::Yes;
+    case PromptAnswer::No:
+        return ReadOnlyAnswer::No;
+    case PromptAnswer::Ok:
+    case PromptAnswer::Cancel:
+        break;
+    }
+    return ReadOnlyAnswer::Cancel;
+}
+
+bool PromptedWriteQuestions::ConvertLineBreak(LineBreak lineBreak)
+{
+    return m_prompts.Ask(ToQString(kLineBreakTitle), ToQString(LineBreakText(lineBreak)),
+               PromptIcon::Exclamation, PromptButtons::YesNo)
+        == PromptAnswer::Yes;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+struct Session;
+class QKeyEvent;
+
+// The record list and the field boxes: showing the selected record, storing every edit at once,
+// and the keys the multi-line boxes refuse.
+
+// Fills the record list with the document's rows, then an empty row when the document was read
+// from a file, and selects the first row.
+void FillRecordList(Session &session, bool withEmptyRow);
+
+// Shows the record of the selected row in the field boxes; the empty row after the last record,
+// or no row, disables and empties them.
+void ShowRecord(Session &session);
+
+// Stores the text of field's box (1-based) into the selected record when the user changed it,
+// marks the document changed and rewrites the row of a record named by one of its fields.
+void StoreFieldEdit(Session &session, int field);
+
+// Empties and disables the record list, empties and hides every field control, and drops the
+// document's texts.
+void ClearRecords(Session &session);
+
+// Enter and Tab typed into a multi-line box are discarded; Ctrl+Enter still gives a line feed.
+bool IsRefusedInMultiLineBox(const QKeyEvent &event);
