@@ -1,0 +1,95 @@
+// quorvane-edt on the largest document (1000 records of 10 fields of 400 two-byte cells): export to
+// JSON and import back, each a run of the tool as a user starts it, beside a plain copy of the
+// file.
+#include "cli/run_tool.h"
+#include "support/temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kRecords = 1000;
+constexpr int kFields = 10;
+constexpr int kCells = 400;
+
+std::string LargestCatalogue()
+{
+    std::string contents;
+    for (int field = 1; field <= kFields; ++field)
+        contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ","
+            + std::to_string(kCells);
+    return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(kRecords)
+        + "\r\nrecordnames=&{1}\r\ncontents=" + contents + "\r\n";
+}
+
+// Every field full: shifted letters and blanks, with a bold code now and then.
+std::string LargestFile()
+{
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(kRecords) * kFields * kCells * 2);
+    for (int cell = 0; cell < kRecords * kFields * kCells; ++cell) {
+        const char code = cell % 97 == 0 ? '\xB3'
+            : cell % 7 == 0              ? ' '
+                                         : static_cast<char>('b' + cell % 26);
+        bytes += code;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+// The folder with the catalogue, the file and the tool's outputs, made once for all benchmarks.
+struct Workspace
+{
+    TempDir dir;
+    std::string catalogue = dir.write("types.ini", LargestCatalogue());
+    std::string edt = dir.write("largest.edt", LargestFile());
+    std::string json = dir.file("largest.json");
+    std::string back = dir.file("back.edt");
+};
+
+Workspace &Shared()
+{
+    static Workspace workspace;
+    return workspace;
+}
+
+void RunOrFail(benchmark::State &state, const std::vector<std::string> &arguments)
+{
+    const ToolRun run = RunTool(arguments);
+    if (run.status != 0)
+        state.SkipWithError(("quorvane-edt failed: " + run.err).c_str());
+}
+
+void BM_CopyLargestFile(benchmark::State &state)
+{
+    Workspace &w = Shared();
+    for (auto _ : state)
+        std::filesystem::copy_file(
+            w.edt, w.back, std::filesystem::copy_options::overwrite_existing);
+}
+BENCHMARK(BM_CopyLargestFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ExportLargestAsJson(benchmark::State &state)
+{
+    Workspace &w = Shared();
+    for (auto _ : state)
+        RunOrFail(
+            state, { "--catalogue", w.catalogue, "export", w.edt, "--type", "1", "-o", w.json });
+}
+BENCHMARK(BM_ExportLargestAsJson)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImportLargestFromJson(benchmark::State &state)
+{
+    Workspace &w = Shared();
+    RunOrFail(state, { "--catalogue", w.catalogue, "export", w.edt, "--type", "1", "-o", w.json });
+    for (auto _ : state)
+        RunOrFail(
+            state, { "--catalogue", w.catalogue, "import", w.json, "--type", "1", "-o", w.back });
+}
+BENCHMARK(BM_ImportLargestFromJson)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
