@@ -1,0 +1,135 @@
+// The sample documents beside the editor: their names select their types, they hold the texts of
+// their sources, saving them changes nothing, and quorvane-edt's export then import gives them back
+// byte for byte.
+
+#include "catalogue/auto_select.h"
+#include "catalogue/catalogue.h"
+#include "cli/document_json.h"
+#include "cli/import_source.h"
+#include "document/edt_reader.h"
+#include "document/edt_writer.h"
+#include "document/write_questions.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const char *const kSamples[] = { "Email.edt", "ItemDesc.edt", "FlowerDesc.edt", "quests.edt" };
+
+std::string SamplePath(const std::string &name)
+{
+    return std::string(QUORVANE_PROGRAM_DIR) + "/samples/" + name;
+}
+
+std::string SourcePath(const std::string &name)
+{
+    return std::string(QUORVANE_SAMPLE_SOURCES) + "/" + name.substr(0, name.find('.')) + ".json";
+}
+
+class NoQuestions : public WriteQuestions
+{
+public:
+    ReadOnlyAnswer RemoveReadOnly() override
+    {
+        ADD_FAILURE() << "read-only question";
+        return ReadOnlyAnswer::Cancel;
+    }
+    bool ConvertLineBreak(LineBreak) override
+    {
+        ADD_FAILURE() << "line-break question";
+        return false;
+    }
+};
+
+struct OpenedSample
+{
+    int type = 0;
+    Document document;
+};
+
+OpenedSample Open(const std::string &name)
+{
+    Catalogue catalogue;
+    EXPECT_EQ(LoadCatalogue(QUORVANE_PROGRAM_DIR, catalogue), CatalogueStatus::Read);
+    OpenedSample opened;
+    opened.type = AutoSelectType(name, catalogue);
+    if (opened.type != 0)
+        opened.document = ReadEdtFile(SamplePath(name), catalogue.FileTypes[opened.type]);
+    return opened;
+}
+
+int RunTool(const std::string &arguments)
+{
+    const std::string command = std::string("\"") + QUORVANE_EDT_TOOL + "\" " + arguments;
+    return std::system(command.c_str());
+}
+
+std::string Quoted(const std::string &path) { return "\"" + path + "\""; }
+
+TEST(ShippedSamples, OpenUnderTheirOwnTypeAndSaveUnchanged)
+{
+    for (const char *name : kSamples) {
+        SCOPED_TRACE(name);
+        const OpenedSample opened = Open(name);
+        ASSERT_NE(opened.type, 0);
+        EXPECT_FALSE(opened.document.Texts(1, 1).empty());
+        EXPECT_TRUE(opened.document.Tail.empty());
+        NoQuestions questions;
+        EXPECT_EQ(EncodeDocument(opened.document, questions), ReadWholeFile(SamplePath(name)));
+    }
+}
+
+TEST(ShippedSamples, HoldTheTextsOfTheirSources)
+{
+    for (const char *name : kSamples) {
+        SCOPED_TRACE(name);
+        const OpenedSample opened = Open(name);
+        ASSERT_NE(opened.type, 0);
+        const Document source = DocumentFromSource(opened.document.CurrentType,
+            ParseJsonSource(ReadWholeFile(SourcePath(name))), LineBreakPolicy::Refuse);
+        for (int i = 1; i <= source.RecordCount; ++i)
+            for (int j = 1; j <= source.FieldCount; ++j)
+                EXPECT_EQ(opened.document.Texts(j, i), source.Texts(j, i))
+                    << "record " << i << ", field " << j;
+    }
+}
+
+TEST(ShippedSamples, EmailShowsAllThreeTags)
+{
+    const OpenedSample opened = Open("Email.edt");
+    ASSERT_NE(opened.type, 0);
+    std::string all;
+    for (int i = 1; i <= opened.document.RecordCount; ++i)
+        all += opened.document.Texts(1, i);
+    for (const char *tag : { "<B2>", "<B3>", "<B4>" })
+        EXPECT_NE(all.find(tag), std::string::npos) << tag;
+}
+
+TEST(ShippedSamples, ExportThenImportGivesThemBackByteForByte)
+{
+    const TempDir folder;
+    const std::string catalogue = Quoted(std::string(QUORVANE_PROGRAM_DIR) + "/types.ini");
+    for (const char *name : kSamples) {
+        const OpenedSample opened = Open(name);
+        ASSERT_NE(opened.type, 0) << name;
+        for (const char *format : { "json", "csv" }) {
+            SCOPED_TRACE(std::string(name) + " as " + format);
+            const std::string exported = folder.file(std::string(name) + "." + format);
+            const std::string imported = folder.file(std::string(format) + "_" + name);
+            ASSERT_EQ(RunTool("--catalogue " + catalogue + " export " + Quoted(SamplePath(name))
+                          + " --format " + format + " -o " + Quoted(exported)),
+                0);
+            ASSERT_EQ(RunTool("--catalogue " + catalogue + " import " + Quoted(exported)
+                          + " --format " + format + " --type " + std::to_string(opened.type)
+                          + " -o " + Quoted(imported)),
+                0);
+            EXPECT_EQ(ReadWholeFile(imported), ReadWholeFile(SamplePath(name)));
+        }
+    }
+}
+
+} // namespace
