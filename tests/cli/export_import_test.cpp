@@ -228,6 +228,23 @@ TEST_F(ExportImport, ImportReadsStandardInputAndRecordsInAnyOrder)
     EXPECT_EQ(Read("old.edt"), Field(Shifted("A"), 1, 9) + Field(Shifted("B"), 1, 9));
 }
 
+// Tags become single cells, so a text may hold more characters than its field has cells; what
+// follows the last cell must still be 0, and nothing may spill into the next field.
+TEST_F(ExportImport, ImportWritesTagsAsOneCellAndZerosAfterTheText)
+{
+    const std::string letters = R"({"records": [{"number": 1, "texts":
+        ["<B3><B3><B3><B3>", "Hi,<B2>\u20ac \"yes\"<b3>"]}]})";
+    ASSERT_EQ(Run({ "import", "-", "--type", "1", "-o", Path("letters.edt") }, letters).status, 0);
+    EXPECT_EQ(Read("letters.edt"),
+        Field("\xB3\xB3\xB3\xB3", 2, 8)
+            + Field(Shifted("Hi,") + "\xB2" + Shifted("\x80 \"yes\"") + "\xB3", 2, 20)
+            + Field("", 2, 56));
+
+    const std::string old = R"({"records": [{"number": 2, "texts": ["k", "<B4><B4><B4><B4>"]}]})";
+    ASSERT_EQ(Run({ "import", "-", "--type", "2", "-o", Path("old.edt") }, old).status, 0);
+    EXPECT_EQ(Read("old.edt"), Field("", 1, 9) + Field(Shifted("k"), 1, 5) + "\xB4\xB4\xB4\xB4");
+}
+
 // Each broken source or refused text fails with one line naming the problem, and the target keeps
 // its old bytes; no temporary file stays behind.
 TEST_F(ExportImport, AFailedImportWritesNothing)
