@@ -7,7 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <system_error>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -127,8 +128,10 @@ Document ReadEdtFile(const std::string &path, const FileType &type)
     Document document = SetUpDocument(type);
     try {
         FillDocument(document, ReadFileBytes(path));
-    } catch (const std::system_error &error) {
+    } catch (const std::runtime_error &error) {
         throw DocumentError(DocumentFailure::Read, error.what());
+    } catch (const std::bad_alloc &) {
+        throw DocumentError(DocumentFailure::Read, "not enough memory to read \"" + path + "\"");
     }
     return document;
 }

@@ -7,6 +7,7 @@
 #include "document/tags.h"
 #include "document/write_questions.h"
 
+#include <new>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -91,11 +92,12 @@ WriteOutcome WriteEdtFile(
     const SavePlan plan = PlanSave(target, questions);
     if (plan.cancelled)
         return WriteOutcome::Cancelled;
-    const std::string bytes = EncodeFields(document, questions);
     try {
-        ReplaceFile(target, bytes, plan.permissions);
+        ReplaceFile(target, EncodeFields(document, questions), plan.permissions);
     } catch (const std::system_error &error) {
         throw DocumentError(DocumentFailure::Write, error.what());
+    } catch (const std::bad_alloc &) {
+        throw DocumentError(DocumentFailure::Write, "not enough memory to save the document");
     }
     return WriteOutcome::Written;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
@@ -160,7 +161,8 @@ void FlushFolder(const std::filesystem::path &folder)
 
 std::string ReadFileBytes(const std::string &path)
 {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a pipe would wait for a writer before the check below.
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         ThrowSystemError("cannot open " + Quoted(path));
     struct stat status
@@ -168,6 +170,11 @@ std::string ReadFileBytes(const std::string &path)
     };
     if (::fstat(fd.get(), &status) != 0)
         ThrowSystemError("cannot read " + Quoted(path));
+    // A device or pipe could be endless; only a file has an end to read to.
+    if (S_ISDIR(status.st_mode))
+        throw std::runtime_error(Quoted(path) + " is a folder");
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error(Quoted(path) + " is not a file");
     std::string bytes;
     ReadToEnd(fd.get(), bytes, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), path);
     return bytes;

@@ -7,8 +7,9 @@
 
 // Whole-file reading and crash-safe replacing of files, for the EDT reader and writer.
 
-// The whole content of the file at path, read in one go. Throws std::system_error naming the path
-// and the system's reason when it cannot be read.
+// The whole content of the file at path, read in one go. Throws std::runtime_error (a
+// std::system_error with the system's reason where there is one) naming the path when it cannot be
+// read or is no regular file.
 std::string ReadFileBytes(const std::string &path);
 
 // Replaces the file at path with bytes so that at every moment the path holds either the old

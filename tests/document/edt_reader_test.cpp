@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr FieldEncoding kShiftedOneByte { true, false };
@@ -212,6 +214,7 @@ TEST(ReadEdtFile, FailureCarriesTheMessageAndTheSystemsReason)
 {
     TempDir folder;
     std::filesystem::create_directory(folder.file("folder.edt"));
+    ASSERT_EQ(::mkfifo(folder.file("pipe.edt").c_str(), 0600), 0);
     struct Case
     {
         std::string path;
@@ -219,7 +222,10 @@ TEST(ReadEdtFile, FailureCarriesTheMessageAndTheSystemsReason)
     };
     const Case cases[] = {
         { folder.file("missing.edt"), "No such file or directory" },
-        { folder.file("folder.edt"), "Is a directory" },
+        { folder.file("folder.edt"), "is a folder" },
+        { "/dev/zero", "is not a file" },
+        // Opening a pipe with no writer must not wait.
+        { folder.file("pipe.edt"), "is not a file" },
     };
     for (const Case &c : cases) {
         try {

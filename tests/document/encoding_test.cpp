@@ -77,6 +77,8 @@ TEST(EncodeField, CellOfEveryCharacterClass)
 TEST(EncodeField, TagsBecomeUnshiftedCodesInTheSamePass)
 {
     EXPECT_EQ(Encode("<B2>a<b3><B4>", kShiftedOneByte), Bytes({ 178, 98, 179, 180 }));
+    // The cells 179, 66, 179 read as <B3>A<B3> and are written back as the same cells.
+    EXPECT_EQ(Encode("<B3>A<B3>", kShiftedOneByte), Bytes({ 179, 66, 179 }));
     EXPECT_EQ(Encode("<B4>", kUnshiftedOneByte), Bytes({ 180 }));
     EXPECT_EQ(Encode("<B4>", kShiftedTwoByte), Bytes({ 180, 0 }));
     // The tag's characters are not shifted one by one, and a non-tag stays text.
