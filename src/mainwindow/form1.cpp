@@ -177,8 +177,9 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_sizer)
         return HandleSizerMouse(*event);
-    if (event->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit *>(watched))
-        return IsRefusedInMultiLineBox(static_cast<const QKeyEvent &>(*event));
+    if (auto *box = qobject_cast<QPlainTextEdit *>(watched);
+        box && event->type() == QEvent::KeyPress)
+        return FilterMultiLineKey(*box, static_cast<const QKeyEvent &>(*event));
     return QMainWindow::eventFilter(watched, event);
 }
 

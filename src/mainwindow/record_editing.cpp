@@ -144,10 +144,14 @@ void ClearRecords(Session &session)
     }
 }
 
-bool IsRefusedInMultiLineBox(const QKeyEvent &event)
+bool FilterMultiLineKey(QPlainTextEdit &box, const QKeyEvent &event)
 {
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        return (event.modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier;
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+        // The one key that gives a line break, which the save then asks about.
+        if ((event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
+            box.insertPlainText(QStringLiteral("\n"));
+        return true;
+    }
     // The Tab key moves the focus on; a tab character typed any other way is refused as well.
     return event.text().contains(QLatin1Char('\t')) && event.key() != Qt::Key_Tab
         && event.key() != Qt::Key_Backtab;

@@ -2,6 +2,7 @@
 
 struct Session;
 class QKeyEvent;
+class QPlainTextEdit;
 
 // The record list and the field boxes: showing the selected record, storing every edit at once,
 // and the keys the multi-line boxes refuse.
@@ -22,5 +23,6 @@ void StoreFieldEdit(Session &session, int field);
 // document's texts.
 void ClearRecords(Session &session);
 
-// Enter and Tab typed into a multi-line box are discarded; Ctrl+Enter still gives a line feed.
-bool IsRefusedInMultiLineBox(const QKeyEvent &event);
+// The keys a multi-line box takes its own way: Enter and a tab character are discarded, Ctrl+Enter
+// types a line feed. True when the key is dealt with and must not reach the box.
+bool FilterMultiLineKey(QPlainTextEdit &box, const QKeyEvent &event);

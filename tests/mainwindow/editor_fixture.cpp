@@ -31,7 +31,7 @@ const char *const kTestCatalogue = "version=Test catalogue 2\r\n"
                                    "boxheights=100\r\n"
                                    "[Layout]\r\n"
                                    "name=Three boxes\r\n"
-                                   "filename=[noautoselect]\r\n"
+                                   "filename=Layout\r\n"
                                    "records=2\r\n"
                                    "contents=A,10,B,10,C,10\r\n"
                                    "boxheights=50,30,20\r\n";

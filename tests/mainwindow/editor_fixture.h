@@ -19,7 +19,8 @@ class QPlainTextEdit;
 // The catalogue of the main-window tests:
 // 1 "Items": 3 records named by their field 1, a one-line field of 8 and a box of 20 characters.
 // 2 "Quotes": 4 records with plain names, one field of 10; picked for quote000.edt to quote999.edt.
-// 3 "Three boxes": 2 records, three multi-line fields of 50, 30 and 20 percent; never picked.
+// 3 "Three boxes": 2 records, three multi-line fields of 50, 30 and 20 percent; its pattern has
+// capitals, so no file name picks it.
 extern const char *const kTestCatalogue;
 
 // A program directory with a types.ini, the editor started on it with scripted prompts, and the
