@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -20,8 +21,17 @@ const QString kEdtFilter = QStringLiteral("EDT files|*.edt|All files|*.*");
 
 QString QtPath(const std::string &path) { return QString::fromStdString(path); }
 
-// As the dialog's own Open or Save button does it.
-void Accept(QFileDialog &dialog) { static_cast<QDialog &>(dialog).accept(); }
+// As the user does it: the full path typed into the name box, then the Open or Save button.
+// (selectFile() changes the folder, which the dialog follows with a delay and may then clear the
+// name box.)
+void ChooseFile(QFileDialog &dialog, const QString &path)
+{
+    auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!nameBox)
+        qFatal("the file dialog has no name box");
+    nameBox->setText(path);
+    static_cast<QDialog &>(dialog).accept();
+}
 
 } // namespace
 
@@ -30,6 +40,9 @@ class PromptsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Qt's own dialogs, which the test can drive, whatever the desktop offers.
+    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void filterList_data()
@@ -147,8 +160,7 @@ private slots:
             fileMode = dialog.fileMode();
             filters = dialog.nameFilters();
             firstFilter = dialog.selectedNameFilter();
-            dialog.selectFile(QtPath(file));
-            Accept(dialog);
+            ChooseFile(dialog, QtPath(file));
         });
         const FileChoice choice = QtPrompts().OpenFile(QStringLiteral("Open EDT"), kEdtFilter);
         QCOMPARE(mode, QFileDialog::AcceptOpen);
@@ -184,8 +196,7 @@ private slots:
             mode = dialog.acceptMode();
             suffix = dialog.defaultSuffix();
             confirmsOverwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
-            dialog.selectFile(QtPath(folder.file("letters")));
-            Accept(dialog);
+            ChooseFile(dialog, QtPath(folder.file("letters")));
         });
         const FileChoice choice
             = QtPrompts().SaveFile(QStringLiteral("Save EDT"), kEdtFilter, QStringLiteral("edt"));
@@ -206,8 +217,7 @@ private slots:
                 asked = true;
                 question.button(QMessageBox::Yes)->click();
             });
-            dialog.selectFile(QtPath(file));
-            Accept(dialog);
+            ChooseFile(dialog, QtPath(file));
         });
         const FileChoice choice
             = QtPrompts().SaveFile(QStringLiteral("Save EDT"), kEdtFilter, QStringLiteral("edt"));
