@@ -16,8 +16,8 @@
 
 namespace {
 
-// The Readme window has always shown at most 65534 characters; a longer readme is cut there
-// without notice rather than loaded whole into the box.
+// The first Readme window's text box held less than 64 KiB; a longer readme is still cut at 65534
+// bytes, without notice, so the window shows what it always showed.
 constexpr qint64 kMaxReadmeBytes = 65534;
 
 QFont ReadmeFont()
