@@ -2,14 +2,14 @@
 
 #include "cli/hex.h"
 #include "cli/tool_failure.h"
+#include "cli/whole_number.h"
 #include "document/code_page.h"
 #include "document/document.h"
 
 #include <csv.h>
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -94,15 +94,11 @@ std::vector<Row> ParseRows(std::string_view text)
 
 long long RecordNumber(const std::string &cell, size_t row)
 {
-    long long number = 0;
-    const char *end = cell.data() + cell.size();
-    const auto [stop, error] = std::from_chars(cell.data(), end, number);
-    const bool digitsOnly = !cell.empty()
-        && std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digitsOnly || stop != end)
+    const std::optional<long long> number = WholeNumber(cell);
+    if (!number)
         throw ToolFailure("row " + std::to_string(row) + " of the CSV source: \"" + cell
             + "\" is not a record number");
-    return error == std::errc::result_out_of_range ? LLONG_MAX : number;
+    return *number;
 }
 
 std::string TailBytes(const Row &row, size_t number)

@@ -3,26 +3,10 @@
 #include "catalogue/auto_select.h"
 #include "catalogue/file_exists.h"
 #include "cli/tool_failure.h"
+#include "cli/whole_number.h"
 #include "document/code_page.h"
 
-#include <algorithm>
-#include <charconv>
 #include <filesystem>
-
-namespace {
-
-// The index a text of decimal digits alone gives; -1 for any other text.
-int IndexOf(const std::string &text)
-{
-    int index = -1;
-    const char *end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, index);
-    const bool digitsOnly = !text.empty()
-        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return digitsOnly && error == std::errc() && stop == end ? index : -1;
-}
-
-} // namespace
 
 Catalogue LoadToolCatalogue(const std::string &path)
 {
@@ -36,11 +20,11 @@ Catalogue LoadToolCatalogue(const std::string &path)
 
 int TypeFromOption(const Catalogue &catalogue, const std::string &option)
 {
-    if (const int index = IndexOf(option); index >= 0) {
-        if (index < 1 || index > catalogue.FileTypeCount())
+    if (const std::optional<long long> index = WholeNumber(option)) {
+        if (*index < 1 || *index > catalogue.FileTypeCount())
             throw ToolFailure("no file type number " + option + " in the catalogue (1 to "
                 + std::to_string(catalogue.FileTypeCount()) + ")");
-        return index;
+        return static_cast<int>(*index);
     }
     const std::string name = Utf8ToBytes(option).bytes;
     int found = 0;
