@@ -82,14 +82,17 @@ std::size_t EncodeCellsOf(
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.size() - i >= kBlockCells) {
             const CellBlock block = LoadCells<1>(characters + i);
-            StoreCells<Width>(BlockCells(block, encoding.unshifted), cell);
-            const std::size_t easy = FirstMarked(NeedCare(block));
-            i += easy;
-            cell += easy * Width;
+            std::size_t easy = FirstMarked(NeedCare(block));
+            // Only a block of sixteen plain characters is stored whole: a tag makes the cells
+            // after it move up, so a partly stored block would leave stale cells behind.
             if (easy == kBlockCells) {
-                --i; // the loop moves on by one
+                StoreCells<Width>(BlockCells(block, encoding.unshifted), cell);
+                cell += kBlockCells * Width;
+                i += kBlockCells - 1; // the loop moves on by one
                 continue;
             }
+            for (; easy > 0; --easy, ++i, cell += Width)
+                *cell = static_cast<char>(plain[characters[i]]);
         }
         *cell = static_cast<char>(CellAt(text, i, plain, questions));
         cell += Width;

@@ -23,7 +23,7 @@ struct FieldEncoding
 void EncodeField(
     std::string_view text, FieldEncoding encoding, WriteQuestions &questions, std::string &out);
 
-// The same into cells, which has room for text.size() cells and whose high bytes are already 0;
-// returns the number of cells written.
+// The same into cells, whose high bytes are already 0; returns the number of cells, and nothing
+// after them is touched, so a text that fits its field stays within it.
 std::size_t EncodeFieldInto(
     std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells);

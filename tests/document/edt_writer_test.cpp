@@ -70,6 +70,27 @@ TEST(EncodeDocument, FillsEveryFieldToItsSize)
         Encoded(document), Bytes({ 'b', 'c', 'd', 'a', 'b', 178, 'b', 'c', 0, 0, 0, 0, 0, 0, 0 }));
 }
 
+TEST(EncodeDocument, TagsKeepEveryFieldWithinItsCells)
+{
+    // Sixteen characters of tags are four cells: the rest of the field stays 0 and nothing runs
+    // into the next field, nor past the last one.
+    Document document = SetUpDocument(TestFileType({ { "A", 8 }, { "B", 5 } }, 2, true));
+    document.Texts(1, 1) = "<B3><B3><B3><B3>";
+    document.Texts(1, 2) = "Hi<B2><B3>abc<B4>";
+    document.Texts(2, 2) = "<B4><B4><B4><B4><B4>";
+    EXPECT_EQ(Encoded(document),
+        EdtBuilder(true)
+            .Cells({ 179, 179, 179, 179 })
+            .Zeros(4)
+            .Zeros(5)
+            .Text("Hi")
+            .Cells({ 178, 179 })
+            .Text("abc")
+            .Cell(180)
+            .Cells({ 180, 180, 180, 180, 180 })
+            .bytes());
+}
+
 TEST(EncodeDocument, AsksInRecordFieldAndCharacterOrder)
 {
     Document document = SetUpDocument(TestFileType({ { "A", 4 }, { "B", 4 } }, 2, true));

@@ -136,28 +136,33 @@ TEST(EncodeField, ReadsBackAsTyped)
 namespace {
 
 // Long texts go through the encoder sixteen characters at a time; each special character, at any
-// position around those blocks, must give the same cells as when it is encoded alone.
+// position around those blocks, must give the same cells as when it is encoded alone, and nothing
+// may be written past the text's cells (tags make the text shorter than its characters).
 TEST(EncodeField, LongTextsGiveTheCellsOfTheirCharacters)
 {
-    const std::string specials[] = { "<B2>", "<b4>", "<", "<B5>", "\n", "\x1F", " ", "!", "\xB2",
-        "\xB3", "\xB4", "\xB5", "\xFE", "\xFF" };
+    const std::string specials[] = { "<B2>", "<b4>", "<B3><B3><B3><B3>", "<", "<B5>", "\n", "\x1F",
+        " ", "!", "\xB2", "\xB3", "\xB4", "\xB5", "\xFE", "\xFF" };
     for (const bool oldformat : { true, false }) {
         for (const bool unshifted : { false, true }) {
             const FieldEncoding encoding { oldformat, unshifted };
+            const std::size_t width = oldformat ? 1 : 2;
             for (const std::string &special : specials) {
                 for (std::size_t position = 0; position < 40; ++position) {
                     const std::string before(position, 'a');
                     const std::string after(40 - position, 'z');
+                    const std::string text = before + special + after;
+                    std::string cells(text.size() * width, '\0');
                     ScriptedWriteQuestions questions;
                     questions.ExpectLineBreaks({ true });
-                    const std::string whole = Encode(before + special + after, encoding, questions);
+                    const std::size_t count
+                        = EncodeFieldInto(text, encoding, questions, cells.data());
                     ScriptedWriteQuestions alone;
                     alone.ExpectLineBreaks({ true });
                     const std::string pieces = Encode(before, encoding)
                         + Encode(special, encoding, alone) + Encode(after, encoding);
-                    ASSERT_EQ(whole, pieces)
-                        << "special " << int(special[0]) << " at " << position << " oldformat "
-                        << oldformat << " unshifted " << unshifted;
+                    ASSERT_EQ(cells, pieces + std::string(cells.size() - count * width, '\0'))
+                        << "special " << special << " at " << position << " oldformat " << oldformat
+                        << " unshifted " << unshifted;
                 }
             }
         }
