@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -20,11 +19,11 @@ namespace {
 // bytes, without notice, so the window shows what it always showed.
 constexpr qint64 kMaxReadmeBytes = 65534;
 
+// Where Courier New is missing, the font configuration's stand-in for it, else any typewriter face.
 QFont ReadmeFont()
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setFamilies({ QStringLiteral("Courier New"), font.family() });
-    font.setStyleHint(QFont::Monospace);
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
     font.setPointSizeF(8.25);
     return font;
 }

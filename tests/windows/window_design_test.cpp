@@ -325,7 +325,10 @@ private slots:
         QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(text->palette().color(QPalette::Base), kWindowGrey);
         QCOMPARE(text->font().pointSizeF(), 8.25);
-        QVERIFY(QFontInfo(text->font()).fixedPitch());
+        // Fixed pitch, so the readme's indented blocks and tables line up.
+        const QFontMetrics metrics(text->font());
+        QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')),
+            metrics.horizontalAdvance(QLatin1Char('W')));
         QCOMPARE(text->accessibleName(), QStringLiteral("Readme.txt"));
     }
 
