@@ -5,6 +5,7 @@
 #include "document/write_questions.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -82,17 +83,21 @@ std::size_t EncodeCellsOf(
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.size() - i >= kBlockCells) {
             const CellBlock block = LoadCells<1>(characters + i);
-            std::size_t easy = FirstMarked(NeedCare(block));
-            // Only a block of sixteen plain characters is stored whole: a tag makes the cells
-            // after it move up, so a partly stored block would leave stale cells behind.
+            const CellBlock codes = BlockCells(block, encoding.unshifted);
+            const std::size_t easy = FirstMarked(NeedCare(block));
             if (easy == kBlockCells) {
-                StoreCells<Width>(BlockCells(block, encoding.unshifted), cell);
+                StoreCells<Width>(codes, cell);
                 cell += kBlockCells * Width;
                 i += kBlockCells - 1; // the loop moves on by one
                 continue;
             }
-            for (; easy > 0; --easy, ++i, cell += Width)
-                *cell = static_cast<char>(plain[characters[i]]);
+            // Only the cells before the character that needs care are final: after a tag the
+            // cells move up, so storing more would leave stale cells behind.
+            char stored[kBlockCells * Width];
+            StoreCells<Width>(codes, stored);
+            std::memcpy(cell, stored, easy * Width);
+            cell += easy * Width;
+            i += easy;
         }
         *cell = static_cast<char>(CellAt(text, i, plain, questions));
         cell += Width;
