@@ -44,7 +44,7 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$(basename $$b)"; $$b || exit 1; done
 
-# Each fuzz target runs FUZZ_SECONDS seconds from its seed corpus.
+# Each fuzz target runs FUZZ_SECONDS seconds from its seed corpus and the inputs of past findings.
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DQUORVANE_FUZZ=ON -DQUORVANE_GUI=OFF -DQUORVANE_BENCH=OFF >/dev/null
@@ -52,7 +52,9 @@ fuzz: setup
 	@for f in $(FUZZ_BUILD)/bin/fuzz_*; do \
 		name=$$(basename $$f); mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 		echo "== $$name"; \
-		$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name fuzz/seeds/$$name || exit 1; \
+		findings=$$(test -d fuzz/regressions/$$name && echo fuzz/regressions/$$name); \
+		$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name \
+			fuzz/seeds/$$name $$findings || exit 1; \
 	done
 
 clean:
