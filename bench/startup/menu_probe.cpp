@@ -1,0 +1,17 @@
+// A minimal Qt program whose main window has a menu bar: the least any window that shows text
+// pays, since the first text loads the system's fonts.
+#include "first_paint.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("File"));
+    FirstPaintReporter reporter(window);
+    window.show();
+    return application.exec();
+}

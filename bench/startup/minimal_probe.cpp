@@ -1,0 +1,14 @@
+// The smallest Qt Widgets program with a main window, for comparison.
+#include "first_paint.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    FirstPaintReporter reporter(window);
+    window.show();
+    return application.exec();
+}
