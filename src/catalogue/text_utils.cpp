@@ -50,6 +50,13 @@ size_t SkipMantissa(std::string_view text, size_t position, size_t &digits)
     return end;
 }
 
+// True when a digit other than 0 stands before the decimal point of a plain number.
+bool HasNonZeroWholePart(std::string_view number)
+{
+    const std::string_view whole = number.substr(0, number.find('.'));
+    return whole.find_first_not_of('0') != std::string_view::npos;
+}
+
 } // namespace
 
 std::string TrimBlanks(std::string_view text)
@@ -89,8 +96,9 @@ double NumericValue(std::string_view text)
     double value = 0;
     const auto [stop, error]
         = std::from_chars(text.data() + start, text.data() + end, value, std::chars_format::fixed);
+    // Out of range is either too large (a non-zero whole part) or too close to 0 for a double.
     if (error == std::errc::result_out_of_range)
-        value = HUGE_VAL;
+        value = HasNonZeroWholePart(text.substr(start, end - start)) ? HUGE_VAL : 0;
     const bool negative = start > signPosition && text[signPosition] == '-';
     return negative ? -value : value;
 }

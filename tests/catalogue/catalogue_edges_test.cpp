@@ -84,7 +84,7 @@ TEST(CatalogueEdges, IntegerValuesLoadInsideTheSixteenBitRangeAndFailOutside)
 {
     const struct
     {
-        const char *value;
+        std::string value;
         bool loads;
         int stored;
     } cases[] = {
@@ -96,6 +96,8 @@ TEST(CatalogueEdges, IntegerValuesLoadInsideTheSixteenBitRangeAndFailOutside)
         { "-32768.5", true, -32768 },
         { "-32769", false, 0 },
         { "99999999999999999999999999", false, 0 },
+        // Below the smallest double: a plain number close to 0, not an overflow.
+        { "0." + std::string(400, '0') + "1", true, 0 },
         { "-1", true, -1 },
     };
     for (const auto &c : cases) {

@@ -81,11 +81,15 @@ TEST(NumericValue, ReadsTheDecimalNumberAtTheStart)
         EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(NumericValue, ANumberTooLargeForADoubleIsInfinite)
+TEST(NumericValue, ANumberBeyondTheRangeOfADoubleIsInfiniteAndOneBelowItIsZero)
 {
     const std::string huge = "1" + std::string(400, '0');
     EXPECT_EQ(NumericValue(huge), HUGE_VAL);
     EXPECT_EQ(NumericValue("-" + huge), -HUGE_VAL);
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(NumericValue(tiny), 0);
+    EXPECT_EQ(NumericValue("-" + tiny), 0);
+    EXPECT_EQ(NumericValue("." + std::string(400, '0') + "7x"), 0);
 }
 
 TEST(IsNumericText, AcceptsOnlyTextThatReadsAsANumberAsAWhole)
