@@ -108,6 +108,9 @@ ListPane BuildListPane(QWidget &parent)
     pane.list->setObjectName(QStringLiteral("List1"));
     pane.list->setAccessibleName(QStringLiteral("Records"));
     pane.list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line: the list need not measure a thousand rows, nor all of them again
+    // when one is rewritten.
+    pane.list->setUniformItemSizes(true);
     pane.list->setGeometry(TwipsRect(120, 360, 1935, 3735));
     pane.list->setEnabled(false);
     pane.caption->setBuddy(pane.list);

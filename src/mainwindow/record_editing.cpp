@@ -45,6 +45,23 @@ bool IsNamedByField(const FileType &type, int record)
     return ListItem(type.recordnames, record).starts_with("&{");
 }
 
+// A text too long for its field is marked in bold red; the font and colour change only when the
+// mark does, since each change makes the label measure itself again.
+void MarkOver(QLabel &usage, bool over)
+{
+    if (usage.font().bold() == over)
+        return;
+    QFont font = usage.font();
+    font.setBold(over);
+    usage.setFont(font);
+    QPalette palette = usage.parentWidget()->palette();
+    if (over)
+        palette.setColor(QPalette::WindowText, Qt::red);
+    usage.setPalette(palette);
+    usage.setToolTip(over ? QStringLiteral("Too long for the field: the save will be refused.")
+                          : QString());
+}
+
 // How many characters of its size the field's text takes, marked when the text will not fit.
 void ShowUsage(Session &session, int field, int record)
 {
@@ -57,16 +74,7 @@ void ShowUsage(Session &session, int field, int record)
     const auto used = static_cast<int>(CodedLength(document.Texts(field, record)));
     const int size = FieldSize(document.CurrentType, field);
     usage.setText(QString::number(used) + QLatin1Char('/') + QString::number(size));
-    const bool over = used > size;
-    QFont font = usage.font();
-    font.setBold(over);
-    usage.setFont(font);
-    QPalette palette = usage.parentWidget()->palette();
-    if (over)
-        palette.setColor(QPalette::WindowText, Qt::red);
-    usage.setPalette(palette);
-    usage.setToolTip(
-        over ? QStringLiteral("Too long for the field: the save will be refused.") : QString());
+    MarkOver(usage, used > size);
 }
 
 } // namespace

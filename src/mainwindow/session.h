@@ -31,5 +31,5 @@ struct Session
 // "Quorvane": the main window's caption, which a document's name follows after " - ".
 QString ProgramTitle();
 
-// Sets the changed flag and shows it as the window's modified state.
+// Sets the changed flag: the one place that does, so that every change of it can be found here.
 void SetChanged(Session &session, bool changed);
