@@ -4,11 +4,13 @@
 #include "cli/export_command.h"
 #include "cli/identify_command.h"
 #include "cli/import_command.h"
+#include "cli/standard_output.h"
 #include "cli/tool_catalogue.h"
 #include "cli/types_command.h"
 
 #include <CLI/CLI.hpp>
 
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <map>
@@ -16,6 +18,7 @@
 
 namespace {
 
+constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
 constexpr const char *kUsage
@@ -27,6 +30,124 @@ constexpr const char *kTypeHelp
     = "The file type: its number or exact name (see the types command); default: the one the "
       "file's name selects";
 
+// Each subcommand the parser met is set, with the options it filled in.
+struct Commands
+{
+    std::string cataloguePath;
+    CLI::App *types = nullptr;
+    bool typesJson = false;
+    CLI::App *identify = nullptr;
+    std::string title;
+    CLI::App *exportCommand = nullptr;
+    ExportOptions exportOptions;
+    CLI::App *importCommand = nullptr;
+    ImportOptions importOptions;
+    CLI::App *checkCommand = nullptr;
+    CheckOptions checkOptions;
+    CLI::App *diffCommand = nullptr;
+    DiffOptions diffOptions;
+};
+
+template <typename Value> CLI::CheckedTransformer Choices(const std::map<std::string, Value> &names)
+{
+    return CLI::CheckedTransformer(names, CLI::ignore_case);
+}
+
+void AddTypes(CLI::App &app, Commands &commands)
+{
+    commands.types = app.add_subcommand("types", "List the file types of the catalogue");
+    commands.types->add_flag(
+        "--json", commands.typesJson, "Every field of every type as one JSON object");
+}
+
+void AddIdentify(CLI::App &app, Commands &commands)
+{
+    commands.identify = app.add_subcommand(
+        "identify", "Print the file type that a file name selects (0 for none)");
+    commands.identify
+        ->add_option(
+            "TITLE", commands.title, "A file name without its folder, such as ITEMDESC.EDT")
+        ->required();
+}
+
+void AddExport(CLI::App &app, Commands &commands)
+{
+    ExportOptions &options = commands.exportOptions;
+    CLI::App *command
+        = app.add_subcommand("export", "Write the texts of EDT files as JSON, CSV or a listing");
+    command->add_option("EDT", options.inputs, "The EDT files")->required();
+    command->add_option("--type", options.type, kTypeHelp)->type_name("T");
+    command->add_option("--format", options.format, "json (default), csv or text")
+        ->transform(Choices<ExportFormat>({ { "json", ExportFormat::Json },
+            { "csv", ExportFormat::Csv }, { "text", ExportFormat::Text } }));
+    command->add_option("-o,--output", options.output,
+        "The output file; a folder for one output per input, named after it; default: standard "
+        "output");
+    commands.exportCommand = command;
+}
+
+void AddImport(CLI::App &app, Commands &commands)
+{
+    ImportOptions &options = commands.importOptions;
+    CLI::App *command = app.add_subcommand("import", "Write an EDT file from a JSON or CSV export");
+    command->add_option("SRC", options.source, "The export; - for standard input")->required();
+    command->add_option("--type", options.type, "The file type: its number or exact name")
+        ->type_name("T")
+        ->required();
+    command->add_option("-o,--output", options.output, "The EDT file to write")->required();
+    command
+        ->add_option_function<SourceFormat>(
+            "--format", [&options](const SourceFormat &format) { options.format = format; },
+            "json or csv; default: csv for a name ending in .csv, json otherwise")
+        ->transform(Choices<SourceFormat>(
+            { { "json", SourceFormat::Json }, { "csv", SourceFormat::Csv } }));
+    command
+        ->add_option("--line-breaks", options.lineBreaks,
+            "Line feeds and carriage returns in texts: refuse (default), space or keep")
+        ->transform(Choices<LineBreakPolicy>({ { "refuse", LineBreakPolicy::Refuse },
+            { "space", LineBreakPolicy::Space }, { "keep", LineBreakPolicy::Keep } }));
+    commands.importCommand = command;
+}
+
+void AddCheck(CLI::App &app, Commands &commands)
+{
+    CheckOptions &options = commands.checkOptions;
+    CLI::App *command = app.add_subcommand(
+        "check", "Report what in EDT files would not survive opening and saving unchanged");
+    command->add_option("EDT", options.inputs, "The EDT files")->required();
+    command->add_option("--type", options.type, kTypeHelp)->type_name("T");
+    commands.checkCommand = command;
+}
+
+void AddDiff(CLI::App &app, Commands &commands)
+{
+    DiffOptions &options = commands.diffOptions;
+    CLI::App *command
+        = app.add_subcommand("diff", "Show the texts that differ between two EDT files");
+    command->add_option("A", options.first, "The first EDT file")->required();
+    command->add_option("B", options.second, "The second EDT file")->required();
+    command->add_option("--type", options.type, kTypeHelp)->type_name("T");
+    command->add_option("--format", options.json, "text (default) or json")
+        ->transform(Choices<bool>({ { "text", false }, { "json", true } }));
+    commands.diffCommand = command;
+}
+
+void AddCommands(CLI::App &app, Commands &commands)
+{
+    app.set_version_flag("--version", QUORVANE_VERSION);
+    app.require_subcommand(1);
+    app.fallthrough();
+    app.add_option("--catalogue", commands.cataloguePath,
+           "The types.ini to use; default: the one next to the tool")
+        ->type_name("FILE");
+    AddTypes(app, commands);
+    AddIdentify(app, commands);
+    AddExport(app, commands);
+    AddImport(app, commands);
+    AddCheck(app, commands);
+    AddDiff(app, commands);
+}
+
 // Help and version end the parse with status 0 and are printed as asked; everything else is a
 // usage error.
 int ReportParseEnd(const CLI::App &app, const CLI::ParseError &error)
@@ -37,9 +158,41 @@ int ReportParseEnd(const CLI::App &app, const CLI::ParseError &error)
     return kUsageError;
 }
 
-template <typename Value> CLI::CheckedTransformer Choices(const std::map<std::string, Value> &names)
+int RunCommand(const Commands &commands)
 {
-    return CLI::CheckedTransformer(names, CLI::ignore_case);
+    const Catalogue catalogue = LoadToolCatalogue(commands.cataloguePath);
+    if (*commands.types)
+        PrintTypes(catalogue, commands.typesJson, std::cout);
+    else if (*commands.identify)
+        PrintIdentifiedType(catalogue, commands.title, std::cout, std::cerr);
+    else if (*commands.exportCommand)
+        return RunExport(catalogue, commands.exportOptions, std::cout, std::cerr);
+    else if (*commands.importCommand)
+        RunImport(catalogue, commands.importOptions);
+    else if (*commands.checkCommand)
+        return RunCheck(catalogue, commands.checkOptions, std::cout, std::cerr);
+    else if (*commands.diffCommand)
+        return RunDiff(catalogue, commands.diffOptions, std::cout);
+    return 0;
+}
+
+int RunReportingFailures(const Commands &commands)
+{
+    try {
+        return RunCommand(commands);
+    } catch (const std::exception &failure) {
+        std::cerr << failure.what() << '\n';
+        return kFailure;
+    }
+}
+
+// Output lost on a full disk or a closed stream is a failure, whatever the command returned.
+int CheckOutputWritten(int status, int writeError)
+{
+    if (writeError == 0)
+        return status;
+    std::cerr << "cannot write to standard output: " << std::strerror(writeError) << '\n';
+    return kFailure;
 }
 
 } // namespace
@@ -48,100 +201,14 @@ int main(int argc, char **argv)
 {
     CLI::App app { "Exports, imports and checks the text files (.edt) of Jagged Alliance 2.",
         "quorvane-edt" };
-    app.set_version_flag("--version", QUORVANE_VERSION);
-    app.require_subcommand(1);
-    app.fallthrough();
-    std::string cataloguePath;
-    app.add_option(
-           "--catalogue", cataloguePath, "The types.ini to use; default: the one next to the tool")
-        ->type_name("FILE");
-
-    CLI::App *types = app.add_subcommand("types", "List the file types of the catalogue");
-    bool typesJson = false;
-    types->add_flag("--json", typesJson, "Every field of every type as one JSON object");
-
-    CLI::App *identify = app.add_subcommand(
-        "identify", "Print the file type that a file name selects (0 for none)");
-    std::string title;
-    identify->add_option("TITLE", title, "A file name without its folder, such as ITEMDESC.EDT")
-        ->required();
-
-    CLI::App *exportCommand
-        = app.add_subcommand("export", "Write the texts of EDT files as JSON, CSV or a listing");
-    ExportOptions exportOptions;
-    exportCommand->add_option("EDT", exportOptions.inputs, "The EDT files")->required();
-    exportCommand->add_option("--type", exportOptions.type, kTypeHelp)->type_name("T");
-    exportCommand->add_option("--format", exportOptions.format, "json (default), csv or text")
-        ->transform(Choices<ExportFormat>({ { "json", ExportFormat::Json },
-            { "csv", ExportFormat::Csv }, { "text", ExportFormat::Text } }));
-    exportCommand->add_option("-o,--output", exportOptions.output,
-        "The output file; a folder for one output per input, named after it; default: standard "
-        "output");
-
-    CLI::App *importCommand
-        = app.add_subcommand("import", "Write an EDT file from a JSON or CSV export");
-    ImportOptions importOptions;
-    importCommand->add_option("SRC", importOptions.source, "The export; - for standard input")
-        ->required();
-    importCommand
-        ->add_option("--type", importOptions.type, "The file type: its number or exact name")
-        ->type_name("T")
-        ->required();
-    importCommand->add_option("-o,--output", importOptions.output, "The EDT file to write")
-        ->required();
-    SourceFormat sourceFormat = SourceFormat::Json;
-    CLI::Option *sourceFormatOption
-        = importCommand
-              ->add_option("--format", sourceFormat,
-                  "json or csv; default: csv for a name ending in .csv, json otherwise")
-              ->transform(Choices<SourceFormat>(
-                  { { "json", SourceFormat::Json }, { "csv", SourceFormat::Csv } }));
-    importCommand
-        ->add_option("--line-breaks", importOptions.lineBreaks,
-            "Line feeds and carriage returns in texts: refuse (default), space or keep")
-        ->transform(Choices<LineBreakPolicy>({ { "refuse", LineBreakPolicy::Refuse },
-            { "space", LineBreakPolicy::Space }, { "keep", LineBreakPolicy::Keep } }));
-
-    CLI::App *checkCommand = app.add_subcommand(
-        "check", "Report what in EDT files would not survive opening and saving unchanged");
-    CheckOptions checkOptions;
-    checkCommand->add_option("EDT", checkOptions.inputs, "The EDT files")->required();
-    checkCommand->add_option("--type", checkOptions.type, kTypeHelp)->type_name("T");
-
-    CLI::App *diffCommand
-        = app.add_subcommand("diff", "Show the texts that differ between two EDT files");
-    DiffOptions diffOptions;
-    diffCommand->add_option("A", diffOptions.first, "The first EDT file")->required();
-    diffCommand->add_option("B", diffOptions.second, "The second EDT file")->required();
-    diffCommand->add_option("--type", diffOptions.type, kTypeHelp)->type_name("T");
-    diffCommand->add_option("--format", diffOptions.json, "text (default) or json")
-        ->transform(Choices<bool>({ { "text", false }, { "json", true } }));
-
+    Commands commands;
+    AddCommands(app, commands);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &error) {
         return ReportParseEnd(app, error);
     }
-    if (*sourceFormatOption)
-        importOptions.format = sourceFormat;
-
-    try {
-        const Catalogue catalogue = LoadToolCatalogue(cataloguePath);
-        if (*types)
-            PrintTypes(catalogue, typesJson, std::cout);
-        else if (*identify)
-            PrintIdentifiedType(catalogue, title, std::cout, std::cerr);
-        else if (*exportCommand)
-            return RunExport(catalogue, exportOptions, std::cout, std::cerr);
-        else if (*importCommand)
-            RunImport(catalogue, importOptions);
-        else if (*checkCommand)
-            return RunCheck(catalogue, checkOptions, std::cout, std::cerr);
-        else if (*diffCommand)
-            return RunDiff(catalogue, diffOptions, std::cout);
-        return 0;
-    } catch (const std::exception &failure) {
-        std::cerr << failure.what() << '\n';
-        return 1;
-    }
+    StandardOutput output;
+    const int status = RunReportingFailures(commands);
+    return CheckOutputWritten(status, output.Finish());
 }

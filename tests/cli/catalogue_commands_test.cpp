@@ -205,6 +205,35 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
     }
 }
 
+// Output lost on a full disk must not pass for success, whichever command wrote it.
+TEST(ToolOutput, AStandardOutputThatCannotBeWrittenFailsTheCommand)
+{
+    TempDir dir;
+    const std::string catalogue
+        = WriteCatalogue(dir, "[t]\r\nname=Tiny\r\nfilename=tiny\r\nrecords=1\r\ncontents=T,2\r\n");
+    const std::string edt = dir.write("tiny.edt", std::string("I\0\0\0", 4));
+    const std::string other = dir.write("other.edt", std::string("J\0\0\0x", 5));
+    const std::vector<std::vector<std::string>> cases = {
+        { "types" },
+        { "types", "--json" },
+        { "identify", "TINY.EDT" },
+        { "export", edt },
+        { "export", edt, "--format", "csv" },
+        { "export", edt, "--format", "text" },
+        { "check", other, "--type", "1" },
+        { "diff", edt, other, "--type", "1" },
+    };
+    for (const auto &arguments : cases) {
+        std::vector<std::string> words { "-c", "exec \"$@\" > /dev/full", "sh", ToolPath(),
+            "--catalogue", catalogue };
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        const ToolRun run = RunProgram("/bin/sh", words);
+        EXPECT_EQ(run.status, 1) << arguments[0];
+        EXPECT_EQ(run.err, "cannot write to standard output: No space left on device\n")
+            << arguments[0];
+    }
+}
+
 TEST(ToolUsage, HelpAndVersionSucceed)
 {
     for (const char *command : { "types", "identify", "export", "import", "check", "diff" }) {

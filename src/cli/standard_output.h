@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <streambuf>
+
+// A buffer that writes straight to file descriptor 1 and keeps the reason of the first write that
+// failed; what follows a failed write is dropped.
+class StandardOutputBuffer : public std::streambuf
+{
+public:
+    StandardOutputBuffer();
+
+    // The errno of the first failed write, 0 while every write succeeded.
+    int WriteError() const { return m_error; }
+
+protected:
+    int_type overflow(int_type character) override;
+    int sync() override;
+
+private:
+    bool WriteBuffered();
+
+    std::array<char, 64 * 1024> m_buffer {};
+    int m_error = 0;
+};
+
+// While it lives, std::cout writes through a StandardOutputBuffer, so that output lost on a full
+// disk or a closed stream can fail the command instead of passing for success. A terminal gets
+// every write at once, so that its lines keep their order with the messages on standard error.
+class StandardOutput
+{
+public:
+    StandardOutput();
+    ~StandardOutput();
+    StandardOutput(const StandardOutput &) = delete;
+    StandardOutput &operator=(const StandardOutput &) = delete;
+
+    // Writes what is still buffered; returns the errno of the first failed write, 0 when all of
+    // the output was written.
+    int Finish();
+
+private:
+    StandardOutputBuffer m_buffer;
+    std::streambuf *m_previous = nullptr;
+};
