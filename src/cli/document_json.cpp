@@ -104,7 +104,7 @@ ImportSource ParseJsonSource(std::string_view text)
     Json all;
     try {
         all = Json::parse(text);
-    } catch (const Json::parse_error &error) {
+    } catch (const Json::exception &error) {
         throw ToolFailure(std::string("the source is not valid JSON: ") + error.what());
     }
     if (!all.is_object())
