@@ -12,7 +12,7 @@ std::string TrimBlanks(std::string_view text);
 std::pair<std::string, std::string> SplitKeyValue(std::string_view line);
 
 // The decimal number at the start of a text (leading blanks, a sign and a decimal point accepted);
-// 0 when there is none.
+// 0 when there is none, infinite when it is too large for a double.
 double NumericValue(std::string_view text);
 
 // True when the whole text reads as a number: optional blanks, sign, digits with at most one point,
