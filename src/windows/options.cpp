@@ -54,6 +54,7 @@ Settings AddOptionsMenu(
 {
     QMenu *menu = menuBar.addMenu(QStringLiteral("Options"));
     menu->setObjectName(QStringLiteral("mnuops"));
+    menu->menuAction()->setObjectName(QStringLiteral("mnuops"));
 
     QAction *autoSelect = menu->addAction(QStringLiteral("Auto-select"));
     autoSelect->setObjectName(QStringLiteral("mnuautoselect"));

@@ -32,9 +32,10 @@ private:
     const QAction *m_autoSelectItem;
 };
 
-// Adds the Options menu (mnuops) to the menu bar: "Auto-select" (mnuautoselect), checked, toggling
-// its check mark when chosen, and "Edit types.ini with Notepad" (mnuiniedit), which opens
-// programDir's types.ini through launch, does nothing when the file is missing, and tells the user
-// through prompts when no editor could be started. prompts must outlive the menu.
+// Adds the Options menu (mnuops, the menu and its title item) to the menu bar: "Auto-select"
+// (mnuautoselect), checked, toggling its check mark when chosen, and "Edit types.ini with Notepad"
+// (mnuiniedit), which opens programDir's types.ini through launch, does nothing when the file is
+// missing, and tells the user through prompts when no editor could be started. prompts must outlive
+// the menu.
 Settings AddOptionsMenu(QMenuBar &menuBar, const std::string &programDir, Prompts &prompts,
     EditorLauncher launch = StartTextEditor);

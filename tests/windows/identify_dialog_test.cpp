@@ -190,6 +190,14 @@ private slots:
         QTest::mouseClick(m_ok, Qt::LeftButton);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_dialog->SelectedTypeIndex(), 0);
+
+        // The next Open matches the first type again: its row, still the current one, is
+        // highlighted anew.
+        m_dialog->HighlightRow(0);
+        Show();
+        QVERIFY(m_list->item(0)->isSelected());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 1);
     }
 
     void emptyCatalogueLeavesOnlyCancel()

@@ -52,6 +52,8 @@ private slots:
         auto *menu = bar.findChild<QMenu *>(QStringLiteral("mnuops"));
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("Options"));
+        // The menu title in the bar is an item of its own, found by the same name.
+        QCOMPARE(Item(bar, "mnuops"), menu->menuAction());
         QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions().at(0), Item(bar, "mnuautoselect"));
         QCOMPARE(menu->actions().at(1), Item(bar, "mnuiniedit"));
