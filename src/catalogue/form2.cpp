@@ -9,29 +9,47 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace {
+
+// Single selection, in the order the names are added.
+QListWidget *AddTypeList(QWidget &dialog)
+{
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("List1"));
+    list->setAccessibleName(dialog.windowTitle());
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setGeometry(TwipsRect(120, 120, 3615, 2175));
+    SetColour(*list, QPalette::Base, kBoxGrey);
+    return list;
+}
+
+} // namespace
+
 Form2::Form2(const Catalogue &catalogue, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_catalogue(catalogue)
-    , m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("Form2"));
     SetUpDesignWindow(*this, QStringLiteral("Identify EDT file"), 5520, 2400);
     setFixedSize(size());
 
-    m_list->setObjectName(QStringLiteral("List1"));
-    m_list->setAccessibleName(windowTitle());
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setGeometry(TwipsRect(120, 120, 3615, 2175));
-    QPalette palette = m_list->palette();
-    palette.setColor(QPalette::Base, kBoxGrey);
-    m_list->setPalette(palette);
-
+    m_list = AddTypeList(*this);
     m_ok = AddButton(
         *this, QStringLiteral("Command1"), QStringLiteral("Ok"), QRect(3840, 120, 1575, 375));
     m_ok->setDefault(true);
     m_ok->setEnabled(false);
     QPushButton *cancel = AddButton(
         *this, QStringLiteral("Command2"), QStringLiteral("Cancel"), QRect(3840, 600, 1575, 375));
+    AddEntryLabels();
+
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &Form2::ShowHighlightedEntry);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &Form2::accept);
+    connect(m_ok, &QPushButton::clicked, this, &Form2::accept);
+    connect(cancel, &QPushButton::clicked, this, &Form2::reject);
+}
+
+void Form2::AddEntryLabels()
+{
     AddLabel(*this, QStringLiteral("Label1"), QStringLiteral("Default filename:"),
         QRect(3840, 1080, 1575, 255));
     m_filename = AddLabel(*this, QStringLiteral("Label2"), QStringLiteral("not available"),
@@ -40,11 +58,6 @@ Form2::Form2(const Catalogue &catalogue, QWidget *parent)
         QRect(3840, 1680, 1575, 255));
     m_records = AddLabel(*this, QStringLiteral("Label4"), QStringLiteral("not available"),
         QRect(3840, 1920, 1575, 255));
-
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &Form2::ShowHighlightedEntry);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &Form2::accept);
-    connect(m_ok, &QPushButton::clicked, this, &Form2::accept);
-    connect(cancel, &QPushButton::clicked, this, &Form2::reject);
 }
 
 void Form2::AddTypeName(const QString &name) { m_list->addItem(name); }

@@ -30,14 +30,16 @@ public:
     void reject() override;
 
 private:
+    // The captions and the two value labels of the highlighted entry.
+    void AddEntryLabels();
     // The entry number of the highlighted row, 0 when none.
     int HighlightedEntry() const;
     void ShowHighlightedEntry();
 
     const Catalogue &m_catalogue;
-    QListWidget *m_list;
-    QLabel *m_filename;
-    QLabel *m_records;
-    QPushButton *m_ok;
+    QListWidget *m_list = nullptr;
+    QLabel *m_filename = nullptr;
+    QLabel *m_records = nullptr;
+    QPushButton *m_ok = nullptr;
     int m_selectedTypeIndex = 0;
 };

@@ -30,13 +30,18 @@ void SetUpDesignWindow(QWidget &window, const QString &caption, int widthTwips, 
 {
     window.setWindowTitle(caption);
     window.setAccessibleName(caption);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, kWindowGrey);
-    window.setPalette(palette);
+    SetColour(window, QPalette::Window, kWindowGrey);
     window.setAutoFillBackground(true);
     window.setFont(DialogFont(window.font()));
     window.resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
     CentreOnScreen(window);
+}
+
+void SetColour(QWidget &widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
 }
 
 void CentreOnScreen(QWidget &window)
@@ -79,9 +84,7 @@ QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, i
 {
     auto *line = new QWidget(&parent);
     line->setObjectName(name);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
-    line->setPalette(palette);
+    SetColour(*line, QPalette::Window, line->palette().color(QPalette::WindowText));
     line->setAutoFillBackground(true);
     PlaceLine(*line, x1, y1, x2, y2);
     return line;

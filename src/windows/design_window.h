@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -16,6 +17,9 @@ inline const QColor kBoxGrey { 224, 224, 224 };
 // Gives a window its caption (also its accessible name), the window grey, the 8.25-point dialog
 // font and its design client size in twips, and centres it on the screen.
 void SetUpDesignWindow(QWidget &window, const QString &caption, int widthTwips, int heightTwips);
+
+// Gives one role of a widget's palette a colour of the design.
+void SetColour(QWidget &widget, QPalette::ColorRole role, const QColor &colour);
 
 // Centres a window of its current size on its screen.
 void CentreOnScreen(QWidget &window);

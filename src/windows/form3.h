@@ -23,6 +23,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QLabel *m_address;
-    QLabel *m_version;
+    QLabel *m_address = nullptr;
+    QLabel *m_version = nullptr;
 };

@@ -63,6 +63,17 @@ void AddRules(QWidget &window)
     AddLine(window, QStringLiteral("Line5"), 2640, 120, 2640, 1320);
 }
 
+void AddExplanation(QWidget &window)
+{
+    QLabel *text = AddLabel(window, QStringLiteral("Label1"),
+        QStringLiteral(
+            "To use a markup symbol just enter the appropriate tag in the text. Starting "
+            "and closing tags are the same. Also, there must be a space (ASCII 32) "
+            "between the tag and the ordinary text (for some reason)."),
+        QRect(120, 1440, 5295, 975), Qt::AlignHCenter);
+    text->setWordWrap(true);
+}
+
 } // namespace
 
 Form7::Form7(QWidget *parent)
@@ -77,13 +88,7 @@ Form7::Form7(QWidget *parent)
     AddHeadings(*this);
     AddRows(*this);
     AddRules(*this);
-    QLabel *text = AddLabel(*this, QStringLiteral("Label1"),
-        QStringLiteral(
-            "To use a markup symbol just enter the appropriate tag in the text. Starting "
-            "and closing tags are the same. Also, there must be a space (ASCII 32) "
-            "between the tag and the ordinary text (for some reason)."),
-        QRect(120, 1440, 5295, 975), Qt::AlignHCenter);
-    text->setWordWrap(true);
+    AddExplanation(*this);
 
     // The only control that takes the focus, so Enter presses it as well as Esc.
     auto *done = AddButton(

@@ -37,9 +37,7 @@ QPlainTextEdit *AddReadmeBox(QWidget &window, const QString &text)
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setFont(ReadmeFont());
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, kWindowGrey);
-    box->setPalette(palette);
+    SetColour(*box, QPalette::Base, kWindowGrey);
     return box;
 }
 

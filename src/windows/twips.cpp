@@ -1,7 +1,5 @@
 #include "windows/twips.h"
 
-#include <QWidget>
-
 QRect TwipsRect(int left, int top, int width, int height)
 {
     return QRect(
@@ -11,9 +9,4 @@ QRect TwipsRect(int left, int top, int width, int height)
 QRect TwipsRect(const QRect &twips)
 {
     return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-void PlaceTwips(QWidget &widget, int left, int top, int width, int height)
-{
-    widget.setGeometry(TwipsRect(left, top, width, height));
 }

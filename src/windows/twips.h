@@ -2,8 +2,6 @@
 
 #include <QRect>
 
-class QWidget;
-
 // Lengths in the window designs are twips: 15 to a pixel at 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
 
@@ -18,6 +16,3 @@ constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 // A rectangle given in twips, in pixels.
 QRect TwipsRect(int left, int top, int width, int height);
 QRect TwipsRect(const QRect &twips);
-
-// Places a widget at a rectangle given in twips.
-void PlaceTwips(QWidget &widget, int left, int top, int width, int height);

@@ -62,19 +62,20 @@ void ScriptedPrompts::ExpectAsk(const QString &title, const QString &text, Promp
 void ScriptedPrompts::ExpectOpenFile(
     const QString &title, const FileChoice &choice, const QString &filter)
 {
-    Expectation expected;
-    expected.kind = Kind::OpenFile;
-    expected.title = title;
-    expected.choice = choice;
-    expected.filter = filter;
-    m_expected.push_back(std::move(expected));
+    ExpectFileDialog(Kind::OpenFile, title, choice, filter);
 }
 
 void ScriptedPrompts::ExpectSaveFile(
     const QString &title, const FileChoice &choice, const QString &filter)
 {
+    ExpectFileDialog(Kind::SaveFile, title, choice, filter);
+}
+
+void ScriptedPrompts::ExpectFileDialog(
+    Kind kind, const QString &title, const FileChoice &choice, const QString &filter)
+{
     Expectation expected;
-    expected.kind = Kind::SaveFile;
+    expected.kind = kind;
     expected.title = title;
     expected.choice = choice;
     expected.filter = filter;
@@ -121,25 +122,22 @@ PromptAnswer ScriptedPrompts::Ask(const QString &title, const QString &text, Pro
 
 FileChoice ScriptedPrompts::OpenFile(const QString &title, const QString &filter)
 {
-    Expectation expected;
-    if (!TakeNext(
-            Kind::OpenFile, title, Describe(QStringLiteral("OpenFile"), title, filter), expected))
-        return {};
-    if (!expected.filter.isEmpty() && expected.filter != filter) {
-        Fail(QStringLiteral("expected filter ") + expected.filter + QStringLiteral(", got ")
-            + filter);
-        return {};
-    }
-    return expected.choice;
+    return AnswerFileDialog(
+        Kind::OpenFile, title, filter, Describe(QStringLiteral("OpenFile"), title, filter));
 }
 
 FileChoice ScriptedPrompts::SaveFile(
     const QString &title, const QString &filter, const QString &defaultSuffix)
 {
+    return AnswerFileDialog(Kind::SaveFile, title, filter,
+        Describe(QStringLiteral("SaveFile"), title, filter + QLatin1Char(' ') + defaultSuffix));
+}
+
+FileChoice ScriptedPrompts::AnswerFileDialog(
+    Kind kind, const QString &title, const QString &filter, const QString &call)
+{
     Expectation expected;
-    if (!TakeNext(Kind::SaveFile, title,
-            Describe(QStringLiteral("SaveFile"), title, filter + QLatin1Char(' ') + defaultSuffix),
-            expected))
+    if (!TakeNext(kind, title, call, expected))
         return {};
     if (!expected.filter.isEmpty() && expected.filter != filter) {
         Fail(QStringLiteral("expected filter ") + expected.filter + QStringLiteral(", got ")

@@ -50,6 +50,11 @@ private:
         std::function<void(QDialog &)> act;
     };
 
+    void ExpectFileDialog(
+        Kind kind, const QString &title, const FileChoice &choice, const QString &filter);
+    // The next expectation's choice when it is this dialog with this title and filter.
+    FileChoice AnswerFileDialog(
+        Kind kind, const QString &title, const QString &filter, const QString &call);
     // Takes the next expectation if it is of this kind with this title; otherwise records a
     // failure.
     bool TakeNext(Kind kind, const QString &title, const QString &call, Expectation &taken);
