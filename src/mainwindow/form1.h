@@ -31,7 +31,6 @@ public:
     Form2 &IdentifyDialog() { return *m_identify; }
     Form3 &AboutWindow() { return *m_about; }
     Session &CurrentSession() { return m_session; }
-    const MainPanes &Panes() const { return m_panes; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -58,8 +58,8 @@ void MarkOver(QLabel &usage, bool over)
     if (over)
         palette.setColor(QPalette::WindowText, Qt::red);
     usage.setPalette(palette);
-    usage.setToolTip(over ? QStringLiteral("Too long for the field: the save will be refused.")
-                          : QString());
+    usage.setToolTip(
+        over ? QStringLiteral("Too long for the field: the save will be refused.") : QString());
 }
 
 // How many characters of its size the field's text takes, marked when the text will not fit.
