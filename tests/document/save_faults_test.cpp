@@ -21,6 +21,7 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,21 +178,33 @@ TEST_F(SaveFaultsTest, FolderWithoutWritePermissionKeepsTheOldFile)
     EXPECT_EQ(FileNames(locked), std::set<std::string> { "letters.edt" });
 }
 
-TEST_F(SaveFaultsTest, TargetThatIsAFolderIsLeftAlone)
+TEST_F(SaveFaultsTest, TargetThatIsNoFileIsLeftAlone)
 {
-    // What the user sees: the write failure naming the folder; on disk: the folder as it was.
-    fs::create_directory(target);
-    folder.write("letters.edt/inside", oldBytes);
-    ScriptedWriteQuestions questions;
-    try {
-        WriteEdtFile(target, document, questions);
-        FAIL() << "saved over a folder";
-    } catch (const DocumentError &error) {
-        EXPECT_EQ(error.Failure(), DocumentFailure::Write);
-        EXPECT_EQ(error.Detail(), "\"" + target + "\" is a folder");
+    // What the user sees: the write failure naming the target; on disk: the folder with what it
+    // holds, and the pipe, as they were.
+    fs::create_directory(folder.file("folder.edt"));
+    folder.write("folder.edt/inside", oldBytes);
+    ASSERT_EQ(::mkfifo(folder.file("pipe.edt").c_str(), 0600), 0);
+    struct Case
+    {
+        std::string name;
+        std::string reason;
+    };
+    const Case cases[] = { { "folder.edt", "is a folder" }, { "pipe.edt", "is not a file" } };
+    for (const Case &c : cases) {
+        const std::string path = folder.file(c.name);
+        ScriptedWriteQuestions questions;
+        try {
+            WriteEdtFile(path, document, questions);
+            FAIL() << "saved over " << c.name;
+        } catch (const DocumentError &error) {
+            EXPECT_EQ(error.Failure(), DocumentFailure::Write);
+            EXPECT_EQ(error.Detail(), "\"" + path + "\" " + c.reason);
+        }
     }
-    EXPECT_EQ(FileNames(target), std::set<std::string> { "inside" });
-    EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
+    EXPECT_EQ(FileNames(folder.file("folder.edt")), std::set<std::string> { "inside" });
+    EXPECT_TRUE(fs::is_fifo(folder.file("pipe.edt")));
+    EXPECT_EQ(FileNames(folder.path()), (std::set<std::string> { "folder.edt", "pipe.edt" }));
 }
 
 TEST_F(SaveFaultsTest, TargetThatVanishesDuringTheQuestionIsCreated)
