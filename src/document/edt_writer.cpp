@@ -63,10 +63,13 @@ SavePlan PlanSave(const fs::path &target, WriteQuestions &questions)
 {
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
-    if (fs::is_directory(status))
-        throw DocumentError(DocumentFailure::Write, "\"" + target.string() + "\" is a folder");
-    if (!fs::is_regular_file(status))
+    if (!fs::exists(status))
         return {};
+    // A folder, pipe or device would be replaced by a plain file, not written to.
+    if (!fs::is_regular_file(status))
+        throw DocumentError(DocumentFailure::Write,
+            "\"" + target.string()
+                + (fs::is_directory(status) ? "\" is a folder" : "\" is not a file"));
     const fs::perms permissions = status.permissions();
     // A file without any write permission is what Linux has for the read-only attribute.
     if ((permissions & kWriteBits) != fs::perms::none)
