@@ -73,15 +73,3 @@ inline std::size_t FirstMarked(CellBlock mask)
     }
     return kBlockCells;
 }
-
-// The number of marked cells of a mask.
-inline std::size_t MarkedCount(CellBlock mask)
-{
-    std::uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    // One bit per marked byte, summed by a multiplication into the top byte; no byte can carry,
-    // since each half holds at most 8.
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    return static_cast<std::size_t>(
-        (((halves[0] & kOnes) * kOnes) >> 56) + (((halves[1] & kOnes) * kOnes) >> 56));
-}

@@ -47,11 +47,7 @@ Document SetUpDocument(const FileType &type)
     // A negative count reads as no records rather than failing.
     document.RecordCount = std::clamp<int>(type.records, 0, Document::kMaxRecords);
     document.FieldCount = FieldCountOf(type);
-    for (int field = 1; field <= document.FieldCount; ++field) {
-        if (FieldSize(type, field) < 0)
-            throw DocumentError::BadFieldSize(
-                type.name, field, FieldCaption(type, field), ListItem(type.contents, 2 * field));
-    }
+    CheckFieldSizes(type);
     document.texts.assign(static_cast<std::size_t>(document.FieldCount + 1)
             * static_cast<std::size_t>(document.RecordCount + 1),
         std::string());
@@ -64,6 +60,15 @@ Document SetUpDocument(const Catalogue &catalogue, int selectedTypeIndex)
         throw DocumentError(DocumentFailure::SetUp,
             "no file type number " + std::to_string(selectedTypeIndex) + " in the catalogue");
     return SetUpDocument(catalogue.FileTypes[static_cast<std::size_t>(selectedTypeIndex)]);
+}
+
+void CheckFieldSizes(const FileType &type)
+{
+    for (int field = 1; field <= FieldCountOf(type); ++field) {
+        if (FieldSize(type, field) < 0)
+            throw DocumentError::BadFieldSize(
+                type.name, field, FieldCaption(type, field), ListItem(type.contents, 2 * field));
+    }
 }
 
 int FieldSize(const FileType &type, int field)

@@ -1,18 +1,17 @@
 #include "document/edt_reader.h"
 
 #include "document/cell_blocks.h"
+#include "document/code_table.h"
 #include "document/document_error.h"
 #include "document/file_bytes.h"
 #include "document/tags.h"
 
 #include <algorithm>
-#include <array>
 #include <new>
 #include <stdexcept>
 
 namespace {
 
-// The character of a cell that is neither 0 nor a formatting code.
 // The character of a cell that is neither 0 nor a formatting code.
 constexpr unsigned char CharacterOf(unsigned char cell, bool shifted)
 {
@@ -21,16 +20,10 @@ constexpr unsigned char CharacterOf(unsigned char cell, bool shifted)
     return static_cast<unsigned char>(shifted && cell > ' ' ? cell - 1 : cell);
 }
 
-constexpr std::array<unsigned char, 256> MakeCharacters(bool shifted)
-{
-    std::array<unsigned char, 256> characters {};
-    for (std::size_t cell = 0; cell < characters.size(); ++cell)
-        characters[cell] = CharacterOf(static_cast<unsigned char>(cell), shifted);
-    return characters;
-}
-
-constexpr std::array<unsigned char, 256> kShiftedCharacters = MakeCharacters(true);
-constexpr std::array<unsigned char, 256> kUnshiftedCharacters = MakeCharacters(false);
+constexpr CodeTable kShiftedCharacters
+    = MakeCodeTable([](unsigned char cell) { return CharacterOf(cell, true); });
+constexpr CodeTable kUnshiftedCharacters
+    = MakeCodeTable([](unsigned char cell) { return CharacterOf(cell, false); });
 
 constexpr bool IsFormattingCode(unsigned char cell)
 {
@@ -60,8 +53,7 @@ std::size_t DecodeCellsOf(std::string_view bytes, FieldEncoding encoding, char *
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t cells = (bytes.size() + Width - 1) / Width;
-    const std::array<unsigned char, 256> &characters
-        = encoding.unshifted ? kUnshiftedCharacters : kShiftedCharacters;
+    const CodeTable &characters = encoding.unshifted ? kUnshiftedCharacters : kShiftedCharacters;
     char *out = scratch;
     for (std::size_t k = 0; k < cells;) {
         if ((k + kBlockCells) * Width <= bytes.size()) {

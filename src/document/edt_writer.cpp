@@ -114,11 +114,7 @@ std::string EncodeDocument(const Document &document, WriteQuestions &questions)
 void CheckFieldLengths(const Document &document)
 {
     const FileType &type = document.CurrentType;
-    for (int field = 1; field <= document.FieldCount; ++field) {
-        if (FieldSize(type, field) < 0)
-            throw DocumentError::BadFieldSize(
-                type.name, field, FieldCaption(type, field), ListItem(type.contents, 2 * field));
-    }
+    CheckFieldSizes(type);
     const std::vector<FieldLayout> layout = FieldLayouts(document);
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {

@@ -1,10 +1,10 @@
 #include "document/encoding.h"
 
 #include "document/cell_blocks.h"
+#include "document/code_table.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
 
-#include <array>
 #include <cstring>
 
 namespace {
@@ -21,16 +21,10 @@ constexpr unsigned char PlainCell(unsigned char character, bool unshifted)
     return static_cast<unsigned char>(character + 1);
 }
 
-constexpr std::array<unsigned char, 256> MakeCells(bool unshifted)
-{
-    std::array<unsigned char, 256> cells {};
-    for (std::size_t character = 0; character < cells.size(); ++character)
-        cells[character] = PlainCell(static_cast<unsigned char>(character), unshifted);
-    return cells;
-}
-
-constexpr std::array<unsigned char, 256> kShiftedCells = MakeCells(false);
-constexpr std::array<unsigned char, 256> kUnshiftedCells = MakeCells(true);
+constexpr CodeTable kShiftedCells
+    = MakeCodeTable([](unsigned char character) { return PlainCell(character, false); });
+constexpr CodeTable kUnshiftedCells
+    = MakeCodeTable([](unsigned char character) { return PlainCell(character, true); });
 
 // PlainCell for a block of characters; those that need care are left to the caller.
 CellBlock BlockCells(CellBlock characters, bool unshifted)
@@ -57,8 +51,8 @@ CellBlock NeedCare(CellBlock characters)
 
 // The cell of the character at position i, which takes the characters of a tag when one starts
 // there (i then moves to its last character).
-unsigned char CellAt(std::string_view text, std::size_t &i,
-    const std::array<unsigned char, 256> &plain, WriteQuestions &questions)
+unsigned char CellAt(
+    std::string_view text, std::size_t &i, const CodeTable &plain, WriteQuestions &questions)
 {
     const auto character = static_cast<unsigned char>(text[i]);
     if (!NeedsCare(character))
@@ -76,8 +70,7 @@ template <std::size_t Width>
 std::size_t EncodeCellsOf(
     std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells)
 {
-    const std::array<unsigned char, 256> &plain
-        = encoding.unshifted ? kUnshiftedCells : kShiftedCells;
+    const CodeTable &plain = encoding.unshifted ? kUnshiftedCells : kShiftedCells;
     const auto *characters = reinterpret_cast<const unsigned char *>(text.data());
     char *cell = cells;
     for (std::size_t i = 0; i < text.size(); ++i) {
