@@ -26,7 +26,8 @@ inline constexpr std::string_view kInitializationErrorTitle = "Initialization Er
 std::string_view CatalogueStatusMessage(CatalogueStatus status);
 
 // Loads ProgramDir/types.ini into catalogue. Missing when the file cannot be opened for reading,
-// Failed when it has no lines or a value does not fit; the catalogue is only replaced on Read.
+// Failed when reading fails, the file has no lines or a value does not fit; the catalogue is only
+// replaced on Read.
 CatalogueStatus LoadCatalogue(const std::string &programDir, Catalogue &catalogue);
 
 // The same for a catalogue at an explicit path.
