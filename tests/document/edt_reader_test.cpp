@@ -16,14 +16,6 @@ constexpr FieldEncoding kShiftedOneByte { true, false };
 constexpr FieldEncoding kShiftedTwoByte { false, false };
 constexpr FieldEncoding kUnshiftedOneByte { true, true };
 
-std::string Bytes(std::initializer_list<int> codes)
-{
-    std::string bytes;
-    for (const int code : codes)
-        bytes.push_back(static_cast<char>(code));
-    return bytes;
-}
-
 TEST(DecodeField, ReadsTheBookExamples)
 {
     const std::string hello = Bytes({ 'I', 'f', 'm', 'm', 'p', 0, 0, 0 });

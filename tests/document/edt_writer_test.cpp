@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
+#include "folder_checks.h"
 #include "scripted_write_questions.h"
 #include "support/edt_builder.h"
 #include "support/temp_dir.h"
@@ -18,31 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(std::initializer_list<int> codes)
-{
-    std::string bytes;
-    for (const int code : codes)
-        bytes.push_back(static_cast<char>(code));
-    return bytes;
-}
-
 std::string Encoded(const Document &document)
 {
     ScriptedWriteQuestions noQuestions;
     return EncodeDocument(document, noQuestions);
-}
-
-std::set<std::string> FileNames(const std::string &folder)
-{
-    std::set<std::string> names;
-    for (const auto &entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-fs::perms Permissions(const std::string &path)
-{
-    return fs::status(path).permissions() & fs::perms::mask;
 }
 
 TEST(EncodeDocument, WritesTheBookExamples)
@@ -89,6 +69,38 @@ TEST(EncodeDocument, TagsKeepEveryFieldWithinItsCells)
             .Cell(180)
             .Cells({ 180, 180, 180, 180, 180 })
             .bytes());
+}
+
+// Fields whose ends fall before, on and after the encoder's blocks of sixteen characters, with a
+// tag at every place: a field filled to its size holds exactly its cells, a shorter one keeps its
+// fill of 0, and nothing reaches into the next field.
+TEST(EncodeDocument, TagsAtEveryPlaceOfAFieldLeaveItsCellsExact)
+{
+    for (const bool oldformat : { true, false }) {
+        for (const int size : { 1, 2, 15, 16, 17, 31, 32, 33 }) {
+            const FileType type = TestFileType({ { "A", size }, { "B", 3 } }, 2, oldformat);
+            for (int place = 0; place < size; ++place) {
+                const std::string before(static_cast<std::size_t>(place), 'a');
+                const std::string after(static_cast<std::size_t>(size - place - 1), 'z');
+                Document document = SetUpDocument(type);
+                document.Texts(1, 1) = before + "<B3>" + after;
+                document.Texts(2, 1) = "b";
+                document.Texts(1, 2) = before + "<b4>";
+                const std::string expected = EdtBuilder(oldformat)
+                                                 .Text(before)
+                                                 .Cell(179)
+                                                 .Text(after)
+                                                 .Field("b", 3)
+                                                 .Text(before)
+                                                 .Cell(180)
+                                                 .Zeros(size - place - 1)
+                                                 .Zeros(3)
+                                                 .bytes();
+                ASSERT_EQ(Encoded(document), expected)
+                    << "size " << size << " tag at " << place << " oldformat " << oldformat;
+            }
+        }
+    }
 }
 
 TEST(EncodeDocument, AsksInRecordFieldAndCharacterOrder)
@@ -215,21 +227,26 @@ TEST_F(WriteEdtFileTest, ReplacesAFileKeepingItsPermissions)
 
 TEST_F(WriteEdtFileTest, ReadOnlyFileFollowsTheAnswer)
 {
+    // No keeps every former permission bit; Yes gives back the owner's write permission alone.
     struct Case
     {
+        fs::perms before;
         ReadOnlyAnswer answer;
         bool written;
         fs::perms after;
     };
     const Case cases[] = {
-        { ReadOnlyAnswer::Yes, true, static_cast<fs::perms>(0644) },
-        { ReadOnlyAnswer::No, true, static_cast<fs::perms>(0444) },
-        { ReadOnlyAnswer::Cancel, false, static_cast<fs::perms>(0444) },
+        { static_cast<fs::perms>(0444), ReadOnlyAnswer::Yes, true, static_cast<fs::perms>(0644) },
+        { static_cast<fs::perms>(0444), ReadOnlyAnswer::No, true, static_cast<fs::perms>(0444) },
+        { static_cast<fs::perms>(0444), ReadOnlyAnswer::Cancel, false,
+            static_cast<fs::perms>(0444) },
+        { static_cast<fs::perms>(0400), ReadOnlyAnswer::Yes, true, static_cast<fs::perms>(0600) },
+        { static_cast<fs::perms>(0440), ReadOnlyAnswer::No, true, static_cast<fs::perms>(0440) },
     };
     for (const Case &c : cases) {
         fs::remove(target);
         folder.write("letters.edt", oldBytes);
-        fs::permissions(target, static_cast<fs::perms>(0444));
+        fs::permissions(target, c.before);
         ScriptedWriteQuestions questions;
         questions.ExpectReadOnly(c.answer);
         const std::string bytes

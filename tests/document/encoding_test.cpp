@@ -2,6 +2,7 @@
 
 #include "document/edt_reader.h"
 #include "scripted_write_questions.h"
+#include "support/edt_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ std::string Encode(std::string_view text, FieldEncoding encoding)
 constexpr FieldEncoding kShiftedOneByte { true, false };
 constexpr FieldEncoding kUnshiftedOneByte { true, true };
 constexpr FieldEncoding kShiftedTwoByte { false, false };
-
-std::string Bytes(std::initializer_list<int> codes)
-{
-    std::string bytes;
-    for (const int code : codes)
-        bytes.push_back(static_cast<char>(code));
-    return bytes;
-}
 
 TEST(EncodeField, ShiftsPrintableCharactersOfShiftedFieldsOnly)
 {
@@ -91,8 +84,11 @@ TEST(EncodeField, AsksAboutEveryLineBreakInOrder)
 {
     ScriptedWriteQuestions questions;
     questions.ExpectLineBreaks({ true, true, false, false });
-    EXPECT_EQ(Encode("a\r\nb\r\n", kShiftedOneByte, questions), Bytes({ 98, 32, 32, 99, 13, 10 }));
+    const std::string cells = Encode("a\r\nb\r\n", kShiftedOneByte, questions);
+    EXPECT_EQ(cells, Bytes({ 98, 32, 32, 99, 13, 10 }));
     EXPECT_EQ(questions.asked, (std::vector<std::string> { "CR", "LF", "CR", "LF" }));
+    // Written anyway, they read back as the mark of a control code.
+    EXPECT_EQ(DecodeField(cells, kShiftedOneByte), "a  b\xFF\xFF");
 
     ScriptedWriteQuestions unshifted;
     unshifted.ExpectLineBreaks({ false, true });

@@ -6,6 +6,7 @@
 #include "document/document_error.h"
 #include "document/edt_writer.h"
 #include "document/write_questions.h"
+#include "folder_checks.h"
 #include "scripted_write_questions.h"
 #include "support/edt_builder.h"
 #include "support/temp_dir.h"
@@ -63,19 +64,6 @@ std::string Encoded(const Document &document)
 {
     FixedAnswers answers;
     return EncodeDocument(document, answers);
-}
-
-std::set<std::string> FileNames(const std::string &folder)
-{
-    std::set<std::string> names;
-    for (const auto &entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-fs::perms Permissions(const std::string &path)
-{
-    return fs::status(path).permissions() & fs::perms::mask;
 }
 
 // What a save in a child process reported: the DocumentError's failure and detail, or "written".

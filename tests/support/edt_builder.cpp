@@ -2,6 +2,14 @@
 
 #include "catalogue/catalogue.h"
 
+std::string Bytes(std::initializer_list<int> codes)
+{
+    std::string bytes;
+    for (const int code : codes)
+        bytes.push_back(static_cast<char>(code));
+    return bytes;
+}
+
 FileType TestFileType(const std::vector<TestField> &fields, int records, bool oldformat,
     int notencoded, const std::string &recordnames)
 {

@@ -14,6 +14,9 @@ struct TestField
     int size = 0;
 };
 
+// The bytes of the given codes, one byte each.
+std::string Bytes(std::initializer_list<int> codes);
+
 // A catalogue entry for tests, as types.ini would give it: records, contents pairs, oldformat and
 // notencoded; every record is named by recordnames when it is not empty.
 FileType TestFileType(const std::vector<TestField> &fields, int records, bool oldformat = false,
