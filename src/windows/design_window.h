@@ -15,7 +15,8 @@ inline const QColor kWindowGrey { 192, 192, 192 };
 inline const QColor kBoxGrey { 224, 224, 224 };
 
 // Gives a window its caption (also its accessible name), the window grey, the 8.25-point dialog
-// font and its design client size in twips, and centres it on the screen.
+// font and its design size in twips, and centres it on the screen. The design size is taken as the
+// client area: as outer bounds, the title bar would cover the lowest controls of every design.
 void SetUpDesignWindow(QWidget &window, const QString &caption, int widthTwips, int heightTwips);
 
 // Gives one role of a widget's palette a colour of the design.
