@@ -36,6 +36,23 @@ QAction *Item(QMenuBar &bar, const char *name)
     return bar.findChild<QAction *>(QString::fromLatin1(name));
 }
 
+// An Options menu for a program folder, with scripted prompts and a recording editor.
+struct OptionsMenu
+{
+    explicit OptionsMenu(const std::string &programDir)
+        : settings(AddOptionsMenu(bar, programDir, prompts, editor.Launcher()))
+    {
+    }
+
+    QAction *Item(const char *name) { return ::Item(bar, name); }
+    void ChooseIniEdit() { Item("mnuiniedit")->trigger(); }
+
+    QMenuBar bar;
+    ScriptedPrompts prompts;
+    RecordingLauncher editor;
+    Settings settings;
+};
+
 } // namespace
 
 class OptionsTest : public QObject
@@ -45,45 +62,40 @@ class OptionsTest : public QObject
 private slots:
     void menuHoldsBothItemsAutoSelectChecked()
     {
-        QMenuBar bar;
-        ScriptedPrompts prompts;
-        const Settings settings = AddOptionsMenu(bar, "/nowhere", prompts);
-
-        auto *menu = bar.findChild<QMenu *>(QStringLiteral("mnuops"));
+        OptionsMenu options("/nowhere");
+        auto *menu = options.bar.findChild<QMenu *>(QStringLiteral("mnuops"));
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("Options"));
         // The menu title in the bar is an item of its own, found by the same name.
-        QCOMPARE(Item(bar, "mnuops"), menu->menuAction());
+        QCOMPARE(options.Item("mnuops"), menu->menuAction());
         QCOMPARE(menu->actions().size(), 2);
-        QCOMPARE(menu->actions().at(0), Item(bar, "mnuautoselect"));
-        QCOMPARE(menu->actions().at(1), Item(bar, "mnuiniedit"));
-        QCOMPARE(Item(bar, "mnuautoselect")->text(), QStringLiteral("Auto-select"));
-        QCOMPARE(Item(bar, "mnuiniedit")->text(), QStringLiteral("Edit types.ini with Notepad"));
+        QCOMPARE(menu->actions().at(0), options.Item("mnuautoselect"));
+        QCOMPARE(menu->actions().at(1), options.Item("mnuiniedit"));
+        QCOMPARE(options.Item("mnuautoselect")->text(), QStringLiteral("Auto-select"));
+        QCOMPARE(options.Item("mnuiniedit")->text(), QStringLiteral("Edit types.ini with Notepad"));
         for (QAction *item : menu->actions()) {
             QVERIFY(item->isEnabled());
             QVERIFY(item->shortcut().isEmpty());
         }
-        QVERIFY(Item(bar, "mnuautoselect")->isChecked());
-        QVERIFY(settings.AutoSelectEnabled());
+        QVERIFY(options.Item("mnuautoselect")->isChecked());
+        QVERIFY(options.settings.AutoSelectEnabled());
     }
 
     // Choosing the item toggles its check mark, and the setting is whatever the mark shows.
     void autoSelectTogglesTheSetting()
     {
-        QMenuBar bar;
-        ScriptedPrompts prompts;
-        const Settings settings = AddOptionsMenu(bar, "/nowhere", prompts);
-        QAction *autoSelect = Item(bar, "mnuautoselect");
+        OptionsMenu options("/nowhere");
+        QAction *autoSelect = options.Item("mnuautoselect");
 
         autoSelect->trigger();
         QVERIFY(!autoSelect->isChecked());
-        QVERIFY(!settings.AutoSelectEnabled());
+        QVERIFY(!options.settings.AutoSelectEnabled());
         autoSelect->trigger();
         QVERIFY(autoSelect->isChecked());
-        QVERIFY(settings.AutoSelectEnabled());
+        QVERIFY(options.settings.AutoSelectEnabled());
         autoSelect->setChecked(false);
-        QVERIFY(!settings.AutoSelectEnabled());
-        QVERIFY(prompts.Calls().isEmpty());
+        QVERIFY(!options.settings.AutoSelectEnabled());
+        QVERIFY(options.prompts.Calls().isEmpty());
     }
 
     // A folder with blanks in its name: the editor still gets the path whole.
@@ -96,13 +108,10 @@ private slots:
         const std::string catalogue = (programDir / "types.ini").string();
         root.write("Jagged Alliance 2/Quorvane/types.ini", "[email]\n");
 
-        QMenuBar bar;
-        ScriptedPrompts prompts;
-        RecordingLauncher editor;
-        AddOptionsMenu(bar, programDir.string(), prompts, editor.Launcher());
-        Item(bar, "mnuiniedit")->trigger();
-        QCOMPARE(editor.opened, QStringList { QString::fromStdString(catalogue) });
-        QVERIFY(prompts.Calls().isEmpty());
+        OptionsMenu options(programDir.string());
+        options.ChooseIniEdit();
+        QCOMPARE(options.editor.opened, QStringList { QString::fromStdString(catalogue) });
+        QVERIFY(options.prompts.Calls().isEmpty());
     }
 
     void iniEditDoesNothingWithoutTheCatalogue_data()
@@ -119,13 +128,10 @@ private slots:
         if (asFolder)
             std::filesystem::create_directory(programDir.file("types.ini"));
 
-        QMenuBar bar;
-        ScriptedPrompts prompts;
-        RecordingLauncher editor;
-        AddOptionsMenu(bar, programDir.path(), prompts, editor.Launcher());
-        Item(bar, "mnuiniedit")->trigger();
-        QVERIFY(editor.opened.isEmpty());
-        QVERIFY(prompts.Calls().isEmpty());
+        OptionsMenu options(programDir.path());
+        options.ChooseIniEdit();
+        QVERIFY(options.editor.opened.isEmpty());
+        QVERIFY(options.prompts.Calls().isEmpty());
     }
 
     // Whether the file is there is asked at each choice, not when the menu is made.
@@ -133,34 +139,27 @@ private slots:
     {
         const TempDir programDir;
         const std::string catalogue = programDir.write("types.ini", "[email]\n");
-        QMenuBar bar;
-        ScriptedPrompts prompts;
-        RecordingLauncher editor;
-        AddOptionsMenu(bar, programDir.path(), prompts, editor.Launcher());
-
-        Item(bar, "mnuiniedit")->trigger();
+        OptionsMenu options(programDir.path());
+        options.ChooseIniEdit();
         std::filesystem::remove(catalogue);
-        Item(bar, "mnuiniedit")->trigger();
-        QCOMPARE(editor.opened.size(), 1);
+        options.ChooseIniEdit();
+        QCOMPARE(options.editor.opened.size(), 1);
     }
 
     void iniEditTellsWhenNoEditorStarts()
     {
         const TempDir programDir;
         const std::string catalogue = programDir.write("types.ini", "[email]\n");
-        QMenuBar bar;
-        ScriptedPrompts prompts;
-        RecordingLauncher editor;
-        editor.starts = false;
-        AddOptionsMenu(bar, programDir.path(), prompts, editor.Launcher());
+        OptionsMenu options(programDir.path());
+        options.editor.starts = false;
 
-        prompts.ExpectAsk(QStringLiteral("Edit types.ini with Notepad"),
+        options.prompts.ExpectAsk(QStringLiteral("Edit types.ini with Notepad"),
             QStringLiteral("No text editor could be started for ")
                 + QString::fromStdString(catalogue) + QLatin1Char('.'),
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
-        Item(bar, "mnuiniedit")->trigger();
-        QVERIFY(prompts.VerifyAllConsumed());
-        QCOMPARE(editor.opened.size(), 1);
+        options.ChooseIniEdit();
+        QVERIFY(options.prompts.VerifyAllConsumed());
+        QCOMPARE(options.editor.opened.size(), 1);
     }
 };
 
