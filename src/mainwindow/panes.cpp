@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <limits>
+
 namespace {
 
 constexpr int kControlLeft = 120;
@@ -80,6 +82,9 @@ FieldControls AddFieldControls(QWidget &pane, int index)
     controls.multiLine->setGeometry(TwipsRect(box));
     controls.singleLine = new QLineEdit(&pane);
     controls.singleLine->setObjectName(IndexedName(u"Text2_", index));
+    // A field holds up to 32767 characters, each code shown as a four-character tag, and a text may
+    // run past its size until the save refuses it: the box's own limit of 32767 would cut it.
+    controls.singleLine->setMaxLength(std::numeric_limits<int>::max());
     controls.singleLine->setGeometry(TwipsRect(box));
     for (QWidget *widget : { static_cast<QWidget *>(controls.caption),
              static_cast<QWidget *>(controls.usage), static_cast<QWidget *>(controls.multiLine),

@@ -166,6 +166,29 @@ private slots:
         QCOMPARE(box.text(), QStringLiteral("Alphax"));
     }
 
+    // The largest field holds 32767 characters, and each formatting code shows as a four-character
+    // tag: a one-line box must take all of it, or opening and saving would cut the text.
+    void aSingleLineBoxHoldsTheLongestTextAFieldCanHold()
+    {
+        m_fixture = std::make_unique<EditorFixture>();
+        QVERIFY(m_fixture->Start("[Long]\r\nname=Long\r\nfilename=long\r\nrecords=1\r\n"
+                                 "contents=Bold,9000\r\nboxheights=0\r\n"));
+        QVERIFY(m_fixture->Show());
+        EdtBuilder file(false);
+        for (int cell = 0; cell < 9000; ++cell)
+            file.Cell(179);
+        const std::string path = m_fixture->Folder().write("long.edt", file.bytes());
+        m_fixture->OpenDocument(path);
+        QCOMPARE(m_fixture->SingleLineBox(1)->text().size(), 9000 * 4);
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1).size(), size_t(9000 * 4));
+        TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("<B2>"));
+        QCOMPARE(m_fixture->Usage(1)->text(), QStringLiteral("9001/9000"));
+        for (int typed = 0; typed < 4; ++typed)
+            QTest::keyClick(m_fixture->SingleLineBox(1), Qt::Key_Backspace);
+        m_fixture->Action("mnusave")->trigger();
+        QCOMPARE(ReadWholeFile(path), file.bytes());
+    }
+
     // What the user sees is what will be stored: a character the code page cannot hold turns into
     // "?" as it enters, and the caret stays after it.
     void charactersOutsideTheCodePageBecomeQuestionMarks()
