@@ -44,7 +44,7 @@ public:
     {
         std::abort();
     }
-    FileChoice OpenFile(const QString &, const QString &) override
+    FileChoice OpenFile(const QString &, const QString &, const QString &) override
     {
         return { m_path, QFileInfo(m_path).fileName() };
     }

@@ -25,6 +25,7 @@ namespace {
 
 const QString kUntitled = QStringLiteral("Untitled");
 const QString kFileFilter = QStringLiteral("EDT files|*.edt|All files|*.*");
+const QString kDefaultExtension = QStringLiteral("edt");
 
 // The caption names the document after New, Open and Save as; Close leaves it as it was.
 void ShowDocumentName(Session &session, const QString &name)
@@ -146,7 +147,8 @@ void NewDocument(Session &session)
 
 void OpenDocument(Session &session)
 {
-    const FileChoice file = session.prompts.OpenFile(QStringLiteral("Open EDT"), kFileFilter);
+    const FileChoice file
+        = session.prompts.OpenFile(QStringLiteral("Open EDT"), kFileFilter, kDefaultExtension);
     if (file.path.isEmpty())
         return;
     session.selectedTypeIndex = AutoSelectType(FromQString(file.title), session.catalogue,
@@ -203,7 +205,7 @@ bool SaveDocument(Session &session)
 bool SaveDocumentAs(Session &session)
 {
     const FileChoice file
-        = session.prompts.SaveFile(QStringLiteral("Save EDT"), kFileFilter, QStringLiteral("edt"));
+        = session.prompts.SaveFile(QStringLiteral("Save EDT"), kFileFilter, kDefaultExtension);
     if (file.path.isEmpty() || !WriteDocument(session, file.path))
         return false;
     session.currentFileName = file.path;

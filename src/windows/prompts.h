@@ -27,8 +27,11 @@ public:
     virtual PromptAnswer Ask(const QString &title, const QString &text, PromptIcon icon,
         PromptButtons buttons, const QString &detail = {})
         = 0;
-    // The Open dialog: the file must exist.
-    virtual FileChoice OpenFile(const QString &title, const QString &filter) = 0;
+    // The Open dialog: the file must exist. Both dialogs add defaultSuffix to a name typed without
+    // one.
+    virtual FileChoice OpenFile(
+        const QString &title, const QString &filter, const QString &defaultSuffix)
+        = 0;
     // The Save dialog: asks before replacing an existing file.
     virtual FileChoice SaveFile(
         const QString &title, const QString &filter, const QString &defaultSuffix)

@@ -49,8 +49,9 @@ PromptAnswer Answer(int button)
 }
 
 // Runs a set-up file dialog; the choice is empty when the user cancelled.
-FileChoice RunFileDialog(QFileDialog &dialog, const QString &filter)
+FileChoice RunFileDialog(QFileDialog &dialog, const QString &filter, const QString &defaultSuffix)
 {
+    dialog.setDefaultSuffix(defaultSuffix);
     const QString qtFilter = QtFilterList(filter);
     dialog.setNameFilter(qtFilter);
     dialog.selectNameFilter(qtFilter.section(QStringLiteral(";;"), 0, 0));
@@ -93,12 +94,13 @@ PromptAnswer QtPrompts::Ask(const QString &title, const QString &text, PromptIco
     return Answer(box.exec());
 }
 
-FileChoice QtPrompts::OpenFile(const QString &title, const QString &filter)
+FileChoice QtPrompts::OpenFile(
+    const QString &title, const QString &filter, const QString &defaultSuffix)
 {
     QFileDialog dialog(QApplication::activeWindow(), title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return RunFileDialog(dialog, filter);
+    return RunFileDialog(dialog, filter, defaultSuffix);
 }
 
 FileChoice QtPrompts::SaveFile(
@@ -107,8 +109,7 @@ FileChoice QtPrompts::SaveFile(
     QFileDialog dialog(QApplication::activeWindow(), title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(defaultSuffix);
-    return RunFileDialog(dialog, filter);
+    return RunFileDialog(dialog, filter, defaultSuffix);
 }
 
 void QtPrompts::ShowModal(QDialog &window) { window.exec(); }

@@ -8,7 +8,8 @@ class QtPrompts : public Prompts
 public:
     PromptAnswer Ask(const QString &title, const QString &text, PromptIcon icon,
         PromptButtons buttons, const QString &detail = {}) override;
-    FileChoice OpenFile(const QString &title, const QString &filter) override;
+    FileChoice OpenFile(
+        const QString &title, const QString &filter, const QString &defaultSuffix) override;
     FileChoice SaveFile(
         const QString &title, const QString &filter, const QString &defaultSuffix) override;
     void ShowModal(QDialog &window) override;

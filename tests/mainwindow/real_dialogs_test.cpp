@@ -118,6 +118,27 @@ private slots:
             0);
     }
 
+    // Both file dialogs add the default extension to a name typed without one.
+    void openFindsANameTypedWithoutItsExtension()
+    {
+        const std::string path = m_folder->write("quotes.edt", QuotesFile("Hello", "World"));
+        const QString typed = PathOf(m_folder->file("quotes"));
+        WhenModalShown<QFileDialog>([typed](QFileDialog &dialog) {
+            // Without the extension the dialog would stop at its own "File not found" box.
+            if (dialog.defaultSuffix() != QStringLiteral("edt")) {
+                dialog.reject();
+                return;
+            }
+            ChooseFile(dialog, typed);
+        });
+        Action("mnuopen")->trigger();
+        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Quorvane - ") + PathOf(path));
+        QCOMPARE(m_editor->centralWidget()
+                     ->findChild<QPlainTextEdit *>(QStringLiteral("Text1_1"))
+                     ->toPlainText(),
+            QStringLiteral("Hello"));
+    }
+
     // A new name is taken, with the default extension added; an existing file is replaced only
     // after the dialog's own question.
     void saveAsTakesANewNameAndAsksBeforeReplacing()

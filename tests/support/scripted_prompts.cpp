@@ -120,22 +120,23 @@ PromptAnswer ScriptedPrompts::Ask(const QString &title, const QString &text, Pro
     return expected.answer;
 }
 
-FileChoice ScriptedPrompts::OpenFile(const QString &title, const QString &filter)
+FileChoice ScriptedPrompts::OpenFile(
+    const QString &title, const QString &filter, const QString &defaultSuffix)
 {
-    return AnswerFileDialog(
-        Kind::OpenFile, title, filter, Describe(QStringLiteral("OpenFile"), title, filter));
+    return AnswerFileDialog(Kind::OpenFile, title, filter, defaultSuffix);
 }
 
 FileChoice ScriptedPrompts::SaveFile(
     const QString &title, const QString &filter, const QString &defaultSuffix)
 {
-    return AnswerFileDialog(Kind::SaveFile, title, filter,
-        Describe(QStringLiteral("SaveFile"), title, filter + QLatin1Char(' ') + defaultSuffix));
+    return AnswerFileDialog(Kind::SaveFile, title, filter, defaultSuffix);
 }
 
 FileChoice ScriptedPrompts::AnswerFileDialog(
-    Kind kind, const QString &title, const QString &filter, const QString &call)
+    Kind kind, const QString &title, const QString &filter, const QString &defaultSuffix)
 {
+    const QString call = Describe(
+        KindName(static_cast<int>(kind)), title, filter + QLatin1Char(' ') + defaultSuffix);
     Expectation expected;
     if (!TakeNext(kind, title, call, expected))
         return {};

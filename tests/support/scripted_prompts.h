@@ -30,7 +30,8 @@ public:
 
     PromptAnswer Ask(const QString &title, const QString &text, PromptIcon icon,
         PromptButtons buttons, const QString &detail = {}) override;
-    FileChoice OpenFile(const QString &title, const QString &filter) override;
+    FileChoice OpenFile(
+        const QString &title, const QString &filter, const QString &defaultSuffix) override;
     FileChoice SaveFile(
         const QString &title, const QString &filter, const QString &defaultSuffix) override;
     void ShowModal(QDialog &window) override;
@@ -54,7 +55,7 @@ private:
         Kind kind, const QString &title, const FileChoice &choice, const QString &filter);
     // The next expectation's choice when it is this dialog with this title and filter.
     FileChoice AnswerFileDialog(
-        Kind kind, const QString &title, const QString &filter, const QString &call);
+        Kind kind, const QString &title, const QString &filter, const QString &defaultSuffix);
     // Takes the next expectation if it is of this kind with this title; otherwise records a
     // failure.
     bool TakeNext(Kind kind, const QString &title, const QString &call, Expectation &taken);

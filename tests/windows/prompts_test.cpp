@@ -162,7 +162,8 @@ private slots:
             firstFilter = dialog.selectedNameFilter();
             ChooseFile(dialog, QtPath(file));
         });
-        const FileChoice choice = QtPrompts().OpenFile(QStringLiteral("Open EDT"), kEdtFilter);
+        const FileChoice choice
+            = QtPrompts().OpenFile(QStringLiteral("Open EDT"), kEdtFilter, QStringLiteral("edt"));
         QCOMPARE(mode, QFileDialog::AcceptOpen);
         QCOMPARE(fileMode, QFileDialog::ExistingFile);
         QCOMPARE(filters,
@@ -176,7 +177,8 @@ private slots:
     void cancelledDialogsReturnNothing()
     {
         WhenModalShown<QFileDialog>([](QFileDialog &dialog) { dialog.reject(); });
-        const FileChoice opened = QtPrompts().OpenFile(QStringLiteral("Open EDT"), kEdtFilter);
+        const FileChoice opened
+            = QtPrompts().OpenFile(QStringLiteral("Open EDT"), kEdtFilter, QStringLiteral("edt"));
         QVERIFY(opened.path.isEmpty() && opened.title.isEmpty());
 
         WhenModalShown<QFileDialog>([](QFileDialog &dialog) { dialog.reject(); });
@@ -253,7 +255,8 @@ private slots:
                      PromptButtons::YesNoCancel, QStringLiteral("why")),
             PromptAnswer::No);
         QCOMPARE(prompts.LastDetail(), QStringLiteral("why"));
-        QCOMPARE(prompts.OpenFile(QStringLiteral("Open EDT"), kEdtFilter).title,
+        QCOMPARE(
+            prompts.OpenFile(QStringLiteral("Open EDT"), kEdtFilter, QStringLiteral("edt")).title,
             QStringLiteral("EMAIL.EDT"));
         QVERIFY(prompts.SaveFile(QStringLiteral("Save EDT"), kEdtFilter, QStringLiteral("edt"))
                     .path.isEmpty());
@@ -262,7 +265,7 @@ private slots:
             QStringList({
                 QStringLiteral("Ask \"Changes made\" \"Save changes before closing file?\" "
                                "Exclamation YesNoCancel"),
-                QStringLiteral("OpenFile \"Open EDT\" ") + kEdtFilter,
+                QStringLiteral("OpenFile \"Open EDT\" ") + kEdtFilter + QStringLiteral(" edt"),
                 QStringLiteral("SaveFile \"Save EDT\" ") + kEdtFilter + QStringLiteral(" edt"),
             }));
     }
