@@ -125,10 +125,17 @@ struct OpenEditor
     std::unique_ptr<Form1> editor;
 };
 
-OpenEditor &Editor(int records)
+// The editors by their record count, made once for all benchmarks; they must go before the
+// application does.
+std::map<int, std::unique_ptr<OpenEditor>> &Editors()
 {
     static std::map<int, std::unique_ptr<OpenEditor>> editors;
-    auto &editor = editors[records];
+    return editors;
+}
+
+OpenEditor &Editor(int records)
+{
+    auto &editor = Editors()[records];
     if (!editor)
         editor = std::make_unique<OpenEditor>(records);
     return *editor;
@@ -204,5 +211,6 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Editors().clear();
     return 0;
 }
