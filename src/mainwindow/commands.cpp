@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -27,9 +28,11 @@ const QString kUntitled = QStringLiteral("Untitled");
 const QString kFileFilter = QStringLiteral("EDT files|*.edt|All files|*.*");
 const QString kDefaultExtension = QStringLiteral("edt");
 
-// The caption names the document after New, Open and Save as; Close leaves it as it was.
-void ShowDocumentName(Session &session, const QString &name)
+// New, Open and Save as name the document, and the caption shows the name; Close leaves the caption
+// as it was.
+void NameDocument(Session &session, const QString &name)
 {
+    session.currentFileName = name;
     const QString caption = ProgramTitle() + QStringLiteral(" - ") + name;
     session.view.window->setWindowTitle(caption);
     session.view.window->setAccessibleName(caption);
@@ -62,6 +65,40 @@ int AskForType(Session &session)
     return session.selectedTypeIndex;
 }
 
+// The type of the file picked for Open: the one its name selects; when none does, or Auto-select is
+// off, the one chosen in the Identify dialog, which opens with that type highlighted. 0 when
+// cancelled.
+int ChooseTypeOf(Session &session, const QString &fileTitle)
+{
+    session.selectedTypeIndex = AutoSelectType(FromQString(fileTitle), session.catalogue,
+        [&session](const std::string &title, const std::string &text) {
+            session.prompts.Ask(
+                ToQString(title), ToQString(text), PromptIcon::Information, PromptButtons::Ok);
+        });
+    if (session.selectedTypeIndex != 0 && session.view.settings->AutoSelectEnabled())
+        return session.selectedTypeIndex;
+    session.identify.HighlightRow(session.selectedTypeIndex - 1);
+    return AskForType(session);
+}
+
+// The document that make sets up or reads; nothing, after its failure was shown, when it failed.
+template <typename Make> std::optional<Document> MakeDocument(Session &session, Make make)
+{
+    try {
+        return make();
+    } catch (const DocumentError &error) {
+        Report(session, error);
+        return std::nullopt;
+    }
+}
+
+// New and Open close the open document first, with the save question; false when that was called
+// off.
+bool CloseAnyDocument(Session &session)
+{
+    return session.currentFileName.isEmpty() || CloseDocument(session);
+}
+
 // Puts a new document in place: its rows in the list, its fields laid out, its first record shown.
 void ShowDocument(Session &session, Document document, bool readFromFile)
 {
@@ -77,13 +114,8 @@ void ShowTooLongText(Session &session, const DocumentError &error)
 {
     if (error.Record() >= 1 && error.Record() <= session.document.RecordCount)
         session.view.list->setCurrentRow(error.Record() - 1);
-    if (error.Field() >= 1 && error.Field() <= session.document.FieldCount) {
-        const FieldControls &controls
-            = session.view.fieldPane.fields[static_cast<size_t>(error.Field() - 1)];
-        const bool singleLine
-            = session.document.CurrentType.singleline[static_cast<size_t>(error.Field())] != 0;
-        FieldBox(controls, singleLine)->setFocus();
-    }
+    if (error.Field() >= 1 && error.Field() <= session.document.FieldCount)
+        BoxOf(session, error.Field()).setFocus();
 }
 
 // Writes the document to path; true when the file now holds it.
@@ -131,18 +163,12 @@ void NewDocument(Session &session)
     if (type == 0)
         return;
     // Set up first: a file type that cannot be used leaves the open document alone.
-    Document document;
-    try {
-        document = SetUpDocument(session.catalogue, type);
-    } catch (const DocumentError &error) {
-        Report(session, error);
+    std::optional<Document> document = MakeDocument(
+        session, [&session, type] { return SetUpDocument(session.catalogue, type); });
+    if (!document || !CloseAnyDocument(session))
         return;
-    }
-    if (!session.currentFileName.isEmpty() && !CloseDocument(session))
-        return;
-    session.currentFileName = kUntitled;
-    ShowDocumentName(session, kUntitled);
-    ShowDocument(session, std::move(document), false);
+    NameDocument(session, kUntitled);
+    ShowDocument(session, std::move(*document), false);
 }
 
 void OpenDocument(Session &session)
@@ -151,32 +177,18 @@ void OpenDocument(Session &session)
         = session.prompts.OpenFile(QStringLiteral("Open EDT"), kFileFilter, kDefaultExtension);
     if (file.path.isEmpty())
         return;
-    session.selectedTypeIndex = AutoSelectType(FromQString(file.title), session.catalogue,
-        [&session](const std::string &title, const std::string &text) {
-            session.prompts.Ask(
-                ToQString(title), ToQString(text), PromptIcon::Information, PromptButtons::Ok);
-        });
-    if (session.selectedTypeIndex == 0 || !session.view.settings->AutoSelectEnabled()) {
-        session.identify.HighlightRow(session.selectedTypeIndex - 1);
-        AskForType(session);
-    }
-    const int type = session.selectedTypeIndex;
-    if (type == 0)
-        return;
-    if (!session.currentFileName.isEmpty() && !CloseDocument(session))
+    const int type = ChooseTypeOf(session, file.title);
+    if (type == 0 || !CloseAnyDocument(session))
         return;
     // The previous document is closed now, so a file that cannot be read leaves none open.
-    Document document;
-    try {
-        document = ReadEdtFile(
+    std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
+        return ReadEdtFile(
             LocalPath(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
-    } catch (const DocumentError &error) {
-        Report(session, error);
+    });
+    if (!document)
         return;
-    }
-    session.currentFileName = file.path;
-    ShowDocumentName(session, file.path);
-    ShowDocument(session, std::move(document), true);
+    NameDocument(session, file.path);
+    ShowDocument(session, std::move(*document), true);
     SetChanged(session, false);
 }
 
@@ -208,8 +220,7 @@ bool SaveDocumentAs(Session &session)
         = session.prompts.SaveFile(QStringLiteral("Save EDT"), kFileFilter, kDefaultExtension);
     if (file.path.isEmpty() || !WriteDocument(session, file.path))
         return false;
-    session.currentFileName = file.path;
-    ShowDocumentName(session, file.path);
+    NameDocument(session, file.path);
     return true;
 }
 

@@ -27,11 +27,6 @@ FieldControls &ControlsOf(Session &session, int field)
     return session.view.fieldPane.fields[static_cast<size_t>(field - 1)];
 }
 
-QWidget &BoxOf(Session &session, int field)
-{
-    return *FieldBox(ControlsOf(session, field), IsSingleLine(session.document, field));
-}
-
 int SelectedRecord(const Session &session) { return session.view.list->currentRow() + 1; }
 
 bool IsRecord(const Document &document, int record)
@@ -78,6 +73,11 @@ void ShowUsage(Session &session, int field, int record)
 }
 
 } // namespace
+
+QWidget &BoxOf(Session &session, int field)
+{
+    return *FieldBox(ControlsOf(session, field), IsSingleLine(session.document, field));
+}
 
 void FillRecordList(Session &session, bool withEmptyRow)
 {

@@ -3,9 +3,14 @@
 struct Session;
 class QKeyEvent;
 class QPlainTextEdit;
+class QWidget;
 
 // The record list and the field boxes: showing the selected record, storing every edit at once,
 // and the keys the multi-line boxes refuse.
+
+// The box that shows field (1-based, at most the document's FieldCount): multi-line or one-line, as
+// the field's type says.
+QWidget &BoxOf(Session &session, int field);
 
 // Fills the record list with the document's rows, then an empty row when the document was read
 // from a file, and selects the first row.
