@@ -69,7 +69,6 @@ MainMenu BuildMainMenu(QMainWindow &window, const std::string &programDir, Promp
     menu.edit = AddEditMenu(window);
 
     menu.settings = AddOptionsMenu(*window.menuBar(), programDir, prompts);
-    window.menuBar()->actions().constLast()->setObjectName(QStringLiteral("mnuops"));
 
     QMenu *help = AddMenu(window, u"mnuhelp", u"Help");
     menu.readme = AddItem(*help, u"mnureadme", u"Readme.txt");

@@ -22,13 +22,6 @@ QString IndexedName(const char16_t *name, int index)
     return QString::fromUtf16(name) + QString::number(index);
 }
 
-void SetBoxGrey(QWidget &widget)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Base, kBoxGrey);
-    widget.setPalette(palette);
-}
-
 // The bevel's lines keep their colours; their end points move with the pane's size.
 std::array<QWidget *, 8> AddBevel(QWidget &pane, PaneSide side, const PaneBox &box)
 {
@@ -90,8 +83,8 @@ FieldControls AddFieldControls(QWidget &pane, int index)
              static_cast<QWidget *>(controls.usage), static_cast<QWidget *>(controls.multiLine),
              static_cast<QWidget *>(controls.singleLine) })
         widget->hide();
-    SetBoxGrey(*controls.multiLine);
-    SetBoxGrey(*controls.singleLine);
+    SetColour(*controls.multiLine, QPalette::Base, kBoxGrey);
+    SetColour(*controls.singleLine, QPalette::Base, kBoxGrey);
     return controls;
 }
 
@@ -119,7 +112,7 @@ ListPane BuildListPane(QWidget &parent)
     pane.list->setGeometry(TwipsRect(120, 360, 1935, 3735));
     pane.list->setEnabled(false);
     pane.caption->setBuddy(pane.list);
-    SetBoxGrey(*pane.list);
+    SetColour(*pane.list, QPalette::Base, kBoxGrey);
     pane.lines = AddBevel(*pane.frame, PaneSide::Left, kDesignPanes.leftFrame);
     return pane;
 }
