@@ -5,9 +5,13 @@
 #include "windows/qt_code_page.h"
 #include "windows/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -42,6 +46,7 @@ Form2::Form2(const Catalogue &catalogue, QWidget *parent)
         *this, QStringLiteral("Command2"), QStringLiteral("Cancel"), QRect(3840, 600, 1575, 375));
     AddEntryLabels();
 
+    m_list->installEventFilter(this);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &Form2::ShowHighlightedEntry);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &Form2::accept);
     connect(m_ok, &QPushButton::clicked, this, &Form2::accept);
@@ -92,6 +97,31 @@ int Form2::HighlightedEntry() const
         return 0;
     const int entry = m_list->row(selected.constFirst()) + 1;
     return entry <= m_catalogue.FileTypeCount() ? entry : 0;
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress
+        && HighlightFirstRowFor(*static_cast<QKeyEvent *>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+// On receiving the focus the list makes a row current without highlighting it, and a move key
+// starts from that row: Down would pass over the first row, Up, Home and Page Up would not move.
+// With no row highlighted, each of them highlights the first row, as in a classic list box.
+bool Form2::HighlightFirstRowFor(const QKeyEvent &key)
+{
+    static constexpr int kKeysToTheFirstRow[]
+        = { Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp };
+    const bool plainKey = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool moveKey
+        = std::find(std::begin(kKeysToTheFirstRow), std::end(kKeysToTheFirstRow), key.key())
+        != std::end(kKeysToTheFirstRow);
+    if (!plainKey || !moveKey || !m_list->selectedItems().isEmpty() || m_list->count() == 0)
+        return false;
+    HighlightRow(0);
+    return true;
 }
 
 // Labels and Ok keep the last entry's state when the highlight goes away: Ok then returns 0.

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 struct Catalogue;
+class QKeyEvent;
 class QListWidget;
 class QLabel;
 class QPushButton;
@@ -29,12 +30,17 @@ public:
     // Cancel: no choice; the dialog hides.
     void reject() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The captions and the two value labels of the highlighted entry.
     void AddEntryLabels();
     // The entry number of the highlighted row, 0 when none.
     int HighlightedEntry() const;
     void ShowHighlightedEntry();
+    // Highlights the first row for a key that would otherwise pass over it; true when it did.
+    bool HighlightFirstRowFor(const QKeyEvent &key);
 
     const Catalogue &m_catalogue;
     QListWidget *m_list = nullptr;

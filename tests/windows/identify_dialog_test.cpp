@@ -150,6 +150,52 @@ private slots:
         QCOMPARE(m_dialog->SelectedTypeIndex(), 2);
     }
 
+    // With no row highlighted, the list's focus frame sits on the first row without highlighting
+    // it; the first key that moves upwards or down must highlight that row, not skip it.
+    void firstKeyHighlightsTheFirstRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<int>("result");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Down") << int(Qt::Key_Down) << none << QStringLiteral("299") << 1;
+        QTest::newRow("keypad Down")
+            << int(Qt::Key_Down) << int(Qt::KeypadModifier) << QStringLiteral("299") << 1;
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << QStringLiteral("299") << 1;
+        QTest::newRow("Home") << int(Qt::Key_Home) << none << QStringLiteral("299") << 1;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << QStringLiteral("299") << 1;
+        QTest::newRow("End goes to the last row")
+            << int(Qt::Key_End) << none << QStringLiteral("0") << 3;
+    }
+
+    void firstKeyHighlightsTheFirstRow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, records);
+        QFETCH(int, result);
+        Show();
+        QCOMPARE(QApplication::focusWidget(), m_list);
+        QTest::keyClick(m_list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(RecordsLabel(), records);
+        QVERIFY(m_ok->isEnabled());
+        QTest::keyClick(m_list, Qt::Key_Return);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), result);
+    }
+
+    // After an Open that highlighted no row, the row of the earlier choice is still the list's
+    // current one; Down starts again from the first row.
+    void downAfterTheHighlightWasClearedStartsAtTheFirstRow()
+    {
+        m_dialog->HighlightRow(2);
+        m_dialog->HighlightRow(-1);
+        Show();
+        QTest::keyClick(m_list, Qt::Key_Down);
+        QTest::keyClick(m_list, Qt::Key_Return);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 1);
+    }
+
     void enterDoesNothingWhileOkIsDisabled()
     {
         Show();
