@@ -73,3 +73,22 @@ inline std::size_t FirstMarked(CellBlock mask)
     }
     return kBlockCells;
 }
+
+// Whether any cell of a mask is marked.
+inline bool AnyMarked(CellBlock mask)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// The number of marked cells of a mask. The baseline of x86-64 has no popcount instruction, so a
+// multiplication sums the low bits of each half's eight bytes into its top byte.
+inline std::size_t MarkedCount(CellBlock mask)
+{
+    constexpr std::uint64_t kLowBits = 0x0101010101010101;
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return static_cast<std::size_t>(
+        (((halves[0] & kLowBits) * kLowBits) >> 56) + (((halves[1] & kLowBits) * kLowBits) >> 56));
+}

@@ -66,6 +66,26 @@ unsigned char CellAt(
     return tag;
 }
 
+// Characters enough to fill a block of cells whatever they are, since a cell takes four characters
+// at most.
+constexpr std::size_t kFarFromEnd = 4 * kBlockCells;
+
+// Stores the first count cells of a block. Only those are final: after a tag the cells move up.
+// Far from the end of the text, all sixteen are stored, which is quicker than cutting the block:
+// the cells that follow overwrite the stale ones, and there are enough of them not to pass the
+// text's last cell.
+template <std::size_t Width>
+void StoreFirstCells(CellBlock codes, std::size_t count, bool farFromEnd, char *out)
+{
+    if (farFromEnd) {
+        StoreCells<Width>(codes, out);
+        return;
+    }
+    char stored[kBlockCells * Width];
+    StoreCells<Width>(codes, stored);
+    std::memcpy(out, stored, count * Width);
+}
+
 template <std::size_t Width>
 std::size_t EncodeCellsOf(
     std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells)
@@ -84,11 +104,7 @@ std::size_t EncodeCellsOf(
                 i += kBlockCells - 1; // the loop moves on by one
                 continue;
             }
-            // Only the cells before the character that needs care are final: after a tag the
-            // cells move up, so storing more would leave stale cells behind.
-            char stored[kBlockCells * Width];
-            StoreCells<Width>(codes, stored);
-            std::memcpy(cell, stored, easy * Width);
+            StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
             cell += easy * Width;
             i += easy;
         }

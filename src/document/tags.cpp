@@ -16,16 +16,6 @@ std::string_view TagOfCode(unsigned char code)
     }
 }
 
-unsigned char TagCodeAt(std::string_view text, std::size_t i)
-{
-    if (i + 3 >= text.size() || text[i] != '<' || (text[i + 1] != 'B' && text[i + 1] != 'b')
-        || text[i + 3] != '>')
-        return 0;
-    const char digit = text[i + 2];
-    return digit >= '2' && digit <= '4' ? static_cast<unsigned char>(kLineFeedCode + (digit - '2'))
-                                        : 0;
-}
-
 std::string TagsToCodes(std::string_view text)
 {
     std::string coded;
@@ -39,21 +29,33 @@ std::string TagsToCodes(std::string_view text)
     return coded;
 }
 
+namespace {
+
+// A tag takes three characters after its "<".
+constexpr std::size_t kTagTail = 3;
+
+// Marks the cells of a block at which a tag starts; at has kTagTail characters more than a block.
+CellBlock TagStarts(const unsigned char *at)
+{
+    const CellBlock letter = LoadCells<1>(at + 1) | Splat(0x20); // 'B' and 'b' alike
+    return Mask(LoadCells<1>(at) == '<') & Mask(letter == 'b')
+        & Mask(LoadCells<1>(at + 2) - Splat('2') < 3) & Mask(LoadCells<1>(at + 3) == '>');
+}
+
+} // namespace
+
 std::size_t CodedLength(std::string_view text)
 {
     const auto *characters = reinterpret_cast<const unsigned char *>(text.data());
     std::size_t tags = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // Blocks without a "<" are passed over whole.
-        if (text.size() - i >= kBlockCells) {
-            const std::size_t other = FirstMarked(Mask(LoadCells<1>(characters + i) == '<'));
-            i += other;
-            if (other == kBlockCells) {
-                --i; // the loop moves on by one
-                continue;
-            }
-        }
-        tags += TagCodeAt(text, i) != 0;
+    std::size_t i = 0;
+    for (; i + kBlockCells + kTagTail <= text.size(); i += kBlockCells) {
+        // Most blocks hold no "<" and take one comparison. Tags cannot overlap (none holds a "<"
+        // after its first character), so the marks of the others count them.
+        if (AnyMarked(Mask(LoadCells<1>(characters + i) == '<')))
+            tags += MarkedCount(TagStarts(characters + i));
     }
+    for (; i < text.size(); ++i)
+        tags += text[i] == '<' && TagCodeAt(text, i) != 0;
     return text.size() - 3 * tags;
 }
