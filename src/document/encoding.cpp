@@ -49,16 +49,23 @@ CellBlock NeedCare(CellBlock characters)
     return Mask(characters == '<') | Mask(characters == '\n') | Mask(characters == '\r');
 }
 
+// The cell of a line feed or carriage return, as the user answers. Kept out of line so that the
+// tag path of CellAt is inlined into the encoder's loop.
+[[gnu::noinline]] unsigned char LineBreakCell(unsigned char character, WriteQuestions &questions)
+{
+    return questions.ConvertLineBreak(static_cast<LineBreak>(character)) ? ' ' : character;
+}
+
 // The cell of the character at position i, which takes the characters of a tag when one starts
 // there (i then moves to its last character).
-unsigned char CellAt(
+[[gnu::always_inline]] inline unsigned char CellAt(
     std::string_view text, std::size_t &i, const CodeTable &plain, WriteQuestions &questions)
 {
     const auto character = static_cast<unsigned char>(text[i]);
     if (!NeedsCare(character))
         return plain[character];
     if (character != '<')
-        return questions.ConvertLineBreak(static_cast<LineBreak>(character)) ? ' ' : character;
+        return LineBreakCell(character, questions);
     const unsigned char tag = TagCodeAt(text, i);
     if (tag == 0)
         return plain[character];
