@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 std::string Encode(std::string_view text, FieldEncoding encoding, WriteQuestions &questions)
@@ -131,6 +134,31 @@ TEST(EncodeField, ReadsBackAsTyped)
 
 namespace {
 
+struct Surrounding
+{
+    std::size_t position;
+    std::string after;
+};
+
+// Where a special character goes: every place of a short text; and every place of a text long
+// enough for the encoder to store whole blocks past a tag, followed by plain characters or by a
+// run of tags, which leaves the fewest cells to overwrite what such a block left behind.
+std::vector<Surrounding> Surroundings()
+{
+    std::string tags;
+    for (int k = 0; k < 30; ++k)
+        tags += "<B3>";
+    std::vector<Surrounding> surroundings;
+    for (std::size_t position = 0; position < 40; ++position)
+        surroundings.push_back({ position, std::string(40 - position, 'z') });
+    for (std::size_t position = 0; position < 90; ++position) {
+        surroundings.push_back({ position, std::string(100, 'z') });
+        surroundings.push_back({ position, tags + "z" });
+        surroundings.push_back({ position, "zz" + tags });
+    }
+    return surroundings;
+}
+
 // Long texts go through the encoder sixteen characters at a time; each special character, at any
 // position around those blocks, must give the same cells as when it is encoded alone, and nothing
 // may be written past the text's cells (tags make the text shorter than its characters).
@@ -143,9 +171,8 @@ TEST(EncodeField, LongTextsGiveTheCellsOfTheirCharacters)
             const FieldEncoding encoding { oldformat, unshifted };
             const std::size_t width = oldformat ? 1 : 2;
             for (const std::string &special : specials) {
-                for (std::size_t position = 0; position < 40; ++position) {
+                for (const auto &[position, after] : Surroundings()) {
                     const std::string before(position, 'a');
-                    const std::string after(40 - position, 'z');
                     const std::string text = before + special + after;
                     std::string cells(text.size() * width, '\0');
                     ScriptedWriteQuestions questions;

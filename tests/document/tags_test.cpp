@@ -54,6 +54,24 @@ TEST(TagsToCodes, CodedLengthCountsEachTagAsOneCharacter)
     EXPECT_EQ(CodedLength(""), 0u);
 }
 
+// Long texts are counted a block at a time, with a look three characters ahead for the end of a
+// tag; a tag at any place around the blocks and the end of the text counts as TagsToCodes
+// translates it.
+TEST(TagsToCodes, CodedLengthOfLongTextsIsTheTranslatedLength)
+{
+    const std::string pieces[] = { "<B2>", "<b4>", "<B3><B3>", "<B5>", "<", "<B", "<B3", "<<B3>" };
+    for (const std::string &piece : pieces) {
+        for (std::size_t position = 0; position < 50; ++position) {
+            for (const std::size_t after : { 0, 1, 2, 3, 20 }) {
+                const std::string text
+                    = std::string(position, 'a') + piece + std::string(after, '>');
+                EXPECT_EQ(CodedLength(text), TagsToCodes(text).size())
+                    << piece << " at " << position << " before " << after;
+            }
+        }
+    }
+}
+
 TEST(TagsToCodes, TagOfCodeIsTheReverse)
 {
     for (int code = 0; code < 256; ++code) {
