@@ -41,11 +41,11 @@ void NameDocument(Session &session, const QString &name)
 // Close, Save and Save as are there for an open document; the Edit menu never is.
 void EnableDocumentMenus(Session &session, bool enabled)
 {
-    session.view.menus.close->setEnabled(enabled);
-    session.view.menus.save->setEnabled(enabled);
-    session.view.menus.saveAs->setEnabled(enabled);
-    session.view.menus.edit->setEnabled(false);
-    session.view.menus.edit->menuAction()->setEnabled(false);
+    session.view.menu.close->setEnabled(enabled);
+    session.view.menu.save->setEnabled(enabled);
+    session.view.menu.saveAs->setEnabled(enabled);
+    session.view.menu.edit->setEnabled(false);
+    session.view.menu.edit->menuAction()->setEnabled(false);
 }
 
 void Report(Session &session, const DocumentError &error)
@@ -75,7 +75,7 @@ int ChooseTypeOf(Session &session, const QString &fileTitle)
             session.prompts.Ask(
                 ToQString(title), ToQString(text), PromptIcon::Information, PromptButtons::Ok);
         });
-    if (session.selectedTypeIndex != 0 && session.view.settings->AutoSelectEnabled())
+    if (session.selectedTypeIndex != 0 && session.view.menu.settings->AutoSelectEnabled())
         return session.selectedTypeIndex;
     session.identify.HighlightRow(session.selectedTypeIndex - 1);
     return AskForType(session);

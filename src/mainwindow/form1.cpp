@@ -68,12 +68,10 @@ Form1::Form1(
     SetUpDesignWindow(*this, ProgramTitle(), 7860, 5070);
     setWindowIcon(ProgramIcon());
     ShowDisabledTextGreyed(*this);
-    const MainMenu menu = BuildMainMenu(*this, m_programDir, prompts);
     m_session.view.window = this;
-    m_session.view.menus = { menu.close, menu.save, menu.saveAs, menu.edit };
-    m_session.view.settings = menu.settings;
+    m_session.view.menu = BuildMainMenu(*this, m_programDir, prompts);
     BuildPanes();
-    ConnectMenu(menu);
+    ConnectMenu();
     ConnectRecordEditing();
 }
 
@@ -101,8 +99,9 @@ void Form1::BuildPanes()
     m_sizer->installEventFilter(this);
 }
 
-void Form1::ConnectMenu(const MainMenu &menu)
+void Form1::ConnectMenu()
 {
+    const MainMenu &menu = m_session.view.menu;
     connect(menu.newDocument, &QAction::triggered, this, [this] { NewDocument(m_session); });
     connect(menu.open, &QAction::triggered, this, [this] { OpenDocument(m_session); });
     connect(menu.close, &QAction::triggered, this, [this] { CloseDocument(m_session); });

@@ -9,7 +9,6 @@
 #include <string>
 
 struct Catalogue;
-struct MainMenu;
 class Form2;
 class Form3;
 class Prompts;
@@ -39,7 +38,7 @@ protected:
 
 private:
     void BuildPanes();
-    void ConnectMenu(const MainMenu &menu);
+    void ConnectMenu();
     void ConnectRecordEditing();
     // Moves and sizes the panes, laying out the inside of each pane whose size changed.
     void ApplyPanes(const MainPanes &panes);

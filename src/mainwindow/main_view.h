@@ -1,17 +1,14 @@
 #pragma once
 
 #include "catalogue/file_type.h"
-#include "windows/options.h"
+#include "mainwindow/main_menu.h"
 
 #include <array>
-#include <optional>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMainWindow;
-class QMenu;
 class QPlainTextEdit;
 class QWidget;
 
@@ -37,20 +34,11 @@ struct FieldPane
     std::array<QWidget *, 8> lines {};
 };
 
-// The menu items whose state the commands change or read.
-struct DocumentMenus
-{
-    QAction *close = nullptr;
-    QAction *save = nullptr;
-    QAction *saveAs = nullptr;
-    QMenu *edit = nullptr;
-};
-
 struct MainView
 {
     QMainWindow *window = nullptr;
     QListWidget *list = nullptr;
     FieldPane fieldPane;
-    DocumentMenus menus;
-    std::optional<Settings> settings;
+    // The commands change the state of Close, Save, Save as and Edit, and read the Options.
+    MainMenu menu;
 };
