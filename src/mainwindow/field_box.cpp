@@ -78,17 +78,18 @@ void SetBoxText(QWidget &box, const QString &text)
         qobject_cast<QLineEdit *>(&box)->setText(text);
 }
 
-QString KeepCodePageCharacters(QWidget &box)
+std::string KeepCodePageCharacters(QWidget &box)
 {
     const QString text = BoxText(box);
-    const QString kept = ToQString(FromQString(text));
+    std::string bytes = FromQString(text);
+    const QString kept = ToQString(bytes);
     if (kept == text)
-        return text;
+        return bytes;
     const TextChange change = Difference(text, kept);
     const QSignalBlocker blocker(box);
     if (auto *multiLine = qobject_cast<QPlainTextEdit *>(&box))
         Apply(*multiLine, change);
     else
         Apply(*qobject_cast<QLineEdit *>(&box), change);
-    return kept;
+    return bytes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QString;
 class QWidget;
 
@@ -14,5 +16,5 @@ QString BoxText(const QWidget &box);
 void SetBoxText(QWidget &box, const QString &text);
 
 // Replaces the characters the code page cannot hold by "?" in place, keeping the caret where it
-// was; returns the box's text as it is then.
-QString KeepCodePageCharacters(QWidget &box);
+// was; returns the box's text as it is then, in the code page's 8-bit codes.
+std::string KeepCodePageCharacters(QWidget &box);

@@ -121,7 +121,7 @@ void StoreFieldEdit(Session &session, int field)
     const int record = SelectedRecord(session);
     if (!box.isEnabled() || !IsRecord(document, record))
         return;
-    const std::string text = FromQString(KeepCodePageCharacters(box));
+    const std::string text = KeepCodePageCharacters(box);
     std::string &stored = document.Texts(field, record);
     // Showing a record sets the boxes to the stored texts: no edit of the user's.
     if (text == stored)
