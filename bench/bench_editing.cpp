@@ -78,7 +78,7 @@ FileType LargestType(int records)
     return type;
 }
 
-std::string WriteLargest(const FileType &type, const std::string &path)
+void WriteLargest(const FileType &type, const std::string &path)
 {
     Document document = SetUpDocument(type);
     for (int record = 1; record <= document.RecordCount; ++record)
@@ -91,7 +91,6 @@ std::string WriteLargest(const FileType &type, const std::string &path)
         }
     NoQuestions questions;
     WriteEdtFile(path, document, questions);
-    return path;
 }
 
 // An editor with a document of the given number of records open.

@@ -22,21 +22,6 @@ namespace {
 
 const QString kContact = QStringLiteral(QUORVANE_CONTACT);
 
-struct Item
-{
-    const char *name;
-    const char *description;
-};
-
-// An items.edt in the game's format: two-byte cells, every field shifted.
-std::string ItemsFile(const std::vector<Item> &items)
-{
-    EdtBuilder file(false);
-    for (const Item &item : items)
-        file.Field(item.name, 8).Field(item.description, 20);
-    return file.bytes();
-}
-
 const std::vector<Item> kItems { { "Alpha", "First item" }, { "Beta", "Second item" },
     { "Gamma", "Third item" } };
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/form2.h"
 #include "catalogue/startup.h"
+#include "support/edt_builder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,6 +58,14 @@ QString Indexed(const char *name, int index)
 QString PathOf(const std::string &path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string ItemsFile(const std::vector<Item> &items)
+{
+    EdtBuilder file(false);
+    for (const Item &item : items)
+        file.Field(item.name, 8).Field(item.description, 20);
+    return file.bytes();
 }
 
 bool EditorFixture::Start(const std::string &catalogue)

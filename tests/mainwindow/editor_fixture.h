@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -22,6 +23,16 @@ class QPlainTextEdit;
 // 3 "Three boxes": 2 records, three multi-line fields of 50, 30 and 20 percent; its pattern has
 // capitals, so no file name picks it.
 extern const char *const kTestCatalogue;
+
+// A record of the "Items" type: its name (field 1) and its description (field 2).
+struct Item
+{
+    const char *name;
+    const char *description;
+};
+
+// An items.edt in the game's format: two-byte cells, every field shifted.
+std::string ItemsFile(const std::vector<Item> &items);
 
 // A program directory with a types.ini, the editor started on it with scripted prompts, and the
 // controls the tests reach by their object names.

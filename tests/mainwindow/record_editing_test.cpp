@@ -15,16 +15,6 @@
 
 namespace {
 
-// Two-byte cells, every field shifted: three items named by their first field.
-std::string ItemsFile()
-{
-    EdtBuilder file(false);
-    file.Field("Alpha", 8).Field("First item", 20);
-    file.Field("Beta", 8).Field("Second item", 20);
-    file.Field("Gamma", 8).Field("", 20);
-    return file.bytes();
-}
-
 void TypeAtEnd(QWidget &box, const QString &text)
 {
     box.setFocus();
@@ -62,7 +52,8 @@ private slots:
         m_fixture = std::make_unique<EditorFixture>();
         QVERIFY(m_fixture->Start());
         QVERIFY(m_fixture->Show());
-        m_items = m_fixture->Folder().write("items.edt", ItemsFile());
+        m_items = m_fixture->Folder().write("items.edt",
+            ItemsFile({ { "Alpha", "First item" }, { "Beta", "Second item" }, { "Gamma", "" } }));
     }
 
     void cleanup()
