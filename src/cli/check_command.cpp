@@ -91,24 +91,19 @@ public:
     std::vector<std::string> Findings()
     {
         CheckSize();
+        const std::vector<FieldLayout> layouts = FieldLayouts(m_document);
         size_t offset = 0;
         for (int record = 1; record <= m_document.RecordCount; ++record) {
             for (int field = 1; field <= m_document.FieldCount; ++field) {
-                const size_t size = FieldBytes(field);
-                CheckField(record, field, offset, size);
-                offset += size;
+                const FieldLayout &layout = layouts[static_cast<size_t>(field)];
+                CheckField(record, field, offset, layout);
+                offset += layout.bytes;
             }
         }
         return std::move(m_findings);
     }
 
 private:
-    size_t FieldBytes(int field) const
-    {
-        const size_t width = m_document.CurrentType.oldformat ? 1 : 2;
-        return static_cast<size_t>(FieldSize(m_document.CurrentType, field)) * width;
-    }
-
     void CheckSize()
     {
         const size_t layout = m_saved.size() - m_document.Tail.size();
@@ -122,16 +117,16 @@ private:
                 + " bytes are missing; they read as empty texts and saving writes them in full");
     }
 
-    void CheckField(int record, int field, size_t offset, size_t size)
+    void CheckField(int record, int field, size_t offset, const FieldLayout &layout)
     {
         const std::string_view original
-            = offset < m_bytes.size() ? m_bytes.substr(offset, size) : "";
-        const FieldEncoding encoding = FieldEncodingOf(m_document.CurrentType, field);
-        const FieldCells cells = ScanField(original, encoding, m_document.Texts(field, record));
+            = offset < m_bytes.size() ? m_bytes.substr(offset, layout.bytes) : "";
+        const FieldCells cells
+            = ScanField(original, layout.encoding, m_document.Texts(field, record));
         const std::string where = "record " + std::to_string(record) + " ("
             + BytesToUtf8(RecordLabel(m_document, record)) + "), field " + std::to_string(field)
             + " (" + BytesToUtf8(FieldCaption(m_document.CurrentType, field)) + "): ";
-        const std::string savedControl = encoding.unshifted ? "the character 255" : "spaces";
+        const std::string savedControl = layout.encoding.unshifted ? "the character 255" : "spaces";
         Report(where, cells.control,
             "control codes, shown as the character 255 and saved as " + savedControl);
         Report(where, cells.highByte, "high bytes other than 0, saved as 0");
@@ -139,8 +134,9 @@ private:
         Report(where, cells.space33, "spaces stored as 33, saved as 32");
         Report(where, cells.spelledTag,
             "a tag spelt out in plain characters, saved as its formatting code");
-        const bool whole = original.size() == size;
-        if (cells.Empty() && whole && original != std::string_view(m_saved).substr(offset, size))
+        const bool whole = original.size() == layout.bytes;
+        if (cells.Empty() && whole
+            && original != std::string_view(m_saved).substr(offset, layout.bytes))
             m_findings.push_back(where + "saving changes its bytes");
     }
 
