@@ -2,10 +2,11 @@
 
 #include "catalogue/file_exists.h"
 #include "catalogue/text_utils.h"
+#include "document/file_bytes.h"
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -123,19 +124,6 @@ size_t CountSections(std::string_view bytes)
     return count;
 }
 
-// Reads a whole file; false on any failure to open or read. istream::read turns the file
-// buffer's read errors into badbit, where an iterator over the buffer would let them escape.
-bool ReadAllBytes(const std::string &path, std::string &bytes)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open())
-        return false;
-    char block[64 * 1024];
-    while (file.read(block, sizeof block) || file.gcount() > 0)
-        bytes.append(block, static_cast<size_t>(file.gcount()));
-    return !file.bad();
-}
-
 } // namespace
 
 std::string_view CatalogueStatusMessage(CatalogueStatus status)
@@ -166,8 +154,11 @@ CatalogueStatus LoadCatalogueFile(const std::string &path, Catalogue &catalogue)
     if (!FileExists(path))
         return CatalogueStatus::Missing;
     std::string bytes;
-    if (!ReadAllBytes(path, bytes))
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const std::runtime_error &) {
         return CatalogueStatus::Failed;
+    }
     return ParseCatalogue(bytes, catalogue);
 }
 
