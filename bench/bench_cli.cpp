@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
