@@ -33,10 +33,8 @@ std::array<QWidget *, 8> AddBevel(QWidget &pane, PaneSide side, const PaneBox &b
         const BevelLine &line = design[k];
         QWidget *widget
             = AddLine(pane, IndexedName(u"Line", number), line.x1, line.y1, line.x2, line.y2);
-        QPalette palette = widget->palette();
-        palette.setColor(
-            QPalette::Window, QColor(line.colour.red, line.colour.green, line.colour.blue));
-        widget->setPalette(palette);
+        SetColour(*widget, QPalette::Window,
+            QColor(line.colour.red, line.colour.green, line.colour.blue));
         lines[k] = widget;
     }
     return lines;

@@ -36,5 +36,5 @@ void LayOutListPane(ListPane &pane, int width, int height);
 // the box's accessible name; sets the width of every field control and moves the bevel lines.
 void LayOutFields(FieldPane &pane, const Document &document);
 
-// The box of field i (1-based) for the document's file type: multi-line or single-line.
+// The box of a field's controls that its file type uses: multi-line or single-line.
 QWidget *FieldBox(const FieldControls &controls, bool singleLine);
