@@ -28,6 +28,16 @@ int ReferencedField(const std::string &item, int fieldCount)
     return n >= 1 && n <= fieldCount ? static_cast<int>(n) : 0;
 }
 
+// Throws DocumentError (BadFieldSize) for the first field whose size is negative or above 32767.
+void CheckFieldSizes(const FileType &type)
+{
+    for (int field = 1; field <= FieldCountOf(type); ++field) {
+        if (FieldSize(type, field) < 0)
+            throw DocumentError::BadFieldSize(
+                type.name, field, FieldCaption(type, field), ListItem(type.contents, 2 * field));
+    }
+}
+
 } // namespace
 
 std::string &Document::Texts(int field, int record)
@@ -60,15 +70,6 @@ Document SetUpDocument(const Catalogue &catalogue, int selectedTypeIndex)
         throw DocumentError(DocumentFailure::SetUp,
             "no file type number " + std::to_string(selectedTypeIndex) + " in the catalogue");
     return SetUpDocument(catalogue.FileTypes[static_cast<std::size_t>(selectedTypeIndex)]);
-}
-
-void CheckFieldSizes(const FileType &type)
-{
-    for (int field = 1; field <= FieldCountOf(type); ++field) {
-        if (FieldSize(type, field) < 0)
-            throw DocumentError::BadFieldSize(
-                type.name, field, FieldCaption(type, field), ListItem(type.contents, 2 * field));
-    }
 }
 
 int FieldSize(const FileType &type, int field)

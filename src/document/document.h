@@ -39,10 +39,6 @@ Document SetUpDocument(const FileType &type);
 // index names no entry.
 Document SetUpDocument(const Catalogue &catalogue, int selectedTypeIndex);
 
-// Throws DocumentError (BadFieldSize) for the first field of the type whose size is negative or
-// above 32767.
-void CheckFieldSizes(const FileType &type);
-
 // Size in characters of field j (1-based): the numeric value of contents item 2j, rounded half to
 // even; -1 when that value is negative or above 32767.
 int FieldSize(const FileType &type, int field);

@@ -114,7 +114,6 @@ std::string EncodeDocument(const Document &document, WriteQuestions &questions)
 void CheckFieldLengths(const Document &document)
 {
     const FileType &type = document.CurrentType;
-    CheckFieldSizes(type);
     const std::vector<FieldLayout> layout = FieldLayouts(document);
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
