@@ -53,8 +53,6 @@ public:
         return convert;
     }
 
-    bool AllAnswered() const { return m_readOnly.empty() && m_lineBreaks.empty(); }
-
     std::vector<std::string> asked;
 
 private:
