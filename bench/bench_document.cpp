@@ -109,8 +109,9 @@ void BM_Memcpy(benchmark::State &state)
 
 void BM_DecodeDocument(benchmark::State &state)
 {
+    const FileType type = LargestType();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadEdtBytes(LargestBytes(ProseOf(state)), LargestType()));
+        benchmark::DoNotOptimize(ReadEdtBytes(LargestBytes(ProseOf(state)), type));
     SetBytes(state);
 }
 
@@ -126,8 +127,9 @@ void BM_ReadEdtFile(benchmark::State &state)
 {
     NoQuestions questions;
     WriteEdtFile(BenchFile(), LargestDocument(ProseOf(state)), questions);
+    const FileType type = LargestType();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadEdtFile(BenchFile(), LargestType()));
+        benchmark::DoNotOptimize(ReadEdtFile(BenchFile(), type));
     SetBytes(state);
 }
 
