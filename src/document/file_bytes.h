@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// Whole-file reading and crash-safe replacing of files, for the catalogue and the EDT reader and writer.
+// Whole-file reading and crash-safe replacing of files, for the catalogue and EDT files.
 
 // The whole content of the file at path, read in one go. Throws std::runtime_error (a
 // std::system_error with the system's reason where there is one) naming the path when it cannot be
