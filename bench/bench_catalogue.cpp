@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace quorvane;
+
 namespace {
 
 // A types.ini of sections like the shipped ones: names, patterns, record names, two fields.

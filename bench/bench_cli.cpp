@@ -1,7 +1,7 @@
 // quorvane-edt on the largest document (1000 records of 10 fields of 400 two-byte cells): export to
 // JSON and import back, each a run of the tool as a user starts it, beside a plain copy of the
 // file.
-#include "cli/run_tool.h"
+#include "support/run_tool.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace quorvane;
 
 namespace {
 

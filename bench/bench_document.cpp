@@ -18,6 +18,8 @@
 #include <map>
 #include <string>
 
+using namespace quorvane;
+
 namespace {
 
 class NoQuestions : public WriteQuestions

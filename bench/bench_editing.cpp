@@ -7,9 +7,9 @@
 #include "document/document.h"
 #include "document/edt_writer.h"
 #include "document/write_questions.h"
-#include "mainwindow/form1.h"
-#include "windows/prompts.h"
-#include "windows/qt_code_page.h"
+#include "mainwindow/main_window.h"
+#include "support/prompts.h"
+#include "support/qt_code_page.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +27,8 @@
 #include <map>
 #include <memory>
 #include <string>
+
+using namespace quorvane;
 
 namespace {
 
@@ -104,7 +106,7 @@ struct OpenEditor
     {
         catalogue.FileTypes.push_back(LargestType(records));
         WriteLargest(catalogue.FileTypes.back(), path);
-        editor = std::make_unique<Form1>(catalogue, std::string(), prompts);
+        editor = std::make_unique<MainWindow>(catalogue, std::string(), prompts);
         editor->resize(1000, 700);
         editor->show();
         Open();
@@ -121,7 +123,7 @@ struct OpenEditor
     std::string path;
     Catalogue catalogue;
     BenchPrompts prompts;
-    std::unique_ptr<Form1> editor;
+    std::unique_ptr<MainWindow> editor;
 };
 
 // The editors by their record count, made once for all benchmarks; they must go before the

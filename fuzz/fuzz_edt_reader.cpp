@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+using namespace quorvane;
+
 namespace {
 
 // The input is a types.ini, a byte 0, then the file's bytes; only the first entries are tried.

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace quorvane;
+
 namespace {
 
 // The first input byte: bit 0 one-byte cells, bit 1 an unshifted field, bits 2 to 7 the answers to

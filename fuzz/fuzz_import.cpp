@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+using namespace quorvane;
+
 namespace {
 
 // Two-byte cells; one-byte cells with an unshifted field and an odd size; a single field.
@@ -78,7 +80,7 @@ void CheckTooLong(const DocumentError &error, const Document &document)
 
 void CheckNoLineBreaks(const Document &document)
 {
-    for (const std::string &text : document.texts)
+    for (const std::string &text : document.AllTexts())
         FUZZ_CHECK(text.find_first_of("\r\n") == std::string::npos);
 }
 

@@ -3,6 +3,8 @@
 #include <exception>
 #include <ostream>
 
+namespace quorvane {
+
 bool ForEachInput(const std::vector<std::string> &inputs,
     const std::function<bool(const std::string &input)> &work, std::ostream &err)
 {
@@ -17,3 +19,5 @@ bool ForEachInput(const std::vector<std::string> &inputs,
     }
     return all;
 }
+
+} // namespace quorvane

@@ -11,6 +11,8 @@
 
 #include <ostream>
 
+namespace quorvane {
+
 namespace {
 
 // The 1-based cells of one field that hold each kind of finding.
@@ -175,3 +177,5 @@ int RunCheck(
         err);
     return clean ? 0 : 1;
 }
+
+} // namespace quorvane

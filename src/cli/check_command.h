@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quorvane {
+
 struct Catalogue;
 struct FileType;
 
@@ -23,3 +25,5 @@ std::vector<std::string> CheckFindings(std::string_view bytes, const FileType &t
 // and none failed, 1 otherwise; each failure is one line on err.
 int RunCheck(
     const Catalogue &catalogue, const CheckOptions &options, std::ostream &out, std::ostream &err);
+
+} // namespace quorvane

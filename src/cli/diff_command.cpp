@@ -11,6 +11,8 @@
 #include <ostream>
 #include <vector>
 
+namespace quorvane {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -92,3 +94,5 @@ int RunDiff(const Catalogue &catalogue, const DiffOptions &options, std::ostream
         PrintText(a, b, differences, out);
     return differences.empty() && a.Tail == b.Tail ? 0 : 1;
 }
+
+} // namespace quorvane

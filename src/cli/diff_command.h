@@ -3,6 +3,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace quorvane {
+
 struct Catalogue;
 
 struct DiffOptions
@@ -17,3 +19,5 @@ struct DiffOptions
 // together, in record order; the bytes beyond the layout too. Returns 0 when the texts are equal,
 // 1 when they differ. Throws ToolFailure or DocumentError when a file cannot be read.
 int RunDiff(const Catalogue &catalogue, const DiffOptions &options, std::ostream &out);
+
+} // namespace quorvane

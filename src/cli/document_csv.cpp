@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace quorvane {
+
 namespace {
 
 using Row = std::vector<std::string>;
@@ -157,3 +159,5 @@ ImportSource ParseCsvSource(std::string_view text)
     }
     return source;
 }
+
+} // namespace quorvane

@@ -7,6 +7,8 @@
 
 #include <climits>
 
+namespace quorvane {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -118,3 +120,5 @@ ImportSource ParseJsonSource(std::string_view text)
     source.tail = ParseTail(all);
     return source;
 }
+
+} // namespace quorvane

@@ -4,6 +4,8 @@
 #include "document/code_page.h"
 #include "document/document.h"
 
+namespace quorvane {
+
 namespace {
 
 std::string FieldsLine(const Document &document)
@@ -42,3 +44,5 @@ std::string DocumentListing(const Document &document, int typeIndex)
             + " bytes: " + ToHex(document.Tail) + "\n";
     return listing;
 }
+
+} // namespace quorvane

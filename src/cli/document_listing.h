@@ -2,9 +2,13 @@
 
 #include <string>
 
-struct Document;
+namespace quorvane {
+
+class Document;
 
 // The export of a document as a listing for eyes and diffs: the type, then one block per record in
 // record order with one line per field ("caption: text", UTF-8, tags as they are, no wrapping),
 // blocks separated by an empty line, LF line ends; the bytes beyond the layout at the end.
 std::string DocumentListing(const Document &document, int typeIndex);
+
+} // namespace quorvane

@@ -13,6 +13,8 @@
 #include <ostream>
 #include <set>
 
+namespace quorvane {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -106,3 +108,5 @@ int RunExport(
         err);
     return all ? 0 : 1;
 }
+
+} // namespace quorvane

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace quorvane {
+
 struct Catalogue;
 
 enum class ExportFormat { Json, Csv, Text };
@@ -22,3 +24,5 @@ struct ExportOptions
 // exported, 1 when any failed; each failure is one line on err.
 int RunExport(
     const Catalogue &catalogue, const ExportOptions &options, std::ostream &out, std::ostream &err);
+
+} // namespace quorvane

@@ -1,5 +1,7 @@
 #include "cli/hex.h"
 
+namespace quorvane {
+
 namespace {
 
 constexpr std::string_view kDigits = "0123456789abcdef";
@@ -44,3 +46,5 @@ std::optional<std::string> FromHex(std::string_view hex)
     }
     return bytes;
 }
+
+} // namespace quorvane

@@ -6,6 +6,8 @@
 
 #include <ostream>
 
+namespace quorvane {
+
 void PrintIdentifiedType(
     const Catalogue &catalogue, const std::string &title, std::ostream &out, std::ostream &err)
 {
@@ -18,3 +20,5 @@ void PrintIdentifiedType(
         out << '\t' << BytesToUtf8(catalogue.FileTypes[static_cast<size_t>(index)].name);
     out << '\n';
 }
+
+} // namespace quorvane

@@ -1,6 +1,6 @@
 #include "cli/import_command.h"
 
-#include "catalogue/text_utils.h"
+#include "catalogue/ini_values.h"
 #include "cli/document_csv.h"
 #include "cli/document_json.h"
 #include "cli/tool_catalogue.h"
@@ -10,6 +10,8 @@
 #include "document/edt_writer.h"
 
 #include <filesystem>
+
+namespace quorvane {
 
 namespace {
 
@@ -35,3 +37,5 @@ void RunImport(const Catalogue &catalogue, const ImportOptions &options)
     if (WriteEdtFile(options.output, document, questions) == WriteOutcome::Cancelled)
         throw ToolFailure(options.output + ": the file is read-only; nothing was written");
 }
+
+} // namespace quorvane

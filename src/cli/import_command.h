@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace quorvane {
+
 struct Catalogue;
 
 enum class SourceFormat { Json, Csv };
@@ -23,3 +25,5 @@ struct ImportOptions
 // `import`: writes the EDT file of an export exactly as the editor would save it, atomically.
 // Throws ToolFailure or DocumentError before anything is written; a read-only target is refused.
 void RunImport(const Catalogue &catalogue, const ImportOptions &options);
+
+} // namespace quorvane

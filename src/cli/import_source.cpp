@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace quorvane {
+
 namespace {
 
 std::string FieldName(const Document &document, long long record, int field)
@@ -88,3 +90,5 @@ Document DocumentFromSource(
     document.Tail = source.tail;
     return document;
 }
+
+} // namespace quorvane

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace quorvane {
+
 struct FileType;
 
 // The texts of one record of an import source: its 1-based number and its UTF-8 texts by field
@@ -32,3 +34,5 @@ enum class LineBreakPolicy { Refuse, Space, Keep };
 // code page cannot hold, a character 0 (it would end the text), and a line break under Refuse.
 Document DocumentFromSource(
     const FileType &type, const ImportSource &source, LineBreakPolicy policy);
+
+} // namespace quorvane

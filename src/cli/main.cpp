@@ -1,4 +1,5 @@
 // quorvane-edt: parses the command line and runs one command over the shared core.
+#include "build_info.h"
 #include "cli/check_command.h"
 #include "cli/diff_command.h"
 #include "cli/export_command.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <string>
 
+namespace quorvane {
 namespace {
 
 constexpr int kFailure = 1;
@@ -196,9 +198,11 @@ int CheckOutputWritten(int status, int writeError)
 }
 
 } // namespace
+} // namespace quorvane
 
 int main(int argc, char **argv)
 {
+    using namespace quorvane;
     CLI::App app { "Exports, imports and checks the text files (.edt) of Jagged Alliance 2.",
         "quorvane-edt" };
     Commands commands;

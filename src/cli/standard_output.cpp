@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+namespace quorvane {
+
 StandardOutputBuffer::StandardOutputBuffer()
 {
     setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
@@ -54,3 +56,5 @@ int StandardOutput::Finish()
     std::cout.flush();
     return m_buffer.WriteError();
 }
+
+} // namespace quorvane

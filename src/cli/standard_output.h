@@ -3,6 +3,8 @@
 #include <array>
 #include <streambuf>
 
+namespace quorvane {
+
 // A buffer that writes straight to file descriptor 1 and keeps the reason of the first write that
 // failed; what follows a failed write is dropped.
 class StandardOutputBuffer : public std::streambuf
@@ -43,3 +45,5 @@ private:
     StandardOutputBuffer m_buffer;
     std::streambuf *m_previous = nullptr;
 };
+
+} // namespace quorvane

@@ -1,12 +1,14 @@
 #include "cli/tool_catalogue.h"
 
 #include "catalogue/auto_select.h"
-#include "catalogue/file_exists.h"
 #include "cli/tool_failure.h"
 #include "cli/whole_number.h"
 #include "document/code_page.h"
+#include "files/file_access.h"
 
 #include <filesystem>
+
+namespace quorvane {
 
 Catalogue LoadToolCatalogue(const std::string &path)
 {
@@ -58,3 +60,5 @@ int ChooseFileType(
             + " selects no file type by itself; give one with --type (see quorvane-edt types)");
     return index;
 }
+
+} // namespace quorvane

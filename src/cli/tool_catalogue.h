@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace quorvane {
+
 // Loads the catalogue at path, or the types.ini next to the tool when path is empty. Throws
 // ToolFailure with the start-up message and the path it looked at when the load fails.
 Catalogue LoadToolCatalogue(const std::string &path);
@@ -19,3 +21,5 @@ int TypeOfFileName(const Catalogue &catalogue, const std::string &path);
 // picks for the file's name. Throws ToolFailure when there is none.
 int ChooseFileType(
     const Catalogue &catalogue, const std::string &option, const std::string &edtPath);
+
+} // namespace quorvane

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace quorvane {
+
 // A failure that ends a command with exit status 1; its text is the one line the user sees.
 class ToolFailure : public std::runtime_error
 {
@@ -12,3 +14,5 @@ public:
     {
     }
 };
+
+} // namespace quorvane

@@ -1,11 +1,13 @@
 #include "cli/tool_files.h"
 
 #include "cli/tool_failure.h"
-#include "document/file_bytes.h"
+#include "files/file_access.h"
 
 #include <iostream>
 #include <iterator>
 #include <system_error>
+
+namespace quorvane {
 
 std::string ReadInput(const std::string &path)
 {
@@ -26,3 +28,5 @@ void WriteOutput(const std::string &path, std::string_view bytes)
         throw ToolFailure(error.what());
     }
 }
+
+} // namespace quorvane

@@ -3,6 +3,8 @@
 #include "cli/import_source.h"
 #include "document/write_questions.h"
 
+namespace quorvane {
+
 // The writer's questions answered from the command line: a read-only target is never replaced,
 // and line breaks go as the policy says (Refuse has stopped before the writer meets any).
 class ToolWriteQuestions : public WriteQuestions
@@ -19,3 +21,5 @@ public:
 private:
     LineBreakPolicy m_policy;
 };
+
+} // namespace quorvane

@@ -7,6 +7,8 @@
 
 #include <ostream>
 
+namespace quorvane {
+
 namespace {
 
 // Entries 0..cap of a list field as UTF-8 texts, the ones never stored as "".
@@ -57,3 +59,5 @@ void PrintTypes(const Catalogue &catalogue, bool json, std::ostream &out)
             << FieldCountOf(type) << '\n';
     }
 }
+
+} // namespace quorvane

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <climits>
 
+namespace quorvane {
+
 std::optional<long long> WholeNumber(std::string_view text)
 {
     const bool digitsOnly = !text.empty()
@@ -14,3 +16,5 @@ std::optional<long long> WholeNumber(std::string_view text)
     const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value).ec;
     return error == std::errc() ? value : LLONG_MAX;
 }
+
+} // namespace quorvane

@@ -1,5 +1,6 @@
 // `types` and `identify`: the catalogue as the tool reports it, and the tool's statuses.
-#include "cli/run_tool.h"
+#include "build_info.h"
+#include "support/run_tool.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+using namespace quorvane;
 
 namespace {
 

@@ -1,11 +1,13 @@
 // check and diff as a user runs them: what would not survive a save, and what differs between two
 // files of one type.
-#include "cli/edt_fixture.h"
+#include "edt_fixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <string>
+
+using namespace quorvane;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli/edt_fixture.h"
+#include "edt_fixture.h"
 
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 
-const char *const kTestCatalogue = "version=test\r\n"
+namespace quorvane {
+
+const char *const kToolCatalogue = "version=test\r\n"
                                    "[Letters]\r\n"
                                    "name=Letters\r\n"
                                    "filename=letters,letter[num2]\r\n"
@@ -48,7 +50,7 @@ std::string Field(std::string_view codes, int width, int size)
 
 ToolTest::ToolTest()
 {
-    m_cataloguePath = m_dir.write("types.ini", kTestCatalogue);
+    m_cataloguePath = m_dir.write("types.ini", kToolCatalogue);
     EXPECT_EQ(LoadCatalogueFile(m_cataloguePath, m_catalogue), CatalogueStatus::Read);
 }
 
@@ -93,3 +95,5 @@ std::string LettersFile()
     const std::string record3 = Field("", 2, 8) + Field("", 2, 20);
     return record1 + record2 + record3;
 }
+
+} // namespace quorvane

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
-#include "cli/run_tool.h"
+#include "support/run_tool.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+namespace quorvane {
+
 // Two small file types: "Letters" with two-byte cells (3 records: Title 8, Body 20; records named
 // by their title) and "Old notes" with one-byte cells (2 records: Key 5, Raw 4, Raw unshifted).
-extern const char *const kTestCatalogue;
+extern const char *const kToolCatalogue;
 inline constexpr int kLetters = 1;
 inline constexpr int kOldNotes = 2;
 
@@ -49,3 +51,5 @@ protected:
     Catalogue m_catalogue;
     std::string m_cataloguePath;
 };
+
+} // namespace quorvane

@@ -1,6 +1,6 @@
 // export and import as a user runs them: the formats, the round trip back to the bytes the editor
 // would save, batches, and every way an import can be refused without writing anything.
-#include "cli/edt_fixture.h"
+#include "edt_fixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <sys/stat.h>
+
+using namespace quorvane;
 
 namespace {
 

@@ -3,13 +3,15 @@
 
 #include "catalogue/auto_select.h"
 #include "catalogue/catalogue.h"
-#include "catalogue/text_utils.h"
+#include "catalogue/ini_values.h"
 #include "document/document.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+using namespace quorvane;
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+using namespace quorvane;
+
 namespace {
 
 // The Readme window shows no more than this many bytes of the file.

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace quorvane;
+
 namespace {
 
 const char *const kSamples[] = { "Email.edt", "ItemDesc.edt", "FlowerDesc.edt", "quests.edt" };

@@ -2,6 +2,8 @@
 
 #include "catalogue/catalogue.h"
 
+namespace quorvane {
+
 std::string Bytes(std::initializer_list<int> codes)
 {
     std::string bytes;
@@ -75,3 +77,5 @@ EdtBuilder &EdtBuilder::Raw(std::string_view bytes)
     m_bytes.append(bytes);
     return *this;
 }
+
+} // namespace quorvane

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quorvane {
+
 // A field of a test file type: its caption and its size in characters.
 struct TestField
 {
@@ -47,3 +49,5 @@ private:
     bool m_oldformat;
     std::string m_bytes;
 };
+
+} // namespace quorvane

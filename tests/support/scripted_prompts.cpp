@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QTest>
 
+namespace quorvane {
+
 namespace {
 
 QString IconName(PromptIcon icon)
@@ -190,3 +192,5 @@ void ScriptedPrompts::Fail(const QString &why)
 {
     QTest::qFail(qPrintable(why), __FILE__, __LINE__);
 }
+
+} // namespace quorvane

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "windows/prompts.h"
+#include "support/prompts.h"
 
 #include <QStringList>
 
 #include <deque>
 #include <functional>
+
+namespace quorvane {
 
 // Prompts for tests: each call must match the next queued expectation (kind, title, text, icon,
 // buttons, filter) and gets its answer; any other call records a test failure and answers Cancel,
@@ -65,3 +67,5 @@ private:
     QStringList m_calls;
     QString m_lastDetail;
 };
+
+} // namespace quorvane

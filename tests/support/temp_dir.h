@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace quorvane {
+
 // A fresh folder under the system's temporary directory, removed with everything in it at the end.
 class TempDir
 {
@@ -23,3 +25,5 @@ private:
 
 // The whole content of a file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string &path);
+
+} // namespace quorvane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "catalogue/file_type.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+// The file-type catalogue read from types.ini: entry 0 takes the keys before the first section and
+// is never listed; entries 1..FileTypeCount() are the sections in file order.
+struct Catalogue
+{
+    std::vector<FileType> FileTypes { FileType {} };
+    std::string CatalogueVersion;
+
+    int FileTypeCount() const { return static_cast<int>(FileTypes.size()) - 1; }
+};
+
+enum class CatalogueStatus { Read = 0, Missing = 1, Failed = 2 };
+
+// Title of the message that ends start-up when the catalogue is not read.
+inline constexpr std::string_view kInitializationErrorTitle = "Initialization Error";
+
+// The start-up message for a status that ends the program; "" for Read. The missing-file text
+// speaks of the current directory, though the file is looked for in the program directory.
+std::string_view CatalogueStatusMessage(CatalogueStatus status);
+
+// Loads ProgramDir/types.ini into catalogue. Missing when the file cannot be opened for reading,
+// Failed when reading fails, the file has no lines or a value does not fit; the catalogue is only
+// replaced on Read.
+CatalogueStatus LoadCatalogue(const std::string &programDir, Catalogue &catalogue);
+
+// The same for a catalogue at an explicit path.
+CatalogueStatus LoadCatalogueFile(const std::string &path, Catalogue &catalogue);
+
+// Parses the bytes of a types.ini; returns Failed for no lines or an out-of-range value.
+CatalogueStatus ParseCatalogue(std::string_view bytes, Catalogue &catalogue);
+
+// The path of the catalogue in a program directory.
+std::string CataloguePath(const std::string &programDir);
+
+// The three kinds of list value, each with its own cap and fill rule.
+enum class ListKind { Names, Contents, BoxHeights };
+
+// Splits a list value into the list field of the given kind of entry, then applies the kind's fill
+// rule.
+void SplitList(const std::string &value, FileType &entry, ListKind kind);
+
+} // namespace quorvane

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace quorvane {
+
+// Sixteen cells at a time for the hot loops of the reader and the writer, which go over every byte
+// of files of up to several megabytes. GCC and Clang vector types let the compiler use SSE2, NEON
+// or plain code, whichever the target has; the loops fall back to one cell at a time wherever a
+// block holds a cell that needs more than arithmetic.
+
+using CellBlock = unsigned char __attribute__((vector_size(16)));
+inline constexpr std::size_t kBlockCells = 16;
+
+// A block of sixteen equal codes.
+inline CellBlock Splat(unsigned char code) { return CellBlock {} + code; }
+
+// A comparison's result as a block: 0xFF where it holds, 0 elsewhere.
+template <typename Comparison> CellBlock Mask(Comparison comparison)
+{
+    return __builtin_convertvector(comparison, CellBlock);
+}
+
+// Sixteen two-byte cells, the way a little-endian machine holds them.
+using CellPairBlock = std::uint16_t __attribute__((vector_size(32)));
+
+// The codes of sixteen cells of Width bytes each (the low bytes of two-byte cells).
+template <std::size_t Width> CellBlock LoadCells(const unsigned char *bytes)
+{
+    CellBlock codes;
+    if constexpr (Width == 1) {
+        std::memcpy(&codes, bytes, sizeof codes);
+    } else if constexpr (std::endian::native == std::endian::little) {
+        CellPairBlock cells;
+        std::memcpy(&cells, bytes, sizeof cells);
+        codes = __builtin_convertvector(cells, CellBlock);
+    } else {
+        for (std::size_t k = 0; k < kBlockCells; ++k)
+            codes[k] = bytes[2 * k];
+    }
+    return codes;
+}
+
+// Stores sixteen codes as cells of Width bytes each, the high bytes of two-byte cells 0.
+template <std::size_t Width> void StoreCells(CellBlock codes, char *out)
+{
+    if constexpr (Width == 1) {
+        std::memcpy(out, &codes, sizeof codes);
+    } else if constexpr (std::endian::native == std::endian::little) {
+        const CellPairBlock cells = __builtin_convertvector(codes, CellPairBlock);
+        std::memcpy(out, &cells, sizeof cells);
+    } else {
+        for (std::size_t k = 0; k < kBlockCells; ++k) {
+            out[2 * k] = static_cast<char>(codes[k]);
+            out[2 * k + 1] = 0;
+        }
+    }
+}
+
+// The position of the first marked cell of a mask, kBlockCells when none is marked.
+inline std::size_t FirstMarked(CellBlock mask)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    for (std::size_t half = 0; half < 2; ++half) {
+        if (halves[half] == 0)
+            continue;
+        const int bits = std::endian::native == std::endian::little
+            ? std::countr_zero(halves[half])
+            : std::countl_zero(halves[half]);
+        return half * 8 + static_cast<std::size_t>(bits) / 8;
+    }
+    return kBlockCells;
+}
+
+// Whether any cell of a mask is marked.
+inline bool AnyMarked(CellBlock mask)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// The number of marked cells of a mask. The baseline of x86-64 has no popcount instruction, so a
+// multiplication sums the low bits of each half's eight bytes into its top byte.
+inline std::size_t MarkedCount(CellBlock mask)
+{
+    constexpr std::uint64_t kLowBits = 0x0101010101010101;
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return static_cast<std::size_t>(
+        (((halves[0] & kLowBits) * kLowBits) >> 56) + (((halves[1] & kLowBits) * kLowBits) >> 56));
+}
+
+} // namespace quorvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+// The code page of document texts: Windows-1252, with the five bytes it leaves unassigned (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) mapped to the C1 control characters of the same value, so that every byte
+// has exactly one character and every such character exactly one byte.
+
+// The Unicode code point of a byte.
+char32_t CodePointOfByte(unsigned char byte);
+
+// The byte of a Unicode code point; none when the code page has no such character.
+std::optional<unsigned char> ByteOfCodePoint(char32_t codePoint);
+
+// The UTF-8 form of a run of code-page bytes.
+std::string BytesToUtf8(std::string_view bytes);
+
+// A character of a UTF-8 text that the code page cannot hold.
+struct UnmappableCharacter
+{
+    // Index, in the converted bytes, of the "?" that stands in its place.
+    std::size_t position = 0;
+    // Its code point; U+FFFD for a malformed UTF-8 sequence.
+    char32_t codePoint = 0;
+};
+
+// A UTF-8 text converted to code-page bytes.
+struct CodePageText
+{
+    std::string bytes;
+    // Every character that became "?", in text order; empty when the conversion was exact.
+    std::vector<UnmappableCharacter> unmappable;
+};
+
+// Converts UTF-8 to code-page bytes, one byte per character; each character the code page cannot
+// hold, and each malformed sequence, becomes "?" and is listed.
+CodePageText Utf8ToBytes(std::string_view utf8);
+
+} // namespace quorvane

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "catalogue/file_type.h"
+#include "document/encoding.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+struct Catalogue;
+
+// The one open document: a copy of its file type and the field texts, indexed (field, record) with
+// bounds 0..FieldCount by 0..RecordCount. Field 0 and record 0 exist but are never written to a
+// file.
+class Document
+{
+public:
+    static constexpr int kMaxRecords = 1000;
+    static constexpr int kMaxFieldSize = 32767;
+
+    FileType CurrentType;
+    int RecordCount = 0;
+    int FieldCount = 0;
+    // Bytes of the file beyond its declared layout, written back unchanged after the records.
+    std::string Tail;
+
+    // Throws std::out_of_range outside the bounds above.
+    std::string &Texts(int field, int record);
+    const std::string &Texts(int field, int record) const;
+    // Every text, field-major, record 0 and field 0 included.
+    const std::vector<std::string> &AllTexts() const { return m_texts; }
+
+private:
+    friend Document SetUpDocument(const FileType &type);
+
+    std::vector<std::string> m_texts; // (FieldCount + 1) * (RecordCount + 1), field-major
+};
+
+// Sets up an empty document for a file type: RecordCount is its records cut to 0..1000, FieldCount
+// its complete contents pairs cut to 10. Throws DocumentError (BadFieldSize) when a field's size is
+// negative or above 32767.
+Document SetUpDocument(const FileType &type);
+
+// The same for catalogue entry selectedTypeIndex (1-based); throws DocumentError (SetUp) when the
+// index names no entry.
+Document SetUpDocument(const Catalogue &catalogue, int selectedTypeIndex);
+
+// Size in characters of field j (1-based): the numeric value of contents item 2j, rounded half to
+// even; -1 when that value is negative or above 32767.
+int FieldSize(const FileType &type, int field);
+
+// Caption of field j (1-based): contents item 2j-1.
+const std::string &FieldCaption(const FileType &type, int field);
+
+// Where a field's bytes go in every record, and how they are stored.
+struct FieldLayout
+{
+    std::size_t size = 0; // characters
+    std::size_t bytes = 0;
+    FieldEncoding encoding;
+};
+
+// The layout of fields 1..FieldCount of the document's file type (entry 0 unused), for the loops
+// over every record. Sizes the type cannot use count as 0.
+std::vector<FieldLayout> FieldLayouts(const Document &document);
+
+// How field j (1-based) is stored: its cell width, and unshifted when j is the type's notencoded.
+FieldEncoding FieldEncodingOf(const FileType &type, int field);
+
+// The name of record i (1-based): its recordnames item, or the text of field n for an item "&{n}"
+// (empty when the record or the field does not exist).
+std::string RecordName(const Document &document, int record);
+
+// The record list row of record i: PadNumber(i - 1, digits of RecordCount) + ". " + RecordName.
+std::string RecordLabel(const Document &document, int record);
+
+// n in decimal, zero-filled in front to width w.
+std::string PadNumber(int n, int w);
+
+} // namespace quorvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "document/document.h"
+#include "document/encoding.h"
+
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+struct FileType;
+
+// Reads the EDT file at path as a document of the given file type, in one go. Exactly the declared
+// records are read; missing bytes of a short file give no characters, and the bytes beyond the
+// layout are kept as the document's Tail. Throws DocumentError: Read when the file cannot be read
+// (with the system's error text as detail), BadFieldSize when the type cannot be set up.
+Document ReadEdtFile(const std::string &path, const FileType &type);
+
+// The same for the bytes of a file already in memory.
+Document ReadEdtBytes(std::string_view bytes, const FileType &type);
+
+// The text of one field's bytes, formatting codes shown as tags; the text ends at the first cell 0.
+// Throws DocumentError (Decode) for an odd number of bytes with two-byte cells.
+std::string DecodeField(std::string_view bytes, FieldEncoding encoding);
+
+} // namespace quorvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace quorvane {
+
+class Document;
+class WriteQuestions;
+
+enum class WriteOutcome {
+    // The file now holds the document.
+    Written,
+    // The user cancelled at the read-only question; nothing was touched.
+    Cancelled,
+};
+
+// Saves the document as an EDT file at path. A text too long for its field refuses the save before
+// anything is asked or touched (DocumentError TooLong, naming record and field). The new content
+// goes to a temporary file in the same folder, is flushed to disk and renamed over the target,
+// which keeps its permissions (a read-only file keeps them after No, becomes writable after Yes).
+// On any failure the old file is left exactly as it was, no temporary file stays behind, and
+// DocumentError (Write, with the system's error text as detail) is thrown.
+WriteOutcome WriteEdtFile(
+    const std::string &path, const Document &document, WriteQuestions &questions);
+
+// The bytes of the document in the game's layout: every field encoded and filled with cells 0 to
+// its size, then the document's Tail. Throws DocumentError TooLong like WriteEdtFile.
+std::string EncodeDocument(const Document &document, WriteQuestions &questions);
+
+// Throws DocumentError TooLong for the first text, in record and field order, that is longer than
+// its field after tag translation.
+void CheckFieldLengths(const Document &document);
+
+} // namespace quorvane

@@ -1,0 +1,146 @@
+#include "document/encoding.h"
+
+#include "document/cell_blocks.h"
+#include "document/code_table.h"
+#include "document/tags.h"
+#include "document/write_questions.h"
+
+#include <cstring>
+
+namespace quorvane {
+
+namespace {
+
+// The cell of a character that stands for no tag and is not a line break.
+constexpr unsigned char PlainCell(unsigned char character, bool unshifted)
+{
+    if (unshifted || character <= ' ' || character == kLineFeedCode || character == kBoldCode)
+        return character;
+    // 255 marks a control code the file held; shifted it would need 256, so it becomes a space.
+    if (character == 255)
+        return ' ';
+    // A plain 180 becomes 181 like its neighbours, which keeps it apart from the center code.
+    return static_cast<unsigned char>(character + 1);
+}
+
+constexpr CodeTable kShiftedCells
+    = MakeCodeTable([](unsigned char character) { return PlainCell(character, false); });
+constexpr CodeTable kUnshiftedCells
+    = MakeCodeTable([](unsigned char character) { return PlainCell(character, true); });
+
+// PlainCell for a block of characters; those that need care are left to the caller.
+CellBlock BlockCells(CellBlock characters, bool unshifted)
+{
+    if (unshifted)
+        return characters;
+    const CellBlock kept = Mask(characters <= ' ') | Mask(characters == kLineFeedCode)
+        | Mask(characters == kBoldCode);
+    const CellBlock shifted = characters + (Splat(1) & ~kept);
+    const CellBlock controlMark = Mask(characters == 255);
+    return (shifted & ~controlMark) | (Splat(' ') & controlMark);
+}
+
+// A character that may start a tag or is a line break to ask about.
+constexpr bool NeedsCare(unsigned char character)
+{
+    return character == '<' || character == '\n' || character == '\r';
+}
+
+CellBlock NeedCare(CellBlock characters)
+{
+    return Mask(characters == '<') | Mask(characters == '\n') | Mask(characters == '\r');
+}
+
+// The cell of a line feed or carriage return, as the user answers. Kept out of line so that the
+// tag path of CellAt is inlined into the encoder's loop.
+[[gnu::noinline]] unsigned char LineBreakCell(unsigned char character, WriteQuestions &questions)
+{
+    return questions.ConvertLineBreak(static_cast<LineBreak>(character)) ? ' ' : character;
+}
+
+// The cell of the character at position i, which takes the characters of a tag when one starts
+// there (i then moves to its last character).
+[[gnu::always_inline]] inline unsigned char CellAt(
+    std::string_view text, std::size_t &i, const CodeTable &plain, WriteQuestions &questions)
+{
+    const auto character = static_cast<unsigned char>(text[i]);
+    if (!NeedsCare(character))
+        return plain[character];
+    if (character != '<')
+        return LineBreakCell(character, questions);
+    const unsigned char tag = TagCodeAt(text, i);
+    if (tag == 0)
+        return plain[character];
+    i += 3;
+    return tag;
+}
+
+// Characters enough to fill a block of cells whatever they are, since a cell takes four characters
+// at most.
+constexpr std::size_t kFarFromEnd = 4 * kBlockCells;
+
+// Stores the first count cells of a block. Only those are final: after a tag the cells move up.
+// Far from the end of the text, all sixteen are stored, which is quicker than cutting the block:
+// the cells that follow overwrite the stale ones, and there are enough of them not to pass the
+// text's last cell.
+template <std::size_t Width>
+void StoreFirstCells(CellBlock codes, std::size_t count, bool farFromEnd, char *out)
+{
+    if (farFromEnd) {
+        StoreCells<Width>(codes, out);
+        return;
+    }
+    char stored[kBlockCells * Width];
+    StoreCells<Width>(codes, stored);
+    std::memcpy(out, stored, count * Width);
+}
+
+template <std::size_t Width>
+std::size_t EncodeCellsOf(
+    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells)
+{
+    const CodeTable &plain = encoding.unshifted ? kUnshiftedCells : kShiftedCells;
+    const auto *characters = reinterpret_cast<const unsigned char *>(text.data());
+    char *cell = cells;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.size() - i >= kBlockCells) {
+            const CellBlock block = LoadCells<1>(characters + i);
+            const CellBlock codes = BlockCells(block, encoding.unshifted);
+            const std::size_t easy = FirstMarked(NeedCare(block));
+            if (easy == kBlockCells) {
+                StoreCells<Width>(codes, cell);
+                cell += kBlockCells * Width;
+                i += kBlockCells - 1; // the loop moves on by one
+                continue;
+            }
+            StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
+            cell += easy * Width;
+            i += easy;
+        }
+        *cell = static_cast<char>(CellAt(text, i, plain, questions));
+        cell += Width;
+    }
+    return static_cast<std::size_t>(cell - cells) / Width;
+}
+
+} // namespace
+
+std::size_t EncodeFieldInto(
+    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells)
+{
+    return encoding.oldformat ? EncodeCellsOf<1>(text, encoding, questions, cells)
+                              : EncodeCellsOf<2>(text, encoding, questions, cells);
+}
+
+void EncodeField(
+    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, std::string &out)
+{
+    const std::size_t width = encoding.oldformat ? 1 : 2;
+    const std::size_t start = out.size();
+    // Tags only shrink the text, so this is room enough; the end is cut to what was written.
+    out.resize(start + text.size() * width, '\0');
+    const std::size_t cells = EncodeFieldInto(text, encoding, questions, out.data() + start);
+    out.resize(start + cells * width);
+}
+
+} // namespace quorvane

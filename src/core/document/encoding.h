@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+class WriteQuestions;
+
+// How the cells of one field are stored.
+struct FieldEncoding
+{
+    // One byte per cell (the file type's oldformat); otherwise a cell code and a byte 0.
+    bool oldformat = false;
+    // The field is stored without the character shift (it is the file type's notencoded field).
+    bool unshifted = false;
+};
+
+// Appends the cells of a document text, tags included, to out: one cell per character after tag
+// translation, without the zero fill of the field. Tags and characters are encoded in one pass, so
+// a tag "<B4>" becomes the center code 180 while a plain character 180 of a shifted field becomes
+// 181, which reads back as 180. A character 255 of a shifted field (the mark of a stored control
+// code) becomes a space. Every line feed and carriage return is asked about through questions.
+void EncodeField(
+    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, std::string &out);
+
+// The same into cells, whose high bytes are already 0; returns the number of cells, and nothing
+// after them is touched, so a text that fits its field stays within it.
+std::size_t EncodeFieldInto(
+    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells);
+
+} // namespace quorvane

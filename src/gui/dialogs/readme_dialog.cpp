@@ -1,0 +1,75 @@
+#include "dialogs/readme_dialog.h"
+
+#include "dialogs/design_window.h"
+#include "files/file_access.h"
+#include "support/qt_code_page.h"
+#include "support/twips_rect.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <filesystem>
+#include <string_view>
+
+namespace quorvane {
+
+namespace {
+
+// The first Readme window's text box held less than 64 KiB; a longer readme is still cut at 65534
+// bytes, without notice, so the window shows what it always showed.
+constexpr qint64 kMaxReadmeBytes = 65534;
+
+// Where Courier New is missing, the font configuration's stand-in for it, else any typewriter face.
+QFont ReadmeFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QPlainTextEdit *AddReadmeBox(QWidget &window, const QString &text)
+{
+    auto *box = new QPlainTextEdit(text, &window);
+    box->setObjectName(QStringLiteral("Text1"));
+    box->setAccessibleName(window.windowTitle());
+    box->setGeometry(TwipsRect(120, 120, 6135, 3975));
+    box->setReadOnly(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setFont(ReadmeFont());
+    SetColour(*box, QPalette::Base, kWindowGrey);
+    return box;
+}
+
+} // namespace
+
+QString ReadmeText(const std::string &programDir)
+{
+    const std::string path = (std::filesystem::path(programDir) / "readme.txt").string();
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    // FileExists first: it turns away a directory or a pipe that the open would accept or block on.
+    if (!FileExists(path) || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Couldn't find ") + QDir::toNativeSeparators(file.fileName())
+            + QLatin1Char('.');
+    const QByteArray bytes = file.read(kMaxReadmeBytes);
+    return ToQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+ReadmeDialog::ReadmeDialog(const std::string &programDir, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form8"));
+    SetUpDesignWindow(*this, QStringLiteral("Readme.txt"), 6360, 4680);
+
+    auto *done = AddButton(
+        *this, QStringLiteral("Command1"), QStringLiteral("Done"), QRect(2520, 4200, 1335, 375));
+    done->setDefault(true);
+    QPlainTextEdit *text = AddReadmeBox(*this, ReadmeText(programDir));
+    setTabOrder(done, text);
+    done->setFocus();
+    connect(done, &QPushButton::clicked, this, &ReadmeDialog::reject);
+}
+
+} // namespace quorvane

@@ -1,0 +1,232 @@
+#include "mainwindow/commands.h"
+
+#include "catalogue/auto_select.h"
+#include "catalogue/catalogue.h"
+#include "dialogs/identify_dialog.h"
+#include "document/document_error.h"
+#include "document/edt_reader.h"
+#include "document/edt_writer.h"
+#include "mainwindow/panes.h"
+#include "mainwindow/prompted_write_questions.h"
+#include "mainwindow/record_editing.h"
+#include "mainwindow/session.h"
+#include "support/prompts.h"
+#include "support/qt_code_page.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+
+#include <optional>
+#include <string>
+
+namespace quorvane {
+
+namespace {
+
+const QString kUntitled = QStringLiteral("Untitled");
+const QString kFileFilter = QStringLiteral("EDT files|*.edt|All files|*.*");
+const QString kDefaultExtension = QStringLiteral("edt");
+
+// New, Open and Save as name the document, and the caption shows the name; Close leaves the caption
+// as it was.
+void NameDocument(Session &session, const QString &name)
+{
+    session.currentFileName = name;
+    const QString caption = ProgramTitle() + QStringLiteral(" - ") + name;
+    session.view.window->setWindowTitle(caption);
+    session.view.window->setAccessibleName(caption);
+}
+
+// Close, Save and Save as are there for an open document; the Edit menu never is.
+void EnableDocumentMenus(Session &session, bool enabled)
+{
+    session.view.menu.close->setEnabled(enabled);
+    session.view.menu.save->setEnabled(enabled);
+    session.view.menu.saveAs->setEnabled(enabled);
+    session.view.menu.edit->setEnabled(false);
+    session.view.menu.edit->menuAction()->setEnabled(false);
+}
+
+void Report(Session &session, const DocumentError &error)
+{
+    // The detail is the system's own text, in the locale's encoding.
+    session.prompts.Ask(ToQString(error.Title()), ToQString(error.Text()), PromptIcon::Critical,
+        PromptButtons::Ok, QString::fromLocal8Bit(error.Detail()));
+}
+
+std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+// Shows the Identify dialog; its answer is the type of the next document, 0 when cancelled.
+int AskForType(Session &session)
+{
+    session.prompts.ShowModal(session.identify);
+    session.selectedTypeIndex = session.identify.SelectedTypeIndex();
+    return session.selectedTypeIndex;
+}
+
+// The type of the file picked for Open: the one its name selects; when none does, or Auto-select is
+// off, the one chosen in the Identify dialog, which opens with that type highlighted. 0 when
+// cancelled.
+int ChooseTypeOf(Session &session, const QString &fileTitle)
+{
+    session.selectedTypeIndex = AutoSelectType(FromQString(fileTitle), session.catalogue,
+        [&session](const std::string &title, const std::string &text) {
+            session.prompts.Ask(
+                ToQString(title), ToQString(text), PromptIcon::Information, PromptButtons::Ok);
+        });
+    if (session.selectedTypeIndex != 0 && session.view.menu.settings->AutoSelectEnabled())
+        return session.selectedTypeIndex;
+    session.identify.HighlightRow(session.selectedTypeIndex - 1);
+    return AskForType(session);
+}
+
+// The document that make sets up or reads; nothing, after its failure was shown, when it failed.
+template <typename Make> std::optional<Document> MakeDocument(Session &session, Make make)
+{
+    try {
+        return make();
+    } catch (const DocumentError &error) {
+        Report(session, error);
+        return std::nullopt;
+    }
+}
+
+// New and Open close the open document first, with the save question; false when that was called
+// off.
+bool CloseAnyDocument(Session &session)
+{
+    return session.currentFileName.isEmpty() || CloseDocument(session);
+}
+
+// Puts a new document in place: its rows in the list, its fields laid out, its first record shown.
+void ShowDocument(Session &session, Document document, bool readFromFile)
+{
+    session.document = std::move(document);
+    FillRecordList(session, readFromFile);
+    LayOutFields(session.view.fieldPane, session.document);
+    ShowRecord(session);
+    EnableDocumentMenus(session, true);
+}
+
+// Selects the record and field an over-long text was found in, so the user sees what to shorten.
+void ShowTooLongText(Session &session, const DocumentError &error)
+{
+    if (error.Record() >= 1 && error.Record() <= session.document.RecordCount)
+        session.view.list->setCurrentRow(error.Record() - 1);
+    if (error.Field() >= 1 && error.Field() <= session.document.FieldCount)
+        BoxOf(session, error.Field()).setFocus();
+}
+
+// Writes the document to path; true when the file now holds it.
+bool WriteDocument(Session &session, const QString &path)
+{
+    PromptedWriteQuestions questions(session.prompts);
+    try {
+        if (WriteEdtFile(LocalPath(path), session.document, questions) != WriteOutcome::Written)
+            return false;
+    } catch (const DocumentError &error) {
+        if (error.Failure() == DocumentFailure::TooLong)
+            ShowTooLongText(session, error);
+        Report(session, error);
+        return false;
+    }
+    session.SetChanged(false);
+    return true;
+}
+
+// The save question of Close and of the session's end; true when the user's edits are safe or
+// given up, false when the user cancelled or the save did not happen.
+bool SaveOrDiscardChanges(Session &session)
+{
+    if (!session.Changed())
+        return true;
+    switch (session.prompts.Ask(QStringLiteral("Changes made"),
+        QStringLiteral("Save changes before closing file?"), PromptIcon::Exclamation,
+        PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes:
+        return SaveDocument(session);
+    case PromptAnswer::No:
+        return true;
+    case PromptAnswer::Ok:
+    case PromptAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+void NewDocument(Session &session)
+{
+    const int type = AskForType(session);
+    if (type == 0)
+        return;
+    // Set up first: a file type that cannot be used leaves the open document alone.
+    std::optional<Document> document = MakeDocument(
+        session, [&session, type] { return SetUpDocument(session.catalogue, type); });
+    if (!document || !CloseAnyDocument(session))
+        return;
+    NameDocument(session, kUntitled);
+    ShowDocument(session, std::move(*document), false);
+}
+
+void OpenDocument(Session &session)
+{
+    const FileChoice file
+        = session.prompts.OpenFile(QStringLiteral("Open EDT"), kFileFilter, kDefaultExtension);
+    if (file.path.isEmpty())
+        return;
+    const int type = ChooseTypeOf(session, file.title);
+    if (type == 0 || !CloseAnyDocument(session))
+        return;
+    // The previous document is closed now, so a file that cannot be read leaves none open.
+    std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
+        return ReadEdtFile(
+            LocalPath(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
+    });
+    if (!document)
+        return;
+    NameDocument(session, file.path);
+    ShowDocument(session, std::move(*document), true);
+    session.SetChanged(false);
+}
+
+bool CloseDocument(Session &session)
+{
+    if (!SaveOrDiscardChanges(session))
+        return false;
+    session.currentFileName.clear();
+    EnableDocumentMenus(session, false);
+    session.document = Document {};
+    ClearRecordControls(session);
+    return true;
+}
+
+bool SaveDocument(Session &session)
+{
+    // After a Close there is no document, so nothing is written and nothing can be lost.
+    if (session.currentFileName.isEmpty()) {
+        session.SetChanged(false);
+        return true;
+    }
+    if (session.currentFileName == kUntitled)
+        return SaveDocumentAs(session);
+    return WriteDocument(session, session.currentFileName);
+}
+
+bool SaveDocumentAs(Session &session)
+{
+    const FileChoice file
+        = session.prompts.SaveFile(QStringLiteral("Save EDT"), kFileFilter, kDefaultExtension);
+    if (file.path.isEmpty() || !WriteDocument(session, file.path))
+        return false;
+    NameDocument(session, file.path);
+    return true;
+}
+
+bool EndSession(Session &session) { return SaveOrDiscardChanges(session); }
+
+} // namespace quorvane

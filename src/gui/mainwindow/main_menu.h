@@ -1,0 +1,37 @@
+#pragma once
+
+#include "mainwindow/options_menu.h"
+
+#include <optional>
+#include <string>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace quorvane {
+
+class Prompts;
+
+// The menu bar of the main window, every item named as its objectName, in its start state: Close,
+// Save and Save as disabled, the Edit menu greyed for good, Auto-select checked.
+struct MainMenu
+{
+    QAction *newDocument = nullptr;
+    QAction *open = nullptr;
+    QAction *close = nullptr;
+    QAction *save = nullptr;
+    QAction *saveAs = nullptr;
+    QAction *quit = nullptr;
+    QMenu *edit = nullptr;
+    std::optional<Settings> settings;
+    QAction *readme = nullptr;
+    QAction *markup = nullptr;
+    QAction *about = nullptr;
+};
+
+// The Options menu opens programDir's types.ini and reports through prompts; both must outlive the
+// window.
+MainMenu BuildMainMenu(QMainWindow &window, const std::string &programDir, Prompts &prompts);
+
+} // namespace quorvane

@@ -1,0 +1,195 @@
+#include "mainwindow/main_window.h"
+
+#include "catalogue/catalogue.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/design_window.h"
+#include "dialogs/identify_dialog.h"
+#include "dialogs/markup_symbols_dialog.h"
+#include "dialogs/readme_dialog.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/program_icon.h"
+#include "mainwindow/record_editing.h"
+#include "support/prompts.h"
+#include "support/twips_rect.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace quorvane {
+
+namespace {
+
+int SplitterButtons(Qt::MouseButtons buttons)
+{
+    int bits = 0;
+    if (buttons & Qt::LeftButton)
+        bits |= kLeftButton;
+    if (buttons & Qt::RightButton)
+        bits |= kRightButton;
+    if (buttons & Qt::MiddleButton)
+        bits |= kMiddleButton;
+    if (buttons & ~(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))
+        bits |= kOtherButton;
+    return bits;
+}
+
+// On the window grey, the toolkit's own disabled text all but vanishes; the greyed Edit menu and
+// the boxes of the empty row are drawn in dark grey instead.
+void ShowDisabledTextGreyed(QWidget &window)
+{
+    QPalette palette = window.palette();
+    const QColor greyed(127, 127, 127);
+    for (const QPalette::ColorRole role :
+        { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        palette.setColor(QPalette::Disabled, role, greyed);
+    window.setPalette(palette);
+}
+
+bool SameSize(const PaneBox &a, const PaneBox &b)
+{
+    return a.width == b.width && a.height == b.height;
+}
+
+} // namespace
+
+MainWindow::MainWindow(
+    const Catalogue &catalogue, const std::string &programDir, Prompts &prompts, QWidget *parent)
+    : QMainWindow(parent)
+    , m_programDir(programDir)
+    , m_identify(new IdentifyDialog(catalogue, this))
+    , m_about(new AboutDialog(this))
+    , m_session(catalogue, prompts, *m_identify)
+{
+    setObjectName(QStringLiteral("Form1"));
+    SetUpDesignWindow(*this, ProgramTitle(), 7860, 5070);
+    setWindowIcon(ProgramIcon());
+    ShowDisabledTextGreyed(*this);
+    m_session.view.window = this;
+    m_session.view.menu = BuildMainMenu(*this, m_programDir, prompts);
+    BuildPanes();
+    ConnectMenu();
+    ConnectRecordEditing();
+}
+
+// The controls outlive the session while the window is taken down; none may reach it then.
+MainWindow::~MainWindow()
+{
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
+
+void MainWindow::BuildPanes()
+{
+    auto *clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(clientArea);
+    m_listPane = BuildListPane(*clientArea);
+    m_sizer = new QWidget(clientArea);
+    m_sizer->setObjectName(QStringLiteral("Sizer"));
+    m_sizer->setAutoFillBackground(true);
+    m_sizer->setCursor(Qt::SizeHorCursor);
+    m_session.view.list = m_listPane.list;
+    m_session.view.fieldPane = BuildFieldPane(*clientArea);
+    ApplyPanes(PlacePanes(kDesignPanes));
+    clientArea->installEventFilter(this);
+    m_sizer->installEventFilter(this);
+}
+
+void MainWindow::ConnectMenu()
+{
+    const MainMenu &menu = m_session.view.menu;
+    connect(menu.newDocument, &QAction::triggered, this, [this] { NewDocument(m_session); });
+    connect(menu.open, &QAction::triggered, this, [this] { OpenDocument(m_session); });
+    connect(menu.close, &QAction::triggered, this, [this] { CloseDocument(m_session); });
+    connect(menu.save, &QAction::triggered, this, [this] { SaveDocument(m_session); });
+    connect(menu.saveAs, &QAction::triggered, this, [this] { SaveDocumentAs(m_session); });
+    connect(menu.quit, &QAction::triggered, this, &MainWindow::close);
+    connect(menu.readme, &QAction::triggered, this, [this] {
+        ReadmeDialog readme(m_programDir, this);
+        m_session.prompts.ShowModal(readme);
+    });
+    connect(menu.markup, &QAction::triggered, this, [this] {
+        MarkupSymbolsDialog markup(this);
+        m_session.prompts.ShowModal(markup);
+    });
+    connect(
+        menu.about, &QAction::triggered, this, [this] { m_session.prompts.ShowModal(*m_about); });
+}
+
+void MainWindow::ConnectRecordEditing()
+{
+    connect(m_session.view.list, &QListWidget::currentRowChanged, this,
+        [this] { ShowRecord(m_session); });
+    for (int field = 1; field <= FileType::kMaxFields; ++field) {
+        const FieldControls &controls
+            = m_session.view.fieldPane.fields[static_cast<size_t>(field - 1)];
+        const auto store = [this, field] { StoreFieldEdit(m_session, field); };
+        connect(controls.multiLine, &QPlainTextEdit::textChanged, this, store);
+        connect(controls.singleLine, &QLineEdit::textChanged, this, store);
+        controls.multiLine->installEventFilter(this);
+    }
+}
+
+void MainWindow::ApplyPanes(const MainPanes &panes)
+{
+    const MainPanes before = m_panes;
+    m_panes = panes;
+    PlacePane(*m_listPane.frame, panes.leftFrame);
+    PlacePane(*m_sizer, panes.sizer);
+    FieldPane &fieldPane = m_session.view.fieldPane;
+    PlacePane(*fieldPane.frame, panes.rightFrame);
+    if (!SameSize(before.leftFrame, panes.leftFrame))
+        LayOutListPane(m_listPane, panes.leftFrame.width, panes.leftFrame.height);
+    if (!SameSize(before.rightFrame, panes.rightFrame)) {
+        fieldPane.width = panes.rightFrame.width;
+        fieldPane.height = panes.rightFrame.height;
+        LayOutFields(fieldPane, m_session.document);
+    }
+}
+
+bool MainWindow::HandleSizerMouse(const QEvent &event)
+{
+    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseMove)
+        return false;
+    const auto &mouse = static_cast<const QMouseEvent &>(event);
+    const int pointerX = WholeTwips(mouse.position().x() * kTwipsPerPixel);
+    if (event.type() == QEvent::MouseButtonPress) {
+        m_grabOffset = pointerX;
+        return true;
+    }
+    ApplyPanes(DragSplitter(m_panes, m_grabOffset, pointerX, SplitterButtons(mouse.buttons()),
+        PixelsToTwips(centralWidget()->width())));
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        const QSize inner = centralWidget()->size();
+        ApplyPanes(
+            ResizePanes(m_panes, PixelsToTwips(inner.width()), PixelsToTwips(inner.height())));
+        return false;
+    }
+    if (watched == m_sizer)
+        return HandleSizerMouse(*event);
+    if (auto *box = qobject_cast<QPlainTextEdit *>(watched);
+        box && event->type() == QEvent::KeyPress)
+        return FilterMultiLineKey(*box, static_cast<const QKeyEvent &>(*event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (EndSession(m_session))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace quorvane

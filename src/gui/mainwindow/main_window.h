@@ -1,0 +1,59 @@
+#pragma once
+
+#include "layout/pane_layout.h"
+#include "mainwindow/panes.h"
+#include "mainwindow/session.h"
+
+#include <QMainWindow>
+
+#include <string>
+
+namespace quorvane {
+
+struct Catalogue;
+class IdentifyDialog;
+class AboutDialog;
+class Prompts;
+
+// The main window: the record list and the record editor side by side, the splitter between them
+// and the menu bar. It owns the session and connects its menu items, list and boxes to the
+// document commands and the record editing.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The catalogue and the prompts must outlive the window.
+    MainWindow(const Catalogue &catalogue, const std::string &programDir, Prompts &prompts,
+        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The Identify dialog and the About window, loaded with the main window and kept for the run.
+    IdentifyDialog &Identify() { return *m_identify; }
+    AboutDialog &About() { return *m_about; }
+    Session &CurrentSession() { return m_session; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Closing asks to save unsaved edits and is called off when the user cancels.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildPanes();
+    void ConnectMenu();
+    void ConnectRecordEditing();
+    // Moves and sizes the panes, laying out the inside of each pane whose size changed.
+    void ApplyPanes(const MainPanes &panes);
+    bool HandleSizerMouse(const QEvent &event);
+
+    std::string m_programDir;
+    IdentifyDialog *m_identify;
+    AboutDialog *m_about;
+    Session m_session;
+    ListPane m_listPane;
+    QWidget *m_sizer = nullptr;
+    MainPanes m_panes;
+    int m_grabOffset = 0;
+};
+
+} // namespace quorvane

@@ -1,0 +1,76 @@
+#include "mainwindow/options_menu.h"
+
+#include "catalogue/catalogue.h"
+#include "files/file_access.h"
+#include "support/prompts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#ifdef Q_OS_WIN
+#include <QProcess>
+#else
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace quorvane {
+
+#endif
+
+namespace {
+
+const QString kIniEditCaption = QStringLiteral("Edit types.ini with Notepad");
+
+// The catalogue goes to the editor only when it is there; the editor runs on its own and nothing
+// reloads the catalogue, so edits take effect at the next start.
+void EditCatalogue(const std::string &programDir, Prompts &prompts, const EditorLauncher &launch)
+{
+    const std::string path = CataloguePath(programDir);
+    if (!FileExists(path))
+        return;
+    const QString filePath = QFile::decodeName(QByteArray::fromStdString(path));
+    if (launch(filePath))
+        return;
+    prompts.Ask(kIniEditCaption,
+        QStringLiteral("No text editor could be started for ") + QDir::toNativeSeparators(filePath)
+            + QLatin1Char('.'),
+        PromptIcon::Exclamation, PromptButtons::Ok);
+}
+
+} // namespace
+
+bool StartTextEditor(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return QProcess::startDetached(QStringLiteral("notepad.exe"), { path });
+#else
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
+}
+
+bool Settings::AutoSelectEnabled() const { return m_autoSelectItem->isChecked(); }
+
+Settings AddOptionsMenu(
+    QMenuBar &menuBar, const std::string &programDir, Prompts &prompts, EditorLauncher launch)
+{
+    QMenu *menu = menuBar.addMenu(QStringLiteral("Options"));
+    menu->setObjectName(QStringLiteral("mnuops"));
+    menu->menuAction()->setObjectName(QStringLiteral("mnuops"));
+
+    QAction *autoSelect = menu->addAction(QStringLiteral("Auto-select"));
+    autoSelect->setObjectName(QStringLiteral("mnuautoselect"));
+    autoSelect->setCheckable(true);
+    autoSelect->setChecked(true);
+
+    QAction *iniEdit = menu->addAction(kIniEditCaption);
+    iniEdit->setObjectName(QStringLiteral("mnuiniedit"));
+    QObject::connect(
+        iniEdit, &QAction::triggered, menu, [programDir, &prompts, launch = std::move(launch)] {
+            EditCatalogue(programDir, prompts, launch);
+        });
+    return Settings(*autoSelect);
+}
+
+} // namespace quorvane

@@ -1,0 +1,183 @@
+#include "mainwindow/panes.h"
+
+#include "dialogs/design_window.h"
+#include "document/document.h"
+#include "support/qt_code_page.h"
+#include "support/twips_rect.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <limits>
+
+namespace quorvane {
+
+namespace {
+
+constexpr int kControlLeft = 120;
+constexpr int kDesignControlWidth = 5055;
+
+QString IndexedName(const char16_t *name, int index)
+{
+    return QString::fromUtf16(name) + QString::number(index);
+}
+
+// The bevel's lines keep their colours; their end points move with the pane's size.
+std::array<QWidget *, 8> AddBevel(QWidget &pane, PaneSide side, const PaneBox &box)
+{
+    const std::array<BevelLine, 8> design = BevelLines(side, box.width, box.height);
+    std::array<QWidget *, 8> lines {};
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const int number
+            = side == PaneSide::Left ? 3 + static_cast<int>(k) : 18 - static_cast<int>(k);
+        const BevelLine &line = design[k];
+        QWidget *widget
+            = AddLine(pane, IndexedName(u"Line", number), line.x1, line.y1, line.x2, line.y2);
+        SetColour(*widget, QPalette::Window,
+            QColor(line.colour.red, line.colour.green, line.colour.blue));
+        lines[k] = widget;
+    }
+    return lines;
+}
+
+void PlaceBevel(const std::array<QWidget *, 8> &lines, const std::array<BevelLine, 8> &layout)
+{
+    for (size_t k = 0; k < lines.size(); ++k)
+        PlaceLine(*lines[k], layout[k].x1, layout[k].y1, layout[k].x2, layout[k].y2);
+}
+
+QWidget *AddPane(QWidget &parent, const char16_t *name, const PaneBox &box)
+{
+    auto *pane = new QWidget(&parent);
+    pane->setObjectName(QString::fromUtf16(name));
+    pane->setAutoFillBackground(true);
+    PlacePane(*pane, box);
+    return pane;
+}
+
+FieldControls AddFieldControls(QWidget &pane, int index)
+{
+    const QRect caption(kControlLeft, 0, kDesignControlWidth, kFieldCaptionHeight);
+    const QRect box(kControlLeft, 0, kDesignControlWidth, kSingleLineBoxHeight);
+    FieldControls controls;
+    controls.caption
+        = AddLabel(pane, IndexedName(u"Label2_", index), QStringLiteral("hi"), caption);
+    controls.usage
+        = AddLabel(pane, IndexedName(u"Usage_", index), QString(), caption, Qt::AlignRight);
+    controls.multiLine = new QPlainTextEdit(&pane);
+    controls.multiLine->setObjectName(IndexedName(u"Text1_", index));
+    controls.multiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    controls.multiLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab moves on to the next control instead of reaching the text.
+    controls.multiLine->setTabChangesFocus(true);
+    controls.multiLine->setGeometry(TwipsRect(box));
+    controls.singleLine = new QLineEdit(&pane);
+    controls.singleLine->setObjectName(IndexedName(u"Text2_", index));
+    // A field holds up to 32767 characters, each code shown as a four-character tag, and a text may
+    // run past its size until the save refuses it: the box's own limit of 32767 would cut it.
+    controls.singleLine->setMaxLength(std::numeric_limits<int>::max());
+    controls.singleLine->setGeometry(TwipsRect(box));
+    for (QWidget *widget : { static_cast<QWidget *>(controls.caption),
+             static_cast<QWidget *>(controls.usage), static_cast<QWidget *>(controls.multiLine),
+             static_cast<QWidget *>(controls.singleLine) })
+        widget->hide();
+    SetColour(*controls.multiLine, QPalette::Base, kBoxGrey);
+    SetColour(*controls.singleLine, QPalette::Base, kBoxGrey);
+    return controls;
+}
+
+void SetWidth(QWidget &widget, int widthTwips)
+{
+    widget.resize(TwipsToPixels(widthTwips), widget.height());
+}
+
+} // namespace
+
+ListPane BuildListPane(QWidget &parent)
+{
+    ListPane pane;
+    pane.frame = AddPane(parent, u"LeftFrame", kDesignPanes.leftFrame);
+    pane.caption = AddLabel(*pane.frame, QStringLiteral("label1"), QStringLiteral("Records"),
+        QRect(120, 120, 1935, 255));
+    MakeHeading(*pane.caption);
+    pane.list = new QListWidget(pane.frame);
+    pane.list->setObjectName(QStringLiteral("List1"));
+    pane.list->setAccessibleName(QStringLiteral("Records"));
+    pane.list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line: the list need not measure a thousand rows, nor all of them again
+    // when one is rewritten.
+    pane.list->setUniformItemSizes(true);
+    pane.list->setGeometry(TwipsRect(120, 360, 1935, 3735));
+    pane.list->setEnabled(false);
+    pane.caption->setBuddy(pane.list);
+    SetColour(*pane.list, QPalette::Base, kBoxGrey);
+    pane.lines = AddBevel(*pane.frame, PaneSide::Left, kDesignPanes.leftFrame);
+    return pane;
+}
+
+FieldPane BuildFieldPane(QWidget &parent)
+{
+    FieldPane pane;
+    pane.frame = AddPane(parent, u"RightFrame", kDesignPanes.rightFrame);
+    pane.width = kDesignPanes.rightFrame.width;
+    pane.height = kDesignPanes.rightFrame.height;
+    for (int i = 0; i < FileType::kMaxFields; ++i)
+        pane.fields[static_cast<size_t>(i)] = AddFieldControls(*pane.frame, i + 1);
+    pane.lines = AddBevel(*pane.frame, PaneSide::Right, kDesignPanes.rightFrame);
+    return pane;
+}
+
+void PlacePane(QWidget &pane, const PaneBox &box)
+{
+    pane.setGeometry(TwipsRect(box.left, 0, box.width, box.height));
+}
+
+void LayOutListPane(ListPane &pane, int width, int height)
+{
+    const ListPaneLayout layout = PlaceListPane(width, height);
+    SetWidth(*pane.caption, layout.captionWidth);
+    pane.list->resize(TwipsToPixels(layout.listWidth), TwipsToPixels(layout.listHeight));
+    PlaceBevel(pane.lines, layout.lines);
+}
+
+void LayOutFields(FieldPane &pane, const Document &document)
+{
+    const FieldPaneLayout layout = PlaceFields(
+        FieldSpecsOf(document.CurrentType, document.FieldCount), pane.width, pane.height);
+    for (size_t k = 0; k < layout.fields.size(); ++k) {
+        const FieldPlace &place = layout.fields[k];
+        const FieldControls &controls = pane.fields[k];
+        const QString caption
+            = ToQString(FieldCaption(document.CurrentType, static_cast<int>(k) + 1));
+        const QRect captionRect(
+            kControlLeft, place.captionTop, layout.controlWidth, kFieldCaptionHeight);
+        controls.caption->setGeometry(TwipsRect(captionRect));
+        controls.caption->setText(caption);
+        controls.caption->show();
+        controls.usage->setGeometry(TwipsRect(captionRect));
+        controls.usage->show();
+        QWidget *box = FieldBox(controls, place.singleLine);
+        box->setGeometry(
+            TwipsRect(kControlLeft, place.boxTop, layout.controlWidth, place.boxHeight));
+        box->setAccessibleName(caption);
+        box->show();
+    }
+    for (const FieldControls &controls : pane.fields) {
+        SetWidth(*controls.caption, layout.controlWidth);
+        SetWidth(*controls.usage, layout.controlWidth);
+        SetWidth(*controls.multiLine, layout.controlWidth);
+        SetWidth(*controls.singleLine, layout.controlWidth);
+    }
+    PlaceBevel(pane.lines, layout.lines);
+}
+
+QWidget *FieldBox(const FieldControls &controls, bool singleLine)
+{
+    if (singleLine)
+        return controls.singleLine;
+    return controls.multiLine;
+}
+
+} // namespace quorvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "catalogue/file_type.h"
+#include "layout/pane_layout.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QWidget;
+
+namespace quorvane {
+
+class Document;
+
+// The main window's two panes as controls: built from the design, placed from the twips layouts.
+
+// The controls of one field: element i of the Label2, Text1 and Text2 arrays, and the count of the
+// characters the field's text uses of its size.
+struct FieldControls
+{
+    QLabel *caption = nullptr;
+    QLabel *usage = nullptr;
+    QPlainTextEdit *multiLine = nullptr;
+    QLineEdit *singleLine = nullptr;
+};
+
+// The right pane with its field controls and bevel lines, and its size in twips.
+struct FieldPane
+{
+    QWidget *frame = nullptr;
+    int width = 0;
+    int height = 0;
+    std::array<FieldControls, FileType::kMaxFields> fields {};
+    std::array<QWidget *, 8> lines {};
+};
+
+// The left pane: the "Records" caption, the record list and the bevel lines.
+struct ListPane
+{
+    QWidget *frame = nullptr;
+    QLabel *caption = nullptr;
+    QListWidget *list = nullptr;
+    std::array<QWidget *, 8> lines {};
+};
+
+ListPane BuildListPane(QWidget &parent);
+
+// The right pane with the ten hidden sets of field controls.
+FieldPane BuildFieldPane(QWidget &parent);
+
+// Places a pane at its twips place; its top edge is 0.
+void PlacePane(QWidget &pane, const PaneBox &box);
+
+// Lays out the left pane's controls for its size in twips.
+void LayOutListPane(ListPane &pane, int width, int height);
+
+// Places and shows the caption and the box of each of the document's fields, with the caption as
+// the box's accessible name; sets the width of every field control and moves the bevel lines.
+void LayOutFields(FieldPane &pane, const Document &document);
+
+// The box of a field's controls that its file type uses: multi-line or single-line.
+QWidget *FieldBox(const FieldControls &controls, bool singleLine);
+
+} // namespace quorvane

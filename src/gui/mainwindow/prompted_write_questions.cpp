@@ -1,0 +1,35 @@
+#include "mainwindow/prompted_write_questions.h"
+
+#include "support/prompts.h"
+#include "support/qt_code_page.h"
+
+namespace quorvane {
+
+PromptedWriteQuestions::PromptedWriteQuestions(Prompts &prompts)
+    : m_prompts(prompts)
+{
+}
+
+ReadOnlyAnswer PromptedWriteQuestions::RemoveReadOnly()
+{
+    switch (m_prompts.Ask(ToQString(kReadOnlyTitle), ToQString(kReadOnlyText),
+        PromptIcon::Exclamation, PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes:
+        return ReadOnlyAnswer::Yes;
+    case PromptAnswer::No:
+        return ReadOnlyAnswer::No;
+    case PromptAnswer::Ok:
+    case PromptAnswer::Cancel:
+        break;
+    }
+    return ReadOnlyAnswer::Cancel;
+}
+
+bool PromptedWriteQuestions::ConvertLineBreak(LineBreak lineBreak)
+{
+    return m_prompts.Ask(ToQString(kLineBreakTitle), ToQString(LineBreakText(lineBreak)),
+               PromptIcon::Exclamation, PromptButtons::YesNo)
+        == PromptAnswer::Yes;
+}
+
+} // namespace quorvane

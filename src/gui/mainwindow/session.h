@@ -1,0 +1,60 @@
+#pragma once
+
+#include "document/document.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/panes.h"
+
+#include <QString>
+
+class QListWidget;
+class QMainWindow;
+
+namespace quorvane {
+
+struct Catalogue;
+class IdentifyDialog;
+class Prompts;
+
+// The controls of the main window that the document commands and the record editing work on.
+struct MainView
+{
+    QMainWindow *window = nullptr;
+    QListWidget *list = nullptr;
+    FieldPane fieldPane;
+    // The commands change the state of Close, Save, Save as and Edit, and read the Options.
+    MainMenu menu;
+};
+
+// The state of one run of the editor: the catalogue, the open document with its file name and
+// changed flag, and the windows and prompts that show and ask about them. MainWindow owns the one
+// instance; the document commands and the record editing are functions over it.
+class Session
+{
+public:
+    // The catalogue, the prompts and the dialog must outlive the session.
+    Session(const Catalogue &catalogue, Prompts &prompts, IdentifyDialog &identify);
+
+    const Catalogue &catalogue;
+    Prompts &prompts;
+    IdentifyDialog &identify;
+    MainView view;
+
+    Document document;
+    // The file type chosen for the next document; 0 when none.
+    int selectedTypeIndex = 0;
+    // "" when no document is open, "Untitled" for a new one, otherwise the full path.
+    QString currentFileName;
+
+    // The document has edits that are not saved.
+    bool Changed() const { return m_changed; }
+    // The one place that sets the changed flag, so that every change of it can be found here.
+    void SetChanged(bool changed);
+
+private:
+    bool m_changed = false;
+};
+
+// "Quorvane": the main window's caption, which a document's name follows after " - ".
+QString ProgramTitle();
+
+} // namespace quorvane

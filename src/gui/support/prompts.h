@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+
+namespace quorvane {
+
+enum class PromptIcon { Critical, Exclamation, Information };
+enum class PromptButtons { Ok, YesNo, YesNoCancel };
+enum class PromptAnswer { Ok, Yes, No, Cancel };
+
+// What a file dialog returned: the full path and the file title (name without folder); both empty
+// when the user cancelled.
+struct FileChoice
+{
+    QString path;
+    QString title;
+};
+
+// Every message box and file dialog of the editor goes through this, so tests can script the
+// answers and check what was asked.
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+
+    // A message box; detail, when given, is shown as the box's informative text.
+    virtual PromptAnswer Ask(const QString &title, const QString &text, PromptIcon icon,
+        PromptButtons buttons, const QString &detail = {})
+        = 0;
+    // The Open dialog: the file must exist. Both dialogs add defaultSuffix to a name typed without
+    // one.
+    virtual FileChoice OpenFile(
+        const QString &title, const QString &filter, const QString &defaultSuffix)
+        = 0;
+    // The Save dialog: asks before replacing an existing file.
+    virtual FileChoice SaveFile(
+        const QString &title, const QString &filter, const QString &defaultSuffix)
+        = 0;
+    // Shows a window modally and returns when it is hidden or closed.
+    virtual void ShowModal(QDialog &window) = 0;
+};
+
+} // namespace quorvane

@@ -1,0 +1,29 @@
+#include "support/qt_code_page.h"
+
+#include "document/code_page.h"
+
+#include <QList>
+
+namespace quorvane {
+
+QString ToQString(std::string_view bytes)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char byte : bytes)
+        text.append(
+            QChar(static_cast<char16_t>(CodePointOfByte(static_cast<unsigned char>(byte)))));
+    return text;
+}
+
+// By code point, not by UTF-16 unit, so a character beyond the first plane becomes one "?".
+std::string FromQString(const QString &text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(text.size()));
+    for (const char32_t codePoint : text.toUcs4())
+        bytes.push_back(static_cast<char>(ByteOfCodePoint(codePoint).value_or('?')));
+    return bytes;
+}
+
+} // namespace quorvane

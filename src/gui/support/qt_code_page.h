@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace quorvane {
+
+// The one crossing between the core's 8-bit document texts and QString: the Windows-1252 code page,
+// one character for every byte.
+
+// The characters of a run of 8-bit codes.
+QString ToQString(std::string_view bytes);
+
+// The 8-bit codes of a text; each character the code page cannot hold becomes "?".
+std::string FromQString(const QString &text);
+
+} // namespace quorvane

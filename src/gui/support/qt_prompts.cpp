@@ -1,0 +1,119 @@
+#include "support/qt_prompts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace quorvane {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(PromptIcon icon)
+{
+    switch (icon) {
+    case PromptIcon::Critical:
+        return QMessageBox::Critical;
+    case PromptIcon::Exclamation:
+        return QMessageBox::Warning;
+    case PromptIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+QMessageBox::StandardButtons BoxButtons(PromptButtons buttons)
+{
+    switch (buttons) {
+    case PromptButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+PromptAnswer Answer(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return PromptAnswer::Ok;
+    case QMessageBox::Yes:
+        return PromptAnswer::Yes;
+    case QMessageBox::No:
+        return PromptAnswer::No;
+    default:
+        return PromptAnswer::Cancel;
+    }
+}
+
+// Runs a set-up file dialog; the choice is empty when the user cancelled.
+FileChoice RunFileDialog(QFileDialog &dialog, const QString &filter, const QString &defaultSuffix)
+{
+    dialog.setDefaultSuffix(defaultSuffix);
+    const QString qtFilter = QtFilterList(filter);
+    dialog.setNameFilter(qtFilter);
+    dialog.selectNameFilter(qtFilter.section(QStringLiteral(";;"), 0, 0));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    return { path, QFileInfo(path).fileName() };
+}
+
+// "*.*" means every file in the common dialogs; on other platforms it would hide names without a
+// dot.
+QString QtPatterns(const QString &patterns)
+{
+    QStringList qtPatterns = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString &pattern : qtPatterns) {
+        if (pattern == QStringLiteral("*.*"))
+            pattern = QStringLiteral("*");
+    }
+    return qtPatterns.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString QtFilterList(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.append(
+            parts.at(i) + QStringLiteral(" (") + QtPatterns(parts.at(i + 1)) + QLatin1Char(')'));
+    return filters.join(QStringLiteral(";;"));
+}
+
+PromptAnswer QtPrompts::Ask(const QString &title, const QString &text, PromptIcon icon,
+    PromptButtons buttons, const QString &detail)
+{
+    QMessageBox box(BoxIcon(icon), title, text, BoxButtons(buttons), QApplication::activeWindow());
+    box.setInformativeText(detail);
+    box.setDefaultButton(buttons == PromptButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+    return Answer(box.exec());
+}
+
+FileChoice QtPrompts::OpenFile(
+    const QString &title, const QString &filter, const QString &defaultSuffix)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog, filter, defaultSuffix);
+}
+
+FileChoice QtPrompts::SaveFile(
+    const QString &title, const QString &filter, const QString &defaultSuffix)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return RunFileDialog(dialog, filter, defaultSuffix);
+}
+
+void QtPrompts::ShowModal(QDialog &window) { window.exec(); }
+
+} // namespace quorvane

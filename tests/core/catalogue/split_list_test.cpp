@@ -1,0 +1,150 @@
+// Splitting list values: entries, caps, the count in entry 0 and the fill rule of each kind.
+#include "catalogue/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+// Entries 0..last of a list field.
+std::vector<std::string> Entries(const std::vector<std::string> &list, int last)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i <= last; ++i)
+        entries.push_back(ListItem(list, i));
+    return entries;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(SplitList, CommasSplitIntoUntrimmedEntriesThatMayBeEmpty)
+{
+    const struct
+    {
+        const char *value;
+        Strings contents; // entries 0..4
+    } cases[] = {
+        { "a,,b", { "1.5", "a", "", "b", "" } },
+        { "a,b,", { "1.5", "a", "b", "", "" } },
+        { "", { "0.5", "", "", "", "" } },
+        { " a , b", { "1", " a ", " b", "", "" } },
+        { ",", { "1", "", "", "", "" } },
+    };
+    for (const auto &c : cases) {
+        FileType type;
+        SplitList(c.value, type, ListKind::Contents);
+        EXPECT_EQ(Entries(type.contents, 4), c.contents) << c.value;
+    }
+}
+
+TEST(SplitList, ContentsCountHalfTheirEntriesAndJoinEverythingPastTwenty)
+{
+    std::string twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty += (i > 1 ? "," : "") + std::to_string(i);
+    FileType exact;
+    SplitList(twenty, exact, ListKind::Contents);
+    EXPECT_EQ(ListItem(exact.contents, 0), "10");
+    EXPECT_EQ(ListItem(exact.contents, 20), "20");
+
+    FileType over;
+    SplitList(twenty + ",21,22", over, ListKind::Contents);
+    EXPECT_EQ(ListItem(over.contents, 0), "10");
+    EXPECT_EQ(ListItem(over.contents, 19), "19");
+    EXPECT_EQ(ListItem(over.contents, 20), "202122");
+    EXPECT_EQ(over.contents.size(), static_cast<size_t>(FileType::kMaxContents + 1));
+}
+
+TEST(SplitList, NamesCountTheirEntriesAndTheLastNameFillsUpToTheRecords)
+{
+    FileType type;
+    type.records = 4;
+    SplitList("x,y", type, ListKind::Names);
+    EXPECT_EQ(Entries(type.recordnames, 5), (Strings { "2", "x", "y", "y", "y", "" }));
+
+    FileType empty;
+    empty.records = 3;
+    SplitList("", empty, ListKind::Names);
+    EXPECT_EQ(Entries(empty.recordnames, 4), (Strings { "1", "", "", "", "" }));
+
+    // More names than records: nothing is filled and nothing is cut.
+    FileType more;
+    more.records = 1;
+    SplitList("a,b,c", more, ListKind::Names);
+    EXPECT_EQ(Entries(more.recordnames, 4), (Strings { "3", "a", "b", "c", "" }));
+}
+
+TEST(SplitList, NamesJoinEverythingPastOneThousandAndFillNoFurther)
+{
+    std::string names;
+    for (int i = 1; i <= 1002; ++i)
+        names += (i > 1 ? "," : "") + std::to_string(i);
+    FileType type;
+    SplitList(names, type, ListKind::Names);
+    EXPECT_EQ(ListItem(type.recordnames, 0), "1000");
+    for (int i = 1; i <= 999; ++i)
+        ASSERT_EQ(ListItem(type.recordnames, i), std::to_string(i));
+    EXPECT_EQ(ListItem(type.recordnames, 1000), "100010011002");
+    EXPECT_EQ(type.recordnames.size(), static_cast<size_t>(FileType::kMaxRecordNames + 1));
+
+    FileType many;
+    many.records = 1500;
+    SplitList("first,second", many, ListKind::Names);
+    EXPECT_EQ(ListItem(many.recordnames, 1), "first");
+    for (int i = 2; i <= 1000; ++i)
+        ASSERT_EQ(ListItem(many.recordnames, i), "second") << i;
+    EXPECT_EQ(many.recordnames.size(), static_cast<size_t>(FileType::kMaxRecordNames + 1));
+}
+
+TEST(SplitList, BoxHeightsFillUpToTheFieldCountAndSetTheOneLineFlags)
+{
+    FileType type;
+    SplitList("a,1,b,2,c,3", type, ListKind::Contents);
+    SplitList("0,25", type, ListKind::BoxHeights);
+    EXPECT_EQ(Entries(type.boxheights, 4), (Strings { "2", "0", "25", "25", "" }));
+    EXPECT_EQ(type.singleline[1], 1);
+    EXPECT_EQ(type.singleline[2], 0);
+    EXPECT_EQ(type.singleline[3], 0);
+
+    // With five contents entries the field count is 2.5: fields 1 and 2 only.
+    FileType half;
+    SplitList("a,1,b,2,c", half, ListKind::Contents);
+    SplitList("0", half, ListKind::BoxHeights);
+    EXPECT_EQ(Entries(half.boxheights, 3), (Strings { "1", "0", "0", "" }));
+    EXPECT_EQ(half.singleline[2], 1);
+    EXPECT_EQ(half.singleline[3], 0);
+
+    // More heights than fields are kept as given.
+    FileType more;
+    SplitList("a,1", more, ListKind::Contents);
+    SplitList("0,10,20", more, ListKind::BoxHeights);
+    EXPECT_EQ(Entries(more.boxheights, 3), (Strings { "3", "0", "10", "20" }));
+    EXPECT_EQ(more.singleline[1], 1);
+    EXPECT_EQ(more.singleline[2], 0);
+}
+
+TEST(FieldCountOf, CountsWholePairsUpToTen)
+{
+    const struct
+    {
+        const char *contents;
+        int fields;
+    } cases[] = {
+        { "", 0 },
+        { "a", 0 },
+        { "a,1", 1 },
+        { "a,1,b", 1 },
+        { "a,1,b,2,c,3", 3 },
+    };
+    for (const auto &c : cases) {
+        FileType type;
+        SplitList(c.contents, type, ListKind::Contents);
+        EXPECT_EQ(FieldCountOf(type), c.fields) << c.contents;
+    }
+}
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "document/edt_reader.h"
+
+#include "build_info.h"
+#include "document/document_error.h"
+#include "support/edt_builder.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+using namespace quorvane;
+
+namespace {
+
+constexpr FieldEncoding kShiftedOneByte { true, false };
+constexpr FieldEncoding kShiftedTwoByte { false, false };
+constexpr FieldEncoding kUnshiftedOneByte { true, true };
+
+TEST(DecodeField, ReadsTheBookExamples)
+{
+    const std::string hello = Bytes({ 'I', 'f', 'm', 'm', 'p', 0, 0, 0 });
+    EXPECT_EQ(DecodeField(hello, kShiftedOneByte), "Hello");
+    EXPECT_EQ(
+        DecodeField(Bytes({ 0x49, 0, 0x66, 0, 0x6D, 0, 0x6D, 0, 0x70, 0, 0, 0 }), kShiftedTwoByte),
+        "Hello");
+    // The high byte of a cell is ignored, also where the low byte ends the text.
+    EXPECT_EQ(DecodeField(Bytes({ 0x49, 1 }), kShiftedTwoByte), "H");
+    EXPECT_EQ(DecodeField(Bytes({ 0x49, 0, 0, 7, 0x49, 0 }), kShiftedTwoByte), "H");
+    EXPECT_EQ(DecodeField("Hello", kUnshiftedOneByte), "Hello");
+    // Whatever follows the first 0 is ignored.
+    EXPECT_EQ(DecodeField(Bytes({ 'I', 0, 'I' }), kShiftedOneByte), "H");
+}
+
+TEST(DecodeField, CellOfEveryClass)
+{
+    struct Case
+    {
+        int cell;
+        std::string shifted;
+        std::string unshifted;
+    };
+    const Case cases[] = {
+        { 1, "\xFF", "\xFF" },
+        { 9, "\xFF", "\xFF" },
+        { 31, "\xFF", "\xFF" },
+        { 32, " ", " " },
+        { 33, " ", "!" },
+        { 34, "!", "\"" },
+        { 177, "\xB0", "\xB1" },
+        { 178, "<B2>", "<B2>" },
+        { 179, "<B3>", "<B3>" },
+        { 180, "<B4>", "<B4>" },
+        { 181, "\xB4", "\xB5" },
+        { 255, "\xFE", "\xFF" },
+    };
+    for (const Case &c : cases) {
+        const std::string cell(1, static_cast<char>(c.cell));
+        EXPECT_EQ(DecodeField(cell, kShiftedOneByte), c.shifted) << c.cell;
+        EXPECT_EQ(DecodeField(cell, kUnshiftedOneByte), c.unshifted) << c.cell;
+    }
+}
+
+TEST(DecodeField, FieldWithoutZeroGivesOnePiecePerCell)
+{
+    EXPECT_EQ(DecodeField(Bytes({ 179, 66, 179, 33 }), kShiftedOneByte), "<B3>A<B3> ");
+}
+
+TEST(DecodeField, OddByteCountIsAcceptedOnlyWithOneByteCells)
+{
+    EXPECT_EQ(DecodeField("Ifm", kShiftedOneByte), "Hel");
+    try {
+        DecodeField(Bytes({ 0x49, 0, 0x66 }), kShiftedTwoByte);
+        FAIL() << "no error";
+    } catch (const DocumentError &error) {
+        EXPECT_EQ(error.Failure(), DocumentFailure::Decode);
+        EXPECT_EQ(error.Title(), "Error");
+        EXPECT_EQ(error.Text(), "Internal error. Please report to " QUORVANE_CONTACT ".");
+    }
+}
+
+class ReadEdtBytesTest : public ::testing::Test
+{
+protected:
+    // Two records of a 3-character name and a 2-character code, field 2 unshifted.
+    FileType type = TestFileType({ { "Name", 3 }, { "Code", 2 } }, 2, false, 2, "&{1}");
+};
+
+TEST_F(ReadEdtBytesTest, ReadsRecordsFieldByField)
+{
+    const std::string bytes = EdtBuilder(false)
+                                  .Field("Abc", 3)
+                                  .Field("X1", 2, false)
+                                  .Field("D", 3)
+                                  .Field("", 2, false)
+                                  .bytes();
+    const Document document = ReadEdtBytes(bytes, type);
+    ASSERT_EQ(document.RecordCount, 2);
+    ASSERT_EQ(document.FieldCount, 2);
+    EXPECT_EQ(document.Texts(1, 1), "Abc");
+    EXPECT_EQ(document.Texts(2, 1), "X1");
+    EXPECT_EQ(document.Texts(1, 2), "D");
+    EXPECT_EQ(document.Texts(2, 2), "");
+    EXPECT_EQ(RecordLabel(document, 1), "0. Abc");
+    EXPECT_EQ(RecordLabel(document, 2), "1. D");
+    EXPECT_TRUE(document.Tail.empty());
+}
+
+TEST_F(ReadEdtBytesTest, ShortFileGivesNoCharactersForItsMissingBytes)
+{
+    struct Case
+    {
+        std::string bytes;
+        std::string name1, code1, name2;
+    };
+    const Case cases[] = {
+        { "", "", "", "" },
+        // The file ends inside a cell: its low byte is there and is read.
+        { EdtBuilder(false).Text("Ab").bytes() + "d", "Abc", "", "" },
+        { EdtBuilder(false).Field("Abc", 3).Text("Z", false).bytes(), "Abc", "Z", "" },
+        { EdtBuilder(false).Field("Abc", 3).Field("Z", 2, false).Text("Q").bytes(), "Abc", "Z",
+            "Q" },
+    };
+    for (const Case &c : cases) {
+        const Document document = ReadEdtBytes(c.bytes, type);
+        EXPECT_EQ(document.Texts(1, 1), c.name1);
+        EXPECT_EQ(document.Texts(2, 1), c.code1);
+        EXPECT_EQ(document.Texts(1, 2), c.name2);
+        EXPECT_EQ(document.Texts(2, 2), "");
+        EXPECT_TRUE(document.Tail.empty());
+    }
+}
+
+TEST_F(ReadEdtBytesTest, KeepsTheBytesBeyondTheLayout)
+{
+    const std::string records
+        = EdtBuilder(false).Field("A", 3).Zeros(2).Field("B", 3).Zeros(2).bytes();
+    const std::string extra = Bytes({ 'J', 0, 0, 0, 0xFF, 0xFE, 7 });
+    const Document document = ReadEdtBytes(records + extra, type);
+    EXPECT_EQ(document.Texts(1, 2), "B");
+    EXPECT_EQ(document.Tail, extra);
+}
+
+TEST_F(ReadEdtBytesTest, ReadsNoMoreThanThousandRecords)
+{
+    type.records = 1500;
+    const std::string record = EdtBuilder(false).Field("R", 3).Zeros(2).bytes();
+    std::string bytes;
+    for (int i = 0; i < 1001; ++i)
+        bytes += record;
+    const Document document = ReadEdtBytes(bytes, type);
+    EXPECT_EQ(document.RecordCount, 1000);
+    EXPECT_EQ(document.Texts(1, 1000), "R");
+    EXPECT_EQ(document.Tail, record);
+}
+
+TEST(ReadEdtBytes, AcceptsOddSizesWithOneByteCells)
+{
+    const FileType type = TestFileType({ { "A", 3 }, { "B", 1 } }, 2, true);
+    const Document document = ReadEdtBytes("IjKlMnOp", type);
+    EXPECT_EQ(document.Texts(1, 1), "HiJ");
+    EXPECT_EQ(document.Texts(2, 1), "k");
+    EXPECT_EQ(document.Texts(1, 2), "LmN");
+    EXPECT_EQ(document.Texts(2, 2), "o");
+}
+
+TEST(ReadEdtBytes, NotencodedOutsideTheFieldsShiftsEveryField)
+{
+    for (const int notencoded : { 0, 3, -1 }) {
+        const FileType type = TestFileType({ { "A", 1 }, { "B", 1 } }, 1, true, notencoded);
+        const Document document = ReadEdtBytes("IJ", type);
+        EXPECT_EQ(document.Texts(1, 1) + document.Texts(2, 1), "HI") << notencoded;
+    }
+}
+
+TEST(ReadEdtBytes, RefusesUnusableFieldSizesWithAClearMessage)
+{
+    for (const char *size : { "-5", "32768", "99999", "-0.6" }) {
+        FileType type = TestFileType({ { "Name", 3 }, { "Text", 3 } }, 1);
+        type.name = "Letters";
+        ListItemForWrite(type.contents, 4) = size;
+        try {
+            ReadEdtBytes("", type);
+            FAIL() << size;
+        } catch (const DocumentError &error) {
+            EXPECT_EQ(error.Failure(), DocumentFailure::BadFieldSize);
+            EXPECT_EQ(error.Field(), 2);
+            EXPECT_EQ(error.Text(),
+                std::string("The file type \"Letters\" gives field 2 (Text) the size \"") + size
+                    + "\"; a field size must be a number from 0 to 32767. Correct it in "
+                      "types.ini.");
+        }
+    }
+}
+
+TEST(ReadEdtFile, ReadsTheFileAtPath)
+{
+    TempDir folder;
+    const std::string path
+        = folder.write("letters.edt", EdtBuilder(true).Field("Hi", 4).Field("Yo", 4).bytes());
+    const Document document = ReadEdtFile(path, TestFileType({ { "Text", 4 } }, 2, true));
+    EXPECT_EQ(document.Texts(1, 1), "Hi");
+    EXPECT_EQ(document.Texts(1, 2), "Yo");
+}
+
+TEST(ReadEdtFile, FailureCarriesTheMessageAndTheSystemsReason)
+{
+    TempDir folder;
+    std::filesystem::create_directory(folder.file("folder.edt"));
+    ASSERT_EQ(::mkfifo(folder.file("pipe.edt").c_str(), 0600), 0);
+    struct Case
+    {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        { folder.file("missing.edt"), "No such file or directory" },
+        { folder.file("folder.edt"), "is a folder" },
+        { "/dev/zero", "is not a file" },
+        // Opening a pipe with no writer must not wait.
+        { folder.file("pipe.edt"), "is not a file" },
+    };
+    for (const Case &c : cases) {
+        try {
+            ReadEdtFile(c.path, TestFileType({ { "Text", 4 } }, 2));
+            FAIL() << c.path;
+        } catch (const DocumentError &error) {
+            EXPECT_EQ(error.Failure(), DocumentFailure::Read);
+            EXPECT_EQ(error.Title(), "Quite fatal error");
+            EXPECT_EQ(error.Text(),
+                "An error? Here? Better mail Marrow (" QUORVANE_CONTACT ") about this real quick!");
+            EXPECT_NE(error.Detail().find(c.path), std::string::npos) << error.Detail();
+            EXPECT_NE(error.Detail().find(c.reason), std::string::npos) << error.Detail();
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Long fields are decoded sixteen cells at a time; each special cell, at any position around
+// those blocks, must read as it does alone, and a 0 anywhere ends the text there.
+TEST(DecodeField, LongFieldsGiveTheTextOfTheirCells)
+{
+    const int specials[] = { 0, 1, 31, 32, 33, 177, 178, 179, 180, 181, 255 };
+    for (const bool oldformat : { true, false }) {
+        for (const bool unshifted : { false, true }) {
+            const FieldEncoding encoding { oldformat, unshifted };
+            for (const int special : specials) {
+                for (int position = 0; position < 40; ++position) {
+                    EdtBuilder cells(oldformat);
+                    for (int k = 0; k < 41; ++k)
+                        cells.Cell(k == position ? special : 'b', 0x33);
+                    const std::string text = DecodeField(cells.bytes(), encoding);
+                    const std::string letter = unshifted ? "b" : "a";
+                    std::string expected(static_cast<std::size_t>(position), letter[0]);
+                    if (special != 0) {
+                        expected
+                            += DecodeField(EdtBuilder(oldformat).Cell(special).bytes(), encoding);
+                        expected.append(static_cast<std::size_t>(40 - position), letter[0]);
+                    }
+                    ASSERT_EQ(text, expected)
+                        << "cell " << special << " at " << position << " oldformat " << oldformat
+                        << " unshifted " << unshifted;
+                }
+            }
+        }
+    }
+}
+
+} // namespace

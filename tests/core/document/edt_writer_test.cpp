@@ -1,0 +1,327 @@
+#include "document/edt_writer.h"
+
+#include "build_info.h"
+#include "document/document.h"
+#include "document/document_error.h"
+#include "document/edt_reader.h"
+#include "support/edt_builder.h"
+#include "support/folder_checks.h"
+#include "support/scripted_write_questions.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include <sys/stat.h>
+
+using namespace quorvane;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Encoded(const Document &document)
+{
+    ScriptedWriteQuestions noQuestions;
+    return EncodeDocument(document, noQuestions);
+}
+
+TEST(EncodeDocument, WritesTheBookExamples)
+{
+    Document oneByte = SetUpDocument(TestFileType({ { "Text", 8 } }, 1, true));
+    oneByte.Texts(1, 1) = "Hello";
+    EXPECT_EQ(Encoded(oneByte), Bytes({ 'I', 'f', 'm', 'm', 'p', 0, 0, 0 }));
+
+    Document twoByte = SetUpDocument(TestFileType({ { "Text", 8 } }, 1));
+    twoByte.Texts(1, 1) = "Hello";
+    EXPECT_EQ(
+        Encoded(twoByte), Bytes({ 0x49, 0, 0x66, 0, 0x6D, 0, 0x6D, 0, 0x70, 0, 0, 0, 0, 0, 0, 0 }));
+}
+
+TEST(EncodeDocument, FillsEveryFieldToItsSize)
+{
+    // Field 2 is unshifted.
+    Document document = SetUpDocument(TestFileType({ { "A", 3 }, { "B", 2 } }, 3, true, 2));
+    document.Texts(1, 1) = "abc"; // exactly the size: no terminating 0
+    document.Texts(2, 1) = "ab";
+    document.Texts(1, 2) = "<B2>ab"; // a tag is one character of the size
+    document.Texts(2, 2) = "";
+    document.Texts(0, 0) = "never written";
+    EXPECT_EQ(
+        Encoded(document), Bytes({ 'b', 'c', 'd', 'a', 'b', 178, 'b', 'c', 0, 0, 0, 0, 0, 0, 0 }));
+}
+
+TEST(EncodeDocument, TagsKeepEveryFieldWithinItsCells)
+{
+    // Sixteen characters of tags are four cells: the rest of the field stays 0 and nothing runs
+    // into the next field, nor past the last one.
+    Document document = SetUpDocument(TestFileType({ { "A", 8 }, { "B", 5 } }, 2, true));
+    document.Texts(1, 1) = "<B3><B3><B3><B3>";
+    document.Texts(1, 2) = "Hi<B2><B3>abc<B4>";
+    document.Texts(2, 2) = "<B4><B4><B4><B4><B4>";
+    EXPECT_EQ(Encoded(document),
+        EdtBuilder(true)
+            .Cells({ 179, 179, 179, 179 })
+            .Zeros(4)
+            .Zeros(5)
+            .Text("Hi")
+            .Cells({ 178, 179 })
+            .Text("abc")
+            .Cell(180)
+            .Cells({ 180, 180, 180, 180, 180 })
+            .bytes());
+}
+
+// Fields whose ends fall before, on and after the encoder's blocks of sixteen characters, with a
+// tag at every place: a field filled to its size holds exactly its cells, a shorter one keeps its
+// fill of 0, and nothing reaches into the next field.
+TEST(EncodeDocument, TagsAtEveryPlaceOfAFieldLeaveItsCellsExact)
+{
+    for (const bool oldformat : { true, false }) {
+        for (const int size : { 1, 2, 15, 16, 17, 31, 32, 33 }) {
+            const FileType type = TestFileType({ { "A", size }, { "B", 3 } }, 2, oldformat);
+            for (int place = 0; place < size; ++place) {
+                const std::string before(static_cast<std::size_t>(place), 'a');
+                const std::string after(static_cast<std::size_t>(size - place - 1), 'z');
+                Document document = SetUpDocument(type);
+                document.Texts(1, 1) = before + "<B3>" + after;
+                document.Texts(2, 1) = "b";
+                document.Texts(1, 2) = before + "<b4>";
+                const std::string expected = EdtBuilder(oldformat)
+                                                 .Text(before)
+                                                 .Cell(179)
+                                                 .Text(after)
+                                                 .Field("b", 3)
+                                                 .Text(before)
+                                                 .Cell(180)
+                                                 .Zeros(size - place - 1)
+                                                 .Zeros(3)
+                                                 .bytes();
+                ASSERT_EQ(Encoded(document), expected)
+                    << "size " << size << " tag at " << place << " oldformat " << oldformat;
+            }
+        }
+    }
+}
+
+TEST(EncodeDocument, AsksInRecordFieldAndCharacterOrder)
+{
+    Document document = SetUpDocument(TestFileType({ { "A", 4 }, { "B", 4 } }, 2, true));
+    document.Texts(2, 1) = "\n";
+    document.Texts(1, 2) = "\r\n";
+    document.Texts(2, 2) = "\r";
+    ScriptedWriteQuestions questions;
+    questions.ExpectLineBreaks({ true, false, true, false });
+    const std::string bytes = EncodeDocument(document, questions);
+    EXPECT_EQ(questions.asked, (std::vector<std::string> { "LF", "CR", "LF", "CR" }));
+    EXPECT_EQ(bytes.substr(4, 1), " ");
+    EXPECT_EQ(bytes.substr(8, 2), "\r ");
+    EXPECT_EQ(bytes.substr(12, 1), "\r");
+}
+
+TEST(EncodeDocument, KeepsTheTailAndWritesAShortFileAtFullLength)
+{
+    const FileType type = TestFileType({ { "A", 2 } }, 2);
+    const std::string records = EdtBuilder(false).Field("ab", 2).Field("c", 2).bytes();
+    const std::string tail = Bytes({ 1, 2, 3, 0, 0xFF });
+    EXPECT_EQ(Encoded(ReadEdtBytes(records + tail, type)), records + tail);
+    EXPECT_EQ(Encoded(ReadEdtBytes(records.substr(0, 3), type)),
+        EdtBuilder(false).Field("ab", 2).Zeros(2).bytes());
+}
+
+// Every cell value in every kind of field survives opening and saving, except for what the
+// format itself cannot tell apart.
+TEST(EncodeDocument, RoundTripOfEveryByteChangesOnlyWhatTheFormatCannotHold)
+{
+    for (const bool oldformat : { true, false }) {
+        for (const bool unshifted : { false, true }) {
+            const FileType type = TestFileType({ { "All", 255 } }, 1, oldformat, unshifted ? 1 : 0);
+            EdtBuilder original(oldformat);
+            EdtBuilder expected(oldformat);
+            for (int cell = 1; cell < 256; ++cell) {
+                original.Cell(cell, 0xA5);
+                int saved = cell;
+                if (cell < 32)
+                    saved = unshifted ? 255 : ' '; // control codes read as 255
+                else if (cell == 33 && !unshifted)
+                    saved = ' '; // both 32 and 33 read as a space
+                expected.Cell(saved, 0);
+            }
+            const std::string tail = "tail\x01\xFF";
+            original.Raw(tail);
+            expected.Raw(tail);
+            const Document document = ReadEdtBytes(original.bytes(), type);
+            EXPECT_EQ(Encoded(document), expected.bytes())
+                << "oldformat " << oldformat << " unshifted " << unshifted;
+        }
+    }
+}
+
+TEST(EncodeDocument, RoundTripCutsWhatFollowsTheFirstZero)
+{
+    const FileType type = TestFileType({ { "A", 4 } }, 1, true);
+    EXPECT_EQ(Encoded(ReadEdtBytes(Bytes({ 'I', 0, 'J', 'K' }), type)), Bytes({ 'I', 0, 0, 0 }));
+}
+
+TEST(EncodeDocument, RefusesATooLongTextNamingRecordAndField)
+{
+    Document document = SetUpDocument(TestFileType({ { "Name", 4 }, { "Description", 3 } }, 12));
+    document.Texts(2, 11) = "<B3>abc"; // 4 characters after translation
+    document.Texts(1, 12) = "toolong";
+    try {
+        Encoded(document);
+        FAIL() << "no error";
+    } catch (const DocumentError &error) {
+        EXPECT_EQ(error.Failure(), DocumentFailure::TooLong);
+        EXPECT_EQ(error.Record(), 11);
+        EXPECT_EQ(error.Field(), 2);
+        EXPECT_EQ(error.Title(), "Text too long");
+        EXPECT_EQ(error.Text(),
+            "Record 11, field 2 (Description): the text takes 4 characters, but the field "
+            "holds 3. Shorten it and save again; nothing was saved.");
+    }
+}
+
+class WriteEdtFileTest : public ::testing::Test
+{
+protected:
+    WriteEdtFileTest()
+    {
+        document.Texts(1, 1) = "Hi";
+        document.Texts(1, 2) = "Yo";
+    }
+
+    std::string Save(WriteQuestions &questions, WriteOutcome expected = WriteOutcome::Written)
+    {
+        EXPECT_EQ(WriteEdtFile(target, document, questions), expected);
+        return ReadWholeFile(target);
+    }
+
+    TempDir folder;
+    std::string target = folder.file("letters.edt");
+    Document document = SetUpDocument(TestFileType({ { "Text", 4 } }, 2, true));
+    const std::string newBytes = EdtBuilder(true).Field("Hi", 4).Field("Yo", 4).bytes();
+    const std::string oldBytes = "old content";
+};
+
+TEST_F(WriteEdtFileTest, CreatesAFileThatDoesNotExistWithoutQuestions)
+{
+    ScriptedWriteQuestions questions;
+    EXPECT_EQ(Save(questions), newBytes);
+    EXPECT_TRUE(questions.asked.empty());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0666 & ~mask));
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
+}
+
+TEST_F(WriteEdtFileTest, ReplacesAFileKeepingItsPermissions)
+{
+    folder.write("letters.edt", oldBytes);
+    fs::permissions(target, static_cast<fs::perms>(0640));
+    ScriptedWriteQuestions questions;
+    EXPECT_EQ(Save(questions), newBytes);
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0640));
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
+}
+
+TEST_F(WriteEdtFileTest, ReadOnlyFileFollowsTheAnswer)
+{
+    // No keeps every former permission bit; Yes gives back the owner's write permission alone.
+    struct Case
+    {
+        fs::perms before;
+        ReadOnlyAnswer answer;
+        bool written;
+        fs::perms after;
+    };
+    const Case cases[] = {
+        { static_cast<fs::perms>(0444), ReadOnlyAnswer::Yes, true, static_cast<fs::perms>(0644) },
+        { static_cast<fs::perms>(0444), ReadOnlyAnswer::No, true, static_cast<fs::perms>(0444) },
+        { static_cast<fs::perms>(0444), ReadOnlyAnswer::Cancel, false,
+            static_cast<fs::perms>(0444) },
+        { static_cast<fs::perms>(0400), ReadOnlyAnswer::Yes, true, static_cast<fs::perms>(0600) },
+        { static_cast<fs::perms>(0440), ReadOnlyAnswer::No, true, static_cast<fs::perms>(0440) },
+    };
+    for (const Case &c : cases) {
+        fs::remove(target);
+        folder.write("letters.edt", oldBytes);
+        fs::permissions(target, c.before);
+        ScriptedWriteQuestions questions;
+        questions.ExpectReadOnly(c.answer);
+        const std::string bytes
+            = Save(questions, c.written ? WriteOutcome::Written : WriteOutcome::Cancelled);
+        EXPECT_EQ(bytes, c.written ? newBytes : oldBytes);
+        EXPECT_EQ(Permissions(target), c.after);
+        EXPECT_EQ(questions.asked, std::vector<std::string> { "read-only" });
+        EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
+    }
+}
+
+TEST_F(WriteEdtFileTest, ReadOnlyQuestionComesBeforeTheLineBreakQuestions)
+{
+    folder.write("letters.edt", oldBytes);
+    fs::permissions(target, static_cast<fs::perms>(0444));
+    document.Texts(1, 2) = "a\nb";
+    ScriptedWriteQuestions questions;
+    questions.ExpectReadOnly(ReadOnlyAnswer::No).ExpectLineBreaks({ true });
+    Save(questions);
+    EXPECT_EQ(questions.asked, (std::vector<std::string> { "read-only", "LF" }));
+}
+
+TEST_F(WriteEdtFileTest, TooLongTextTouchesNothingAndAsksNothing)
+{
+    folder.write("letters.edt", oldBytes);
+    fs::permissions(target, static_cast<fs::perms>(0444));
+    document.Texts(1, 2) = "a\nbcd";
+    ScriptedWriteQuestions questions;
+    EXPECT_THROW(WriteEdtFile(target, document, questions), DocumentError);
+    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_EQ(ReadWholeFile(target), oldBytes);
+    EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0444));
+}
+
+TEST_F(WriteEdtFileTest, SavingThroughALinkReplacesTheFileItPointsTo)
+{
+    folder.write("letters.edt", oldBytes);
+    const std::string link = folder.file("link.edt");
+    fs::create_symlink("letters.edt", link);
+    ScriptedWriteQuestions questions;
+    EXPECT_EQ(WriteEdtFile(link, document, questions), WriteOutcome::Written);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(ReadWholeFile(target), newBytes);
+}
+
+TEST_F(WriteEdtFileTest, FailureReportsTheSystemsReasonAndLeavesTheDiskAsItWas)
+{
+    fs::create_directory(folder.file("folder.edt"));
+    struct Case
+    {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        { folder.file("folder.edt"), "is a folder" },
+        { folder.file("no such folder/letters.edt"), "No such file or directory" },
+    };
+    for (const Case &c : cases) {
+        ScriptedWriteQuestions questions;
+        try {
+            WriteEdtFile(c.path, document, questions);
+            FAIL() << c.path;
+        } catch (const DocumentError &error) {
+            EXPECT_EQ(error.Failure(), DocumentFailure::Write);
+            EXPECT_EQ(error.Title(), "Quite fatal error");
+            EXPECT_EQ(error.Text(),
+                "An error? Here? Please mail me (" QUORVANE_CONTACT ") about this real quick!");
+            EXPECT_NE(error.Detail().find(c.reason), std::string::npos) << error.Detail();
+        }
+        EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "folder.edt" });
+        EXPECT_TRUE(fs::is_empty(folder.file("folder.edt")));
+    }
+}
+
+} // namespace

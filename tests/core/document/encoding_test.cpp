@@ -1,0 +1,197 @@
+#include "document/encoding.h"
+
+#include "document/edt_reader.h"
+#include "support/edt_builder.h"
+#include "support/scripted_write_questions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+std::string Encode(std::string_view text, FieldEncoding encoding, WriteQuestions &questions)
+{
+    std::string out;
+    EncodeField(text, encoding, questions, out);
+    return out;
+}
+
+std::string Encode(std::string_view text, FieldEncoding encoding)
+{
+    ScriptedWriteQuestions noQuestions;
+    return Encode(text, encoding, noQuestions);
+}
+
+constexpr FieldEncoding kShiftedOneByte { true, false };
+constexpr FieldEncoding kUnshiftedOneByte { true, true };
+constexpr FieldEncoding kShiftedTwoByte { false, false };
+
+TEST(EncodeField, ShiftsPrintableCharactersOfShiftedFieldsOnly)
+{
+    EXPECT_EQ(Encode("Hi!", kShiftedOneByte), Bytes({ 73, 106, 34 }));
+    EXPECT_EQ(Encode("Hi!", kShiftedTwoByte), Bytes({ 0x49, 0, 0x6A, 0, 0x22, 0 }));
+    EXPECT_EQ(Encode("Hi!", kUnshiftedOneByte), Bytes({ 72, 105, 33 }));
+    EXPECT_EQ(Encode("a b", kShiftedOneByte), Bytes({ 98, 32, 99 }));
+    EXPECT_EQ(Encode(" ", kUnshiftedOneByte), Bytes({ 32 }));
+}
+
+TEST(EncodeField, CellOfEveryCharacterClass)
+{
+    struct Case
+    {
+        int character;
+        int shifted;
+        int unshifted;
+    };
+    const Case cases[] = {
+        { 1, 1, 1 },
+        { 9, 9, 9 },
+        { 31, 31, 31 },
+        { 32, 32, 32 },
+        { 33, 34, 33 },
+        { 176, 177, 176 },
+        { 177, 178, 177 },
+        // Formatting codes typed directly stay codes.
+        { 178, 178, 178 },
+        { 179, 179, 179 },
+        // A plain 180 is no tag: shifted it becomes 181, which reads back as 180.
+        { 180, 181, 180 },
+        { 181, 182, 181 },
+        { 254, 255, 254 },
+        // 255, the mark of a stored control code, has no shifted cell: it becomes a space.
+        { 255, 32, 255 },
+    };
+    for (const Case &c : cases) {
+        const std::string text(1, static_cast<char>(c.character));
+        EXPECT_EQ(Encode(text, kShiftedOneByte), Bytes({ c.shifted })) << c.character;
+        EXPECT_EQ(Encode(text, kUnshiftedOneByte), Bytes({ c.unshifted })) << c.character;
+    }
+}
+
+TEST(EncodeField, TagsBecomeUnshiftedCodesInTheSamePass)
+{
+    EXPECT_EQ(Encode("<B2>a<b3><B4>", kShiftedOneByte), Bytes({ 178, 98, 179, 180 }));
+    // The cells 179, 66, 179 read as <B3>A<B3> and are written back as the same cells.
+    EXPECT_EQ(Encode("<B3>A<B3>", kShiftedOneByte), Bytes({ 179, 66, 179 }));
+    EXPECT_EQ(Encode("<B4>", kUnshiftedOneByte), Bytes({ 180 }));
+    EXPECT_EQ(Encode("<B4>", kShiftedTwoByte), Bytes({ 180, 0 }));
+    // The tag's characters are not shifted one by one, and a non-tag stays text.
+    EXPECT_EQ(Encode("<B5>", kShiftedOneByte), Bytes({ 61, 67, 54, 63 }));
+    // "<B4>" and a typed 180 stay apart in a shifted field.
+    EXPECT_EQ(Encode("<B4>\xB4", kShiftedOneByte), Bytes({ 180, 181 }));
+}
+
+TEST(EncodeField, AsksAboutEveryLineBreakInOrder)
+{
+    ScriptedWriteQuestions questions;
+    questions.ExpectLineBreaks({ true, true, false, false });
+    const std::string cells = Encode("a\r\nb\r\n", kShiftedOneByte, questions);
+    EXPECT_EQ(cells, Bytes({ 98, 32, 32, 99, 13, 10 }));
+    EXPECT_EQ(questions.asked, (std::vector<std::string> { "CR", "LF", "CR", "LF" }));
+    // Written anyway, they read back as the mark of a control code.
+    EXPECT_EQ(DecodeField(cells, kShiftedOneByte), "a  b\xFF\xFF");
+
+    ScriptedWriteQuestions unshifted;
+    unshifted.ExpectLineBreaks({ false, true });
+    EXPECT_EQ(Encode("\n\n", { false, true }, unshifted), Bytes({ 10, 0, 32, 0 }));
+}
+
+TEST(EncodeField, AppendsToWhatIsThere)
+{
+    std::string out = "xy";
+    ScriptedWriteQuestions questions;
+    EncodeField("A", kShiftedTwoByte, questions, out);
+    EXPECT_EQ(out, "xy" + Bytes({ 66, 0 }));
+}
+
+// What is written reads back as what was typed, apart from the normalisations the format forces.
+TEST(EncodeField, ReadsBackAsTyped)
+{
+    struct Case
+    {
+        std::string typed;
+        std::string readBack;
+    };
+    const Case cases[] = {
+        { "Hello, world!", "Hello, world!" },
+        { "\xB0", "\xB0" }, // 176
+        { "\xB1", "<B2>" }, // 177 is stored as the line-feed code
+        { "\xB2\xB3", "<B2><B3>" },
+        { "\xB4", "\xB4" },
+        { "<b4>", "<B4>" },
+        { "\t", "\xFF" },
+        { "\xFF", " " },
+    };
+    for (const FieldEncoding encoding : { kShiftedOneByte, kShiftedTwoByte }) {
+        for (const Case &c : cases)
+            EXPECT_EQ(DecodeField(Encode(c.typed, encoding), encoding), c.readBack) << c.typed;
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct Surrounding
+{
+    std::size_t position;
+    std::string after;
+};
+
+// Where a special character goes: every place of a short text; and every place of a text long
+// enough for the encoder to store whole blocks past a tag, followed by plain characters or by a
+// run of tags, which leaves the fewest cells to overwrite what such a block left behind.
+std::vector<Surrounding> Surroundings()
+{
+    std::string tags;
+    for (int k = 0; k < 30; ++k)
+        tags += "<B3>";
+    std::vector<Surrounding> surroundings;
+    for (std::size_t position = 0; position < 40; ++position)
+        surroundings.push_back({ position, std::string(40 - position, 'z') });
+    for (std::size_t position = 0; position < 90; ++position) {
+        surroundings.push_back({ position, std::string(100, 'z') });
+        surroundings.push_back({ position, tags + "z" });
+        surroundings.push_back({ position, "zz" + tags });
+    }
+    return surroundings;
+}
+
+// Long texts go through the encoder sixteen characters at a time; each special character, at any
+// position around those blocks, must give the same cells as when it is encoded alone, and nothing
+// may be written past the text's cells (tags make the text shorter than its characters).
+TEST(EncodeField, LongTextsGiveTheCellsOfTheirCharacters)
+{
+    const std::string specials[] = { "<B2>", "<b4>", "<B3><B3><B3><B3>", "<", "<B5>", "\n", "\x1F",
+        " ", "!", "\xB2", "\xB3", "\xB4", "\xB5", "\xFE", "\xFF" };
+    for (const bool oldformat : { true, false }) {
+        for (const bool unshifted : { false, true }) {
+            const FieldEncoding encoding { oldformat, unshifted };
+            const std::size_t width = oldformat ? 1 : 2;
+            for (const std::string &special : specials) {
+                for (const auto &[position, after] : Surroundings()) {
+                    const std::string before(position, 'a');
+                    const std::string text = before + special + after;
+                    std::string cells(text.size() * width, '\0');
+                    ScriptedWriteQuestions questions;
+                    questions.ExpectLineBreaks({ true });
+                    const std::size_t count
+                        = EncodeFieldInto(text, encoding, questions, cells.data());
+                    ScriptedWriteQuestions alone;
+                    alone.ExpectLineBreaks({ true });
+                    const std::string pieces = Encode(before, encoding)
+                        + Encode(special, encoding, alone) + Encode(after, encoding);
+                    ASSERT_EQ(cells, pieces + std::string(cells.size() - count * width, '\0'))
+                        << "special " << special << " at " << position << " oldformat " << oldformat
+                        << " unshifted " << unshifted;
+                }
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// Saving under faults no one types by hand: a full disk, a folder without write permission, a
+// target that is a folder or changes while the user answers a question, and a process killed
+// in the middle of saving. After each, the target holds its old bytes or the complete new ones,
+// and no temporary file stays behind where the writer could remove it.
+#include "build_info.h"
+#include "document/document.h"
+#include "document/document_error.h"
+#include "document/edt_writer.h"
+#include "document/write_questions.h"
+#include "support/edt_builder.h"
+#include "support/folder_checks.h"
+#include "support/scripted_write_questions.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <set>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace quorvane;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers every question the same way, for saves in a child process where no test assertion
+// reaches the parent.
+class FixedAnswers : public WriteQuestions
+{
+public:
+    explicit FixedAnswers(ReadOnlyAnswer readOnly = ReadOnlyAnswer::No)
+        : m_readOnly(readOnly)
+    {
+    }
+    ReadOnlyAnswer RemoveReadOnly() override { return m_readOnly; }
+    bool ConvertLineBreak(LineBreak) override { return true; }
+
+private:
+    ReadOnlyAnswer m_readOnly;
+};
+
+// The largest document the format allows: 1000 records of ten 400-character fields, 8 MB.
+Document LargestDocument(char letter)
+{
+    Document document = SetUpDocument(
+        TestFileType({ { "A", 400 }, { "B", 400 }, { "C", 400 }, { "D", 400 }, { "E", 400 },
+                         { "F", 400 }, { "G", 400 }, { "H", 400 }, { "I", 400 }, { "J", 400 } },
+            1000));
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        for (int field = 1; field <= document.FieldCount; ++field)
+            document.Texts(field, record) = std::string(400, letter);
+    }
+    return document;
+}
+
+std::string Encoded(const Document &document)
+{
+    FixedAnswers answers;
+    return EncodeDocument(document, answers);
+}
+
+// What a save in a child process reported: the DocumentError's failure and detail, or "written".
+struct ChildReport
+{
+    bool exited = false;
+    std::string message;
+};
+
+// Runs body in a child process and returns what it wrote back; the child ends when body returns.
+ChildReport RunInChild(const std::function<std::string()> &body)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string message;
+        try {
+            message = body();
+        } catch (const DocumentError &error) {
+            message = error.Title() + " | " + error.Text() + " | " + error.Detail();
+        } catch (const std::exception &error) {
+            message = std::string("unexpected: ") + error.what();
+        }
+        const ssize_t written = ::write(channel[1], message.data(), message.size());
+        ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    ChildReport report;
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.message.append(buffer, static_cast<std::size_t>(count));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    report.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return report;
+}
+
+const std::string kWriteFailure
+    = "Quite fatal error | An error? Here? Please mail me (" QUORVANE_CONTACT
+      ") about this real quick! | ";
+
+class SaveFaultsTest : public ::testing::Test
+{
+protected:
+    TempDir folder;
+    std::string target = folder.file("letters.edt");
+    const std::string oldBytes = "the old content of the file";
+    Document document = SetUpDocument(TestFileType({ { "Text", 40 } }, 3, true));
+};
+
+TEST_F(SaveFaultsTest, FullDiskKeepsTheOldFile)
+{
+    // What the user sees: the write failure with "File too large"; on disk: the old bytes, still
+    // read-only after the answer No, and no temporary file.
+    folder.write("letters.edt", oldBytes);
+    fs::permissions(target, static_cast<fs::perms>(0444));
+    const Document largest = LargestDocument('n');
+    const ChildReport report = RunInChild([&] {
+        const rlimit limit { 4096, 4096 };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        FixedAnswers answers(ReadOnlyAnswer::No);
+        WriteEdtFile(target, largest, answers);
+        return std::string("written");
+    });
+    ASSERT_TRUE(report.exited);
+    EXPECT_EQ(report.message.substr(0, kWriteFailure.size()), kWriteFailure);
+    EXPECT_NE(report.message.find("File too large"), std::string::npos) << report.message;
+    EXPECT_EQ(ReadWholeFile(target), oldBytes);
+    EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0444));
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
+}
+
+TEST_F(SaveFaultsTest, FolderWithoutWritePermissionKeepsTheOldFile)
+{
+    // What the user sees: the write failure with "Permission denied"; on disk: the old bytes.
+    const std::string locked = folder.file("locked");
+    fs::create_directory(locked);
+    const std::string lockedTarget = folder.write("locked/letters.edt", oldBytes);
+    fs::permissions(folder.path(), static_cast<fs::perms>(0755));
+    fs::permissions(locked, static_cast<fs::perms>(0555));
+    const ChildReport report = RunInChild([&] {
+        // Root writes anywhere, so the save runs as an ordinary user when the tests run as root.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return std::string("cannot drop root");
+        FixedAnswers answers;
+        WriteEdtFile(lockedTarget, document, answers);
+        return std::string("written");
+    });
+    ASSERT_TRUE(report.exited);
+    if (report.message == "cannot drop root")
+        GTEST_SKIP() << "running as root and cannot become an ordinary user";
+    EXPECT_EQ(report.message.substr(0, kWriteFailure.size()), kWriteFailure);
+    EXPECT_NE(report.message.find("Permission denied"), std::string::npos) << report.message;
+    EXPECT_EQ(ReadWholeFile(lockedTarget), oldBytes);
+    EXPECT_EQ(FileNames(locked), std::set<std::string> { "letters.edt" });
+}
+
+TEST_F(SaveFaultsTest, TargetThatIsNoFileIsLeftAlone)
+{
+    // What the user sees: the write failure naming the target; on disk: the folder with what it
+    // holds, and the pipe, as they were.
+    fs::create_directory(folder.file("folder.edt"));
+    folder.write("folder.edt/inside", oldBytes);
+    ASSERT_EQ(::mkfifo(folder.file("pipe.edt").c_str(), 0600), 0);
+    struct Case
+    {
+        std::string name;
+        std::string reason;
+    };
+    const Case cases[] = { { "folder.edt", "is a folder" }, { "pipe.edt", "is not a file" } };
+    for (const Case &c : cases) {
+        const std::string path = folder.file(c.name);
+        ScriptedWriteQuestions questions;
+        try {
+            WriteEdtFile(path, document, questions);
+            FAIL() << "saved over " << c.name;
+        } catch (const DocumentError &error) {
+            EXPECT_EQ(error.Failure(), DocumentFailure::Write);
+            EXPECT_EQ(error.Detail(), "\"" + path + "\" " + c.reason);
+        }
+    }
+    EXPECT_EQ(FileNames(folder.file("folder.edt")), std::set<std::string> { "inside" });
+    EXPECT_TRUE(fs::is_fifo(folder.file("pipe.edt")));
+    EXPECT_EQ(FileNames(folder.path()), (std::set<std::string> { "folder.edt", "pipe.edt" }));
+}
+
+TEST_F(SaveFaultsTest, TargetThatVanishesDuringTheQuestionIsCreated)
+{
+    // What the user sees: nothing beyond the question; on disk: the new file, read-only as the
+    // answer No asked.
+    folder.write("letters.edt", oldBytes);
+    fs::permissions(target, static_cast<fs::perms>(0444));
+    ScriptedWriteQuestions questions;
+    questions.ExpectReadOnly(ReadOnlyAnswer::No);
+    questions.duringReadOnly = [&] { fs::remove(target); };
+    EXPECT_EQ(WriteEdtFile(target, document, questions), WriteOutcome::Written);
+    EXPECT_EQ(ReadWholeFile(target), Encoded(document));
+    EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0444));
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
+}
+
+TEST_F(SaveFaultsTest, TargetReplacedByAFolderDuringTheQuestionIsLeftAlone)
+{
+    // What the user sees: the write failure "cannot replace"; on disk: the folder, and no
+    // temporary file.
+    folder.write("letters.edt", oldBytes);
+    fs::permissions(target, static_cast<fs::perms>(0444));
+    ScriptedWriteQuestions questions;
+    questions.ExpectReadOnly(ReadOnlyAnswer::Yes);
+    questions.duringReadOnly = [&] {
+        fs::remove(target);
+        fs::create_directory(target);
+    };
+    try {
+        WriteEdtFile(target, document, questions);
+        FAIL() << "saved over a folder";
+    } catch (const DocumentError &error) {
+        EXPECT_EQ(error.Failure(), DocumentFailure::Write);
+        EXPECT_NE(error.Detail().find("cannot replace"), std::string::npos) << error.Detail();
+    }
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
+}
+
+TEST_F(SaveFaultsTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile)
+{
+    // On disk after each kill: the old bytes or the complete new ones. A killed writer cannot
+    // remove its temporary file; the next save never reuses its name.
+    const Document largest = LargestDocument('n');
+    const std::string oldLargest = Encoded(LargestDocument('o'));
+    const std::string newLargest = Encoded(largest);
+    const auto start = std::chrono::steady_clock::now();
+    FixedAnswers answers;
+    WriteEdtFile(target, largest, answers);
+    const auto saveTime = std::chrono::steady_clock::now() - start;
+
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<long> delay(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 2).count());
+    int oldSeen = 0;
+    int newSeen = 0;
+    int temporaryLeft = 0;
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        folder.write("letters.edt", oldLargest);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            FixedAnswers childAnswers;
+            WriteEdtFile(target, largest, childAnswers);
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string bytes = ReadWholeFile(target);
+        ASSERT_TRUE(bytes == oldLargest || bytes == newLargest)
+            << "attempt " << attempt << ": " << bytes.size() << " bytes of something else";
+        (bytes == oldLargest ? oldSeen : newSeen)++;
+        for (const std::string &name : FileNames(folder.path())) {
+            if (name != "letters.edt")
+                temporaryLeft += fs::remove(folder.file(name));
+        }
+    }
+    std::cout << "killed saves: " << oldSeen << " left the old file, " << newSeen
+              << " the new one, " << temporaryLeft << " were stopped with the temporary file\n";
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "document/tags.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+
+namespace {
+
+const std::string kLf(1, '\xB2');
+const std::string kBold(1, '\xB3');
+const std::string kCenter(1, '\xB4');
+
+TEST(TagsToCodes, TranslatesExactlyTheThreeTags)
+{
+    struct Case
+    {
+        std::string text;
+        std::string coded;
+    };
+    const Case cases[] = {
+        { "<B2>", kLf },
+        { "<b2>", kLf },
+        { "<B3>", kBold },
+        { "<b3>", kBold },
+        { "<B4>", kCenter },
+        { "<b4>", kCenter },
+        { "a<B3>b", "a" + kBold + "b" },
+        { "<B3>bold<B3>", kBold + "bold" + kBold },
+        // Not tags: written unchanged, the ">" included.
+        { "<B5>", "<B5>" },
+        { "<B22>", "<B22>" },
+        { "< B2>", "< B2>" },
+        { "<B2 >", "<B2 >" },
+        { "<C2>", "<C2>" },
+        { "text <B3", "text <B3" },
+        { "<", "<" },
+        { "<B", "<B" },
+        // A second "<" restarts the tag.
+        { "<<B3>", "<" + kBold },
+        { "<a<B4>", "<a" + kCenter },
+        { "<B2<B3>>", "<B2" + kBold + ">" },
+        { "no tags at all", "no tags at all" },
+        { "", "" },
+        // Codes typed directly pass unchanged.
+        { kLf + kBold, kLf + kBold },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TagsToCodes(c.text), c.coded) << c.text;
+}
+
+TEST(TagsToCodes, CodedLengthCountsEachTagAsOneCharacter)
+{
+    EXPECT_EQ(CodedLength("<B2>"), 1u);
+    EXPECT_EQ(CodedLength("a<b3>b<B4>c<B5>"), 9u);
+    EXPECT_EQ(CodedLength("<<B3"), 4u);
+    EXPECT_EQ(CodedLength(""), 0u);
+}
+
+// Long texts are counted a block at a time, with a look three characters ahead for the end of a
+// tag; a tag at any place around the blocks and the end of the text counts as TagsToCodes
+// translates it.
+TEST(TagsToCodes, CodedLengthOfLongTextsIsTheTranslatedLength)
+{
+    const std::string pieces[] = { "<B2>", "<b4>", "<B3><B3>", "<B5>", "<", "<B", "<B3", "<<B3>" };
+    for (const std::string &piece : pieces) {
+        for (std::size_t position = 0; position < 50; ++position) {
+            for (const std::size_t after : { 0, 1, 2, 3, 20 }) {
+                const std::string text
+                    = std::string(position, 'a') + piece + std::string(after, '>');
+                EXPECT_EQ(CodedLength(text), TagsToCodes(text).size())
+                    << piece << " at " << position << " before " << after;
+            }
+        }
+    }
+}
+
+TEST(TagsToCodes, TagOfCodeIsTheReverse)
+{
+    for (int code = 0; code < 256; ++code) {
+        const std::string_view tag = TagOfCode(static_cast<unsigned char>(code));
+        if (tag.empty())
+            continue;
+        EXPECT_EQ(TagsToCodes(tag), std::string(1, static_cast<char>(code)));
+    }
+    EXPECT_EQ(TagOfCode(178), "<B2>");
+    EXPECT_EQ(TagOfCode(179), "<B3>");
+    EXPECT_EQ(TagOfCode(180), "<B4>");
+    EXPECT_TRUE(TagOfCode(181).empty());
+    EXPECT_TRUE(TagOfCode(0).empty());
+}
+
+} // namespace

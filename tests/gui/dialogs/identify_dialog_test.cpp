@@ -1,0 +1,331 @@
+// The Identify dialog: the highlighted row's labels, Ok's enabling, and the choice each way of
+// leaving the dialog hands back; its state carries over between showings.
+
+#include "catalogue/catalogue.h"
+#include "dialogs/identify_dialog.h"
+#include "support/qt_code_page.h"
+
+#include "support/scripted_prompts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvane;
+
+namespace {
+
+FileType Entry(const char *name, const char *filename, int16_t records)
+{
+    FileType entry;
+    entry.name = name;
+    entry.filename = filename;
+    entry.records = records;
+    return entry;
+}
+
+// Three entries; the third has no records key and so reads 0.
+Catalogue ThreeTypes()
+{
+    Catalogue catalogue;
+    catalogue.FileTypes.push_back(Entry("E-mails", "email.edt", 299));
+    catalogue.FileTypes.push_back(Entry("Sector names", "[sector]*.edt,sectors.edt", 256));
+    catalogue.FileTypes.push_back(Entry("Loose texts", "", 0));
+    return catalogue;
+}
+
+// A real double-click: the second press arrives as the double-click event.
+void DoubleClickRow(QListWidget &list, int row)
+{
+    const QPoint centre = list.visualItemRect(list.item(row)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centre);
+}
+
+// The dialog as start-up leaves it: one row per entry, in catalogue order.
+std::unique_ptr<IdentifyDialog> LoadedDialog(const Catalogue &catalogue)
+{
+    auto dialog = std::make_unique<IdentifyDialog>(catalogue);
+    for (int i = 1; i <= catalogue.FileTypeCount(); ++i)
+        dialog->AddTypeName(ToQString(catalogue.FileTypes[static_cast<size_t>(i)].name));
+    return dialog;
+}
+
+} // namespace
+
+class IdentifyDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dialog = LoadedDialog(m_catalogue);
+        m_list = m_dialog->findChild<QListWidget *>(QStringLiteral("List1"));
+        m_ok = m_dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
+        m_cancel = m_dialog->findChild<QPushButton *>(QStringLiteral("Command2"));
+        QVERIFY(m_list && m_ok && m_cancel);
+    }
+
+    void cleanup()
+    {
+        m_dialog.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void firstShowingHasNoChoiceYet()
+    {
+        Show();
+        QCOMPARE(m_list->count(), 3);
+        QCOMPARE(m_list->item(0)->text(), QStringLiteral("E-mails"));
+        QCOMPARE(m_list->item(2)->text(), QStringLiteral("Loose texts"));
+        QVERIFY(!m_ok->isEnabled());
+        QCOMPARE(FilenameLabel(), QStringLiteral("not available"));
+        QCOMPARE(RecordsLabel(), QStringLiteral("not available"));
+    }
+
+    void clickingARowShowsItsEntryAndOkChoosesIt()
+    {
+        Show();
+        ClickRow(1);
+        QCOMPARE(FilenameLabel(), QStringLiteral("[sector]*.edt,sectors.edt"));
+        QCOMPARE(RecordsLabel(), QStringLiteral("256"));
+        QVERIFY(m_ok->isEnabled());
+
+        ClickRow(2);
+        QCOMPARE(FilenameLabel(), QString());
+        QCOMPARE(RecordsLabel(), QStringLiteral("0"));
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 3);
+    }
+
+    void doubleClickChoosesTheRowAtOnce()
+    {
+        Show();
+        DoubleClickRow(*m_list, 0);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 1);
+    }
+
+    void keysLeaveTheDialog_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter presses Ok") << int(Qt::Key_Return) << 2;
+        QTest::newRow("keypad Enter presses Ok") << int(Qt::Key_Enter) << 2;
+        QTest::newRow("Esc cancels a highlighted row") << int(Qt::Key_Escape) << 0;
+    }
+
+    // Open highlights the row of the matched type from code before showing the dialog.
+    void keysLeaveTheDialog()
+    {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        m_dialog->HighlightRow(1);
+        QCOMPARE(FilenameLabel(), QStringLiteral("[sector]*.edt,sectors.edt"));
+        QVERIFY(m_ok->isEnabled());
+        Show();
+        QCOMPARE(QApplication::focusWidget(), m_list);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->SelectedTypeIndex(), result);
+    }
+
+    void arrowKeysMoveTheHighlight()
+    {
+        m_dialog->HighlightRow(0);
+        Show();
+        QTest::keyClick(m_list, Qt::Key_Down);
+        QCOMPARE(RecordsLabel(), QStringLiteral("256"));
+        QTest::keyClick(m_list, Qt::Key_Down);
+        QCOMPARE(RecordsLabel(), QStringLiteral("0"));
+        QTest::keyClick(m_list, Qt::Key_Up);
+        QTest::keyClick(m_list, Qt::Key_Return);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 2);
+    }
+
+    // With no row highlighted, the list's focus frame sits on the first row without highlighting
+    // it; the first key that moves upwards or down must highlight that row, not skip it.
+    void firstKeyHighlightsTheFirstRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("records");
+        QTest::addColumn<int>("result");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Down") << int(Qt::Key_Down) << none << QStringLiteral("299") << 1;
+        QTest::newRow("keypad Down")
+            << int(Qt::Key_Down) << int(Qt::KeypadModifier) << QStringLiteral("299") << 1;
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << QStringLiteral("299") << 1;
+        QTest::newRow("Home") << int(Qt::Key_Home) << none << QStringLiteral("299") << 1;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << QStringLiteral("299") << 1;
+        QTest::newRow("End goes to the last row")
+            << int(Qt::Key_End) << none << QStringLiteral("0") << 3;
+    }
+
+    void firstKeyHighlightsTheFirstRow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, records);
+        QFETCH(int, result);
+        Show();
+        QCOMPARE(QApplication::focusWidget(), m_list);
+        QTest::keyClick(m_list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(RecordsLabel(), records);
+        QVERIFY(m_ok->isEnabled());
+        QTest::keyClick(m_list, Qt::Key_Return);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), result);
+    }
+
+    // After an Open that highlighted no row, the row of the earlier choice is still the list's
+    // current one; Down starts again from the first row.
+    void downAfterTheHighlightWasClearedStartsAtTheFirstRow()
+    {
+        m_dialog->HighlightRow(2);
+        m_dialog->HighlightRow(-1);
+        Show();
+        QTest::keyClick(m_list, Qt::Key_Down);
+        QTest::keyClick(m_list, Qt::Key_Return);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 1);
+    }
+
+    void enterDoesNothingWhileOkIsDisabled()
+    {
+        Show();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(m_dialog->isVisible());
+        QTest::mouseClick(m_cancel, Qt::LeftButton);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 0);
+    }
+
+    void stateCarriesOverToTheNextShowing()
+    {
+        Show();
+        ClickRow(1);
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 2);
+
+        Show();
+        QCOMPARE(m_list->currentRow(), 1);
+        QVERIFY(m_list->item(1)->isSelected());
+        QCOMPARE(RecordsLabel(), QStringLiteral("256"));
+        QVERIFY(m_ok->isEnabled());
+        QTest::mouseClick(m_cancel, Qt::LeftButton);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 0);
+    }
+
+    // Open with no matched type shows the dialog with no row highlighted; Ok then chooses nothing.
+    void okWithoutAHighlightedRowChoosesNothing()
+    {
+        Show();
+        ClickRow(0);
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 1);
+
+        m_dialog->HighlightRow(-1);
+        Show();
+        QVERIFY(m_list->selectedItems().isEmpty());
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 0);
+
+        // The next Open matches the first type again: its row, still the current one, is
+        // highlighted anew.
+        m_dialog->HighlightRow(0);
+        Show();
+        QVERIFY(m_list->item(0)->isSelected());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 1);
+    }
+
+    void emptyCatalogueLeavesOnlyCancel()
+    {
+        const Catalogue empty;
+        const std::unique_ptr<IdentifyDialog> dialog = LoadedDialog(empty);
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("List1"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
+        dialog->HighlightRow(0);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->SelectedTypeIndex(), 0);
+    }
+
+    // There is no close box, but a close asked for by the window system (Alt+F4) is a Cancel.
+    void windowSystemCloseIsACancel()
+    {
+        m_dialog->HighlightRow(0);
+        Show();
+        QTest::mouseClick(m_ok, Qt::LeftButton);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 1);
+
+        Show();
+        QCloseEvent close;
+        // notify(), not sendEvent(), which would clear the spontaneous mark.
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::instance()->notify(m_dialog.get(), &close);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 0);
+    }
+
+    // Through the prompts the dialog is shown the way New and Open show it.
+    void shownThroughThePrompts()
+    {
+        ScriptedPrompts prompts;
+        prompts.ExpectShowModal(QStringLiteral("Form2"), [](QDialog &dialog) {
+            auto *list = dialog.findChild<QListWidget *>(QStringLiteral("List1"));
+            DoubleClickRow(*list, 2);
+        });
+        prompts.ShowModal(*m_dialog);
+        QVERIFY(prompts.VerifyAllConsumed());
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 3);
+    }
+
+private:
+    void Show()
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    }
+
+    QPoint RowCentre(int row) const { return m_list->visualItemRect(m_list->item(row)).center(); }
+
+    void ClickRow(int row)
+    {
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, RowCentre(row));
+    }
+
+    QString FilenameLabel() const
+    {
+        return m_dialog->findChild<QLabel *>(QStringLiteral("Label2"))->text();
+    }
+
+    QString RecordsLabel() const
+    {
+        return m_dialog->findChild<QLabel *>(QStringLiteral("Label4"))->text();
+    }
+
+    const Catalogue m_catalogue = ThreeTypes();
+    std::unique_ptr<IdentifyDialog> m_dialog;
+    QListWidget *m_list = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+};
+
+QTEST_MAIN(IdentifyDialogTest)
+#include "identify_dialog_test.moc"

@@ -1,0 +1,175 @@
+#include "editor_fixture.h"
+
+#include "app/startup.h"
+#include "dialogs/identify_dialog.h"
+#include "support/edt_builder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace quorvane {
+
+const char *const kEditorCatalogue = "version=Test catalogue 2\r\n"
+                                     "[Items]\r\n"
+                                     "name=Items (items.edt)\r\n"
+                                     "filename=items\r\n"
+                                     "records=3\r\n"
+                                     "recordnames=&{1}\r\n"
+                                     "contents=Name,8,Description,20\r\n"
+                                     "boxheights=0,100\r\n"
+                                     "[Quotes]\r\n"
+                                     "name=Quotes (quoteNNN.edt)\r\n"
+                                     "filename=quote[num3]\r\n"
+                                     "records=4\r\n"
+                                     "recordnames=First,Second,Rest\r\n"
+                                     "contents=Quote,10\r\n"
+                                     "boxheights=100\r\n"
+                                     "[Layout]\r\n"
+                                     "name=Three boxes\r\n"
+                                     "filename=Layout\r\n"
+                                     "records=2\r\n"
+                                     "contents=A,10,B,10,C,10\r\n"
+                                     "boxheights=50,30,20\r\n";
+
+namespace {
+
+// MainWindow's own controls; the Identify dialog, a child window, has names of its own.
+template <typename T> T *Named(QObject &parent, const QString &name)
+{
+    T *widget = parent.findChild<T *>(name);
+    if (!widget)
+        QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
+    return widget;
+}
+
+QString Indexed(const char *name, int index)
+{
+    return QLatin1String(name) + QString::number(index);
+}
+
+} // namespace
+
+QString PathOf(const std::string &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string ItemsFile(const std::vector<Item> &items)
+{
+    EdtBuilder file(false);
+    for (const Item &item : items)
+        file.Field(item.name, 8).Field(item.description, 20);
+    return file.bytes();
+}
+
+bool EditorFixture::Start(const std::string &catalogue)
+{
+    m_folder.write("types.ini", catalogue);
+    m_editor = StartEditor(m_folder.path(), m_catalogue, m_prompts);
+    return m_editor != nullptr;
+}
+
+bool EditorFixture::Show()
+{
+    m_editor->show();
+    return QTest::qWaitForWindowExposed(m_editor.get());
+}
+
+QAction *EditorFixture::Action(const char *name)
+{
+    return Named<QAction>(*m_editor->menuBar(), QLatin1String(name));
+}
+
+QListWidget *EditorFixture::List()
+{
+    return Named<QListWidget>(*m_editor->centralWidget(), QStringLiteral("List1"));
+}
+
+QLabel *EditorFixture::Caption(int field)
+{
+    return Named<QLabel>(*m_editor->centralWidget(), Indexed("Label2_", field));
+}
+
+QLabel *EditorFixture::Usage(int field)
+{
+    return Named<QLabel>(*m_editor->centralWidget(), Indexed("Usage_", field));
+}
+
+QPlainTextEdit *EditorFixture::MultiLineBox(int field)
+{
+    return Named<QPlainTextEdit>(*m_editor->centralWidget(), Indexed("Text1_", field));
+}
+
+QLineEdit *EditorFixture::SingleLineBox(int field)
+{
+    return Named<QLineEdit>(*m_editor->centralWidget(), Indexed("Text2_", field));
+}
+
+void EditorFixture::ExpectIdentify(int type) { ExpectIdentifyHighlighted(-2, type); }
+
+void EditorFixture::ExpectIdentifyHighlighted(int row, int type)
+{
+    m_prompts.ExpectShowModal(QStringLiteral("Form2"), [row, type](QDialog &dialog) {
+        auto &identify = static_cast<IdentifyDialog &>(dialog);
+        auto *list = identify.findChild<QListWidget *>(QStringLiteral("List1"));
+        if (row != -2) {
+            const int highlighted = list->selectedItems().isEmpty()
+                ? -1
+                : list->row(list->selectedItems().constFirst());
+            if (highlighted != row)
+                QTest::qFail(qPrintable(QStringLiteral("Identify dialog highlights row ")
+                                 + QString::number(highlighted)),
+                    __FILE__, __LINE__);
+        }
+        if (type == 0) {
+            identify.reject();
+            return;
+        }
+        identify.HighlightRow(type - 1);
+        identify.accept();
+    });
+}
+
+void EditorFixture::ExpectSaveQuestion(PromptAnswer answer)
+{
+    m_prompts.ExpectAsk(QStringLiteral("Changes made"),
+        QStringLiteral("Save changes before closing file?"), PromptIcon::Exclamation,
+        PromptButtons::YesNoCancel, answer);
+}
+
+void EditorFixture::ExpectOpen(const std::string &path)
+{
+    const QString file = PathOf(path);
+    m_prompts.ExpectOpenFile(QStringLiteral("Open EDT"), { file, QFileInfo(file).fileName() },
+        QStringLiteral("EDT files|*.edt|All files|*.*"));
+}
+
+void EditorFixture::ExpectSave(const std::string &path)
+{
+    const QString file = PathOf(path);
+    m_prompts.ExpectSaveFile(QStringLiteral("Save EDT"),
+        { file, file.isEmpty() ? QString() : QFileInfo(file).fileName() },
+        QStringLiteral("EDT files|*.edt|All files|*.*"));
+}
+
+void EditorFixture::NewDocument(int type)
+{
+    ExpectIdentify(type);
+    Action("mnunew")->trigger();
+}
+
+void EditorFixture::OpenDocument(const std::string &path)
+{
+    ExpectOpen(path);
+    Action("mnuopen")->trigger();
+}
+
+} // namespace quorvane

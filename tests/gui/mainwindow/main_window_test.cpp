@@ -1,0 +1,328 @@
+// Start-up and the main window as it opens: the catalogue messages that stop the program, the
+// prepared windows, the menu bar's start state, the panes following the window and the splitter
+// following the mouse.
+
+#include "editor_fixture.h"
+
+#include "app/startup.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/identify_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace quorvane;
+
+namespace {
+
+// One line of a menu: objectName, caption ("-" for a separator), enabled, checked.
+struct MenuLine
+{
+    QString name;
+    QString caption;
+    bool enabled = true;
+    bool checked = false;
+};
+
+QList<MenuLine> Lines(const QMenu &menu)
+{
+    QList<MenuLine> lines;
+    for (const QAction *action : menu.actions())
+        lines.append(
+            { action->objectName(), action->isSeparator() ? QStringLiteral("-") : action->text(),
+                action->isEnabled(), action->isChecked() });
+    return lines;
+}
+
+QString Describe(const QList<MenuLine> &lines)
+{
+    QStringList out;
+    for (const MenuLine &line : lines)
+        out.append(line.name + QLatin1Char(' ') + line.caption
+            + (line.enabled ? QString() : QStringLiteral(" (disabled)"))
+            + (line.checked ? QStringLiteral(" (checked)") : QString()));
+    return out.join(QStringLiteral("; "));
+}
+
+void SendMouse(QWidget &widget, QEvent::Type type, int x, Qt::MouseButtons buttons)
+{
+    const QPointF position(x, 10);
+    QMouseEvent event(type, position, widget.mapToGlobal(position),
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+QRect Geometry(MainWindow &editor, const char *name)
+{
+    return editor.centralWidget()->findChild<QWidget *>(QLatin1String(name))->geometry();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        m_fixture.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void aCatalogueThatCannotBeReadStopsTheStart_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing") << false
+                                 << QStringLiteral("No types.ini in current directory. Look in "
+                                                   "readme.txt how to create one.");
+        QTest::newRow("empty") << true << QStringLiteral("Error loading types.ini, quitting");
+    }
+
+    void aCatalogueThatCannotBeReadStopsTheStart()
+    {
+        QFETCH(bool, present);
+        QFETCH(QString, text);
+        TempDir folder;
+        if (present)
+            folder.write("types.ini", "");
+        ScriptedPrompts prompts;
+        prompts.ExpectAsk(QStringLiteral("Initialization Error"), text, PromptIcon::Critical,
+            PromptButtons::Ok, PromptAnswer::Ok);
+        Catalogue catalogue;
+        QVERIFY(!StartEditor(folder.path(), catalogue, prompts));
+        QVERIFY(prompts.VerifyAllConsumed());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void startUpPreparesTheThreeWindows()
+    {
+        QVERIFY(Start());
+        MainWindow &editor = m_fixture->Editor();
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Quorvane"));
+        QCOMPARE(editor.accessibleName(), QStringLiteral("Quorvane"));
+        QVERIFY(!editor.isVisible());
+        QVERIFY(!editor.windowIcon().isNull());
+
+        auto *types = editor.Identify().findChild<QListWidget *>(QStringLiteral("List1"));
+        QCOMPARE(types->count(), 3);
+        QCOMPARE(types->item(0)->text(), QStringLiteral("Items (items.edt)"));
+        QCOMPARE(types->item(2)->text(), QStringLiteral("Three boxes"));
+        QVERIFY(!editor.Identify().isVisible());
+        QCOMPARE(editor.About().findChild<QLabel *>(QStringLiteral("Label4"))->text(),
+            QStringLiteral("Test catalogue 2"));
+        QVERIFY(!editor.About().isVisible());
+
+        QVERIFY(m_fixture->Show());
+        const QPoint screenCentre = editor.screen()->geometry().center();
+        // Centred at its design size; the window system's frame may shift it by its width.
+        QVERIFY2((editor.frameGeometry().center() - screenCentre).manhattanLength() <= 4,
+            "the main window opens centred");
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+    }
+
+    void aCatalogueWithoutSectionsStillStarts()
+    {
+        QVERIFY(Start("; nothing but a comment\r\nname=before any section\r\n"));
+        MainWindow &editor = m_fixture->Editor();
+        QCOMPARE(editor.Identify().findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
+        QCOMPARE(editor.About().findChild<QLabel *>(QStringLiteral("Label4"))->text(), QString());
+    }
+
+    void theMenuBarOpensInItsStartState()
+    {
+        QVERIFY(Start());
+        const QMenuBar *bar = m_fixture->Editor().menuBar();
+        QStringList titles;
+        for (const QAction *title : bar->actions())
+            titles.append(title->objectName() + QLatin1Char(' ') + title->text()
+                + (title->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+        QCOMPARE(titles,
+            QStringList({ QStringLiteral("mnufile File"), QStringLiteral("mnuedit Edit (disabled)"),
+                QStringLiteral("mnuops Options"), QStringLiteral("mnuhelp Help") }));
+
+        const auto menu = [bar](const char *name) {
+            return Describe(Lines(*bar->findChild<QMenu *>(QLatin1String(name))));
+        };
+        QCOMPARE(menu("mnufile"),
+            QStringLiteral("mnunew New...; mnus1 -; mnuopen Open...; mnuclose Close "
+                           "(disabled); mnus2 -; mnusave Save (disabled); mnusaveas Save "
+                           "as... (disabled); mnus3 -; mnuquit Quit"));
+        QCOMPARE(menu("mnuedit"),
+            QStringLiteral("mnuchanges Changes made...; mnus4 -; mnucut Cut record; mnucopy "
+                           "Copy record; mnupaste Paste record; mnus5 -; mnuadd Add "
+                           "record(s); mnuremove Remove record(s); mnus6 -; mnufind Find "
+                           "(and replace)...; mnufindnext Find next"));
+        QCOMPARE(menu("mnuops"),
+            QStringLiteral("mnuautoselect Auto-select (checked); mnuiniedit Edit types.ini "
+                           "with Notepad"));
+        QCOMPARE(menu("mnuhelp"),
+            QStringLiteral("mnureadme Readme.txt; mnumarkup Markup symbols...; mnus7 -; "
+                           "mnuabout About..."));
+        for (const QAction *action : bar->findChildren<QAction *>())
+            QVERIFY2(action->shortcut().isEmpty() && !action->text().contains(QLatin1Char('&')),
+                qPrintable(action->objectName()));
+    }
+
+    void theRecordListAndTheFieldsStartEmpty()
+    {
+        QVERIFY(Start());
+        QListWidget *list = m_fixture->List();
+        QVERIFY(!list->isEnabled());
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(list->accessibleName(), QStringLiteral("Records"));
+        QCOMPARE(m_fixture->Editor()
+                     .centralWidget()
+                     ->findChild<QLabel *>(QStringLiteral("label1"))
+                     ->text(),
+            QStringLiteral("Records"));
+        for (int field = 1; field <= 10; ++field) {
+            QVERIFY(m_fixture->Caption(field)->isHidden());
+            QVERIFY(m_fixture->MultiLineBox(field)->isHidden());
+            QVERIFY(m_fixture->SingleLineBox(field)->isHidden());
+        }
+        QCOMPARE(
+            m_fixture->Editor().findChild<QWidget *>(QStringLiteral("Sizer"))->cursor().shape(),
+            Qt::SizeHorCursor);
+    }
+
+    // 15 twips to a pixel: the left pane is 145 pixels wide, the splitter 4, and the right pane
+    // takes the rest of the client area's width; all three are as tall as the client area.
+    void thePanesFillTheWindowEdgeToEdge()
+    {
+        QVERIFY(Start());
+        QVERIFY(m_fixture->Show());
+        MainWindow &editor = m_fixture->Editor();
+        const QSize inner = editor.centralWidget()->size();
+        QCOMPARE(Geometry(editor, "LeftFrame"), QRect(0, 0, 145, inner.height()));
+        QCOMPARE(Geometry(editor, "Sizer"), QRect(145, 0, 4, inner.height()));
+        QCOMPARE(
+            Geometry(editor, "RightFrame"), QRect(149, 0, inner.width() - 149, inner.height()));
+        QCOMPARE(Geometry(editor, "List1"), QRect(8, 24, 129, inner.height() - 32));
+        QCOMPARE(Geometry(editor, "Line10"), QRect(0, inner.height() - 1, 146, 1));
+        QCOMPARE(Geometry(editor, "Line14"), QRect(inner.width() - 150, 0, 1, inner.height() + 1));
+    }
+
+    void thePanesFollowTheWindowsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("leftWidth");
+        QTest::addColumn<int>("rightWidth");
+        QTest::newRow("wider: the right pane grows") << 900 << 145 << 751;
+        QTest::newRow("narrower: the right pane shrinks") << 200 << 145 << 51;
+        QTest::newRow("right pane at its limit: the left gives way") << 170 << 115 << 51;
+        QTest::newRow("left pane at its limit too: nothing moves") << 70 << 145 << 51;
+    }
+
+    // Each width is reached from 200 pixels, where the right pane is 51 pixels (765 twips) wide.
+    void thePanesFollowTheWindowsWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, leftWidth);
+        QFETCH(int, rightWidth);
+        QVERIFY(Start());
+        QVERIFY(m_fixture->Show());
+        MainWindow &editor = m_fixture->Editor();
+        editor.resize(200, 400);
+        QTRY_COMPARE(editor.centralWidget()->width(), 200);
+        editor.resize(width, 400);
+        QTRY_COMPARE(editor.centralWidget()->width(), width);
+        QCOMPARE(Geometry(editor, "LeftFrame").width(), leftWidth);
+        QCOMPARE(Geometry(editor, "Sizer").x(), leftWidth);
+        QCOMPARE(Geometry(editor, "RightFrame"),
+            QRect(leftWidth + 4, 0, rightWidth, editor.centralWidget()->height()));
+    }
+
+    void aLowWindowKeepsThePanesHeights()
+    {
+        QVERIFY(Start());
+        QVERIFY(m_fixture->Show());
+        MainWindow &editor = m_fixture->Editor();
+        const int tall = editor.centralWidget()->height();
+        const int menu = editor.height() - tall;
+        editor.resize(editor.width(), menu + 40); // 600 twips inside
+        QTRY_COMPARE(editor.centralWidget()->height(), 40);
+        QCOMPARE(Geometry(editor, "LeftFrame").height(), tall);
+        editor.resize(editor.width(), menu + 41);
+        QTRY_COMPARE(Geometry(editor, "LeftFrame").height(), 41);
+        QCOMPARE(Geometry(editor, "RightFrame").height(), 41);
+    }
+
+    void theSplitterFollowsTheLeftButtonWithinItsLimits()
+    {
+        QVERIFY(Start());
+        QVERIFY(m_fixture->Show());
+        MainWindow &editor = m_fixture->Editor();
+        editor.resize(600, 400);
+        QTRY_COMPARE(editor.centralWidget()->width(), 600);
+        QWidget &sizer = *editor.findChild<QWidget *>(QStringLiteral("Sizer"));
+
+        SendMouse(sizer, QEvent::MouseButtonPress, 2, Qt::LeftButton);
+        SendMouse(sizer, QEvent::MouseMove, 22, Qt::LeftButton);
+        QCOMPARE(sizer.x(), 165);
+        QCOMPARE(Geometry(editor, "LeftFrame").width(), 165);
+        QCOMPARE(Geometry(editor, "RightFrame"),
+            QRect(169, 0, 600 - 169, editor.centralWidget()->height()));
+
+        SendMouse(sizer, QEvent::MouseMove, 32, Qt::LeftButton | Qt::RightButton);
+        QCOMPARE(sizer.x(), 165);
+
+        // Far to the left the bar stops: the left pane stays wider than 360 twips (24 pixels).
+        SendMouse(sizer, QEvent::MouseMove, 2 - 141, Qt::LeftButton);
+        QCOMPARE(sizer.x(), 165);
+        SendMouse(sizer, QEvent::MouseMove, 2 - 140, Qt::LeftButton);
+        QCOMPARE(sizer.x(), 25);
+        // Far to the right the right pane stays wider than 480 twips (32 pixels).
+        SendMouse(sizer, QEvent::MouseMove, 2 + 600 - 4 - 32 - 25, Qt::LeftButton);
+        QCOMPARE(sizer.x(), 25);
+        SendMouse(sizer, QEvent::MouseMove, 2 + 600 - 4 - 33 - 25, Qt::LeftButton);
+        QCOMPARE(sizer.x(), 600 - 4 - 33);
+        QCOMPARE(Geometry(editor, "RightFrame").width(), 33);
+    }
+
+    void theHelpMenuShowsTheInformationWindows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("About") << QStringLiteral("mnuabout") << QStringLiteral("Form3");
+        QTest::newRow("Markup symbols") << QStringLiteral("mnumarkup") << QStringLiteral("Form7");
+        QTest::newRow("Readme") << QStringLiteral("mnureadme") << QStringLiteral("Form8");
+    }
+
+    void theHelpMenuShowsTheInformationWindows()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QVERIFY(Start());
+        QVERIFY(m_fixture->Show());
+        m_fixture->Prompts().ExpectShowModal(window, [](QDialog &shown) {
+            QTest::mouseClick(
+                shown.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        });
+        m_fixture->Action(qPrintable(item))->trigger();
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+    }
+
+private:
+    bool Start(const std::string &catalogue = kEditorCatalogue)
+    {
+        m_fixture = std::make_unique<EditorFixture>();
+        return m_fixture->Start(catalogue);
+    }
+
+    std::unique_ptr<EditorFixture> m_fixture;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

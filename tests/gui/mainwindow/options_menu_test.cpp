@@ -1,0 +1,169 @@
+// The Options menu: "Auto-select" as the one store of the setting, and "Edit types.ini with
+// Notepad" handing the catalogue's whole path to the editor, or doing nothing when the file is
+// missing.
+
+#include "mainwindow/options_menu.h"
+
+#include "support/scripted_prompts.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace quorvane;
+
+namespace {
+
+// Stands in for the text editor and remembers what it was asked to open.
+struct RecordingLauncher
+{
+    bool starts = true;
+    QStringList opened;
+
+    EditorLauncher Launcher()
+    {
+        return [this](const QString &path) {
+            opened.append(path);
+            return starts;
+        };
+    }
+};
+
+QAction *Item(QMenuBar &bar, const char *name)
+{
+    return bar.findChild<QAction *>(QString::fromLatin1(name));
+}
+
+// An Options menu for a program folder, with scripted prompts and a recording editor.
+struct OptionsMenu
+{
+    explicit OptionsMenu(const std::string &programDir)
+        : settings(AddOptionsMenu(bar, programDir, prompts, editor.Launcher()))
+    {
+    }
+
+    QAction *Item(const char *name) { return ::Item(bar, name); }
+    void ChooseIniEdit() { Item("mnuiniedit")->trigger(); }
+
+    QMenuBar bar;
+    ScriptedPrompts prompts;
+    RecordingLauncher editor;
+    Settings settings;
+};
+
+} // namespace
+
+class OptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuHoldsBothItemsAutoSelectChecked()
+    {
+        OptionsMenu options("/nowhere");
+        auto *menu = options.bar.findChild<QMenu *>(QStringLiteral("mnuops"));
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("Options"));
+        // The menu title in the bar is an item of its own, found by the same name.
+        QCOMPARE(options.Item("mnuops"), menu->menuAction());
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().at(0), options.Item("mnuautoselect"));
+        QCOMPARE(menu->actions().at(1), options.Item("mnuiniedit"));
+        QCOMPARE(options.Item("mnuautoselect")->text(), QStringLiteral("Auto-select"));
+        QCOMPARE(options.Item("mnuiniedit")->text(), QStringLiteral("Edit types.ini with Notepad"));
+        for (QAction *item : menu->actions()) {
+            QVERIFY(item->isEnabled());
+            QVERIFY(item->shortcut().isEmpty());
+        }
+        QVERIFY(options.Item("mnuautoselect")->isChecked());
+        QVERIFY(options.settings.AutoSelectEnabled());
+    }
+
+    // Choosing the item toggles its check mark, and the setting is whatever the mark shows.
+    void autoSelectTogglesTheSetting()
+    {
+        OptionsMenu options("/nowhere");
+        QAction *autoSelect = options.Item("mnuautoselect");
+
+        autoSelect->trigger();
+        QVERIFY(!autoSelect->isChecked());
+        QVERIFY(!options.settings.AutoSelectEnabled());
+        autoSelect->trigger();
+        QVERIFY(autoSelect->isChecked());
+        QVERIFY(options.settings.AutoSelectEnabled());
+        autoSelect->setChecked(false);
+        QVERIFY(!options.settings.AutoSelectEnabled());
+        QVERIFY(options.prompts.Calls().isEmpty());
+    }
+
+    // A folder with blanks in its name: the editor still gets the path whole.
+    void iniEditHandsTheWholePathToTheEditor()
+    {
+        const TempDir root;
+        const std::filesystem::path programDir
+            = std::filesystem::path(root.path()) / "Jagged Alliance 2" / "Quorvane";
+        std::filesystem::create_directories(programDir);
+        const std::string catalogue = (programDir / "types.ini").string();
+        root.write("Jagged Alliance 2/Quorvane/types.ini", "[email]\n");
+
+        OptionsMenu options(programDir.string());
+        options.ChooseIniEdit();
+        QCOMPARE(options.editor.opened, QStringList { QString::fromStdString(catalogue) });
+        QVERIFY(options.prompts.Calls().isEmpty());
+    }
+
+    void iniEditDoesNothingWithoutTheCatalogue_data()
+    {
+        QTest::addColumn<bool>("asFolder");
+        QTest::newRow("no types.ini") << false;
+        QTest::newRow("types.ini is a folder") << true;
+    }
+
+    void iniEditDoesNothingWithoutTheCatalogue()
+    {
+        QFETCH(bool, asFolder);
+        const TempDir programDir;
+        if (asFolder)
+            std::filesystem::create_directory(programDir.file("types.ini"));
+
+        OptionsMenu options(programDir.path());
+        options.ChooseIniEdit();
+        QVERIFY(options.editor.opened.isEmpty());
+        QVERIFY(options.prompts.Calls().isEmpty());
+    }
+
+    // Whether the file is there is asked at each choice, not when the menu is made.
+    void iniEditChecksAtEachChoice()
+    {
+        const TempDir programDir;
+        const std::string catalogue = programDir.write("types.ini", "[email]\n");
+        OptionsMenu options(programDir.path());
+        options.ChooseIniEdit();
+        std::filesystem::remove(catalogue);
+        options.ChooseIniEdit();
+        QCOMPARE(options.editor.opened.size(), 1);
+    }
+
+    void iniEditTellsWhenNoEditorStarts()
+    {
+        const TempDir programDir;
+        const std::string catalogue = programDir.write("types.ini", "[email]\n");
+        OptionsMenu options(programDir.path());
+        options.editor.starts = false;
+
+        options.prompts.ExpectAsk(QStringLiteral("Edit types.ini with Notepad"),
+            QStringLiteral("No text editor could be started for ")
+                + QString::fromStdString(catalogue) + QLatin1Char('.'),
+            PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
+        options.ChooseIniEdit();
+        QVERIFY(options.prompts.VerifyAllConsumed());
+        QCOMPARE(options.editor.opened.size(), 1);
+    }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "options_menu_test.moc"

@@ -1,0 +1,280 @@
+// The record list and the field boxes: what a selected row shows, how typing reaches the document
+// and the list, the keys the boxes refuse, and the characters the code page cannot hold.
+
+#include "editor_fixture.h"
+
+#include "support/edt_builder.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace quorvane;
+
+namespace {
+
+void TypeAtEnd(QWidget &box, const QString &text)
+{
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&box, text);
+}
+
+// Types characters beyond Latin-1, which QTest::keyClicks cannot send, one key press each.
+void TypeCharacters(QWidget &box, const QString &text)
+{
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(&box, &release);
+    }
+}
+
+QRect TwipsOf(const QWidget &widget)
+{
+    const QRect pixels = widget.geometry();
+    return QRect(pixels.x() * 15, pixels.y() * 15, pixels.width() * 15, pixels.height() * 15);
+}
+
+} // namespace
+
+class RecordEditingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<EditorFixture>();
+        QVERIFY(m_fixture->Start());
+        QVERIFY(m_fixture->Show());
+        m_items = m_fixture->Folder().write("items.edt",
+            ItemsFile({ { "Alpha", "First item" }, { "Beta", "Second item" }, { "Gamma", "" } }));
+    }
+
+    void cleanup()
+    {
+        m_fixture->Prompts().VerifyAllConsumed();
+        m_fixture.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void showingOtherRecordsIsNoEdit()
+    {
+        m_fixture->OpenDocument(m_items);
+        for (const int row : { 1, 2, 3, 0 }) {
+            m_fixture->List()->setCurrentRow(row);
+            QVERIFY2(!m_fixture->CurrentSession().Changed(), qPrintable(QString::number(row)));
+        }
+        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        // Nothing to ask about: Close goes through at once.
+        m_fixture->Action("mnuclose")->trigger();
+        QCOMPARE(m_fixture->List()->count(), 0);
+    }
+
+    void theEmptyLastRowDisablesAndEmptiesTheBoxes()
+    {
+        m_fixture->OpenDocument(m_items);
+        QListWidget &list = *m_fixture->List();
+        list.setCurrentRow(list.count() - 1);
+        QVERIFY(!m_fixture->SingleLineBox(1)->isEnabled());
+        QVERIFY(!m_fixture->MultiLineBox(2)->isEnabled());
+        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QString());
+        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QString());
+        QCOMPARE(m_fixture->Usage(1)->text(), QString());
+        list.setCurrentRow(1);
+        QVERIFY(m_fixture->SingleLineBox(1)->isEnabled());
+        QVERIFY(m_fixture->MultiLineBox(2)->isEnabled());
+        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("Second item"));
+        QVERIFY(!m_fixture->CurrentSession().Changed());
+    }
+
+    // The record is named by its field 1, so each keystroke in any of its fields rewrites its row.
+    void typingStoresAtOnceAndRenamesAFieldNamedRecord()
+    {
+        m_fixture->OpenDocument(m_items);
+        QListWidget &list = *m_fixture->List();
+        list.setCurrentRow(1);
+        TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("ta"));
+        QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
+        QCOMPARE(list.currentRow(), 1);
+        QCOMPARE(list.count(), 4);
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 2), std::string("Betata"));
+        QVERIFY(m_fixture->CurrentSession().Changed());
+
+        TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("!"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::string("Second item!"));
+        QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
+        QCOMPARE(m_fixture->SingleLineBox(1)->cursorPosition(), 6);
+    }
+
+    void aPlainNamedRecordKeepsItsRow()
+    {
+        m_fixture->NewDocument(2);
+        TypeAtEnd(*m_fixture->MultiLineBox(1), QStringLiteral("Hello"));
+        QCOMPARE(m_fixture->List()->item(0)->text(), QStringLiteral("0. First"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("Hello"));
+    }
+
+    void keysAMultiLineBoxRefuses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "ab";
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "ab";
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "ab";
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "ab";
+        QTest::newRow("Ctrl+Enter gives a line feed")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << "a\nb";
+    }
+
+    void keysAMultiLineBoxRefuses()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        m_fixture->NewDocument(2);
+        QPlainTextEdit &box = *m_fixture->MultiLineBox(1);
+        TypeAtEnd(box, QStringLiteral("ab"));
+        QTest::keyClick(&box, Qt::Key_Left);
+        QTest::keyClick(&box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box.toPlainText(), text);
+        QCOMPARE(QString::fromStdString(m_fixture->CurrentSession().document.Texts(1, 1)), text);
+    }
+
+    void aSingleLineBoxTakesNoLineBreak()
+    {
+        m_fixture->OpenDocument(m_items);
+        QLineEdit &box = *m_fixture->SingleLineBox(1);
+        TypeAtEnd(box, QStringLiteral("x"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(box.text(), QStringLiteral("Alphax"));
+    }
+
+    // The largest field holds 32767 characters, and each formatting code shows as a four-character
+    // tag: a one-line box must take all of it, or opening and saving would cut the text.
+    void aSingleLineBoxHoldsTheLongestTextAFieldCanHold()
+    {
+        m_fixture = std::make_unique<EditorFixture>();
+        QVERIFY(m_fixture->Start("[Long]\r\nname=Long\r\nfilename=long\r\nrecords=1\r\n"
+                                 "contents=Bold,9000\r\nboxheights=0\r\n"));
+        QVERIFY(m_fixture->Show());
+        EdtBuilder file(false);
+        for (int cell = 0; cell < 9000; ++cell)
+            file.Cell(179);
+        const std::string path = m_fixture->Folder().write("long.edt", file.bytes());
+        m_fixture->OpenDocument(path);
+        QCOMPARE(m_fixture->SingleLineBox(1)->text().size(), 9000 * 4);
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1).size(), size_t(9000 * 4));
+        TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("<B2>"));
+        QCOMPARE(m_fixture->Usage(1)->text(), QStringLiteral("9001/9000"));
+        for (int typed = 0; typed < 4; ++typed)
+            QTest::keyClick(m_fixture->SingleLineBox(1), Qt::Key_Backspace);
+        m_fixture->Action("mnusave")->trigger();
+        QCOMPARE(ReadWholeFile(path), file.bytes());
+    }
+
+    // What the user sees is what will be stored: a character the code page cannot hold turns into
+    // "?" as it enters, and the caret stays after it.
+    void charactersOutsideTheCodePageBecomeQuestionMarks()
+    {
+        m_fixture->OpenDocument(m_items);
+        QLineEdit &name = *m_fixture->SingleLineBox(1);
+        name.setFocus();
+        name.setCursorPosition(1);
+        TypeCharacters(name, QString::fromUtf8("\u0142\u20ac"));
+        QCOMPARE(name.text(), QString::fromUtf8("A?\u20aclpha"));
+        QCOMPARE(name.cursorPosition(), 3);
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("A?\x80lpha"));
+
+        QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
+        description.setFocus();
+        description.insertPlainText(QString::fromUtf8("\xf0\x9f\x99\x82 \u00e9"));
+        QCOMPARE(description.toPlainText(), QString::fromUtf8("? \u00e9First item"));
+        QCOMPARE(description.textCursor().position(), 3);
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1),
+            std::string("? \xe9"
+                        "First item"));
+    }
+
+    // Bytes with no printable character of their own, the no-break space among them, come back
+    // from the boxes as they went in.
+    void everyByteSurvivesTheBoxes()
+    {
+        EdtBuilder file(false);
+        // A no-break space, the euro sign, an unassigned byte, a micro sign and a y with dots;
+        // then a soft hyphen.
+        file.Cells({ 0xA1, 0x81, 0x82, 0xB6, 0xFF }).Zeros(3);
+        file.Text("x").Cells({ 0xA1, 0xAE }).Zeros(17);
+        file.Field("", 8).Field("", 20).Field("", 8).Field("", 20);
+        const std::string path = m_fixture->Folder().write("items.edt", file.bytes());
+        m_fixture->OpenDocument(path);
+        const std::string name = m_fixture->CurrentSession().document.Texts(1, 1);
+        const std::string description = m_fixture->CurrentSession().document.Texts(2, 1);
+        QCOMPARE(name, std::string("\xA0\x80\x81\xB5\xFE"));
+        TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("y"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), description + "y");
+        TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("z"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), name + "z");
+    }
+
+    void theUsageCountsATagAsOneCharacter()
+    {
+        m_fixture->NewDocument(2);
+        TypeAtEnd(*m_fixture->MultiLineBox(1), QStringLiteral("<B2>ab"));
+        QCOMPARE(m_fixture->Usage(1)->text(), QStringLiteral("3/10"));
+        QVERIFY(!m_fixture->Usage(1)->font().bold());
+    }
+
+    void aDocumentShowsOnlyItsOwnFields()
+    {
+        m_fixture->NewDocument(3);
+        for (int field = 1; field <= 3; ++field) {
+            QVERIFY(m_fixture->MultiLineBox(field)->isVisible());
+            QVERIFY(m_fixture->SingleLineBox(field)->isHidden());
+            QVERIFY(m_fixture->Caption(field)->isVisible());
+        }
+        QCOMPARE(m_fixture->Caption(3)->text(), QStringLiteral("C"));
+        for (int field = 4; field <= 10; ++field) {
+            QVERIFY(m_fixture->MultiLineBox(field)->isHidden());
+            QVERIFY(m_fixture->SingleLineBox(field)->isHidden());
+        }
+        m_fixture->NewDocument(1);
+        QVERIFY(m_fixture->SingleLineBox(1)->isVisible());
+        QVERIFY(m_fixture->MultiLineBox(1)->isHidden());
+        QVERIFY(m_fixture->MultiLineBox(2)->isVisible());
+        QVERIFY(m_fixture->MultiLineBox(3)->isHidden());
+        QVERIFY(m_fixture->Caption(3)->isHidden());
+    }
+
+    // Caption and box of each field take its percentage of the pane's height less 240 twips.
+    void theFieldsShareTheRightPaneByTheirPercentages()
+    {
+        m_fixture->NewDocument(3);
+        MainWindow &editor = m_fixture->Editor();
+        editor.resize(600, editor.height() - editor.centralWidget()->height() + 216);
+        QTRY_COMPARE(editor.centralWidget()->height(), 216); // 3240 twips
+        QCOMPARE(TwipsOf(*m_fixture->Caption(1)).top(), 120);
+        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(1)),
+            QRect(120, 375, 600 * 15 - 2175 - 60 - 240, 1245));
+        QCOMPARE(TwipsOf(*m_fixture->Caption(2)).top(), 1620);
+        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(2)).top(), 1875);
+        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(3)).top(), 2775);
+        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(3)).height(), 345);
+    }
+
+private:
+    std::unique_ptr<EditorFixture> m_fixture;
+    std::string m_items;
+};
+
+QTEST_MAIN(RecordEditingTest)
+#include "record_editing_test.moc"

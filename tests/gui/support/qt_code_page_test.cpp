@@ -1,0 +1,74 @@
+// The crossing between document bytes and QString: every byte has its one character and back, and a
+// character the code page lacks becomes "?".
+
+#include "support/qt_code_page.h"
+
+#include <QTest>
+
+#include <string>
+
+using namespace quorvane;
+
+class QtCodePageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyByteRoundTrips()
+    {
+        std::string bytes;
+        for (int byte = 0; byte < 256; ++byte)
+            bytes.push_back(static_cast<char>(byte));
+        const QString text = ToQString(bytes);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(FromQString(text), bytes);
+    }
+
+    void characters_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII") << QByteArray("Line feed") << QStringLiteral("Line feed");
+        QTest::newRow("euro sign") << QByteArray("\x80") << QString(QChar(0x20AC));
+        QTest::newRow("curly quotes")
+            << QByteArray("\x93\x94") << QString(QChar(0x201C)) + QChar(0x201D);
+        QTest::newRow("unassigned byte as its C1 control")
+            << QByteArray("\x81\x9d") << QString(QChar(0x81)) + QChar(0x9D);
+        QTest::newRow("Latin-1 letter") << QByteArray("\xe9") << QString(QChar(0xE9));
+        QTest::newRow("the markup codes")
+            << QByteArray("\xb2\xb3\xb4") << QString(QChar(0xB2)) + QChar(0xB3) + QChar(0xB4);
+        QTest::newRow("NUL") << QByteArray(1, '\0') << QString(QChar(0));
+    }
+
+    void characters()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const std::string asBytes = bytes.toStdString();
+        QCOMPARE(ToQString(asBytes), text);
+        QCOMPARE(FromQString(text), asBytes);
+    }
+
+    void charactersOutsideTheCodePageBecomeQuestionMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("C1 control 0x80 has the euro's byte taken")
+            << QString(QChar(0x80)) << QByteArray("?");
+        QTest::newRow("CJK") << QStringLiteral("a") + QChar(0x4E2D) + QStringLiteral("b")
+                             << QByteArray("a?b");
+        QTest::newRow("beyond the first plane is one character")
+            << QString::fromUcs4(U"x\U0001F600y") << QByteArray("x?y");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+    }
+
+    void charactersOutsideTheCodePageBecomeQuestionMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(FromQString(text), bytes.toStdString());
+    }
+};
+
+QTEST_MAIN(QtCodePageTest)
+#include "qt_code_page_test.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+// What one run of quorvane-edt left behind.
+struct ToolRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built quorvane-edt (or another program) with the arguments, standard input read from
+// input, and waits for it; no shell is involved.
+ToolRun RunTool(const std::vector<std::string> &arguments, const std::string &input = {});
+ToolRun RunProgram(const std::string &program, const std::vector<std::string> &arguments,
+    const std::string &input = {});
+
+// The path of the built quorvane-edt.
+std::string ToolPath();
+
+} // namespace quorvane
