@@ -1,17 +1,22 @@
 # The project's front door: `make run` starts the editor, `make test` runs every test.
-BUILD ?= build/dev
-ASAN_BUILD ?= build/asan
-FUZZ_BUILD ?= build/fuzz
+# Each build is a CMake preset (CMakePresets.json); the targets here only add the order of steps.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
+BUILD = build/dev
+ASAN_BUILD = build/asan
+FUZZ_BUILD = build/fuzz
 
 # Leaks inside the system's font and GL libraries are not ours to fix.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all setup configure build run test test-sanitize bench fuzz clean
+# The sources that lint reads: every C++ file of the project.
+LINT_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+.PHONY: all setup configure build run test test-sanitize test-core bench fuzz lint format-check \
+	tidy clean
 
 all: build
 
@@ -19,36 +24,39 @@ setup:
 	@scripts/install-deps.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset dev $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build --preset dev -j $(JOBS)
 
 run: build
 	$(BUILD)/bin/quorvane
 
 # CI also runs every test under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
 ifdef CI
 	@$(MAKE) --no-print-directory test-sanitize
 endif
 
 test-sanitize: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON \
-		-DQUORVANE_BENCH=OFF -DQUORVANE_WERROR=ON >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	$(SANITIZER_ENV) ctest --preset asan -j $(JOBS)
 
-bench: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+# The core, the tool and their tests without Qt: proves the core needs nothing of the GUI.
+test-core: setup
+	@cmake --preset core >/dev/null
+	@cmake --build --preset core -j $(JOBS)
+	ctest --preset core -j $(JOBS)
+
+bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$(basename $$b)"; $$b || exit 1; done
 
 # Each fuzz target runs FUZZ_SECONDS seconds from its seed corpus and the inputs of past findings.
 fuzz: setup
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DQUORVANE_FUZZ=ON -DQUORVANE_GUI=OFF -DQUORVANE_BENCH=OFF >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
 	@for f in $(FUZZ_BUILD)/bin/fuzz_*; do \
 		name=$$(basename $$f); mkdir -p $(FUZZ_BUILD)/corpus/$$name; \
 		echo "== $$name"; \
@@ -56,6 +64,16 @@ fuzz: setup
 		$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$name \
 			fuzz/seeds/$$name $$findings || exit 1; \
 	done
+
+# clang-format as a dry run that fails on any difference, then clang-tidy with .clang-tidy.
+lint: format-check tidy
+
+format-check: setup
+	@clang-format --dry-run -Werror $(LINT_SOURCES)
+
+tidy: build
+	@run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '^$(CURDIR)/src/' >$(BUILD)/tidy.log 2>&1 \
+		|| { sed 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log | grep -E -A3 '(warning|error):'; exit 1; }
 
 clean:
 	rm -rf build

@@ -154,7 +154,8 @@ ImportSource ParseCsvSource(std::string_view text)
         }
         SourceRecord record;
         record.number = RecordNumber(row[0], i + 1);
-        record.texts.assign(row.begin() + std::min<size_t>(2, row.size()), row.end());
+        record.texts.assign(
+            row.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(2, row.size())), row.end());
         source.records.push_back(std::move(record));
     }
     return source;

@@ -197,12 +197,9 @@ int CheckOutputWritten(int status, int writeError)
     return kFailure;
 }
 
-} // namespace
-} // namespace quorvane
-
-int main(int argc, char **argv)
+// Parses the command line and runs the chosen command; the program's exit status.
+int RunTool(int argc, char **argv)
 {
-    using namespace quorvane;
     CLI::App app { "Exports, imports and checks the text files (.edt) of Jagged Alliance 2.",
         "quorvane-edt" };
     Commands commands;
@@ -215,4 +212,19 @@ int main(int argc, char **argv)
     StandardOutput output;
     const int status = RunReportingFailures(commands);
     return CheckOutputWritten(status, output.Finish());
+}
+
+} // namespace
+} // namespace quorvane
+
+int main(int argc, char **argv)
+{
+    using namespace quorvane;
+    try {
+        return RunTool(argc, argv);
+    } catch (const std::exception &error) {
+        // Only a fault of the tool itself (say, memory exhausted while setting up) comes here.
+        std::cerr << "quorvane-edt: " << error.what() << '\n';
+        return 2;
+    }
 }
