@@ -8,6 +8,7 @@
 #include "document/edt_writer.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
+#include "support/fixed_write_questions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,16 +23,9 @@ using namespace quorvane;
 
 namespace {
 
-class NoQuestions : public WriteQuestions
-{
-public:
-    ReadOnlyAnswer RemoveReadOnly() override { return ReadOnlyAnswer::Yes; }
-    bool ConvertLineBreak(LineBreak) override { return true; }
-};
-
 std::string Encoded(const Document &document)
 {
-    NoQuestions questions;
+    FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
     return EncodeDocument(document, questions);
 }
 
@@ -119,7 +113,7 @@ void BM_DecodeDocument(benchmark::State &state)
 
 void BM_EncodeDocument(benchmark::State &state)
 {
-    NoQuestions questions;
+    FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
     for (auto _ : state)
         benchmark::DoNotOptimize(EncodeDocument(LargestDocument(ProseOf(state)), questions));
     SetBytes(state);
@@ -127,7 +121,7 @@ void BM_EncodeDocument(benchmark::State &state)
 
 void BM_ReadEdtFile(benchmark::State &state)
 {
-    NoQuestions questions;
+    FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
     WriteEdtFile(BenchFile(), LargestDocument(ProseOf(state)), questions);
     const FileType type = LargestType();
     for (auto _ : state)
@@ -138,7 +132,7 @@ void BM_ReadEdtFile(benchmark::State &state)
 // Includes flushing the file to disk before it replaces the old one.
 void BM_WriteEdtFile(benchmark::State &state)
 {
-    NoQuestions questions;
+    FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
     for (auto _ : state)
         WriteEdtFile(BenchFile(), LargestDocument(ProseOf(state)), questions);
     SetBytes(state);

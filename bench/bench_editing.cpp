@@ -8,6 +8,7 @@
 #include "document/edt_writer.h"
 #include "document/write_questions.h"
 #include "mainwindow/main_window.h"
+#include "support/fixed_write_questions.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -57,13 +58,6 @@ private:
     QString m_path;
 };
 
-class NoQuestions : public WriteQuestions
-{
-public:
-    ReadOnlyAnswer RemoveReadOnly() override { return ReadOnlyAnswer::Yes; }
-    bool ConvertLineBreak(LineBreak) override { return true; }
-};
-
 // Ten 400-character fields, the first a one-line box that names the record.
 FileType LargestType(int records)
 {
@@ -91,7 +85,7 @@ void WriteLargest(const FileType &type, const std::string &path)
                 text += 'x';
             document.Texts(field, record) = text;
         }
-    NoQuestions questions;
+    FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
     WriteEdtFile(path, document, questions);
 }
 

@@ -28,9 +28,10 @@ TEST_F(Check, ReportsEachKindOfChangeWithItsRecordFieldAndCells)
 {
     // Record 1: a tag spelt out in plain cells, and a high byte; record 3: a 0 cell with a high
     // byte, which ends the text.
-    std::string record1 = Field(Shifted("<B3>Hi"), 2, 8) + Field(Shifted("x"), 2, 20);
+    std::string record1
+        = FieldBytes(ShiftedCodes("<B3>Hi"), false, 8) + FieldBytes(ShiftedCodes("x"), false, 20);
     record1[2 * 4 + 1] = '\x01';
-    std::string record3 = Field(Shifted("a"), 2, 8) + Field("", 2, 20);
+    std::string record3 = FieldBytes(ShiftedCodes("a"), false, 8) + FieldBytes("", false, 20);
     record3[3] = '\x02';
     const std::string bytes = record1 + LettersFile().substr(56, 56) + record3 + "tail";
     const std::string edt = Write("letters.edt", bytes);
@@ -65,8 +66,8 @@ TEST_F(Check, ReportsEachKindOfChangeWithItsRecordFieldAndCells)
 TEST_F(Check, OneByteCellsAndTheUnshiftedFieldAndAShortFile)
 {
     // Field 2 is unshifted: "!" is a plain "!" there, and a control code is saved as 255.
-    const std::string bytes = Field(Shifted("k") + "\x01\x02\x03\x04", 1, 5) + Field("!\x1F", 1, 4)
-        + Field(std::string(5, '\x01'), 1, 2);
+    const std::string bytes = FieldBytes(ShiftedCodes("k") + "\x01\x02\x03\x04", true, 5)
+        + FieldBytes("!\x1F", true, 4) + FieldBytes(std::string(2, '\x01'), true, 2);
     const std::string edt = Write("old.edt", bytes);
     const ToolRun run = Run({ "check", edt });
     EXPECT_EQ(run.status, 1);
@@ -88,8 +89,8 @@ TEST_F(Check, OneByteCellsAndTheUnshiftedFieldAndAShortFile)
 
 TEST_F(Check, LongCellListsAreCut)
 {
-    const std::string bytes
-        = Field("", 2, 8) + Field(std::string(20, '\x05'), 2, 20) + Field("", 2, 56);
+    const std::string bytes = FieldBytes("", false, 8)
+        + FieldBytes(std::string(20, '\x05'), false, 20) + FieldBytes("", false, 56);
     const ToolRun run = Run({ "check", Write("letters.edt", bytes) });
     EXPECT_NE(
         run.out.find("(cells 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ... (20 in all))\n"), std::string::npos)
@@ -98,9 +99,9 @@ TEST_F(Check, LongCellListsAreCut)
 
 TEST_F(Check, ABatchReportsFindingsAndFailuresAndGoesOn)
 {
-    const std::string clean = Write("letters.edt", Field("", 2, 84));
+    const std::string clean = Write("letters.edt", FieldBytes("", false, 84));
     const std::string missing = Path("letter02.edt");
-    const std::string found = Write("old.edt", Field("", 1, 19));
+    const std::string found = Write("old.edt", FieldBytes("", true, 19));
     const std::string unknown = Write("unknown.edt", "");
     const ToolRun run = Run({ "check", clean, missing, found, unknown });
     EXPECT_EQ(run.status, 1);
@@ -125,16 +126,19 @@ protected:
     // LettersFile with record 2's title and record 3's body changed.
     static std::string Changed()
     {
-        return LettersFile().substr(0, 56) + Field(Shifted("Memo"), 2, 8) + Field("", 2, 20)
-            + Field("", 2, 8) + Field(Shifted("P.S.") + "\xB4", 2, 20);
+        return LettersFile().substr(0, 56) + FieldBytes(ShiftedCodes("Memo"), false, 8)
+            + FieldBytes("", false, 20) + FieldBytes("", false, 8)
+            + FieldBytes(ShiftedCodes("P.S.") + "\xB4", false, 20);
     }
 };
 
 TEST_F(Diff, EqualTextsGiveNoOutputAndStatusZero)
 {
     // The bytes differ (a space stored as 33, bytes after the end of the text), the texts do not.
-    const std::string a = Field(Shifted("a") + "!" + Shifted("b"), 2, 8) + Field("", 2, 76);
-    const std::string b = Field(Shifted("a b"), 2, 8) + Field(std::string("\0x", 2), 2, 76);
+    const std::string a = FieldBytes(ShiftedCodes("a") + "!" + ShiftedCodes("b"), false, 8)
+        + FieldBytes("", false, 76);
+    const std::string b
+        = FieldBytes(ShiftedCodes("a b"), false, 8) + FieldBytes(std::string("\0x", 2), false, 76);
     const ToolRun run = Run({ "diff", Write("a.edt", a), Write("b.edt", b), "--type", "1" });
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");

@@ -2,7 +2,7 @@
 
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
-#include "document/write_questions.h"
+#include "support/fixed_write_questions.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,28 +25,6 @@ const char *const kToolCatalogue = "version=test\r\n"
                                    "contents=Key,5,Raw,4\r\n"
                                    "oldformat=yes\r\n"
                                    "notencoded=2\r\n";
-
-std::string Shifted(std::string_view text)
-{
-    std::string cells;
-    for (const char character : text) {
-        const auto code = static_cast<unsigned char>(character);
-        cells.push_back(static_cast<char>(code > 32 ? code + 1 : code));
-    }
-    return cells;
-}
-
-std::string Field(std::string_view codes, int width, int size)
-{
-    std::string bytes;
-    for (const char code : codes) {
-        bytes.push_back(code);
-        if (width == 2)
-            bytes.push_back('\0');
-    }
-    bytes.resize(static_cast<size_t>(size * width), '\0');
-    return bytes;
-}
 
 ToolTest::ToolTest()
 {
@@ -74,11 +52,7 @@ std::vector<std::string> ToolTest::Files() const
 
 std::string ToolTest::OpenAndSave(const std::string &bytes, int type) const
 {
-    class WriteAnyway : public WriteQuestions
-    {
-        ReadOnlyAnswer RemoveReadOnly() override { return ReadOnlyAnswer::No; }
-        bool ConvertLineBreak(LineBreak) override { return false; }
-    } questions;
+    FixedWriteQuestions questions(ReadOnlyAnswer::No, false);
     return EncodeDocument(
         ReadEdtBytes(bytes, m_catalogue.FileTypes.at(static_cast<size_t>(type))), questions);
 }
@@ -88,11 +62,12 @@ std::string LettersFile()
     // Record 1: tags, a euro sign (0x80), a quote, a comma; the title fills its field.
     // Record 2: a control code, a space stored as 33, a plain 180 (cell 181), text after a 0 cell.
     // Record 3: empty.
-    const std::string record1 = Field(Shifted("Dear Sir"), 2, 8)
-        + Field(Shifted("Hi,") + "\xB2" + Shifted("\x80 \"yes\"") + "\xB3", 2, 20);
-    const std::string record2 = Field(Shifted("Note") + "\x09" + "!" + "\xB5", 2, 8)
-        + Field(std::string(Shifted("ok")) + '\0' + Shifted("junk"), 2, 20);
-    const std::string record3 = Field("", 2, 8) + Field("", 2, 20);
+    const std::string record1 = FieldBytes(ShiftedCodes("Dear Sir"), false, 8)
+        + FieldBytes(
+            ShiftedCodes("Hi,") + "\xB2" + ShiftedCodes("\x80 \"yes\"") + "\xB3", false, 20);
+    const std::string record2 = FieldBytes(ShiftedCodes("Note") + "\x09" + "!" + "\xB5", false, 8)
+        + FieldBytes(std::string(ShiftedCodes("ok")) + '\0' + ShiftedCodes("junk"), false, 20);
+    const std::string record3 = FieldBytes("", false, 8) + FieldBytes("", false, 20);
     return record1 + record2 + record3;
 }
 

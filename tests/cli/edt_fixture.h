@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
+#include "support/edt_builder.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
 
@@ -17,13 +18,6 @@ namespace quorvane {
 extern const char *const kToolCatalogue;
 inline constexpr int kLetters = 1;
 inline constexpr int kOldNotes = 2;
-
-// The cells of a field: each character's code shifted as the game stores it (codes above 32 plus
-// 1), as it is when unshifted.
-std::string Shifted(std::string_view text);
-
-// A field of size cells of the given width: the cell codes (high bytes 0), then cells 0.
-std::string Field(std::string_view codes, int width, int size);
 
 // A Letters file of three records holding most of what the format can hold.
 std::string LettersFile();

@@ -91,8 +91,9 @@ struct RoundTripCase
 
 std::vector<RoundTripCase> RoundTripCases()
 {
-    const std::string old = Field(Shifted("Key1"), 1, 5) + Field("Raw!", 1, 4)
-        + Field(Shifted("\xB4\xFE") + "\x01", 1, 5) + Field("\xB2\xFF\x05", 1, 4);
+    const std::string old = FieldBytes(ShiftedCodes("Key1"), true, 5) + FieldBytes("Raw!", true, 4)
+        + FieldBytes(ShiftedCodes("\xB4\xFE") + "\x01", true, 5)
+        + FieldBytes("\xB2\xFF\x05", true, 4);
     const std::string letters = LettersFile();
     return {
         { "letters.edt", 1, letters },
@@ -160,7 +161,7 @@ TEST_F(ExportImport, TheTypeComesFromTheOptionOrTheFileName)
 TEST_F(ExportImport, ABatchGoesOnAfterAFailureAndReportsIt)
 {
     const std::string first = Write("letters.edt", LettersFile());
-    const std::string second = Write("old.edt", Field("", 1, 18));
+    const std::string second = Write("old.edt", FieldBytes("", true, 18));
     const std::string missing = Path("letter01.edt");
     const std::string folder = Path("out");
     const ToolRun run = Run({ "export", first, missing, second, "-o", folder });
@@ -202,9 +203,10 @@ TEST_F(ExportImport, ImportReadsCsvWithQuotesCommasBlanksAndLineBreaks)
         "--line-breaks space or --line-breaks keep\n");
     EXPECT_EQ(Files(), (Strings { "texts.csv" }));
 
-    const std::string record1 = Field(Shifted(" padded "), 2, 8) + Field("", 2, 20);
-    const std::string record2 = Field("", 2, 28);
-    const std::string title3 = Field(Shifted("a, \"b\""), 2, 8);
+    const std::string record1
+        = FieldBytes(ShiftedCodes(" padded "), false, 8) + FieldBytes("", false, 20);
+    const std::string record2 = FieldBytes("", false, 28);
+    const std::string title3 = FieldBytes(ShiftedCodes("a, \"b\""), false, 8);
     const struct
     {
         const char *policy;
@@ -216,7 +218,7 @@ TEST_F(ExportImport, ImportReadsCsvWithQuotesCommasBlanksAndLineBreaks)
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(Read("x.edt"),
             record1 + record2 + title3
-                + Field(Shifted("line") + c.breaks + Shifted("break"), 2, 20))
+                + FieldBytes(ShiftedCodes("line") + c.breaks + ShiftedCodes("break"), false, 20))
             << c.policy;
     }
 }
@@ -227,7 +229,8 @@ TEST_F(ExportImport, ImportReadsStandardInputAndRecordsInAnyOrder)
         {"number": 1, "texts": ["A", "", ""]}]})";
     const ToolRun run = Run({ "import", "-", "--type", "2", "-o", Path("old.edt") }, json);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Read("old.edt"), Field(Shifted("A"), 1, 9) + Field(Shifted("B"), 1, 9));
+    EXPECT_EQ(Read("old.edt"),
+        FieldBytes(ShiftedCodes("A"), true, 9) + FieldBytes(ShiftedCodes("B"), true, 9));
 }
 
 // Tags become single cells, so a text may hold more characters than its field has cells; what
@@ -238,13 +241,15 @@ TEST_F(ExportImport, ImportWritesTagsAsOneCellAndZerosAfterTheText)
         ["<B3><B3><B3><B3>", "Hi,<B2>\u20ac \"yes\"<b3>"]}]})";
     ASSERT_EQ(Run({ "import", "-", "--type", "1", "-o", Path("letters.edt") }, letters).status, 0);
     EXPECT_EQ(Read("letters.edt"),
-        Field("\xB3\xB3\xB3\xB3", 2, 8)
-            + Field(Shifted("Hi,") + "\xB2" + Shifted("\x80 \"yes\"") + "\xB3", 2, 20)
-            + Field("", 2, 56));
+        FieldBytes("\xB3\xB3\xB3\xB3", false, 8)
+            + FieldBytes(
+                ShiftedCodes("Hi,") + "\xB2" + ShiftedCodes("\x80 \"yes\"") + "\xB3", false, 20)
+            + FieldBytes("", false, 56));
 
     const std::string old = R"({"records": [{"number": 2, "texts": ["k", "<B4><B4><B4><B4>"]}]})";
     ASSERT_EQ(Run({ "import", "-", "--type", "2", "-o", Path("old.edt") }, old).status, 0);
-    EXPECT_EQ(Read("old.edt"), Field("", 1, 9) + Field(Shifted("k"), 1, 5) + "\xB4\xB4\xB4\xB4");
+    EXPECT_EQ(Read("old.edt"),
+        FieldBytes("", true, 9) + FieldBytes(ShiftedCodes("k"), true, 5) + "\xB4\xB4\xB4\xB4");
 }
 
 // Each broken source or refused text fails with one line naming the problem, and the target keeps
@@ -353,7 +358,7 @@ TEST_F(ExportImport, ImportFormatFollowsTheSourceNameUnlessGiven)
                       "--format", "csv" })
                   .status,
         0);
-    EXPECT_EQ(Read("a.edt"), Field(Shifted("k"), 1, 9) + Field("", 1, 9));
+    EXPECT_EQ(Read("a.edt"), FieldBytes(ShiftedCodes("k"), true, 9) + FieldBytes("", true, 9));
     EXPECT_EQ(Read("b.edt"), Read("a.edt"));
     const ToolRun asJson = Run({ "import", Path("notes.txt"), "--type", "2", "-o", Path("c.edt") });
     EXPECT_EQ(asJson.status, 1);

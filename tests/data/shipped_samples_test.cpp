@@ -9,6 +9,7 @@
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
 #include "document/write_questions.h"
+#include "support/scripted_write_questions.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -31,21 +32,6 @@ std::string SourcePath(const std::string &name)
 {
     return std::string(QUORVANE_SAMPLE_SOURCES) + "/" + name.substr(0, name.find('.')) + ".json";
 }
-
-class NoQuestions : public WriteQuestions
-{
-public:
-    ReadOnlyAnswer RemoveReadOnly() override
-    {
-        ADD_FAILURE() << "read-only question";
-        return ReadOnlyAnswer::Cancel;
-    }
-    bool ConvertLineBreak(LineBreak) override
-    {
-        ADD_FAILURE() << "line-break question";
-        return false;
-    }
-};
 
 struct OpenedSample
 {
@@ -80,7 +66,8 @@ TEST(ShippedSamples, OpenUnderTheirOwnTypeAndSaveUnchanged)
         ASSERT_NE(opened.type, 0);
         EXPECT_FALSE(opened.document.Texts(1, 1).empty());
         EXPECT_TRUE(opened.document.Tail.empty());
-        NoQuestions questions;
+        // No question is expected: every sample saves as it is.
+        ScriptedWriteQuestions questions;
         EXPECT_EQ(EncodeDocument(opened.document, questions), ReadWholeFile(SamplePath(name)));
     }
 }

@@ -50,12 +50,23 @@ EdtBuilder &EdtBuilder::Cells(std::initializer_list<int> codes)
     return *this;
 }
 
+std::string ShiftedCodes(std::string_view text)
+{
+    std::string codes;
+    for (const char character : text)
+        codes.push_back(character == ' ' ? character : static_cast<char>(character + 1));
+    return codes;
+}
+
+std::string FieldBytes(std::string_view codes, bool oldformat, int size)
+{
+    return EdtBuilder(oldformat).Field(codes, size, false).bytes();
+}
+
 EdtBuilder &EdtBuilder::Text(std::string_view text, bool shifted)
 {
-    for (const char character : text) {
-        const int code = static_cast<unsigned char>(character);
-        Cell(shifted && code != ' ' ? code + 1 : code);
-    }
+    for (const char character : shifted ? ShiftedCodes(text) : std::string(text))
+        Cell(static_cast<unsigned char>(character));
     return *this;
 }
 

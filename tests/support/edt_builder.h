@@ -24,6 +24,13 @@ std::string Bytes(std::initializer_list<int> codes);
 FileType TestFileType(const std::vector<TestField> &fields, int records, bool oldformat = false,
     int notencoded = 0, const std::string &recordnames = {});
 
+// The codes the game stores for printable text in a shifted field: a space as 32, any other
+// character one code higher.
+std::string ShiftedCodes(std::string_view text);
+
+// The bytes of one whole field: the codes as they are, one a cell, then cells 0 up to size.
+std::string FieldBytes(std::string_view codes, bool oldformat, int size);
+
 // Builds the bytes of an EDT file cell by cell, independently of the reader and writer under test.
 class EdtBuilder
 {

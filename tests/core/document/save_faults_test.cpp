@@ -8,6 +8,7 @@
 #include "document/edt_writer.h"
 #include "document/write_questions.h"
 #include "support/edt_builder.h"
+#include "support/fixed_write_questions.h"
 #include "support/folder_checks.h"
 #include "support/scripted_write_questions.h"
 #include "support/temp_dir.h"
@@ -35,20 +36,6 @@ namespace {
 
 // Answers every question the same way, for saves in a child process where no test assertion
 // reaches the parent.
-class FixedAnswers : public WriteQuestions
-{
-public:
-    explicit FixedAnswers(ReadOnlyAnswer readOnly = ReadOnlyAnswer::No)
-        : m_readOnly(readOnly)
-    {
-    }
-    ReadOnlyAnswer RemoveReadOnly() override { return m_readOnly; }
-    bool ConvertLineBreak(LineBreak) override { return true; }
-
-private:
-    ReadOnlyAnswer m_readOnly;
-};
-
 // The largest document the format allows: 1000 records of ten 400-character fields, 8 MB.
 Document LargestDocument(char letter)
 {
@@ -65,7 +52,7 @@ Document LargestDocument(char letter)
 
 std::string Encoded(const Document &document)
 {
-    FixedAnswers answers;
+    FixedWriteQuestions answers(ReadOnlyAnswer::No, true);
     return EncodeDocument(document, answers);
 }
 
@@ -132,7 +119,7 @@ TEST_F(SaveFaultsTest, FullDiskKeepsTheOldFile)
         const rlimit limit { 4096, 4096 };
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, SIG_IGN);
-        FixedAnswers answers(ReadOnlyAnswer::No);
+        FixedWriteQuestions answers(ReadOnlyAnswer::No, true);
         WriteEdtFile(target, largest, answers);
         return std::string("written");
     });
@@ -156,7 +143,7 @@ TEST_F(SaveFaultsTest, FolderWithoutWritePermissionKeepsTheOldFile)
         // Root writes anywhere, so the save runs as an ordinary user when the tests run as root.
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             return std::string("cannot drop root");
-        FixedAnswers answers;
+        FixedWriteQuestions answers(ReadOnlyAnswer::No, true);
         WriteEdtFile(lockedTarget, document, answers);
         return std::string("written");
     });
@@ -244,7 +231,7 @@ TEST_F(SaveFaultsTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile)
     const std::string oldLargest = Encoded(LargestDocument('o'));
     const std::string newLargest = Encoded(largest);
     const auto start = std::chrono::steady_clock::now();
-    FixedAnswers answers;
+    FixedWriteQuestions answers(ReadOnlyAnswer::No, true);
     WriteEdtFile(target, largest, answers);
     const auto saveTime = std::chrono::steady_clock::now() - start;
 
@@ -258,7 +245,7 @@ TEST_F(SaveFaultsTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile)
         folder.write("letters.edt", oldLargest);
         const pid_t child = ::fork();
         if (child == 0) {
-            FixedAnswers childAnswers;
+            FixedWriteQuestions childAnswers(ReadOnlyAnswer::No, true);
             WriteEdtFile(target, largest, childAnswers);
             ::_exit(0);
         }
