@@ -1,13 +1,12 @@
 // quorvane-edt: parses the command line and runs one command over the shared core.
 #include "build_info.h"
+#include "cli/catalogue_commands.h"
 #include "cli/check_command.h"
 #include "cli/diff_command.h"
 #include "cli/export_command.h"
-#include "cli/identify_command.h"
 #include "cli/import_command.h"
 #include "cli/standard_output.h"
 #include "cli/tool_catalogue.h"
-#include "cli/types_command.h"
 
 #include <CLI/CLI.hpp>
 

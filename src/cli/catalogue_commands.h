@@ -7,6 +7,12 @@ namespace quorvane {
 
 struct Catalogue;
 
+// The commands that read the catalogue alone: `types` and `identify`.
+
+// `types`: lists the catalogue's entries, one line each (index, name, records, field count, tab
+// separated), or as one JSON object with every field exactly as loaded.
+void PrintTypes(const Catalogue &catalogue, bool json, std::ostream &out);
+
 // `identify`: prints the entry AutoSelectType chooses for a UTF-8 file title, 0 when none; when
 // one is chosen, a tab and its name follow. The joke's reply goes to err.
 void PrintIdentifiedType(

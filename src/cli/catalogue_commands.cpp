@@ -1,5 +1,6 @@
-#include "cli/types_command.h"
+#include "cli/catalogue_commands.h"
 
+#include "catalogue/auto_select.h"
 #include "catalogue/catalogue.h"
 #include "document/code_page.h"
 
@@ -58,6 +59,19 @@ void PrintTypes(const Catalogue &catalogue, bool json, std::ostream &out)
         out << t << '\t' << BytesToUtf8(type.name) << '\t' << type.records << '\t'
             << FieldCountOf(type) << '\n';
     }
+}
+
+void PrintIdentifiedType(
+    const Catalogue &catalogue, const std::string &title, std::ostream &out, std::ostream &err)
+{
+    const EggCallback egg = [&err](const std::string &eggTitle, const std::string &text) {
+        err << eggTitle << ": " << text << '\n';
+    };
+    const int index = AutoSelectType(Utf8ToBytes(title).bytes, catalogue, egg);
+    out << index;
+    if (index != 0)
+        out << '\t' << BytesToUtf8(catalogue.FileTypes[static_cast<size_t>(index)].name);
+    out << '\n';
 }
 
 } // namespace quorvane
