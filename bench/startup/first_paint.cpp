@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+// Reports the time from process start to the first paint of a window, for the start-up probes.
+
 FirstPaintReporter::FirstPaintReporter(QWidget &window)
     : QObject(&window)
 {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+// The `export` command: EDT files to JSON, CSV or a text listing.
+
 namespace quorvane {
 
 struct Catalogue;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+// The `import` command: a JSON or CSV export back to an EDT file.
+
 namespace quorvane {
 
 struct Catalogue;

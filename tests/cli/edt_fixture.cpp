@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 
+// The CLI fixture: a test catalogue in a temporary folder and EDT files built cell by cell.
+
 namespace quorvane {
 
 const char *const kToolCatalogue = "version=test\r\n"

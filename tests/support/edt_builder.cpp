@@ -2,6 +2,8 @@
 
 #include "catalogue/catalogue.h"
 
+// EDT bytes built cell by cell, independently of the reader and writer under test.
+
 namespace quorvane {
 
 std::string Bytes(std::initializer_list<int> codes)

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Runs a program with arguments and standard input, capturing its output and exit status.
+
 extern char **environ;
 
 namespace quorvane {

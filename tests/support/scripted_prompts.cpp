@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QTest>
 
+// Scripted prompts: every question is checked against the expected one, in order.
+
 namespace quorvane {
 
 namespace {

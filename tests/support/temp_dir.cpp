@@ -6,6 +6,8 @@
 #include <iterator>
 #include <stdexcept>
 
+// Temporary folders for tests, removed with everything in them.
+
 namespace quorvane {
 
 TempDir::TempDir()

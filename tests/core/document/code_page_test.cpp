@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+// Tests of the Windows-1252 code page: every byte one character and back, the letters, UTF-8.
+
 using namespace quorvane;
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+// Tests of the document model: set-up from a file type, field sizes, record names and labels.
+
 using namespace quorvane;
 
 namespace {

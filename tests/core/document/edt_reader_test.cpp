@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+// Tests of the EDT reader: decoding of fields, short and long files, read failures.
+
 using namespace quorvane;
 
 namespace {

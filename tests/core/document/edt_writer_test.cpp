@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+// Tests of the EDT writer: encoding of fields, the questions, read-only files, safe replacing.
+
 using namespace quorvane;
 
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+// Tests of the character encoding: shifted and unshifted cells, tags, line breaks, block edges.
+
 using namespace quorvane;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+// Tests of the markup tags: translation between "<B2>".."<B4>" and the game's codes.
+
 using namespace quorvane;
 
 namespace {

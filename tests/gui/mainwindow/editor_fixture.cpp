@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+// The main-window fixture: the test catalogue, its items.edt builder and the control look-ups.
+
 namespace quorvane {
 
 const char *const kEditorCatalogue = "version=Test catalogue 2\r\n"

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+// A main window over a test catalogue, with scripted prompts and the controls the tests drive.
+
 class QAction;
 class QLabel;
 class QLineEdit;
