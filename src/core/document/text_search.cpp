@@ -84,7 +84,7 @@ public:
             haystack = m_folded;
         }
         for (std::size_t at = haystack.find(m_needle); at != std::string_view::npos;
-            at = haystack.find(m_needle, at)) {
+             at = haystack.find(m_needle, at)) {
             if (m_options.wholeWords && !IsWholeWord(text, at, m_needle.size())) {
                 ++at;
                 continue;
@@ -172,7 +172,8 @@ Rewrite RewriteText(std::string_view text, const std::vector<std::size_t> &start
         out.text.append(text.substr(done, start - done));
         // Tags cannot overlap, so the ones an edit makes or breaks lie within kTagTail characters
         // of it: counting them there is counting the whole text again.
-        const std::string before = out.text.substr(out.text.size() - std::min(out.text.size(), kTagTail));
+        const std::string before
+            = out.text.substr(out.text.size() - std::min(out.text.size(), kTagTail));
         const std::string_view after = text.substr(start + length, kTagTail);
         const std::string_view match = text.substr(start, length);
         const std::size_t changed = coded

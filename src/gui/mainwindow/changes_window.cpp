@@ -62,7 +62,8 @@ ChangesWindow::ChangesWindow(const Session &session, QWidget *parent)
     summary->setObjectName(QStringLiteral("ChangesSummary"));
     summary->setTextFormat(Qt::PlainText);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *show = buttons->addButton(QStringLiteral("Show record"), QDialogButtonBox::AcceptRole);
+    QPushButton *show
+        = buttons->addButton(QStringLiteral("Show record"), QDialogButtonBox::AcceptRole);
     show->setObjectName(QStringLiteral("ShowRecordButton"));
     show->setEnabled(!records.empty());
     buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));

@@ -17,8 +17,8 @@ constexpr int kTypingId = 1;
 class TextsCommand : public QUndoCommand
 {
 public:
-    TextsCommand(Session &session, const QString &name, std::vector<TextChange> changes,
-        bool typing)
+    TextsCommand(
+        Session &session, const QString &name, std::vector<TextChange> changes, bool typing)
         : QUndoCommand(name)
         , m_session(session)
         , m_changes(std::move(changes))
@@ -76,9 +76,8 @@ void ChangeTexts(Session &session, const QString &name, std::vector<TextChange> 
 
 void RecordTyping(Session &session, int field, int record, std::string text)
 {
-    std::vector<TextChange> change {
-        { field, record, session.document.Texts(field, record), std::move(text) }
-    };
+    std::vector<TextChange> change { { field, record, session.document.Texts(field, record),
+        std::move(text) } };
     session.history.push(
         new TextsCommand(session, QStringLiteral("Typing"), std::move(change), true));
 }
@@ -102,8 +101,8 @@ void MarkSaved(Session &session)
 
 void FollowHistory(Session &session)
 {
-    QObject::connect(&session.history, &QUndoStack::cleanChanged, &session.history,
-        [&session](bool clean) {
+    QObject::connect(
+        &session.history, &QUndoStack::cleanChanged, &session.history, [&session](bool clean) {
             if (session.Changed() == clean)
                 session.SetChanged(!clean);
         });

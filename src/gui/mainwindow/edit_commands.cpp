@@ -24,16 +24,16 @@ EditCommands::EditCommands(Session &session, QMainWindow &window)
     ConnectRecordItems();
     ConnectFind();
     AddWindowKeys();
-    connect(session.view.list, &QListWidget::currentRowChanged, this,
-        &EditCommands::FollowSelectedRow);
+    connect(
+        session.view.list, &QListWidget::currentRowChanged, this, &EditCommands::FollowSelectedRow);
     FollowSelectedRow();
 }
 
 void EditCommands::FollowSelectedRow()
 {
     const bool record = IsRecord(m_session, SelectedRecord(m_session));
-    for (QAction *item : { m_session.view.menu.cut, m_session.view.menu.copy,
-             m_session.view.menu.paste })
+    for (QAction *item :
+        { m_session.view.menu.cut, m_session.view.menu.copy, m_session.view.menu.paste })
         item->setEnabled(record);
 }
 
@@ -47,12 +47,14 @@ void EditCommands::ConnectHistory()
     connect(&history, &QUndoStack::canUndoChanged, menu.undo, &QAction::setEnabled);
     connect(&history, &QUndoStack::canRedoChanged, menu.redo, &QAction::setEnabled);
     // The items name the step they would take back or make again.
-    connect(&history, &QUndoStack::undoTextChanged, menu.undo, [undo = menu.undo](const QString &step) {
-        undo->setText(step.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + step);
-    });
-    connect(&history, &QUndoStack::redoTextChanged, menu.redo, [redo = menu.redo](const QString &step) {
-        redo->setText(step.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + step);
-    });
+    connect(
+        &history, &QUndoStack::undoTextChanged, menu.undo, [undo = menu.undo](const QString &step) {
+            undo->setText(step.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + step);
+        });
+    connect(
+        &history, &QUndoStack::redoTextChanged, menu.redo, [redo = menu.redo](const QString &step) {
+            redo->setText(step.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + step);
+        });
 }
 
 void EditCommands::ConnectRecordItems()
@@ -78,22 +80,23 @@ void EditCommands::ConnectFind()
 
 void EditCommands::AddWindowKeys()
 {
-    const auto add = [this](const char16_t *name, const char16_t *caption,
-                         const QList<QKeySequence> &keys) {
-        auto *action = new QAction(QString::fromUtf16(caption), &m_window);
-        action->setObjectName(QString::fromUtf16(name));
-        action->setShortcuts(keys);
-        m_window.addAction(action);
-        return action;
-    };
-    QAction *previous = add(u"FindPrevious", u"Find previous",
-        QKeySequence::keyBindings(QKeySequence::FindPrevious));
+    const auto add
+        = [this](const char16_t *name, const char16_t *caption, const QList<QKeySequence> &keys) {
+              auto *action = new QAction(QString::fromUtf16(caption), &m_window);
+              action->setObjectName(QString::fromUtf16(name));
+              action->setShortcuts(keys);
+              m_window.addAction(action);
+              return action;
+          };
+    QAction *previous = add(
+        u"FindPrevious", u"Find previous", QKeySequence::keyBindings(QKeySequence::FindPrevious));
     connect(previous, &QAction::triggered, this, [this] {
         // Like Find next, it needs the Edit menu's document.
         if (m_session.view.menu.edit->isEnabled() && Find().HasSearchText())
             FindMatch(m_session, Find(), true);
     });
-    QAction *next = add(u"NextRecord", u"Next record", { QKeySequence(Qt::CTRL | Qt::Key_PageDown) });
+    QAction *next
+        = add(u"NextRecord", u"Next record", { QKeySequence(Qt::CTRL | Qt::Key_PageDown) });
     connect(next, &QAction::triggered, this, [this] { StepRecord(m_session, 1); });
     QAction *back
         = add(u"PreviousRecord", u"Previous record", { QKeySequence(Qt::CTRL | Qt::Key_PageUp) });
@@ -106,13 +109,15 @@ FindDialog &EditCommands::Find()
         return *m_find;
     m_find = new FindDialog(&m_window);
     connect(m_find, &FindDialog::findNext, this, [this] { FindMatch(m_session, *m_find, false); });
-    connect(m_find, &FindDialog::findPrevious, this, [this] { FindMatch(m_session, *m_find, true); });
+    connect(
+        m_find, &FindDialog::findPrevious, this, [this] { FindMatch(m_session, *m_find, true); });
     connect(m_find, &FindDialog::replace, this, [this] { ReplaceMatch(m_session, *m_find); });
-    connect(m_find, &FindDialog::replaceAll, this, [this] { ReplaceAllMatches(m_session, *m_find); });
+    connect(
+        m_find, &FindDialog::replaceAll, this, [this] { ReplaceAllMatches(m_session, *m_find); });
     // F3, Shift+F3 and the history's keys work in the Find window too.
     const MainMenu &menu = m_session.view.menu;
-    m_find->addActions({ menu.findNext, m_window.findChild<QAction *>(QStringLiteral("FindPrevious")),
-        menu.undo, menu.redo });
+    m_find->addActions({ menu.findNext,
+        m_window.findChild<QAction *>(QStringLiteral("FindPrevious")), menu.undo, menu.redo });
     return *m_find;
 }
 

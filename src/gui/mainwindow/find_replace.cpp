@@ -30,10 +30,10 @@ template <typename T> T *Named(T *widget, const char16_t *name)
     return widget;
 }
 
-QPushButton *AddButton(
-    QDialogButtonBox &buttons, const char16_t *name, const char16_t *caption)
+QPushButton *AddButton(QDialogButtonBox &buttons, const char16_t *name, const char16_t *caption)
 {
-    QPushButton *button = buttons.addButton(QString::fromUtf16(caption), QDialogButtonBox::ActionRole);
+    QPushButton *button
+        = buttons.addButton(QString::fromUtf16(caption), QDialogButtonBox::ActionRole);
     button->setObjectName(QString::fromUtf16(name));
     button->setAutoDefault(false);
     return button;
@@ -117,9 +117,9 @@ FindDialog::FindDialog(QWidget *parent)
     form->addRow(QStringLiteral("Find:"), m_find);
     form->addRow(QStringLiteral("Replace with:"), m_replacement);
     auto *options = new QHBoxLayout;
-    for (QWidget *option : { static_cast<QWidget *>(m_matchCase),
-             static_cast<QWidget *>(m_wholeWords), static_cast<QWidget *>(m_currentField),
-             static_cast<QWidget *>(allFields) })
+    for (QWidget *option :
+        { static_cast<QWidget *>(m_matchCase), static_cast<QWidget *>(m_wholeWords),
+            static_cast<QWidget *>(m_currentField), static_cast<QWidget *>(allFields) })
         options->addWidget(option);
     options->addStretch();
 
@@ -168,9 +168,8 @@ void FindMatch(Session &session, FindDialog &dialog, bool backward)
 {
     const SearchOptions options = dialog.Options(CurrentField(session));
     const TextPlace from = SearchStart(session, backward);
-    const std::optional<TextMatch> match = backward
-        ? FindPrevious(session.document, options, from)
-        : FindNext(session.document, options, from);
+    const std::optional<TextMatch> match = backward ? FindPrevious(session.document, options, from)
+                                                    : FindNext(session.document, options, from);
     if (!match) {
         dialog.ShowStatus(QStringLiteral("Not found."));
         return;
@@ -184,8 +183,7 @@ void ReplaceMatch(Session &session, FindDialog &dialog)
     const SearchOptions options = dialog.Options(CurrentField(session));
     if (const std::optional<TextMatch> match = SelectedMatch(session, options)) {
         const std::string replacement = dialog.Replacement();
-        const std::optional<std::string> text
-            = ReplaceMatch(session.document, *match, replacement);
+        const std::optional<std::string> text = ReplaceMatch(session.document, *match, replacement);
         if (!text) {
             TellNotFitting(session, QStringLiteral("Replace"),
                 QStringLiteral("Not replaced: the text would not fit its field, which holds ")
@@ -196,8 +194,8 @@ void ReplaceMatch(Session &session, FindDialog &dialog)
         ChangeTexts(session, QStringLiteral("Replace"),
             { { match->field, match->record, session.document.Texts(match->field, match->record),
                 *text } });
-        SelectInBox(BoxOf(session, match->field),
-            static_cast<int>(match->start + replacement.size()), 0);
+        SelectInBox(
+            BoxOf(session, match->field), static_cast<int>(match->start + replacement.size()), 0);
     }
     FindMatch(session, dialog, false);
 }
@@ -213,8 +211,8 @@ void ReplaceAllMatches(Session &session, FindDialog &dialog)
     std::vector<TextChange> changes;
     changes.reserve(result.texts.size());
     for (const TextReplacement &text : result.texts)
-        changes.push_back(
-            { text.field, text.record, session.document.Texts(text.field, text.record), text.text });
+        changes.push_back({ text.field, text.record,
+            session.document.Texts(text.field, text.record), text.text });
     ChangeTexts(session, QStringLiteral("Replace all"), std::move(changes));
     QString status = Places(result.replaced) + QStringLiteral(" replaced.");
     if (result.refused > 0) {

@@ -30,8 +30,8 @@ void AddSeparator(QMenu &menu, const char16_t *name)
     menu.addSeparator()->setObjectName(QString::fromUtf16(name));
 }
 
-QAction *AddItem(QMenu &menu, const char16_t *name, const char16_t *caption,
-    QKeySequence::StandardKey key)
+QAction *AddItem(
+    QMenu &menu, const char16_t *name, const char16_t *caption, QKeySequence::StandardKey key)
 {
     QAction *item = AddItem(menu, name, caption);
     item->setShortcuts(key);
@@ -42,8 +42,8 @@ QAction *AddItem(QMenu &menu, const char16_t *name, const char16_t *caption,
 QList<QKeySequence> RedoKeys()
 {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence &key : { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-             QKeySequence(Qt::CTRL | Qt::Key_Y) })
+    for (const QKeySequence &key :
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) })
         if (!keys.contains(key))
             keys.append(key);
     return keys;

@@ -92,8 +92,8 @@ std::optional<RecordTexts> ClipboardRecord()
 
 void Refuse(Session &session, const QString &text)
 {
-    session.prompts.Ask(QStringLiteral("Paste record"), text + QStringLiteral(" Nothing was pasted."),
-        PromptIcon::Exclamation, PromptButtons::Ok);
+    session.prompts.Ask(QStringLiteral("Paste record"),
+        text + QStringLiteral(" Nothing was pasted."), PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
 // Why texts cannot go into the document's records; empty when they can.

@@ -181,7 +181,8 @@ bool ShowCutOffRowTip(QListWidget &list, const QHelpEvent &event)
     const QRect place = list.visualItemRect(row);
     // The row's text starts a few pixels in from its left edge.
     const int margin = 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
-    const int end = place.left() + margin + QFontMetrics(row->font()).horizontalAdvance(row->text());
+    const int end
+        = place.left() + margin + QFontMetrics(row->font()).horizontalAdvance(row->text());
     if (end > list.viewport()->width())
         QToolTip::showText(event.globalPos(), row->text(), list.viewport(), place);
     else

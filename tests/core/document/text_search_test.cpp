@@ -25,8 +25,8 @@ Document Sample(const std::vector<std::pair<std::string, std::string>> &records)
     return document;
 }
 
-SearchOptions Options(const std::string &text, bool matchCase = false, bool wholeWords = false,
-    int field = 0)
+SearchOptions Options(
+    const std::string &text, bool matchCase = false, bool wholeWords = false, int field = 0)
 {
     return { text, matchCase, wholeWords, field };
 }
