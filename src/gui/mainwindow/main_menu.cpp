@@ -30,11 +30,14 @@ void AddSeparator(QMenu &menu, const char16_t *name)
     menu.addSeparator()->setObjectName(QString::fromUtf16(name));
 }
 
-QAction *AddItem(
-    QMenu &menu, const char16_t *name, const char16_t *caption, QKeySequence::StandardKey key)
+// The platform's standard keys for the item; where the platform has none (Save as and Quit on
+// some), the key most programs use.
+QAction *AddItem(QMenu &menu, const char16_t *name, const char16_t *caption,
+    QKeySequence::StandardKey key, const QKeySequence &otherwise = {})
 {
     QAction *item = AddItem(menu, name, caption);
-    item->setShortcuts(key);
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    item->setShortcuts(keys.isEmpty() && !otherwise.isEmpty() ? QList { otherwise } : keys);
     return item;
 }
 
@@ -100,9 +103,11 @@ MainMenu BuildMainMenu(QMainWindow &window, const std::string &programDir, Promp
     menu.close = AddItem(*file, u"mnuclose", u"Close", QKeySequence::Close);
     AddSeparator(*file, u"mnus2");
     menu.save = AddItem(*file, u"mnusave", u"Save", QKeySequence::Save);
-    menu.saveAs = AddItem(*file, u"mnusaveas", u"Save as...", QKeySequence::SaveAs);
+    menu.saveAs = AddItem(*file, u"mnusaveas", u"Save as...", QKeySequence::SaveAs,
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddSeparator(*file, u"mnus3");
-    menu.quit = AddItem(*file, u"mnuquit", u"Quit", QKeySequence::Quit);
+    menu.quit = AddItem(
+        *file, u"mnuquit", u"Quit", QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
     menu.close->setEnabled(false);
     menu.save->setEnabled(false);
     menu.saveAs->setEnabled(false);

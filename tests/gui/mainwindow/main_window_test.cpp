@@ -178,32 +178,42 @@ private slots:
         QCOMPARE(menu("mnuhelp"),
             QStringLiteral("mnureadme Readme.txt; mnumarkup Markup symbols...; mnus7 -; "
                            "mnuabout About..."));
-        // The platform's standard keys, shown in the menus; no item has an access letter.
-        const std::map<QString, QKeySequence::StandardKey> keys {
-            { QStringLiteral("mnunew"), QKeySequence::New },
-            { QStringLiteral("mnuopen"), QKeySequence::Open },
-            { QStringLiteral("mnuclose"), QKeySequence::Close },
-            { QStringLiteral("mnusave"), QKeySequence::Save },
-            { QStringLiteral("mnusaveas"), QKeySequence::SaveAs },
-            { QStringLiteral("mnuquit"), QKeySequence::Quit },
-            { QStringLiteral("mnuundo"), QKeySequence::Undo },
-            { QStringLiteral("mnufind"), QKeySequence::Find },
-            { QStringLiteral("mnufindnext"), QKeySequence::FindNext },
+        // The platform's standard keys, shown in the menus, or the common key where the platform
+        // has none; no item has an access letter.
+        struct Keys
+        {
+            QKeySequence::StandardKey standard;
+            const char *otherwise;
+        };
+        const std::map<QString, Keys> keys {
+            { QStringLiteral("mnunew"), { QKeySequence::New, "" } },
+            { QStringLiteral("mnuopen"), { QKeySequence::Open, "" } },
+            { QStringLiteral("mnuclose"), { QKeySequence::Close, "" } },
+            { QStringLiteral("mnusave"), { QKeySequence::Save, "" } },
+            { QStringLiteral("mnusaveas"), { QKeySequence::SaveAs, "Ctrl+Shift+S" } },
+            { QStringLiteral("mnuquit"), { QKeySequence::Quit, "Ctrl+Q" } },
+            { QStringLiteral("mnuundo"), { QKeySequence::Undo, "" } },
+            { QStringLiteral("mnufind"), { QKeySequence::Find, "" } },
+            { QStringLiteral("mnufindnext"), { QKeySequence::FindNext, "" } },
         };
         for (const QAction *action : bar->findChildren<QAction *>()) {
             const QString name = action->objectName();
             QVERIFY2(!action->text().contains(QLatin1Char('&')), qPrintable(name));
             if (name == QStringLiteral("mnuredo")) {
-                for (const QKeySequence &key : { QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
-                         QKeySequence(QStringLiteral("Ctrl+Y")) })
-                    QVERIFY(action->shortcuts().contains(key));
+                for (const char *key : { "Ctrl+Shift+Z", "Ctrl+Y" })
+                    QVERIFY(action->shortcuts().contains(QKeySequence(QLatin1String(key))));
                 continue;
             }
             const auto key = keys.find(name);
-            QCOMPARE(action->shortcuts(),
-                key == keys.end() ? QList<QKeySequence>() : QKeySequence::keyBindings(key->second));
+            QList<QKeySequence> expected;
+            if (key != keys.end()) {
+                expected = QKeySequence::keyBindings(key->second.standard);
+                if (expected.isEmpty())
+                    expected.append(QKeySequence(QLatin1String(key->second.otherwise)));
+            }
+            QCOMPARE(action->shortcuts(), expected);
         }
-        QVERIFY(!bar->findChild<QAction *>(QStringLiteral("mnusave"))->shortcut().isEmpty());
+        QVERIFY(!bar->findChild<QAction *>(QStringLiteral("mnusaveas"))->shortcut().isEmpty());
     }
 
     void theRecordListAndTheFieldsStartEmpty()
