@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -157,11 +158,27 @@ void FindDialog::ShowStatus(const QString &status) { m_status->setText(status); 
 
 void FindDialog::Present()
 {
+    if (!isVisible() && !m_placed) {
+        PlaceBesideParent();
+        m_placed = true;
+    }
     show();
     raise();
     activateWindow();
     m_find->setFocus();
     m_find->selectAll();
+}
+
+void FindDialog::PlaceBesideParent()
+{
+    // Over the main window it would hide the match it selects: below it, where the screen has
+    // room, otherwise where the window system puts it.
+    const QWidget &window = *parentWidget()->window();
+    const QRect screen = window.screen()->availableGeometry();
+    adjustSize();
+    const QPoint below = window.frameGeometry().bottomLeft() + QPoint(0, 1);
+    if (screen.contains(QRect(below, frameSize().expandedTo(sizeHint()))))
+        move(below);
 }
 
 void FindMatch(Session &session, FindDialog &dialog, bool backward)

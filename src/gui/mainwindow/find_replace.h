@@ -39,12 +39,15 @@ signals:
     void replaceAll();
 
 private:
+    void PlaceBesideParent();
+
     QLineEdit *m_find;
     QLineEdit *m_replacement;
     QCheckBox *m_matchCase;
     QCheckBox *m_wholeWords;
     QRadioButton *m_currentField;
     QLabel *m_status;
+    bool m_placed = false;
 };
 
 // Finds the next (or the previous) match from the caret and selects it in its box, in its record;

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -327,8 +328,9 @@ private slots:
     void aLongTextGetsAScrollBar()
     {
         QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
-        QCOMPARE(description.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QVERIFY(!description.isUndoRedoEnabled());
+        QVERIFY(!description.verticalScrollBar()->isVisible());
+        TypeAtEnd(description, QStringLiteral("A text longer than the box is high. ").repeated(40));
+        QTRY_VERIFY(description.verticalScrollBar()->isVisible());
     }
 
 private:
