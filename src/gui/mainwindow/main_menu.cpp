@@ -74,8 +74,6 @@ void AddEditMenu(QMainWindow &window, MainMenu &menu)
     menu.undo = AddItem(*edit, u"mnuundo", u"Undo", QKeySequence::Undo);
     menu.redo = AddItem(*edit, u"mnuredo", u"Redo");
     menu.redo->setShortcuts(RedoKeys());
-    menu.undo->setEnabled(false);
-    menu.redo->setEnabled(false);
     AddSeparator(*edit, u"mnus8");
     menu.changes = AddItem(*edit, u"mnuchanges", u"Changes made...");
     AddSeparator(*edit, u"mnus4");
@@ -87,6 +85,8 @@ void AddEditMenu(QMainWindow &window, MainMenu &menu)
     AddSeparator(*edit, u"mnus6");
     menu.find = AddItem(*edit, u"mnufind", u"Find (and replace)...", QKeySequence::Find);
     menu.findNext = AddItem(*edit, u"mnufindnext", u"Find next", QKeySequence::FindNext);
+    for (QAction *item : { menu.undo, menu.redo, menu.changes, menu.find, menu.findNext })
+        item->setEnabled(false);
     edit->setEnabled(false);
     edit->menuAction()->setEnabled(false);
 }

@@ -389,8 +389,8 @@ private slots:
         QVERIFY(!m_fixture->Prompts().LastDetail().isEmpty());
         QVERIFY(m_fixture->CurrentSession().Changed());
         QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
-        QCOMPARE(
-            ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + PathOf(m_items) + QLatin1Char('*'));
+        QCOMPARE(ShownCaption(m_fixture->Editor()),
+            QStringLiteral("Quorvane - ") + PathOf(m_items) + QLatin1Char('*'));
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Omega"));
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
     }

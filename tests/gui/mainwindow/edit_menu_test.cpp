@@ -305,6 +305,9 @@ private slots:
         m_fixture->ExpectSaveQuestion(PromptAnswer::No);
         m_fixture->Action("mnuclose")->trigger();
         QVERIFY(!m_fixture->Action("mnuundo")->isEnabled());
+        // Nor do the keys of the greyed menu reach its items.
+        QTest::keyClick(m_fixture->List(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(!m_fixture->Editor().findChild<FindDialog *>(QStringLiteral("FindDialog")));
         QVERIFY(!m_fixture->Editor()
                      .menuBar()
                      ->findChild<QMenu *>(QStringLiteral("mnuedit"))

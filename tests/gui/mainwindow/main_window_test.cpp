@@ -163,15 +163,15 @@ private slots:
             QStringLiteral("mnunew New...; mnus1 -; mnuopen Open...; mnuclose Close "
                            "(disabled); mnus2 -; mnusave Save (disabled); mnusaveas Save "
                            "as... (disabled); mnus3 -; mnuquit Quit"));
-        // Undo and Redo come first; the record items wait for a record, adding and removing for
-        // good.
+        // Undo and Redo come first; the items wait for a document or a record, adding and
+        // removing for good.
         QCOMPARE(menu("mnuedit"),
             QStringLiteral("mnuundo Undo (disabled); mnuredo Redo (disabled); mnus8 -; mnuchanges "
-                           "Changes made...; mnus4 -; mnucut Cut record (disabled); mnucopy "
-                           "Copy record (disabled); mnupaste Paste record (disabled); mnus5 -; "
-                           "mnuadd Add record(s) (disabled); mnuremove Remove record(s) "
-                           "(disabled); mnus6 -; mnufind Find (and replace)...; mnufindnext Find "
-                           "next"));
+                           "Changes made... (disabled); mnus4 -; mnucut Cut record (disabled); "
+                           "mnucopy Copy record (disabled); mnupaste Paste record (disabled); "
+                           "mnus5 -; mnuadd Add record(s) (disabled); mnuremove Remove "
+                           "record(s) (disabled); mnus6 -; mnufind Find (and replace)... "
+                           "(disabled); mnufindnext Find next (disabled)"));
         QCOMPARE(menu("mnuops"),
             QStringLiteral("mnuautoselect Auto-select (checked); mnuiniedit Edit types.ini "
                            "with Notepad"));
