@@ -1,16 +1,33 @@
 #include "mainwindow/document_undo.h"
 
+#include "mainwindow/field_box.h"
 #include "mainwindow/record_editing.h"
 #include "mainwindow/session.h"
 
 #include <QUndoCommand>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace quorvane {
 
 namespace {
 
 constexpr int kTypingId = 1;
+
+// The place in to just after the part that differs from from.
+int ChangeEnd(const std::string &from, const std::string &to)
+{
+    const auto shorter = std::min(from.size(), to.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && from[prefix] == to[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (
+        suffix < shorter - prefix && from[from.size() - 1 - suffix] == to[to.size() - 1 - suffix])
+        ++suffix;
+    return static_cast<int>(to.size() - suffix);
+}
 
 // Texts changed in one step. Taking it back or making it again shows its first text's record
 // and field, so the user sees what changed.
@@ -47,16 +64,23 @@ public:
 private:
     void Apply(std::string TextChange::*text)
     {
-        // The first time is when the change is made, where the user already is.
-        if (m_made) {
-            const TextChange &first = m_changes.front();
-            SelectRecord(m_session, first.record);
-            m_session.editField = first.field;
-            BoxOf(m_session, first.field).setFocus();
-        }
         for (const TextChange &change : m_changes)
             SetDocumentText(m_session, change.field, change.record, change.*text);
+        // The first time is when the change is made, where the user already is.
+        if (m_made)
+            ShowChange(m_changes.front(), text);
         m_made = true;
+    }
+
+    // Selects the change's record and puts the caret in its field where the change ends.
+    void ShowChange(const TextChange &change, std::string TextChange::*text)
+    {
+        SelectRecord(m_session, change.record);
+        m_session.editField = change.field;
+        QWidget &box = BoxOf(m_session, change.field);
+        box.setFocus();
+        const std::string &from = text == &TextChange::after ? change.before : change.after;
+        SelectInBox(box, ChangeEnd(from, change.*text), 0);
     }
 
     Session &m_session;

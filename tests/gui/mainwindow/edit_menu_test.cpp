@@ -117,6 +117,8 @@ private slots:
         QTest::keyClick(m_fixture->MultiLineBox(2), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(document.Texts(2, 1), std::string("First item"));
         QCOMPARE(m_fixture->List()->currentRow(), 0);
+        // The caret ends up after the text put back.
+        QCOMPARE(m_fixture->MultiLineBox(2)->textCursor().position(), 10);
         QVERIFY(!m_fixture->CurrentSession().Changed());
     }
 
@@ -169,6 +171,7 @@ private slots:
 
         QTest::keyClick(&name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(document.Texts(1, 1), std::string("AlphaXY"));
+        QCOMPARE(name.cursorPosition(), 7);
         QTest::keyClick(&name, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(m_fixture->List()->currentRow(), 1);
         QCOMPARE(document.Texts(1, 2), std::string("BetaZ"));
