@@ -2,11 +2,15 @@
 // cells, named by their first field): opening it until its list and first record are painted,
 // beside filling a bare list widget with the same 1001 rows; and one keystroke in the field that
 // names its record. A keystroke costs the same with 1000 records as with 100, since only the
-// record's row is rewritten; with 10 the list shows fewer rows to paint.
+// record's row is rewritten; with 10 the list shows fewer rows to paint. Finding every match of a
+// word in the largest document (goal: under 20 ms), and replacing every match through the Find
+// window as one step of the history.
 #include "catalogue/catalogue.h"
 #include "document/document.h"
 #include "document/edt_writer.h"
+#include "document/text_search.h"
 #include "document/write_questions.h"
+#include "mainwindow/find_replace.h"
 #include "mainwindow/main_window.h"
 #include "support/fixed_write_questions.h"
 #include "support/prompts.h"
@@ -22,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <cstdlib>
 #include <filesystem>
@@ -193,9 +198,46 @@ void BM_KeystrokeInNamingField(benchmark::State &state)
     }
 }
 
+// The Find window's default: any letter case, in every field; "Gewehr" is in all 10,000 texts.
+void BM_FindAllInLargest(benchmark::State &state)
+{
+    const Document &document = Editor(1000).editor->CurrentSession().document;
+    const SearchOptions options { "gewehr", false, false, 0 };
+    std::size_t matches = 0;
+    for (auto _ : state) {
+        matches = FindAll(document, options).size();
+        benchmark::DoNotOptimize(matches);
+    }
+    state.counters["matches"] = static_cast<double>(matches);
+}
+
+// Replace all of the same word, by one of its length so every text still fits: the texts, their
+// boxes, rows and the one step of the history. Undo puts the texts back between the rounds.
+void BM_ReplaceAllInLargest(benchmark::State &state)
+{
+    OpenEditor &open = Editor(1000);
+    open.editor->menuBar()->findChild<QAction *>(QStringLiteral("mnufind"))->trigger();
+    auto &find = *open.editor->findChild<FindDialog *>(QStringLiteral("FindDialog"));
+    find.findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(QStringLiteral("gewehr"));
+    find.findChild<QLineEdit *>(QStringLiteral("ReplaceText"))->setText(QStringLiteral("Flinte"));
+    QPushButton &replaceAll = *find.findChild<QPushButton *>(QStringLiteral("ReplaceAllButton"));
+    QUndoStack &history = open.editor->CurrentSession().history;
+    for (auto _ : state) {
+        replaceAll.click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        history.undo();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    find.hide();
+}
+
 BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillBareList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInNamingField)->Arg(1000)->Arg(100)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindAllInLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceAllInLargest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

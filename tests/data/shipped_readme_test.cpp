@@ -69,6 +69,12 @@ TEST(ShippedReadme, DescribesEveryCatalogueKeyTagAndCommand)
         " check",
         " diff",
         "textconv",
+        "Undo",
+        "Find (and replace)...",
+        "Changes made...",
+        "Paste record",
+        "Ctrl+Page Down",
+        "Shift+F3",
     };
     for (const char *term : terms)
         EXPECT_NE(Readme().find(term), std::string::npos) << term;

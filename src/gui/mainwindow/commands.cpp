@@ -6,6 +6,7 @@
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
+#include "mainwindow/document_undo.h"
 #include "mainwindow/panes.h"
 #include "mainwindow/prompted_write_questions.h"
 #include "mainwindow/record_editing.h"
@@ -36,18 +37,23 @@ void NameDocument(Session &session, const QString &name)
 {
     session.currentFileName = name;
     const QString caption = ProgramTitle() + QStringLiteral(" - ") + name;
-    session.view.window->setWindowTitle(caption);
+    // The platform's modified mark stands in for "[*]" while there are unsaved changes.
+    session.view.window->setWindowTitle(caption + QStringLiteral("[*]"));
     session.view.window->setAccessibleName(caption);
 }
 
-// Close, Save and Save as are there for an open document; the Edit menu never is.
+// Close, Save, Save as and the Edit menu are there for an open document.
 void EnableDocumentMenus(Session &session, bool enabled)
 {
     session.view.menu.close->setEnabled(enabled);
     session.view.menu.save->setEnabled(enabled);
     session.view.menu.saveAs->setEnabled(enabled);
-    session.view.menu.edit->setEnabled(false);
-    session.view.menu.edit->menuAction()->setEnabled(false);
+    session.view.menu.edit->setEnabled(enabled);
+    session.view.menu.edit->menuAction()->setEnabled(enabled);
+    // A greyed menu still passes its items' keys on; the items need a document too.
+    for (QAction *item :
+        { session.view.menu.changes, session.view.menu.find, session.view.menu.findNext })
+        item->setEnabled(enabled);
 }
 
 void Report(Session &session, const DocumentError &error)
@@ -105,6 +111,7 @@ bool CloseAnyDocument(Session &session)
 void ShowDocument(Session &session, Document document, bool readFromFile)
 {
     session.document = std::move(document);
+    StartHistory(session);
     FillRecordList(session, readFromFile);
     LayOutFields(session.view.fieldPane, session.document);
     ShowRecord(session);
@@ -133,7 +140,7 @@ bool WriteDocument(Session &session, const QString &path)
         Report(session, error);
         return false;
     }
-    session.SetChanged(false);
+    MarkSaved(session);
     return true;
 }
 
@@ -201,6 +208,7 @@ bool CloseDocument(Session &session)
     session.currentFileName.clear();
     EnableDocumentMenus(session, false);
     session.document = Document {};
+    StartHistory(session);
     ClearRecordControls(session);
     return true;
 }

@@ -80,6 +80,31 @@ void SetBoxText(QWidget &box, const QString &text)
         qobject_cast<QLineEdit *>(&box)->setText(text);
 }
 
+BoxSelection SelectionOf(const QWidget &box)
+{
+    if (const auto *multiLine = qobject_cast<const QPlainTextEdit *>(&box)) {
+        const QTextCursor cursor = multiLine->textCursor();
+        return { cursor.selectionStart(), cursor.selectionEnd() };
+    }
+    const auto &singleLine = *qobject_cast<const QLineEdit *>(&box);
+    if (!singleLine.hasSelectedText())
+        return { singleLine.cursorPosition(), singleLine.cursorPosition() };
+    return { singleLine.selectionStart(), singleLine.selectionEnd() };
+}
+
+void SelectInBox(QWidget &box, int start, int length)
+{
+    if (auto *multiLine = qobject_cast<QPlainTextEdit *>(&box)) {
+        QTextCursor cursor = multiLine->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        multiLine->setTextCursor(cursor);
+        multiLine->ensureCursorVisible();
+        return;
+    }
+    qobject_cast<QLineEdit *>(&box)->setSelection(start, length);
+}
+
 std::string KeepCodePageCharacters(QWidget &box)
 {
     const QString text = BoxText(box);

@@ -17,6 +17,18 @@ QString BoxText(const QWidget &box);
 // signalled for nothing.
 void SetBoxText(QWidget &box, const QString &text);
 
+// The selected characters of the box, from its first to past its last; at the caret when none
+// are selected.
+struct BoxSelection
+{
+    int start = 0;
+    int end = 0;
+};
+BoxSelection SelectionOf(const QWidget &box);
+
+// Selects length characters from start, scrolled into view.
+void SelectInBox(QWidget &box, int start, int length);
+
 // Replaces the characters the code page cannot hold by "?" in place, keeping the caret where it
 // was; returns the box's text as it is then, in the code page's 8-bit codes.
 std::string KeepCodePageCharacters(QWidget &box);

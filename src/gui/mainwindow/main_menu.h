@@ -14,7 +14,8 @@ namespace quorvane {
 class Prompts;
 
 // The menu bar of the main window, every item named as its objectName, in its start state: Close,
-// Save and Save as disabled, the Edit menu greyed for good, Auto-select checked.
+// Save, Save as and the Edit menu disabled, Auto-select checked. The items carry the platform's
+// standard keys.
 struct MainMenu
 {
     QAction *newDocument = nullptr;
@@ -24,6 +25,14 @@ struct MainMenu
     QAction *saveAs = nullptr;
     QAction *quit = nullptr;
     QMenu *edit = nullptr;
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
+    QAction *changes = nullptr;
+    QAction *cut = nullptr;
+    QAction *copy = nullptr;
+    QAction *paste = nullptr;
+    QAction *find = nullptr;
+    QAction *findNext = nullptr;
     std::optional<Settings> settings;
     QAction *readme = nullptr;
     QAction *markup = nullptr;

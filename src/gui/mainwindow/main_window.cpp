@@ -7,6 +7,7 @@
 #include "dialogs/markup_symbols_dialog.h"
 #include "dialogs/readme_dialog.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/edit_commands.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/program_icon.h"
 #include "mainwindow/record_editing.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,6 +53,14 @@ void ShowDisabledTextGreyed(QWidget &window)
     window.setPalette(palette);
 }
 
+// Undo and Redo in a box take the document's history, across records, not the box's own.
+bool IsHistoryKey(const QKeyEvent &key)
+{
+    return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)
+        || key.keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)
+        || key.keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+}
+
 bool SameSize(const PaneBox &a, const PaneBox &b)
 {
     return a.width == b.width && a.height == b.height;
@@ -75,6 +85,7 @@ MainWindow::MainWindow(
     BuildPanes();
     ConnectMenu();
     ConnectRecordEditing();
+    new EditCommands(m_session, *this);
 }
 
 // The controls outlive the session while the window is taken down; none may reach it then.
@@ -82,6 +93,7 @@ MainWindow::~MainWindow()
 {
     for (QObject *child : findChildren<QObject *>())
         child->disconnect(this);
+    m_session.history.disconnect();
 }
 
 void MainWindow::BuildPanes()
@@ -133,7 +145,9 @@ void MainWindow::ConnectRecordEditing()
         connect(controls.multiLine, &QPlainTextEdit::textChanged, this, store);
         connect(controls.singleLine, &QLineEdit::textChanged, this, store);
         controls.multiLine->installEventFilter(this);
+        controls.singleLine->installEventFilter(this);
     }
+    m_session.view.list->viewport()->installEventFilter(this);
 }
 
 void MainWindow::ApplyPanes(const MainPanes &panes)
@@ -178,10 +192,35 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_sizer)
         return HandleSizerMouse(*event);
-    if (auto *box = qobject_cast<QPlainTextEdit *>(watched);
-        box && event->type() == QEvent::KeyPress)
-        return FilterMultiLineKey(*box, static_cast<const QKeyEvent &>(*event));
+    if (watched == m_session.view.list->viewport() && event->type() == QEvent::ToolTip)
+        return ShowCutOffRowTip(*m_session.view.list, static_cast<const QHelpEvent &>(*event));
+    if (qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QLineEdit *>(watched))
+        return FilterBoxEvent(static_cast<QWidget &>(*watched), *event);
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::FilterBoxEvent(QWidget &box, QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::FocusIn:
+        m_session.editField = box.objectName().section(QLatin1Char('_'), 1).toInt();
+        return false;
+    case QEvent::ShortcutOverride:
+        // Not claimed by the box, the keys reach the Undo and Redo items.
+        if (IsHistoryKey(static_cast<const QKeyEvent &>(event))) {
+            event.ignore();
+            return true;
+        }
+        return false;
+    case QEvent::KeyPress:
+        if (IsHistoryKey(static_cast<const QKeyEvent &>(event)))
+            return true;
+        if (auto *multiLine = qobject_cast<QPlainTextEdit *>(&box))
+            return FilterMultiLineKey(*multiLine, static_cast<const QKeyEvent &>(event));
+        return false;
+    default:
+        return false;
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

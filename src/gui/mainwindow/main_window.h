@@ -45,6 +45,8 @@ private:
     // Moves and sizes the panes, laying out the inside of each pane whose size changed.
     void ApplyPanes(const MainPanes &panes);
     bool HandleSizerMouse(const QEvent &event);
+    // The keys a field box leaves to the window, and the field whose box has the focus.
+    bool FilterBoxEvent(QWidget &box, QEvent &event);
 
     std::string m_programDir;
     IdentifyDialog *m_identify;

@@ -68,10 +68,13 @@ FieldControls AddFieldControls(QWidget &pane, int index)
         = AddLabel(pane, IndexedName(u"Usage_", index), QString(), caption, Qt::AlignRight);
     controls.multiLine = new QPlainTextEdit(&pane);
     controls.multiLine->setObjectName(IndexedName(u"Text1_", index));
-    controls.multiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long text shows a scroll bar rather than running out of view.
+    controls.multiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     controls.multiLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control instead of reaching the text.
     controls.multiLine->setTabChangesFocus(true);
+    // The document's history takes Undo and Redo, across records.
+    controls.multiLine->setUndoRedoEnabled(false);
     controls.multiLine->setGeometry(TwipsRect(box));
     controls.singleLine = new QLineEdit(&pane);
     controls.singleLine->setObjectName(IndexedName(u"Text2_", index));

@@ -1,17 +1,21 @@
 #include "mainwindow/record_editing.h"
 
 #include "document/tags.h"
+#include "mainwindow/document_undo.h"
 #include "mainwindow/field_box.h"
 #include "mainwindow/panes.h"
 #include "mainwindow/session.h"
 #include "support/qt_code_page.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QStyle>
+#include <QToolTip>
 
 #include <string>
 
@@ -28,8 +32,6 @@ FieldControls &ControlsOf(Session &session, int field)
 {
     return session.view.fieldPane.fields[static_cast<size_t>(field - 1)];
 }
-
-int SelectedRecord(const Session &session) { return session.view.list->currentRow() + 1; }
 
 bool IsRecord(const Document &document, int record)
 {
@@ -75,6 +77,16 @@ void ShowUsage(Session &session, int field, int record)
 }
 
 } // namespace
+
+int SelectedRecord(const Session &session) { return session.view.list->currentRow() + 1; }
+
+bool IsRecord(const Session &session, int record) { return IsRecord(session.document, record); }
+
+void SelectRecord(Session &session, int record)
+{
+    if (IsRecord(session, record))
+        session.view.list->setCurrentRow(record - 1);
+}
 
 QWidget &BoxOf(Session &session, int field)
 {
@@ -123,16 +135,59 @@ void StoreFieldEdit(Session &session, int field)
     const int record = SelectedRecord(session);
     if (!box.isEnabled() || !IsRecord(document, record))
         return;
-    const std::string text = KeepCodePageCharacters(box);
-    std::string &stored = document.Texts(field, record);
+    std::string text = KeepCodePageCharacters(box);
     // Showing a record sets the boxes to the stored texts: no edit of the user's.
-    if (text == stored)
+    if (text == document.Texts(field, record))
         return;
-    stored = text;
+    RecordTyping(session, field, record, std::move(text));
+}
+
+void SetDocumentText(Session &session, int field, int record, const std::string &text)
+{
+    Document &document = session.document;
+    if (field < 1 || field > document.FieldCount || !IsRecord(document, record))
+        return;
+    // Stored before the box is set, so the box's change finds nothing new to store.
+    document.Texts(field, record) = text;
     session.SetChanged(true);
-    ShowUsage(session, field, record);
-    if (IsNamedByField(document.CurrentType, record))
-        session.view.list->item(record - 1)->setText(ToQString(RecordLabel(document, record)));
+    if (record == SelectedRecord(session)) {
+        SetBoxText(BoxOf(session, field), ToQString(text));
+        ShowUsage(session, field, record);
+    }
+    RefreshRecordRow(session, record);
+}
+
+void RefreshRecordRow(Session &session, int record)
+{
+    QListWidgetItem *row = session.view.list->item(record - 1);
+    if (!row || !IsRecord(session.document, record))
+        return;
+    // Only a record named by one of its fields can have a new label.
+    if (IsNamedByField(session.document.CurrentType, record))
+        row->setText(ToQString(RecordLabel(session.document, record)));
+    const bool changed = session.savedTexts.RecordChanged(session.document, record);
+    if (row->font().bold() != changed) {
+        QFont font = session.view.list->font();
+        font.setBold(changed);
+        row->setFont(font);
+    }
+}
+
+bool ShowCutOffRowTip(QListWidget &list, const QHelpEvent &event)
+{
+    const QListWidgetItem *row = list.itemAt(event.pos());
+    if (!row)
+        return false;
+    const QRect place = list.visualItemRect(row);
+    // The row's text starts a few pixels in from its left edge.
+    const int margin = 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    const int end
+        = place.left() + margin + QFontMetrics(row->font()).horizontalAdvance(row->text());
+    if (end > list.viewport()->width())
+        QToolTip::showText(event.globalPos(), row->text(), list.viewport(), place);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void ClearRecordControls(Session &session)

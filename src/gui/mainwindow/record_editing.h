@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
+class QHelpEvent;
 class QKeyEvent;
+class QListWidget;
 class QPlainTextEdit;
 class QWidget;
 
@@ -23,9 +27,31 @@ void FillRecordList(Session &session, bool withEmptyRow);
 // or no row, disables and empties them.
 void ShowRecord(Session &session);
 
-// Stores the text of field's box (1-based) into the selected record when the user changed it,
-// marks the document changed and rewrites the row of a record named by one of its fields.
+// The record (1-based) of the selected row; 0 or RecordCount + 1 when the row stands for none.
+int SelectedRecord(const Session &session);
+
+// True for a record of the document (1 to RecordCount).
+bool IsRecord(const Session &session, int record);
+
+// Selects the record's row, which shows the record; the focus stays where it is.
+void SelectRecord(Session &session, int record);
+
+// Hands the text of field's box (1-based), when the user changed it, to the document's history
+// as typing in the selected record.
 void StoreFieldEdit(Session &session, int field);
+
+// The one way a text of the document changes (typing, replacing, pasting, cutting, undoing):
+// stores it, marks the document changed, and shows it in the box, the usage count and the list row
+// when they show that record.
+void SetDocumentText(Session &session, int field, int record, const std::string &text);
+
+// The one place a record's list row is rewritten: its label, and bold while the record differs
+// from the file as opened or last saved.
+void RefreshRecordRow(Session &session, int record);
+
+// Shows the whole text of a list row that the list's width cuts off, as the row's tooltip; true
+// when the event was a tooltip request over a row.
+bool ShowCutOffRowTip(QListWidget &list, const QHelpEvent &event);
 
 // Empties and disables the record list, and empties and hides every field control.
 void ClearRecordControls(Session &session);

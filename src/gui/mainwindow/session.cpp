@@ -1,5 +1,7 @@
 #include "mainwindow/session.h"
 
+#include <QMainWindow>
+
 namespace quorvane {
 
 Session::Session(const Catalogue &catalogue, Prompts &prompts, IdentifyDialog &identify)
@@ -11,6 +13,13 @@ Session::Session(const Catalogue &catalogue, Prompts &prompts, IdentifyDialog &i
 
 QString ProgramTitle() { return QStringLiteral("Quorvane"); }
 
-void Session::SetChanged(bool changed) { m_changed = changed; }
+void Session::SetChanged(bool changed)
+{
+    m_changed = changed;
+    if (!changed)
+        history.setClean();
+    if (view.window)
+        view.window->setWindowModified(changed);
+}
 
 } // namespace quorvane

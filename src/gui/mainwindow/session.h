@@ -1,10 +1,12 @@
 #pragma once
 
 #include "document/document.h"
+#include "document/saved_texts.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/panes.h"
 
 #include <QString>
+#include <QUndoStack>
 
 class QListWidget;
 class QMainWindow;
@@ -44,10 +46,17 @@ public:
     int selectedTypeIndex = 0;
     // "" when no document is open, "Untitled" for a new one, otherwise the full path.
     QString currentFileName;
+    // Every change of the document's texts since it was set up, for Undo and Redo.
+    QUndoStack history;
+    // The texts as opened or last saved, which tell the changed records.
+    SavedTexts savedTexts;
+    // The field (1-based) whose box last had the focus: where a search starts and stays.
+    int editField = 1;
 
     // The document has edits that are not saved.
     bool Changed() const { return m_changed; }
-    // The one place that sets the changed flag, so that every change of it can be found here.
+    // The one place that sets the changed flag, so that every change of it can be found here. It
+    // shows in the caption's modified mark; unchanged, the history's clean state is here.
     void SetChanged(bool changed);
 
 private:

@@ -6,6 +6,7 @@
 
 #include "build_info.h"
 #include "support/edt_builder.h"
+#include "support/shown_caption.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,7 +91,7 @@ private slots:
         QCOMPARE(m_fixture->List()->currentRow(), 0);
         QVERIFY(m_fixture->List()->isEnabled());
         QCOMPARE(
-            m_fixture->Editor().windowTitle(), QStringLiteral("Quorvane - ") + PathOf(m_items));
+            ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + PathOf(m_items));
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
         QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("First item"));
         QCOMPARE(m_fixture->Caption(1)->text(), QStringLiteral("Name"));
@@ -100,10 +101,11 @@ private slots:
         QVERIFY(m_fixture->Action("mnuclose")->isEnabled());
         QVERIFY(m_fixture->Action("mnusave")->isEnabled());
         QVERIFY(m_fixture->Action("mnusaveas")->isEnabled());
-        QVERIFY(!m_fixture->Editor()
-                     .menuBar()
-                     ->findChild<QMenu *>(QStringLiteral("mnuedit"))
-                     ->isEnabled());
+        // The Edit menu is there for an open document.
+        QVERIFY(m_fixture->Editor()
+                    .menuBar()
+                    ->findChild<QMenu *>(QStringLiteral("mnuedit"))
+                    ->isEnabled());
         QVERIFY(!m_fixture->CurrentSession().Changed());
     }
 
@@ -165,7 +167,7 @@ private slots:
         QFETCH(bool, saveQuestion);
         m_fixture->OpenDocument(m_items);
         Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Edited"));
-        const QString caption = m_fixture->Editor().windowTitle();
+        const QString caption = ShownCaption(m_fixture->Editor());
 
         if (command == QStringLiteral("mnuopen"))
             m_fixture->ExpectOpen(
@@ -177,7 +179,7 @@ private slots:
         m_fixture->Action(qPrintable(command))->trigger();
 
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QCOMPARE(m_fixture->Editor().windowTitle(), caption);
+        QCOMPARE(ShownCaption(m_fixture->Editor()), caption);
         QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
         QVERIFY(m_fixture->CurrentSession().Changed());
         QCOMPARE(m_fixture->List()->item(0)->text(), QStringLiteral("0. Edited"));
@@ -198,7 +200,7 @@ private slots:
         QVERIFY(!m_fixture->Action("mnusave")->isEnabled());
         // Close leaves the caption naming the closed file.
         QCOMPARE(
-            m_fixture->Editor().windowTitle(), QStringLiteral("Quorvane - ") + PathOf(m_items));
+            ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + PathOf(m_items));
     }
 
     void editedTextsAreSavedInTheGamesFormatAndReadBack()
@@ -228,7 +230,7 @@ private slots:
     void aNewDocumentIsSavedUnderANewName()
     {
         m_fixture->NewDocument(2);
-        QCOMPARE(m_fixture->Editor().windowTitle(), QStringLiteral("Quorvane - Untitled"));
+        QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - Untitled"));
         QCOMPARE(m_fixture->List()->count(), 4);
         QCOMPARE(m_fixture->List()->currentRow(), 0);
         QVERIFY(m_fixture->MultiLineBox(1)->isEnabled());
@@ -240,7 +242,7 @@ private slots:
         EdtBuilder expected(false);
         expected.Field("Hi!", 10).Zeros(30);
         QCOMPARE(ReadWholeFile(fresh), expected.bytes());
-        QCOMPARE(m_fixture->Editor().windowTitle(), QStringLiteral("Quorvane - ") + PathOf(fresh));
+        QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + PathOf(fresh));
         QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(fresh));
         QVERIFY(!m_fixture->CurrentSession().Changed());
 
@@ -387,8 +389,8 @@ private slots:
         QVERIFY(!m_fixture->Prompts().LastDetail().isEmpty());
         QVERIFY(m_fixture->CurrentSession().Changed());
         QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
-        QCOMPARE(
-            m_fixture->Editor().windowTitle(), QStringLiteral("Quorvane - ") + PathOf(m_items));
+        QCOMPARE(ShownCaption(m_fixture->Editor()),
+            QStringLiteral("Quorvane - ") + PathOf(m_items) + QLatin1Char('*'));
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Omega"));
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
     }

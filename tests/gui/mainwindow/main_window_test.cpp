@@ -7,9 +7,11 @@
 #include "app/startup.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/identify_dialog.h"
+#include "support/shown_caption.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+#include <map>
 
 using namespace quorvane;
 
@@ -110,7 +114,7 @@ private slots:
     {
         QVERIFY(Start());
         MainWindow &editor = m_fixture->Editor();
-        QCOMPARE(editor.windowTitle(), QStringLiteral("Quorvane"));
+        QCOMPARE(ShownCaption(editor), QStringLiteral("Quorvane"));
         QCOMPARE(editor.accessibleName(), QStringLiteral("Quorvane"));
         QVERIFY(!editor.isVisible());
         QVERIFY(!editor.windowIcon().isNull());
@@ -159,20 +163,57 @@ private slots:
             QStringLiteral("mnunew New...; mnus1 -; mnuopen Open...; mnuclose Close "
                            "(disabled); mnus2 -; mnusave Save (disabled); mnusaveas Save "
                            "as... (disabled); mnus3 -; mnuquit Quit"));
+        // Undo and Redo come first; the items wait for a document or a record, adding and
+        // removing for good.
         QCOMPARE(menu("mnuedit"),
-            QStringLiteral("mnuchanges Changes made...; mnus4 -; mnucut Cut record; mnucopy "
-                           "Copy record; mnupaste Paste record; mnus5 -; mnuadd Add "
-                           "record(s); mnuremove Remove record(s); mnus6 -; mnufind Find "
-                           "(and replace)...; mnufindnext Find next"));
+            QStringLiteral("mnuundo Undo (disabled); mnuredo Redo (disabled); mnus8 -; mnuchanges "
+                           "Changes made... (disabled); mnus4 -; mnucut Cut record (disabled); "
+                           "mnucopy Copy record (disabled); mnupaste Paste record (disabled); "
+                           "mnus5 -; mnuadd Add record(s) (disabled); mnuremove Remove "
+                           "record(s) (disabled); mnus6 -; mnufind Find (and replace)... "
+                           "(disabled); mnufindnext Find next (disabled)"));
         QCOMPARE(menu("mnuops"),
             QStringLiteral("mnuautoselect Auto-select (checked); mnuiniedit Edit types.ini "
                            "with Notepad"));
         QCOMPARE(menu("mnuhelp"),
             QStringLiteral("mnureadme Readme.txt; mnumarkup Markup symbols...; mnus7 -; "
                            "mnuabout About..."));
-        for (const QAction *action : bar->findChildren<QAction *>())
-            QVERIFY2(action->shortcut().isEmpty() && !action->text().contains(QLatin1Char('&')),
-                qPrintable(action->objectName()));
+        // The platform's standard keys, shown in the menus, or the common key where the platform
+        // has none; no item has an access letter.
+        struct Keys
+        {
+            QKeySequence::StandardKey standard;
+            const char *otherwise;
+        };
+        const std::map<QString, Keys> keys {
+            { QStringLiteral("mnunew"), { QKeySequence::New, "" } },
+            { QStringLiteral("mnuopen"), { QKeySequence::Open, "" } },
+            { QStringLiteral("mnuclose"), { QKeySequence::Close, "" } },
+            { QStringLiteral("mnusave"), { QKeySequence::Save, "" } },
+            { QStringLiteral("mnusaveas"), { QKeySequence::SaveAs, "Ctrl+Shift+S" } },
+            { QStringLiteral("mnuquit"), { QKeySequence::Quit, "Ctrl+Q" } },
+            { QStringLiteral("mnuundo"), { QKeySequence::Undo, "" } },
+            { QStringLiteral("mnufind"), { QKeySequence::Find, "" } },
+            { QStringLiteral("mnufindnext"), { QKeySequence::FindNext, "" } },
+        };
+        for (const QAction *action : bar->findChildren<QAction *>()) {
+            const QString name = action->objectName();
+            QVERIFY2(!action->text().contains(QLatin1Char('&')), qPrintable(name));
+            if (name == QStringLiteral("mnuredo")) {
+                for (const char *key : { "Ctrl+Shift+Z", "Ctrl+Y" })
+                    QVERIFY(action->shortcuts().contains(QKeySequence(QLatin1String(key))));
+                continue;
+            }
+            const auto key = keys.find(name);
+            QList<QKeySequence> expected;
+            if (key != keys.end()) {
+                expected = QKeySequence::keyBindings(key->second.standard);
+                if (expected.isEmpty())
+                    expected.append(QKeySequence(QLatin1String(key->second.otherwise)));
+            }
+            QCOMPARE(action->shortcuts(), expected);
+        }
+        QVERIFY(!bar->findChild<QAction *>(QStringLiteral("mnusaveas"))->shortcut().isEmpty());
     }
 
     void theRecordListAndTheFieldsStartEmpty()

@@ -9,6 +9,7 @@
 #include "support/edt_builder.h"
 #include "support/modal_answer.h"
 #include "support/qt_prompts.h"
+#include "support/shown_caption.h"
 #include "support/temp_dir.h"
 
 #include <QAbstractButton>
@@ -104,7 +105,7 @@ private slots:
         const std::string path = m_folder->write("quotes.edt", QuotesFile("Hello", "World"));
         WhenFileDialogShown(QStringLiteral("Open EDT"), PathOf(path));
         Action("mnuopen")->trigger();
-        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Quorvane - ") + PathOf(path));
+        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + PathOf(path));
 
         auto *box
             = m_editor->centralWidget()->findChild<QPlainTextEdit *>(QStringLiteral("Text1_1"));
@@ -135,7 +136,7 @@ private slots:
             ChooseFile(dialog, typed);
         });
         Action("mnuopen")->trigger();
-        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Quorvane - ") + PathOf(path));
+        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + PathOf(path));
         QCOMPARE(m_editor->centralWidget()
                      ->findChild<QPlainTextEdit *>(QStringLiteral("Text1_1"))
                      ->toPlainText(),
@@ -160,7 +161,7 @@ private slots:
         WhenFileDialogShown(QStringLiteral("Save EDT"), PathOf(m_folder->file("fresh")));
         Action("mnusaveas")->trigger();
         QCOMPARE(ReadWholeFile(fresh), QuotesFile("Fresh", ""));
-        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Quorvane - ") + PathOf(fresh));
+        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + PathOf(fresh));
 
         const std::string old = m_folder->write("old.edt", QuotesFile("Old", "Old"));
         auto asked = std::make_shared<bool>(false);
@@ -190,7 +191,7 @@ private slots:
             QMessageBox::Ok);
         Action("mnusaveas")->trigger();
         QVERIFY(m_editor->isVisible());
-        QCOMPARE(m_editor->windowTitle(), QStringLiteral("Quorvane - Untitled"));
+        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - Untitled"));
     }
 
 private:

@@ -1,0 +1,294 @@
+#include "document/text_search.h"
+
+#include "document/document.h"
+#include "document/tags.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quorvane {
+
+namespace {
+
+// A tag takes three characters after its "<", so an edit can make or break only the tags that
+// start up to three characters before it.
+constexpr std::size_t kTagTail = 3;
+
+// The Windows-1252 letters in lower case; every other code stays as it is.
+constexpr std::array<unsigned char, 256> LowerCaseTable()
+{
+    std::array<unsigned char, 256> table {};
+    for (int code = 0; code < 256; ++code)
+        table[static_cast<std::size_t>(code)] = static_cast<unsigned char>(code);
+    for (int code = 'A'; code <= 'Z'; ++code)
+        table[static_cast<std::size_t>(code)] = static_cast<unsigned char>(code + 32);
+    for (int code = 0xC0; code <= 0xDE; ++code)
+        if (code != 0xD7) // the multiplication sign
+            table[static_cast<std::size_t>(code)] = static_cast<unsigned char>(code + 32);
+    table[0x8A] = 0x9A; // S caron
+    table[0x8C] = 0x9C; // OE
+    table[0x8E] = 0x9E; // Z caron
+    table[0x9F] = 0xFF; // Y diaeresis
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kLowerCase = LowerCaseTable();
+
+unsigned char Code(char c) { return static_cast<unsigned char>(c); }
+
+// Letters, digits and the underscore of Windows-1252 make up words.
+bool IsWordCharacter(char c)
+{
+    const unsigned char code = Code(c);
+    if ((code >= '0' && code <= '9') || (code >= 'a' && code <= 'z') || code == '_'
+        || kLowerCase[code] != code)
+        return true;
+    return (code >= 0xDF && code != 0xF7) || code == 0x83 || code == 0x9A || code == 0x9C
+        || code == 0x9E || code == 0xAA || code == 0xB5 || code == 0xBA;
+}
+
+bool IsWholeWord(std::string_view text, std::size_t start, std::size_t length)
+{
+    return (start == 0 || !IsWordCharacter(text[start - 1]))
+        && (start + length == text.size() || !IsWordCharacter(text[start + length]));
+}
+
+std::string LowerCase(std::string_view text)
+{
+    std::string lower(text.size(), '\0');
+    std::transform(text.begin(), text.end(), lower.begin(),
+        [](char c) { return static_cast<char>(kLowerCase[Code(c)]); });
+    return lower;
+}
+
+// Finds one search text in text after text; the folded copy of a text is kept for the next.
+class Searcher
+{
+public:
+    explicit Searcher(const SearchOptions &options)
+        : m_options(options)
+        , m_needle(options.matchCase ? options.text : LowerCase(options.text))
+    {
+    }
+
+    std::vector<std::size_t> Matches(std::string_view text)
+    {
+        std::vector<std::size_t> starts;
+        if (m_needle.empty())
+            return starts;
+        std::string_view haystack = text;
+        if (!m_options.matchCase) {
+            m_folded.resize(text.size());
+            std::transform(text.begin(), text.end(), m_folded.begin(),
+                [](char c) { return static_cast<char>(kLowerCase[Code(c)]); });
+            haystack = m_folded;
+        }
+        for (std::size_t at = haystack.find(m_needle); at != std::string_view::npos;
+             at = haystack.find(m_needle, at)) {
+            if (m_options.wholeWords && !IsWholeWord(text, at, m_needle.size())) {
+                ++at;
+                continue;
+            }
+            starts.push_back(at);
+            at += m_needle.size();
+        }
+        return starts;
+    }
+
+private:
+    const SearchOptions &m_options;
+    std::string m_needle;
+    std::string m_folded;
+};
+
+// The searched texts in order: record by record, each record's fields (or the one field).
+class TextOrder
+{
+public:
+    TextOrder(const Document &document, const SearchOptions &options)
+        : m_document(document)
+        , m_field(options.field >= 1 && options.field <= document.FieldCount ? options.field : 0)
+        , m_perRecord(m_field != 0 ? 1 : document.FieldCount)
+    {
+    }
+
+    int Count() const { return m_document.RecordCount * m_perRecord; }
+    int Record(int index) const { return index / m_perRecord + 1; }
+    int Field(int index) const { return m_field != 0 ? m_field : index % m_perRecord + 1; }
+    const std::string &Text(int index) const
+    {
+        return m_document.Texts(Field(index), Record(index));
+    }
+
+    // The index of from's text and the offset in it where a search from there begins.
+    std::pair<int, std::size_t> Start(const TextPlace &from) const
+    {
+        const int record = std::clamp(from.record, 1, m_document.RecordCount);
+        if (m_field != 0)
+            return { record - 1, from.field == m_field ? from.offset : 0 };
+        const int field = std::clamp(from.field, 1, m_document.FieldCount);
+        return { (record - 1) * m_perRecord + field - 1, from.offset };
+    }
+
+    TextMatch Match(int index, std::size_t start, std::size_t length) const
+    {
+        return { Record(index), Field(index), start, length };
+    }
+
+private:
+    const Document &m_document;
+    int m_field;
+    int m_perRecord;
+};
+
+std::size_t SizeOf(const Document &document, int field)
+{
+    return static_cast<std::size_t>(std::max(FieldSize(document.CurrentType, field), 0));
+}
+
+// A replacement may not make a text longer than its field; one that does not lengthen a text
+// already too long is still made.
+bool Fits(std::size_t newLength, std::size_t oldLength, std::size_t size)
+{
+    return newLength <= size || newLength <= oldLength;
+}
+
+// The text with the matches at starts replaced where the text then still fits its field.
+struct Rewrite
+{
+    std::string text;
+    int replaced = 0;
+    int refused = 0;
+};
+
+Rewrite RewriteText(std::string_view text, const std::vector<std::size_t> &starts,
+    std::size_t length, std::string_view replacement, std::size_t size)
+{
+    Rewrite out;
+    out.text.reserve(text.size());
+    std::size_t coded = CodedLength(text);
+    std::size_t done = 0;
+    for (const std::size_t start : starts) {
+        out.text.append(text.substr(done, start - done));
+        // Tags cannot overlap, so the ones an edit makes or breaks lie within kTagTail characters
+        // of it: counting them there is counting the whole text again.
+        const std::string before
+            = out.text.substr(out.text.size() - std::min(out.text.size(), kTagTail));
+        const std::string_view after = text.substr(start + length, kTagTail);
+        const std::string_view match = text.substr(start, length);
+        const std::size_t changed = coded
+            - CodedLength(before + std::string(match) + std::string(after))
+            + CodedLength(before + std::string(replacement) + std::string(after));
+        if (Fits(changed, coded, size)) {
+            out.text.append(replacement);
+            coded = changed;
+            ++out.replaced;
+        } else {
+            out.text.append(match);
+            ++out.refused;
+        }
+        done = start + length;
+    }
+    out.text.append(text.substr(done));
+    return out;
+}
+
+} // namespace
+
+std::vector<std::size_t> MatchesIn(std::string_view text, const SearchOptions &options)
+{
+    return Searcher(options).Matches(text);
+}
+
+std::optional<TextMatch> FindNext(
+    const Document &document, const SearchOptions &options, const TextPlace &from)
+{
+    const TextOrder order(document, options);
+    const int count = order.Count();
+    if (count == 0)
+        return std::nullopt;
+    Searcher searcher(options);
+    const auto [first, offset] = order.Start(from);
+    // The last step comes back to from's own text, for the matches before from.
+    for (int step = 0; step <= count; ++step) {
+        const int index = (first + step) % count;
+        for (const std::size_t start : searcher.Matches(order.Text(index))) {
+            if (step == 0 && start < offset)
+                continue;
+            if (step == count && start >= offset)
+                break;
+            return order.Match(index, start, options.text.size());
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TextMatch> FindPrevious(
+    const Document &document, const SearchOptions &options, const TextPlace &from)
+{
+    const TextOrder order(document, options);
+    const int count = order.Count();
+    if (count == 0)
+        return std::nullopt;
+    Searcher searcher(options);
+    const auto [first, offset] = order.Start(from);
+    for (int step = 0; step <= count; ++step) {
+        const int index = ((first - step) % count + count) % count;
+        const std::vector<std::size_t> starts = searcher.Matches(order.Text(index));
+        for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+            if (step == 0 && *start >= offset)
+                continue;
+            if (step == count && *start < offset)
+                break;
+            return order.Match(index, *start, options.text.size());
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<TextMatch> FindAll(const Document &document, const SearchOptions &options)
+{
+    const TextOrder order(document, options);
+    Searcher searcher(options);
+    std::vector<TextMatch> matches;
+    for (int index = 0; index < order.Count(); ++index)
+        for (const std::size_t start : searcher.Matches(order.Text(index)))
+            matches.push_back(order.Match(index, start, options.text.size()));
+    return matches;
+}
+
+ReplaceAllResult ReplaceAll(
+    const Document &document, const SearchOptions &options, std::string_view replacement)
+{
+    const TextOrder order(document, options);
+    Searcher searcher(options);
+    ReplaceAllResult result;
+    for (int index = 0; index < order.Count(); ++index) {
+        const std::string &text = order.Text(index);
+        const std::vector<std::size_t> starts = searcher.Matches(text);
+        if (starts.empty())
+            continue;
+        Rewrite rewrite = RewriteText(
+            text, starts, options.text.size(), replacement, SizeOf(document, order.Field(index)));
+        result.replaced += rewrite.replaced;
+        result.refused += rewrite.refused;
+        if (rewrite.replaced > 0)
+            result.texts.push_back(
+                { order.Record(index), order.Field(index), std::move(rewrite.text) });
+    }
+    return result;
+}
+
+std::optional<std::string> ReplaceMatch(
+    const Document &document, const TextMatch &match, std::string_view replacement)
+{
+    const std::string &text = document.Texts(match.field, match.record);
+    std::string replaced = text.substr(0, match.start);
+    replaced.append(replacement);
+    replaced.append(text, match.start + match.length);
+    if (!Fits(CodedLength(replaced), CodedLength(text), SizeOf(document, match.field)))
+        return std::nullopt;
+    return replaced;
+}
+
+} // namespace quorvane

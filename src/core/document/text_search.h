@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+class Document;
+
+// Finding and replacing a text in a document's field texts, as the boxes show them (tags as
+// written). Texts are searched record by record, each record's fields in order.
+
+struct SearchOptions
+{
+    std::string text; // in the code page's 8-bit codes; an empty text matches nothing
+    bool matchCase = false;
+    bool wholeWords = false;
+    int field = 0; // 0: every field; otherwise only this one (1-based)
+};
+
+// A place in a text of the document.
+struct TextPlace
+{
+    int record = 1;
+    int field = 1;
+    std::size_t offset = 0;
+};
+
+struct TextMatch
+{
+    int record = 0;
+    int field = 0;
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+// The starts of the matches in one text, in order and not overlapping.
+std::vector<std::size_t> MatchesIn(std::string_view text, const SearchOptions &options);
+
+// The first match that starts at or after from, going on past the last record to the first, and
+// round to from's own text again; nothing when the searched fields hold no match.
+std::optional<TextMatch> FindNext(
+    const Document &document, const SearchOptions &options, const TextPlace &from);
+
+// The last match that starts before from, going back past the first record to the last.
+std::optional<TextMatch> FindPrevious(
+    const Document &document, const SearchOptions &options, const TextPlace &from);
+
+// Every match of the searched fields, in document order.
+std::vector<TextMatch> FindAll(const Document &document, const SearchOptions &options);
+
+// The new text of one field.
+struct TextReplacement
+{
+    int record = 0;
+    int field = 0;
+    std::string text;
+};
+
+struct ReplaceAllResult
+{
+    std::vector<TextReplacement> texts; // every text that changed
+    int replaced = 0;
+    // Places left as they were, since the replacement would have made the text longer than its
+    // field.
+    int refused = 0;
+};
+
+// Replaces every match of the searched fields; the document is not changed.
+ReplaceAllResult ReplaceAll(
+    const Document &document, const SearchOptions &options, std::string_view replacement);
+
+// The text of match's field with the match replaced; nothing when that would make the text longer
+// than its field.
+std::optional<std::string> ReplaceMatch(
+    const Document &document, const TextMatch &match, std::string_view replacement);
+
+} // namespace quorvane

@@ -1,0 +1,124 @@
+#include "mainwindow/edit_commands.h"
+
+#include "mainwindow/changes_window.h"
+#include "mainwindow/document_undo.h"
+#include "mainwindow/find_replace.h"
+#include "mainwindow/record_clipboard.h"
+#include "mainwindow/record_editing.h"
+#include "mainwindow/record_navigation.h"
+#include "mainwindow/session.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+
+namespace quorvane {
+
+EditCommands::EditCommands(Session &session, QMainWindow &window)
+    : QObject(&window)
+    , m_session(session)
+    , m_window(window)
+{
+    ConnectHistory();
+    ConnectRecordItems();
+    ConnectFind();
+    AddWindowKeys();
+    connect(
+        session.view.list, &QListWidget::currentRowChanged, this, &EditCommands::FollowSelectedRow);
+    FollowSelectedRow();
+}
+
+void EditCommands::FollowSelectedRow()
+{
+    const bool record = IsRecord(m_session, SelectedRecord(m_session));
+    for (QAction *item :
+        { m_session.view.menu.cut, m_session.view.menu.copy, m_session.view.menu.paste })
+        item->setEnabled(record);
+}
+
+void EditCommands::ConnectHistory()
+{
+    FollowHistory(m_session);
+    QUndoStack &history = m_session.history;
+    const MainMenu &menu = m_session.view.menu;
+    connect(menu.undo, &QAction::triggered, &history, &QUndoStack::undo);
+    connect(menu.redo, &QAction::triggered, &history, &QUndoStack::redo);
+    connect(&history, &QUndoStack::canUndoChanged, menu.undo, &QAction::setEnabled);
+    connect(&history, &QUndoStack::canRedoChanged, menu.redo, &QAction::setEnabled);
+    // The items name the step they would take back or make again.
+    connect(
+        &history, &QUndoStack::undoTextChanged, menu.undo, [undo = menu.undo](const QString &step) {
+            undo->setText(step.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + step);
+        });
+    connect(
+        &history, &QUndoStack::redoTextChanged, menu.redo, [redo = menu.redo](const QString &step) {
+            redo->setText(step.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + step);
+        });
+}
+
+void EditCommands::ConnectRecordItems()
+{
+    const MainMenu &menu = m_session.view.menu;
+    connect(menu.changes, &QAction::triggered, this, [this] { ShowChanges(m_session); });
+    connect(menu.cut, &QAction::triggered, this, [this] { CutRecord(m_session); });
+    connect(menu.copy, &QAction::triggered, this, [this] { CopyRecord(m_session); });
+    connect(menu.paste, &QAction::triggered, this, [this] { PasteRecord(m_session); });
+}
+
+void EditCommands::ConnectFind()
+{
+    const MainMenu &menu = m_session.view.menu;
+    connect(menu.find, &QAction::triggered, this, [this] { Find().Present(); });
+    connect(menu.findNext, &QAction::triggered, this, [this] {
+        if (Find().HasSearchText())
+            FindMatch(m_session, Find(), false);
+        else
+            Find().Present();
+    });
+}
+
+void EditCommands::AddWindowKeys()
+{
+    const auto add
+        = [this](const char16_t *name, const char16_t *caption, const QList<QKeySequence> &keys) {
+              auto *action = new QAction(QString::fromUtf16(caption), &m_window);
+              action->setObjectName(QString::fromUtf16(name));
+              action->setShortcuts(keys);
+              m_window.addAction(action);
+              return action;
+          };
+    QAction *previous = add(
+        u"FindPrevious", u"Find previous", QKeySequence::keyBindings(QKeySequence::FindPrevious));
+    connect(previous, &QAction::triggered, this, [this] {
+        // Like Find next, it needs the Edit menu's document.
+        if (m_session.view.menu.edit->isEnabled() && Find().HasSearchText())
+            FindMatch(m_session, Find(), true);
+    });
+    QAction *next
+        = add(u"NextRecord", u"Next record", { QKeySequence(Qt::CTRL | Qt::Key_PageDown) });
+    connect(next, &QAction::triggered, this, [this] { StepRecord(m_session, 1); });
+    QAction *back
+        = add(u"PreviousRecord", u"Previous record", { QKeySequence(Qt::CTRL | Qt::Key_PageUp) });
+    connect(back, &QAction::triggered, this, [this] { StepRecord(m_session, -1); });
+}
+
+FindDialog &EditCommands::Find()
+{
+    if (m_find)
+        return *m_find;
+    m_find = new FindDialog(&m_window);
+    connect(m_find, &FindDialog::findNext, this, [this] { FindMatch(m_session, *m_find, false); });
+    connect(
+        m_find, &FindDialog::findPrevious, this, [this] { FindMatch(m_session, *m_find, true); });
+    connect(m_find, &FindDialog::replace, this, [this] { ReplaceMatch(m_session, *m_find); });
+    connect(
+        m_find, &FindDialog::replaceAll, this, [this] { ReplaceAllMatches(m_session, *m_find); });
+    // F3, Shift+F3 and the history's keys work in the Find window too.
+    const MainMenu &menu = m_session.view.menu;
+    m_find->addActions({ menu.findNext,
+        m_window.findChild<QAction *>(QStringLiteral("FindPrevious")), menu.undo, menu.redo });
+    return *m_find;
+}
+
+} // namespace quorvane

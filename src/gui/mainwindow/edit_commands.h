@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class QMainWindow;
+
+namespace quorvane {
+
+class FindDialog;
+class Session;
+
+// The Edit menu brought to life, and the keys of the main window that belong to no menu item
+// (Shift+F3 for the previous match, Ctrl+Page Down and Ctrl+Page Up between records). Made by the
+// main window, which it outlives by nothing.
+class EditCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    EditCommands(Session &session, QMainWindow &window);
+
+    // Cut, Copy and Paste record are there while the row shown stands for a record.
+    void FollowSelectedRow();
+
+private:
+    void ConnectHistory();
+    void ConnectRecordItems();
+    void ConnectFind();
+    void AddWindowKeys();
+    // The Find window, made when first asked for.
+    FindDialog &Find();
+
+    Session &m_session;
+    QMainWindow &m_window;
+    FindDialog *m_find = nullptr;
+};
+
+} // namespace quorvane
