@@ -46,6 +46,10 @@ public:
     {
         std::abort();
     }
+    int Choose(const QString &, const QString &, PromptIcon, const QStringList &, int) override
+    {
+        std::abort();
+    }
     FileChoice OpenFile(const QString &, const QString &, const QString &) override
     {
         return { m_path, QFileInfo(m_path).fileName() };
