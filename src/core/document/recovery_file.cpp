@@ -173,10 +173,10 @@ RecoveryRecord ParseRecovery(std::string_view bytes)
     return record;
 }
 
-void WriteRecoveryFile(const std::string &path, const RecoveryInfo &info, const Document &document)
+void WriteRecoveryFile(const std::string &path, std::string_view bytes)
 {
-    ReplaceFile(path, RecoveryBytes(info, document),
-        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ReplaceFile(
+        path, bytes, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 RecoveryRecord ReadRecoveryFile(const std::string &path)

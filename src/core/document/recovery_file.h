@@ -62,9 +62,9 @@ std::string RecoveryBytes(RecoveryInfo info, const Document &document);
 // Throws RecoveryDamaged, naming what is wrong, for anything RecoveryBytes did not write.
 RecoveryRecord ParseRecovery(std::string_view bytes);
 
-// Writes the recovery file through the safe replace, readable by its owner only. Throws
+// Writes the bytes of a recovery file through the safe replace, readable by its owner only. Throws
 // std::system_error like ReplaceFile.
-void WriteRecoveryFile(const std::string &path, const RecoveryInfo &info, const Document &document);
+void WriteRecoveryFile(const std::string &path, std::string_view bytes);
 
 // Throws RecoveryDamaged when the file cannot be read or parsed.
 RecoveryRecord ReadRecoveryFile(const std::string &path);

@@ -11,6 +11,19 @@ Session::Session(const Catalogue &catalogue, Prompts &prompts, IdentifyDialog &i
 
 QString ProgramTitle() { return QStringLiteral("Quorvane"); }
 
-void Session::SetChanged(bool changed) { m_changed = changed; }
+QString UntitledName() { return QStringLiteral("Untitled"); }
+
+void Session::SetChanged(bool changed)
+{
+    m_changed = changed;
+    if (onChanged)
+        onChanged(changed);
+}
+
+void Session::GiveUpEdits()
+{
+    if (onChanged)
+        onChanged(false);
+}
 
 } // namespace quorvane

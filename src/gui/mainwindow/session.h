@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QListWidget;
 class QMainWindow;
 
@@ -49,6 +51,12 @@ public:
     bool Changed() const { return m_changed; }
     // The one place that sets the changed flag, so that every change of it can be found here.
     void SetChanged(bool changed);
+    // The user answered No to the save question: the edits are given up, though the changed flag
+    // stays as it is.
+    void GiveUpEdits();
+    // Told of every SetChanged, and with false when the edits are given up, so that the unsaved
+    // texts can be kept for recovery.
+    std::function<void(bool changed)> onChanged;
 
 private:
     bool m_changed = false;
@@ -56,5 +64,8 @@ private:
 
 // "Quorvane": the main window's caption, which a document's name follows after " - ".
 QString ProgramTitle();
+
+// "Untitled": the name of a new document until it is saved.
+QString UntitledName();
 
 } // namespace quorvane
