@@ -137,6 +137,11 @@ RecoveryInfo ReadInfo(Reader &reader)
 
 std::string RecoveryBytes(RecoveryInfo info, const Document &document)
 {
+    return SealRecovery(RecoveryContent(std::move(info), document));
+}
+
+std::string RecoveryContent(RecoveryInfo info, const Document &document)
+{
     info.recordCount = document.RecordCount;
     info.fieldCount = document.FieldCount;
     Writer writer;
@@ -155,8 +160,14 @@ std::string RecoveryBytes(RecoveryInfo info, const Document &document)
     for (int record = 1; record <= document.RecordCount; ++record)
         for (int field = 1; field <= document.FieldCount; ++field)
             writer.Block("text", document.Texts(field, record));
-    writer.Line("check", Hex(Digest(writer.bytes)));
     return std::move(writer.bytes);
+}
+
+std::string SealRecovery(std::string content)
+{
+    const std::string check = Hex(Digest(content));
+    content.append(kCheck).append(check).append("\n");
+    return content;
 }
 
 RecoveryRecord ParseRecovery(std::string_view bytes)
@@ -173,10 +184,10 @@ RecoveryRecord ParseRecovery(std::string_view bytes)
     return record;
 }
 
-void WriteRecoveryFile(const std::string &path, std::string_view bytes)
+void WriteRecoveryFile(const std::string &path, std::string content)
 {
-    ReplaceFile(
-        path, bytes, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ReplaceFile(path, SealRecovery(std::move(content)),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 RecoveryRecord ReadRecoveryFile(const std::string &path)

@@ -59,12 +59,17 @@ public:
 // The bytes of a recovery file for document; info's counts are taken from it.
 std::string RecoveryBytes(RecoveryInfo info, const Document &document);
 
+// The same in two steps: the content, a copy of the texts, then the check over it, which takes
+// longer and can be left to another thread.
+std::string RecoveryContent(RecoveryInfo info, const Document &document);
+std::string SealRecovery(std::string content);
+
 // Throws RecoveryDamaged, naming what is wrong, for anything RecoveryBytes did not write.
 RecoveryRecord ParseRecovery(std::string_view bytes);
 
-// Writes the bytes of a recovery file through the safe replace, readable by its owner only. Throws
+// Seals the content and writes it through the safe replace, readable by its owner only. Throws
 // std::system_error like ReplaceFile.
-void WriteRecoveryFile(const std::string &path, std::string_view bytes);
+void WriteRecoveryFile(const std::string &path, std::string content);
 
 // Throws RecoveryDamaged when the file cannot be read or parsed.
 RecoveryRecord ReadRecoveryFile(const std::string &path);

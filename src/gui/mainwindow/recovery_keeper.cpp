@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 
@@ -18,9 +19,15 @@ namespace {
 
 std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
-QString OwnName(const char *suffix)
+// The process's number names its files; a second main window of the process adds its own.
+QString OwnBaseName()
 {
-    return QString::number(QCoreApplication::applicationPid()) + QLatin1String(suffix);
+    static std::atomic<int> windows { 0 };
+    const int window = windows++;
+    QString name = QString::number(QCoreApplication::applicationPid());
+    if (window > 0)
+        name += QLatin1Char('-') + QString::number(window);
+    return name;
 }
 
 } // namespace
@@ -28,6 +35,7 @@ QString OwnName(const char *suffix)
 RecoveryKeeper::RecoveryKeeper(Session &session, QString folder)
     : m_session(session)
     , m_folder(std::move(folder))
+    , m_baseName(OwnBaseName())
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDelayMilliseconds);
@@ -38,7 +46,7 @@ RecoveryKeeper::~RecoveryKeeper() = default;
 
 QString RecoveryKeeper::FilePath() const
 {
-    return m_folder + QLatin1Char('/') + OwnName(".recovery");
+    return m_folder + QLatin1Char('/') + m_baseName + QStringLiteral(".recovery");
 }
 
 void RecoveryKeeper::Edited()
@@ -73,7 +81,8 @@ void RecoveryKeeper::Write()
 {
     if (!m_lock) {
         QDir().mkpath(m_folder);
-        auto lock = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + OwnName(".lock"));
+        auto lock = std::make_unique<QLockFile>(
+            m_folder + QLatin1Char('/') + m_baseName + QStringLiteral(".lock"));
         // Only a process that is gone leaves a lock that others may take; its age says nothing.
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) {
@@ -88,11 +97,11 @@ void RecoveryKeeper::Write()
     info.fileName = LocalPath(m_session.currentFileName);
     info.typeSection = m_session.document.CurrentType.section;
     info.disk = m_disk;
-    std::string bytes = RecoveryBytes(info, m_session.document);
+    std::string content = RecoveryContent(info, m_session.document);
     m_written = true;
-    m_writer.Submit([this, path = LocalPath(FilePath()), bytes = std::move(bytes)] {
+    m_writer.Submit([this, path = LocalPath(FilePath()), content = std::move(content)]() mutable {
         try {
-            WriteRecoveryFile(path, bytes);
+            WriteRecoveryFile(path, std::move(content));
         } catch (const std::exception &error) {
             const QString reason = QString::fromLocal8Bit(error.what());
             QMetaObject::invokeMethod(

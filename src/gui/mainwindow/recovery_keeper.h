@@ -50,6 +50,7 @@ private:
 
     Session &m_session;
     QString m_folder;
+    QString m_baseName;
     QTimer m_timer;
     std::unique_ptr<QLockFile> m_lock;
     // The document's file as it was read or saved, taken at the first edit after that.

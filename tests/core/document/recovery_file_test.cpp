@@ -131,7 +131,7 @@ TEST(RecoveryFile, WrittenForItsOwnerAloneAndSetAsideWhenDamaged)
 {
     const TempDir folder;
     const std::string path = folder.file("1.recovery");
-    WriteRecoveryFile(path, RecoveryBytes(Info(), EditedDocument()));
+    WriteRecoveryFile(path, RecoveryContent(Info(), EditedDocument()));
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
         fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadRecoveryFile(path).texts.size(), 6U);
