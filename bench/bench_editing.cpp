@@ -2,7 +2,9 @@
 // cells, named by their first field): opening it until its list and first record are painted,
 // beside filling a bare list widget with the same 1001 rows; and one keystroke in the field that
 // names its record. A keystroke costs the same with 1000 records as with 100, since only the
-// record's row is rewritten; with 10 the list shows fewer rows to paint. Finding every match of a
+// record's row is rewritten; with 10 the list shows fewer rows to paint. Keeping the unsaved texts
+// for recovery costs the keystroke a timer restart: the texts are put together once the typing
+// pauses, and written on a thread of their own while the typing goes on. Finding every match of a
 // word in the largest document (goal: under 20 ms), and replacing every match through the Find
 // window as one step of the history.
 #include "catalogue/catalogue.h"
@@ -12,6 +14,7 @@
 #include "document/write_questions.h"
 #include "mainwindow/find_replace.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/recovery_keeper.h"
 #include "support/fixed_write_questions.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
@@ -34,6 +37,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 using namespace quorvane;
 
 namespace {
@@ -49,6 +54,10 @@ public:
 
     PromptAnswer Ask(
         const QString &, const QString &, PromptIcon, PromptButtons, const QString &) override
+    {
+        std::abort();
+    }
+    int Choose(const QString &, const QString &, PromptIcon, const QStringList &, int) override
     {
         std::abort();
     }
@@ -177,10 +186,15 @@ void Press(QWidget &box, Qt::Key key, const QString &text)
 }
 
 // Each keystroke stores the text and rewrites the record's row; typing and deleting by turns
-// keeps the text's length.
+// keeps the text's length. With a second argument of 0 the recovery keeper is not told of the
+// edits, for the cost of keeping beside it.
 void BM_KeystrokeInNamingField(benchmark::State &state)
 {
     OpenEditor &open = Editor(static_cast<int>(state.range(0)));
+    Session &session = open.editor->CurrentSession();
+    const auto keeping = session.onChanged;
+    if (state.range(1) == 0)
+        session.onChanged = nullptr;
     QListWidget &list
         = *open.editor->centralWidget()->findChild<QListWidget *>(QStringLiteral("List1"));
     list.setCurrentRow(static_cast<int>(state.range(0)) / 2);
@@ -196,6 +210,41 @@ void BM_KeystrokeInNamingField(benchmark::State &state)
         typed = !typed;
         QApplication::processEvents();
     }
+    session.onChanged = keeping;
+}
+
+// A keystroke while the recovery file of the largest document is being written and flushed.
+void BM_KeystrokeWhileKeeping(benchmark::State &state)
+{
+    OpenEditor &open = Editor(1000);
+    RecoveryKeeper &keeper = open.editor->Recovery();
+    auto &box = *open.editor->centralWidget()->findChild<QLineEdit *>(QStringLiteral("Text2_1"));
+    box.setFocus();
+    bool typed = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        keeper.KeepNow();
+        state.ResumeTiming();
+        if (typed)
+            Press(box, Qt::Key_Backspace, QString());
+        else
+            Press(box, Qt::Key_X, QStringLiteral("x"));
+        typed = !typed;
+        QApplication::processEvents();
+    }
+    keeper.Wait();
+}
+
+// What the pause after typing costs the window: the texts of the largest document put together
+// for the recovery file, which a thread of its own then writes.
+void BM_KeepLargestForRecovery(benchmark::State &state)
+{
+    OpenEditor &open = Editor(1000);
+    RecoveryKeeper &keeper = open.editor->Recovery();
+    open.editor->CurrentSession().SetChanged(true);
+    for (auto _ : state)
+        keeper.KeepNow();
+    keeper.Wait();
 }
 
 // The Find window's default: any letter case, in every field; "Gewehr" is in all 10,000 texts.
@@ -235,7 +284,11 @@ void BM_ReplaceAllInLargest(benchmark::State &state)
 
 BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillBareList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeystrokeInNamingField)->Arg(1000)->Arg(100)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeInNamingField)
+    ->ArgsProduct({ { 1000, 100, 10 }, { 1, 0 } })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeWhileKeeping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeepLargestForRecovery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindAllInLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceAllInLargest)->Unit(benchmark::kMillisecond);
 
@@ -244,10 +297,15 @@ BENCHMARK(BM_ReplaceAllInLargest)->Unit(benchmark::kMillisecond);
 int main(int argc, char *argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The recovery files of the benchmark go with its scratch folder, not to the user's.
+    const std::filesystem::path dataHome = std::filesystem::temp_directory_path()
+        / ("quorvane-bench-data-" + std::to_string(getpid()));
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Editors().clear();
+    std::filesystem::remove_all(dataHome);
     return 0;
 }

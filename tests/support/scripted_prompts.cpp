@@ -38,7 +38,7 @@ QString ButtonsName(PromptButtons buttons)
 QString KindName(int kind)
 {
     static const QStringList names { QStringLiteral("Ask"), QStringLiteral("OpenFile"),
-        QStringLiteral("SaveFile"), QStringLiteral("ShowModal") };
+        QStringLiteral("SaveFile"), QStringLiteral("ShowModal"), QStringLiteral("Choose") };
     return names.value(kind);
 }
 
@@ -60,6 +60,19 @@ void ScriptedPrompts::ExpectAsk(const QString &title, const QString &text, Promp
     expected.icon = icon;
     expected.buttons = buttons;
     expected.answer = answer;
+    m_expected.push_back(std::move(expected));
+}
+
+void ScriptedPrompts::ExpectChoose(const QString &title, const QString &text, PromptIcon icon,
+    const QStringList &buttons, int answer)
+{
+    Expectation expected;
+    expected.kind = Kind::Choose;
+    expected.title = title;
+    expected.text = text;
+    expected.icon = icon;
+    expected.choices = buttons;
+    expected.button = answer;
     m_expected.push_back(std::move(expected));
 }
 
@@ -122,6 +135,24 @@ PromptAnswer ScriptedPrompts::Ask(const QString &title, const QString &text, Pro
         return PromptAnswer::Cancel;
     }
     return expected.answer;
+}
+
+int ScriptedPrompts::Choose(const QString &title, const QString &text, PromptIcon icon,
+    const QStringList &buttons, int escapeButton)
+{
+    const QString call = Describe(QStringLiteral("Choose"), title,
+        QLatin1Char('"') + text + QStringLiteral("\" ") + IconName(icon) + QLatin1Char(' ')
+            + buttons.join(QLatin1Char('/')));
+    Expectation expected;
+    if (!TakeNext(Kind::Choose, title, call, expected))
+        return escapeButton;
+    if (expected.text != text || expected.icon != icon || expected.choices != buttons) {
+        Fail(QStringLiteral("expected Choose \"") + expected.text + QStringLiteral("\" ")
+            + IconName(expected.icon) + QLatin1Char(' ') + expected.choices.join(QLatin1Char('/'))
+            + QStringLiteral(", got ") + call);
+        return escapeButton;
+    }
+    return expected.button;
 }
 
 FileChoice ScriptedPrompts::OpenFile(

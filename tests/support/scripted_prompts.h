@@ -17,6 +17,9 @@ class ScriptedPrompts : public Prompts
 public:
     void ExpectAsk(const QString &title, const QString &text, PromptIcon icon,
         PromptButtons buttons, PromptAnswer answer);
+    // A Choose with these buttons, answered by pressing button answer (an index).
+    void ExpectChoose(const QString &title, const QString &text, PromptIcon icon,
+        const QStringList &buttons, int answer);
     void ExpectOpenFile(const QString &title, const FileChoice &choice, const QString &filter = {});
     void ExpectSaveFile(const QString &title, const FileChoice &choice, const QString &filter = {});
     // The window with this objectName is shown; act runs on it (e.g. clicks Ok) instead of a modal
@@ -32,6 +35,8 @@ public:
 
     PromptAnswer Ask(const QString &title, const QString &text, PromptIcon icon,
         PromptButtons buttons, const QString &detail = {}) override;
+    int Choose(const QString &title, const QString &text, PromptIcon icon,
+        const QStringList &buttons, int escapeButton) override;
     FileChoice OpenFile(
         const QString &title, const QString &filter, const QString &defaultSuffix) override;
     FileChoice SaveFile(
@@ -39,7 +44,7 @@ public:
     void ShowModal(QDialog &window) override;
 
 private:
-    enum class Kind { Ask, OpenFile, SaveFile, ShowModal };
+    enum class Kind { Ask, OpenFile, SaveFile, ShowModal, Choose };
     struct Expectation
     {
         Kind kind = Kind::Ask;
@@ -48,6 +53,8 @@ private:
         PromptIcon icon = PromptIcon::Information;
         PromptButtons buttons = PromptButtons::Ok;
         PromptAnswer answer = PromptAnswer::Cancel;
+        QStringList choices;
+        int button = -1;
         FileChoice choice;
         QString filter;
         std::function<void(QDialog &)> act;

@@ -4,6 +4,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/identify_dialog.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/recovery_offer.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -36,6 +37,7 @@ int RunEditor(QApplication &application, const std::string &programDir, Prompts 
     if (!editor)
         return 1;
     editor->show();
+    OfferRecovery(editor->CurrentSession(), editor->Recovery());
     return application.exec();
 }
 

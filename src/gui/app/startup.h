@@ -20,7 +20,8 @@ class Prompts;
 std::unique_ptr<MainWindow> StartEditor(
     const std::string &programDir, Catalogue &catalogue, Prompts &prompts);
 
-// Starts the editor and runs it until the main window closes; the program's exit code.
+// Starts the editor, offers what editors that are gone left to recover, and runs it until the main
+// window closes; the program's exit code.
 int RunEditor(QApplication &application, const std::string &programDir, Prompts &prompts);
 
 } // namespace quorvane

@@ -27,7 +27,7 @@ namespace quorvane {
 
 namespace {
 
-const QString kUntitled = QStringLiteral("Untitled");
+const QString kUntitled = UntitledName();
 const QString kFileFilter = QStringLiteral("EDT files|*.edt|All files|*.*");
 const QString kDefaultExtension = QStringLiteral("edt");
 
@@ -156,6 +156,7 @@ bool SaveOrDiscardChanges(Session &session)
     case PromptAnswer::Yes:
         return SaveDocument(session);
     case PromptAnswer::No:
+        session.GiveUpEdits();
         return true;
     case PromptAnswer::Ok:
     case PromptAnswer::Cancel:
@@ -176,8 +177,7 @@ void NewDocument(Session &session)
         session, [&session, type] { return SetUpDocument(session.catalogue, type); });
     if (!document || !CloseAnyDocument(session))
         return;
-    NameDocument(session, kUntitled);
-    ShowDocument(session, std::move(*document), false);
+    PutDocument(session, kUntitled, std::move(*document), false);
 }
 
 void OpenDocument(Session &session)
@@ -196,9 +196,14 @@ void OpenDocument(Session &session)
     });
     if (!document)
         return;
-    NameDocument(session, file.path);
-    ShowDocument(session, std::move(*document), true);
+    PutDocument(session, file.path, std::move(*document), true);
     session.SetChanged(false);
+}
+
+void PutDocument(Session &session, const QString &name, Document document, bool readFromFile)
+{
+    NameDocument(session, name);
+    ShowDocument(session, std::move(document), readFromFile);
 }
 
 bool CloseDocument(Session &session)

@@ -1,7 +1,10 @@
 #pragma once
 
+class QString;
+
 namespace quorvane {
 
+class Document;
 class Session;
 
 // The document commands of the File menu and the end of the session. Every command that could
@@ -14,6 +17,10 @@ void NewDocument(Session &session);
 // "Open...": a file picked in the Open dialog, its type chosen from its name or in the Identify
 // dialog. A file that cannot be read is reported and leaves no document open.
 void OpenDocument(Session &session);
+
+// Puts a document in place under name, as New and Open do: the caption, the record list (with an
+// empty row after the records of a document read from a file), the fields and the first record.
+void PutDocument(Session &session, const QString &name, Document document, bool readFromFile);
 
 // "Close": asks to save unsaved edits; false when the user cancelled or the save did not happen,
 // and the document is then still open and unchanged.

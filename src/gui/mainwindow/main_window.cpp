@@ -11,6 +11,7 @@
 #include "mainwindow/main_menu.h"
 #include "mainwindow/program_icon.h"
 #include "mainwindow/record_editing.h"
+#include "mainwindow/recovery_keeper.h"
 #include "support/prompts.h"
 #include "support/twips_rect.h"
 
@@ -74,14 +75,23 @@ MainWindow::MainWindow(
     , m_programDir(programDir)
     , m_identify(new IdentifyDialog(catalogue, this))
     , m_about(new AboutDialog(this))
-    , m_session(catalogue, prompts, *m_identify)
+    , m_prompts(prompts)
+    , m_session(catalogue, m_prompts, *m_identify)
+    , m_recovery(std::make_unique<RecoveryKeeper>(m_session, RecoveryFolder()))
 {
     setObjectName(QStringLiteral("Form1"));
     SetUpDesignWindow(*this, ProgramTitle(), 7860, 5070);
     setWindowIcon(ProgramIcon());
     ShowDisabledTextGreyed(*this);
     m_session.view.window = this;
-    m_session.view.menu = BuildMainMenu(*this, m_programDir, prompts);
+    m_session.view.menu = BuildMainMenu(*this, m_programDir, m_prompts);
+    m_prompts.SetKeep([this] { m_recovery->KeepNow(); });
+    m_session.onChanged = [this](bool changed) {
+        if (changed)
+            m_recovery->Edited();
+        else
+            m_recovery->Settled();
+    };
     BuildPanes();
     ConnectMenu();
     ConnectRecordEditing();
@@ -91,6 +101,7 @@ MainWindow::MainWindow(
 // The controls outlive the session while the window is taken down; none may reach it then.
 MainWindow::~MainWindow()
 {
+    m_session.onChanged = nullptr;
     for (QObject *child : findChildren<QObject *>())
         child->disconnect(this);
     m_session.history.disconnect();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "layout/pane_layout.h"
+#include "mainwindow/keeping_prompts.h"
 #include "mainwindow/panes.h"
 #include "mainwindow/session.h"
 
 #include <QMainWindow>
 
+#include <memory>
 #include <string>
 
 namespace quorvane {
@@ -14,6 +16,7 @@ struct Catalogue;
 class IdentifyDialog;
 class AboutDialog;
 class Prompts;
+class RecoveryKeeper;
 
 // The main window: the record list and the record editor side by side, the splitter between them
 // and the menu bar. It owns the session and connects its menu items, list and boxes to the
@@ -32,6 +35,7 @@ public:
     IdentifyDialog &Identify() { return *m_identify; }
     AboutDialog &About() { return *m_about; }
     Session &CurrentSession() { return m_session; }
+    RecoveryKeeper &Recovery() { return *m_recovery; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,7 +55,9 @@ private:
     std::string m_programDir;
     IdentifyDialog *m_identify;
     AboutDialog *m_about;
+    KeepingPrompts m_prompts;
     Session m_session;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
     ListPane m_listPane;
     QWidget *m_sizer = nullptr;
     MainPanes m_panes;

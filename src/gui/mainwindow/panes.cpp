@@ -2,6 +2,7 @@
 
 #include "dialogs/design_window.h"
 #include "document/document.h"
+#include "mainwindow/paste_safe_text_edit.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
 
@@ -66,7 +67,7 @@ FieldControls AddFieldControls(QWidget &pane, int index)
         = AddLabel(pane, IndexedName(u"Label2_", index), QStringLiteral("hi"), caption);
     controls.usage
         = AddLabel(pane, IndexedName(u"Usage_", index), QString(), caption, Qt::AlignRight);
-    controls.multiLine = new QPlainTextEdit(&pane);
+    controls.multiLine = new PasteSafeTextEdit(&pane);
     controls.multiLine->setObjectName(IndexedName(u"Text1_", index));
     // A long text shows a scroll bar rather than running out of view.
     controls.multiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

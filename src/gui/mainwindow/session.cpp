@@ -13,6 +13,8 @@ Session::Session(const Catalogue &catalogue, Prompts &prompts, IdentifyDialog &i
 
 QString ProgramTitle() { return QStringLiteral("Quorvane"); }
 
+QString UntitledName() { return QStringLiteral("Untitled"); }
+
 void Session::SetChanged(bool changed)
 {
     m_changed = changed;
@@ -20,6 +22,14 @@ void Session::SetChanged(bool changed)
         history.setClean();
     if (view.window)
         view.window->setWindowModified(changed);
+    if (onChanged)
+        onChanged(changed);
+}
+
+void Session::GiveUpEdits()
+{
+    if (onChanged)
+        onChanged(false);
 }
 
 } // namespace quorvane

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <functional>
+
 class QListWidget;
 class QMainWindow;
 
@@ -58,6 +60,12 @@ public:
     // The one place that sets the changed flag, so that every change of it can be found here. It
     // shows in the caption's modified mark; unchanged, the history's clean state is here.
     void SetChanged(bool changed);
+    // The user answered No to the save question: the edits are given up, though the changed flag
+    // stays as it is.
+    void GiveUpEdits();
+    // Told of every SetChanged, and with false when the edits are given up, so that the unsaved
+    // texts can be kept for recovery.
+    std::function<void(bool changed)> onChanged;
 
 private:
     bool m_changed = false;
@@ -65,5 +73,8 @@ private:
 
 // "Quorvane": the main window's caption, which a document's name follows after " - ".
 QString ProgramTitle();
+
+// "Untitled": the name of a new document until it is saved.
+QString UntitledName();
 
 } // namespace quorvane

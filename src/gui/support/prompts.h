@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 
@@ -28,6 +29,11 @@ public:
     // A message box; detail, when given, is shown as the box's informative text.
     virtual PromptAnswer Ask(const QString &title, const QString &text, PromptIcon icon,
         PromptButtons buttons, const QString &detail = {})
+        = 0;
+    // A message box with buttons of the given texts, the first the default one: the index of the
+    // button pressed, escapeButton when the box is closed without one.
+    virtual int Choose(const QString &title, const QString &text, PromptIcon icon,
+        const QStringList &buttons, int escapeButton)
         = 0;
     // The Open dialog: the file must exist. Both dialogs add defaultSuffix to a name typed without
     // one.

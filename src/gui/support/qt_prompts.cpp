@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quorvane {
 
@@ -94,6 +95,24 @@ PromptAnswer QtPrompts::Ask(const QString &title, const QString &text, PromptIco
     box.setInformativeText(detail);
     box.setDefaultButton(buttons == PromptButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     return Answer(box.exec());
+}
+
+int QtPrompts::Choose(const QString &title, const QString &text, PromptIcon icon,
+    const QStringList &buttons, int escapeButton)
+{
+    QMessageBox box(
+        BoxIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QAbstractButton *> added;
+    // The action role keeps the buttons in the order given.
+    for (const QString &button : buttons)
+        added.append(box.addButton(button, QMessageBox::ActionRole));
+    if (!added.isEmpty())
+        box.setDefaultButton(static_cast<QPushButton *>(added.constFirst()));
+    if (escapeButton >= 0 && escapeButton < added.size())
+        box.setEscapeButton(added.at(escapeButton));
+    box.exec();
+    const auto pressed = added.indexOf(box.clickedButton());
+    return pressed < 0 ? escapeButton : static_cast<int>(pressed);
 }
 
 FileChoice QtPrompts::OpenFile(

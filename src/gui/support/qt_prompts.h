@@ -10,6 +10,8 @@ class QtPrompts : public Prompts
 public:
     PromptAnswer Ask(const QString &title, const QString &text, PromptIcon icon,
         PromptButtons buttons, const QString &detail = {}) override;
+    int Choose(const QString &title, const QString &text, PromptIcon icon,
+        const QStringList &buttons, int escapeButton) override;
     FileChoice OpenFile(
         const QString &title, const QString &filter, const QString &defaultSuffix) override;
     FileChoice SaveFile(

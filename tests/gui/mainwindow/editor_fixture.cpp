@@ -75,6 +75,8 @@ std::string ItemsFile(const std::vector<Item> &items)
 bool EditorFixture::Start(const std::string &catalogue)
 {
     m_folder.write("types.ini", catalogue);
+    // Each test keeps its recovery files to itself.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(PathOf(m_dataHome.path())));
     m_editor = StartEditor(m_folder.path(), m_catalogue, m_prompts);
     return m_editor != nullptr;
 }

@@ -78,6 +78,7 @@ public:
 
 private:
     TempDir m_folder;
+    TempDir m_dataHome;
     ScriptedPrompts m_prompts;
     Catalogue m_catalogue;
     std::unique_ptr<MainWindow> m_editor;

@@ -146,6 +146,39 @@ private slots:
             PromptAnswer::Cancel);
     }
 
+    // The buttons in the order given, the first taken by Enter, the escape one by Esc and by
+    // closing the box.
+    void choiceBox()
+    {
+        const QStringList buttons { QStringLiteral("Recover"), QStringLiteral("Discard"),
+            QStringLiteral("Later") };
+        QtPrompts prompts;
+        const auto choose = [&] {
+            return prompts.Choose(QStringLiteral("Recover"), QStringLiteral("x"),
+                PromptIcon::Exclamation, buttons, 2);
+        };
+        QStringList shown;
+        WhenModalShown<QMessageBox>([&](QMessageBox &box) {
+            for (QAbstractButton *button : box.buttons())
+                shown.append(button->text());
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QCOMPARE(choose(), 0);
+        QCOMPARE(shown, buttons);
+        WhenModalShown<QMessageBox>([&](QMessageBox &box) {
+            for (QAbstractButton *button : box.buttons()) {
+                if (button->text() == QStringLiteral("Discard"))
+                    button->click();
+            }
+        });
+        QCOMPARE(choose(), 1);
+        WhenModalShown<QMessageBox>(
+            [](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        QCOMPARE(choose(), 2);
+        WhenModalShown<QMessageBox>([](QMessageBox &box) { box.close(); });
+        QCOMPARE(choose(), 2);
+    }
+
     void openDialogReturnsPathAndTitle()
     {
         const TempDir folder;

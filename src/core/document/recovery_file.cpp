@@ -1,0 +1,245 @@
+#include "document/recovery_file.h"
+
+#include "document/document.h"
+#include "files/file_access.h"
+
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::string_view kMagic = "Quorvane recovery 1\n";
+constexpr std::string_view kCheck = "check ";
+
+std::string Hex(std::uint64_t value)
+{
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int k = 15; k >= 0; --k, value >>= 4)
+        text[static_cast<std::size_t>(k)] = kDigits[value & 0xF];
+    return text;
+}
+
+// Writes the header lines and length-prefixed blocks that Reader takes apart again.
+class Writer
+{
+public:
+    void Line(std::string_view key, std::string_view value)
+    {
+        bytes.append(key).append(" ").append(value).append("\n");
+    }
+    void Number(std::string_view key, std::int64_t value) { Line(key, std::to_string(value)); }
+    // Any bytes, line breaks included: the length first, then the bytes on lines of their own.
+    void Block(std::string_view key, std::string_view value)
+    {
+        Number(key, static_cast<std::int64_t>(value.size()));
+        bytes.append(value).append("\n");
+    }
+
+    std::string bytes { kMagic };
+};
+
+class Reader
+{
+public:
+    explicit Reader(std::string_view bytes)
+        : m_rest(bytes)
+    {
+    }
+
+    std::string_view Line(std::string_view key)
+    {
+        const std::size_t end = m_rest.find('\n');
+        if (end == std::string_view::npos || !m_rest.starts_with(key)
+            || m_rest.substr(key.size(), 1) != " ")
+            throw RecoveryDamaged("no \"" + std::string(key) + "\" line where one belongs");
+        const std::string_view value = m_rest.substr(key.size() + 1, end - key.size() - 1);
+        m_rest.remove_prefix(end + 1);
+        return value;
+    }
+
+    std::int64_t Number(std::string_view key, std::int64_t low, std::int64_t high)
+    {
+        const std::string_view text = Line(key);
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+            throw RecoveryDamaged("a bad number in its \"" + std::string(key) + "\" line");
+        return value;
+    }
+
+    std::uint64_t HexNumber(std::string_view key)
+    {
+        const std::string_view text = Line(key);
+        std::uint64_t value = 0;
+        const auto [end, error]
+            = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+        if (text.size() != 16 || error != std::errc() || end != text.data() + text.size())
+            throw RecoveryDamaged("a bad digest in its \"" + std::string(key) + "\" line");
+        return value;
+    }
+
+    std::string Block(std::string_view key)
+    {
+        const auto size
+            = static_cast<std::size_t>(Number(key, 0, static_cast<std::int64_t>(m_rest.size())));
+        if (m_rest.size() < size + 1 || m_rest[size] != '\n')
+            throw RecoveryDamaged("a \"" + std::string(key) + "\" cut short");
+        std::string value(m_rest.substr(0, size));
+        m_rest.remove_prefix(size + 1);
+        return value;
+    }
+
+    bool AtEnd() const { return m_rest.empty(); }
+
+private:
+    std::string_view m_rest;
+};
+
+// The whole content up to the check line must give the digest the check line names.
+std::string_view CheckedContent(std::string_view bytes)
+{
+    if (!bytes.starts_with(kMagic))
+        throw RecoveryDamaged("it is no recovery file of this program");
+    const std::size_t check = bytes.rfind(kCheck);
+    if (check == std::string_view::npos || check == 0 || bytes[check - 1] != '\n')
+        throw RecoveryDamaged("it is cut short");
+    const std::string_view content = bytes.substr(0, check);
+    Reader trailer(bytes.substr(check));
+    if (trailer.HexNumber("check") != Digest(content) || !trailer.AtEnd())
+        throw RecoveryDamaged("its content does not match its check");
+    return content;
+}
+
+RecoveryInfo ReadInfo(Reader &reader)
+{
+    RecoveryInfo info;
+    info.processId = reader.Number("process", 0, INT64_MAX);
+    info.writtenAt = reader.Number("time", INT64_MIN, INT64_MAX);
+    info.fileName = reader.Block("file");
+    info.typeSection = reader.Block("type");
+    info.recordCount = static_cast<int>(reader.Number("records", 0, Document::kMaxRecords));
+    info.fieldCount = static_cast<int>(reader.Number("fields", 0, FileType::kMaxFields));
+    if (reader.Number("disk", 0, 1) == 1) {
+        FileStamp stamp;
+        stamp.size = static_cast<std::uintmax_t>(reader.Number("size", 0, INT64_MAX));
+        stamp.modified = reader.Number("modified", INT64_MIN, INT64_MAX);
+        info.disk = stamp;
+    }
+    info.tailDigest = reader.HexNumber("tail");
+    return info;
+}
+
+} // namespace
+
+std::string RecoveryBytes(RecoveryInfo info, const Document &document)
+{
+    return SealRecovery(RecoveryContent(std::move(info), document));
+}
+
+std::string RecoveryContent(RecoveryInfo info, const Document &document)
+{
+    info.recordCount = document.RecordCount;
+    info.fieldCount = document.FieldCount;
+    Writer writer;
+    writer.Number("process", info.processId);
+    writer.Number("time", info.writtenAt);
+    writer.Block("file", info.fileName);
+    writer.Block("type", info.typeSection);
+    writer.Number("records", info.recordCount);
+    writer.Number("fields", info.fieldCount);
+    writer.Number("disk", info.disk ? 1 : 0);
+    if (info.disk) {
+        writer.Number("size", static_cast<std::int64_t>(info.disk->size));
+        writer.Number("modified", info.disk->modified);
+    }
+    writer.Line("tail", Hex(Digest(document.Tail)));
+    for (int record = 1; record <= document.RecordCount; ++record)
+        for (int field = 1; field <= document.FieldCount; ++field)
+            writer.Block("text", document.Texts(field, record));
+    return std::move(writer.bytes);
+}
+
+std::string SealRecovery(std::string content)
+{
+    const std::string check = Hex(Digest(content));
+    content.append(kCheck).append(check).append("\n");
+    return content;
+}
+
+RecoveryRecord ParseRecovery(std::string_view bytes)
+{
+    Reader reader(CheckedContent(bytes).substr(kMagic.size()));
+    RecoveryRecord record;
+    record.info = ReadInfo(reader);
+    const auto count = static_cast<std::size_t>(record.info.recordCount * record.info.fieldCount);
+    record.texts.reserve(count);
+    for (std::size_t k = 0; k < count; ++k)
+        record.texts.push_back(reader.Block("text"));
+    if (!reader.AtEnd())
+        throw RecoveryDamaged("it has more texts than its counts say");
+    return record;
+}
+
+void WriteRecoveryFile(const std::string &path, std::string content)
+{
+    ReplaceFile(path, SealRecovery(std::move(content)),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+RecoveryRecord ReadRecoveryFile(const std::string &path)
+{
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const std::runtime_error &error) {
+        throw RecoveryDamaged(error.what());
+    }
+    return ParseRecovery(bytes);
+}
+
+bool SetAsideRecoveryFile(const std::string &path)
+{
+    std::error_code error;
+    std::filesystem::rename(path, path + ".damaged", error);
+    return !error;
+}
+
+bool ApplyRecoveredTexts(const RecoveryRecord &recovered, Document &document)
+{
+    if (recovered.info.recordCount != document.RecordCount
+        || recovered.info.fieldCount != document.FieldCount)
+        return false;
+    std::size_t k = 0;
+    for (int record = 1; record <= document.RecordCount; ++record)
+        for (int field = 1; field <= document.FieldCount; ++field)
+            document.Texts(field, record) = recovered.texts[k++];
+    return true;
+}
+
+std::optional<FileStamp> StampOf(const std::string &path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    const auto modified = std::filesystem::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    return FileStamp { size, static_cast<std::int64_t>(modified.time_since_epoch().count()) };
+}
+
+std::uint64_t Digest(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+} // namespace quorvane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace quorvane {
+
+// A multi-line box that takes a paste only when the clipboard or selection has something to give.
+// Qt 6.4 reads the first format of what it is handed without looking: with no program owning the
+// X selection (a middle click) or the clipboard (Ctrl+V, Shift+Insert, after the copying program
+// quit), it is handed data with no format at all and crashes.
+class PasteSafeTextEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+};
+
+} // namespace quorvane
