@@ -102,6 +102,7 @@ bool CloseAnyDocument(Session &session)
 }
 
 // Puts a new document in place: its rows in the list, its fields laid out, its first record shown.
+// It has no edits yet.
 void ShowDocument(Session &session, Document document, bool readFromFile)
 {
     session.document = std::move(document);
@@ -109,6 +110,7 @@ void ShowDocument(Session &session, Document document, bool readFromFile)
     LayOutFields(session.view.fieldPane, session.document);
     ShowRecord(session);
     EnableDocumentMenus(session, true);
+    session.SetChanged(false);
 }
 
 // Selects the record and field an over-long text was found in, so the user sees what to shorten.
@@ -191,13 +193,14 @@ void OpenDocument(Session &session)
         return;
     NameDocument(session, file.path);
     ShowDocument(session, std::move(*document), true);
-    session.SetChanged(false);
 }
 
 bool CloseDocument(Session &session)
 {
     if (!SaveOrDiscardChanges(session))
         return false;
+    // Saved or given up: no edits are left to ask about.
+    session.SetChanged(false);
     session.currentFileName.clear();
     EnableDocumentMenus(session, false);
     session.document = Document {};

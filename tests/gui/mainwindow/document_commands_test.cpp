@@ -5,6 +5,7 @@
 #include "editor_fixture.h"
 
 #include "build_info.h"
+#include "mainwindow/commands.h"
 #include "support/edt_builder.h"
 
 #include <QAction>
@@ -276,7 +277,40 @@ private slots:
         if (saved)
             items[0].name = "Omega";
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(items));
-        QCOMPARE(m_fixture->CurrentSession().Changed(), !saved);
+        QCOMPARE(m_fixture->CurrentSession().Changed(), !closed);
+    }
+
+    // Edits given up at the save question are gone: nothing later asks about them again.
+    void editsGivenUpAtTheSaveQuestionAreNotAskedAboutAgain_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Close") << "mnuclose";
+        QTest::newRow("New") << "mnunew";
+        QTest::newRow("Open") << "mnuopen";
+    }
+
+    void editsGivenUpAtTheSaveQuestionAreNotAskedAboutAgain()
+    {
+        QFETCH(QString, command);
+        m_fixture->OpenDocument(m_items);
+        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
+        if (command == QStringLiteral("mnuopen"))
+            m_fixture->ExpectOpen(m_items);
+        if (command == QStringLiteral("mnunew"))
+            m_fixture->ExpectIdentify(1);
+        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
+        m_fixture->Action(qPrintable(command))->trigger();
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QVERIFY(!m_fixture->CurrentSession().Changed());
+        // An untouched document closes, and the program ends, without a question.
+        if (command != QStringLiteral("mnuclose"))
+            m_fixture->Action("mnuclose")->trigger();
+        m_fixture->ExpectIdentify(1);
+        m_fixture->Action("mnunew")->trigger();
+        m_fixture->Action("mnuquit")->trigger();
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QVERIFY(!m_fixture->Editor().isVisible());
+        QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
     }
 
     void closeAndQuitAskNothingWithoutEdits()
@@ -443,15 +477,15 @@ private slots:
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
     }
 
-    // After Close with No the edits are given up, yet the changed flag stays; the question at Quit
-    // then has nothing to write.
+    // After Close with No the edits are given up: a save then has no file to write, and Quit asks
+    // nothing.
     void saveWithNoFileNameWritesNothing()
     {
         m_fixture->OpenDocument(m_items);
         Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
         m_fixture->ExpectSaveQuestion(PromptAnswer::No);
         m_fixture->Action("mnuclose")->trigger();
-        m_fixture->ExpectSaveQuestion(PromptAnswer::Yes);
+        QVERIFY(SaveDocument(m_fixture->CurrentSession()));
         m_fixture->Action("mnuquit")->trigger();
         QVERIFY(!m_fixture->Editor().isVisible());
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
