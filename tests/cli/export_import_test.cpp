@@ -292,7 +292,7 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
             "record 1, field 1 (Title): the text holds the character 0, which would end it in the "
             "file" },
         { "source.json", R"({"records": [{"number": 3, "texts": ["xxxxxxxxx"]}]})", "1",
-            "Record 3, field 1 (Title): the text takes 9 characters, but the field holds 8. "
+            "Record 2, field 1 (Title): the text takes 9 characters, but the field holds 8. "
             "Shorten "
             "it and save again; nothing was saved." },
         { "source.json", R"({"records": []})", "7",

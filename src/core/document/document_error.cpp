@@ -68,11 +68,11 @@ DocumentError::DocumentError(
 {
 }
 
-DocumentError DocumentError::TooLong(
-    int record, int field, const std::string &caption, int length, int size)
+DocumentError DocumentError::TooLong(int record, const std::string &recordNumber, int field,
+    const std::string &caption, int length, int size)
 {
-    std::string text = "Record " + std::to_string(record) + ", field " + std::to_string(field)
-        + " (" + caption + "): the text takes " + std::to_string(length)
+    std::string text = "Record " + recordNumber + ", field " + std::to_string(field) + " ("
+        + caption + "): the text takes " + std::to_string(length)
         + " characters, but the field holds " + std::to_string(size)
         + ". Shorten it and save again; nothing was saved.";
     return DocumentError(DocumentFailure::TooLong, std::move(text), {}, record, field);

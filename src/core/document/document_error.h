@@ -28,10 +28,11 @@ class DocumentError : public std::runtime_error
 public:
     DocumentError(DocumentFailure failure, std::string detail);
 
-    // A text of record (1-based) and field (1-based, with its caption) is length characters long
-    // after tag translation, more than the field's size.
-    static DocumentError TooLong(
-        int record, int field, const std::string &caption, int length, int size);
+    // A text of record (1-based, named by the number the record list shows) and field (1-based,
+    // with its caption) is length characters long after tag translation, more than the field's
+    // size.
+    static DocumentError TooLong(int record, const std::string &recordNumber, int field,
+        const std::string &caption, int length, int size);
     // Field (1-based, with its caption) of file type typeName has the size text sizeText.
     static DocumentError BadFieldSize(const std::string &typeName, int field,
         const std::string &caption, const std::string &sizeText);

@@ -126,8 +126,8 @@ void CheckFieldLengths(const Document &document)
                 continue;
             const std::size_t length = CodedLength(text);
             if (length > size)
-                throw DocumentError::TooLong(record, field, FieldCaption(type, field),
-                    static_cast<int>(length), static_cast<int>(size));
+                throw DocumentError::TooLong(record, RecordNumber(document, record), field,
+                    FieldCaption(type, field), static_cast<int>(length), static_cast<int>(size));
         }
     }
 }

@@ -165,9 +165,10 @@ TEST(EncodeDocument, RoundTripCutsWhatFollowsTheFirstZero)
     EXPECT_EQ(Encoded(ReadEdtBytes(Bytes({ 'I', 0, 'J', 'K' }), type)), Bytes({ 'I', 0, 0, 0 }));
 }
 
+// The message names the record as the record list labels it: counted from 0, zero-filled.
 TEST(EncodeDocument, RefusesATooLongTextNamingRecordAndField)
 {
-    Document document = SetUpDocument(TestFileType({ { "Name", 4 }, { "Description", 3 } }, 12));
+    Document document = SetUpDocument(TestFileType({ { "Name", 4 }, { "Description", 3 } }, 120));
     document.Texts(2, 11) = "<B3>abc"; // 4 characters after translation
     document.Texts(1, 12) = "toolong";
     try {
@@ -179,7 +180,7 @@ TEST(EncodeDocument, RefusesATooLongTextNamingRecordAndField)
         EXPECT_EQ(error.Field(), 2);
         EXPECT_EQ(error.Title(), "Text too long");
         EXPECT_EQ(error.Text(),
-            "Record 11, field 2 (Description): the text takes 4 characters, but the field "
+            "Record 010, field 2 (Description): the text takes 4 characters, but the field "
             "holds 3. Shorten it and save again; nothing was saved.");
     }
 }

@@ -466,7 +466,7 @@ private slots:
         QVERIFY(m_fixture->Usage(1)->font().bold());
         m_fixture->List()->setCurrentRow(0);
         m_fixture->Prompts().ExpectAsk(QStringLiteral("Text too long"),
-            QStringLiteral("Record 3, field 1 (Name): the text takes 9 characters, but the field "
+            QStringLiteral("Record 2, field 1 (Name): the text takes 9 characters, but the field "
                            "holds 8. Shorten it and save again; nothing was saved."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
         m_fixture->Action("mnusave")->trigger();
