@@ -165,9 +165,7 @@ TEST_F(ExportImport, ABatchGoesOnAfterAFailureAndReportsIt)
     const std::string folder = Path("out");
     const ToolRun run = Run({ "export", first, missing, second, "-o", folder });
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind(missing + ": An error? Here? Better mail", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    EXPECT_EQ(run.err, missing + ": Could not open " + missing + ": No such file or directory.\n");
     EXPECT_EQ(
         nlohmann::json::parse(ReadWholeFile(folder + "/letters.edt.json"))["type"]["index"], 1);
     EXPECT_EQ(nlohmann::json::parse(ReadWholeFile(folder + "/old.edt.json"))["type"]["index"], 2);

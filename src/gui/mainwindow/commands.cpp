@@ -52,9 +52,14 @@ void EnableDocumentMenus(Session &session, bool enabled)
 
 void Report(Session &session, const DocumentError &error)
 {
-    // The detail is the system's own text, in the locale's encoding.
-    session.prompts.Ask(ToQString(error.Title()), ToQString(error.Text()), PromptIcon::Critical,
-        PromptButtons::Ok, QString::fromLocal8Bit(error.Detail()));
+    // A failure of the system names a path and gives the system's reason, both in the locale's
+    // encoding; the other messages quote the catalogue and the document, in the code page.
+    const bool systemFailure
+        = error.Failure() == DocumentFailure::Read || error.Failure() == DocumentFailure::Write;
+    const QString text
+        = systemFailure ? QString::fromLocal8Bit(error.Text()) : ToQString(error.Text());
+    session.prompts.Ask(ToQString(error.Title()), text, PromptIcon::Critical, PromptButtons::Ok,
+        QString::fromLocal8Bit(error.Detail()));
 }
 
 std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }

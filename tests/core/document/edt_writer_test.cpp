@@ -1,6 +1,5 @@
 #include "document/edt_writer.h"
 
-#include "build_info.h"
 #include "document/document.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
@@ -305,7 +304,7 @@ TEST_F(WriteEdtFileTest, FailureReportsTheSystemsReasonAndLeavesTheDiskAsItWas)
         std::string reason;
     };
     const Case cases[] = {
-        { folder.file("folder.edt"), "is a folder" },
+        { folder.file("folder.edt"), "Is a folder" },
         { folder.file("no such folder/letters.edt"), "No such file or directory" },
     };
     for (const Case &c : cases) {
@@ -315,10 +314,9 @@ TEST_F(WriteEdtFileTest, FailureReportsTheSystemsReasonAndLeavesTheDiskAsItWas)
             FAIL() << c.path;
         } catch (const DocumentError &error) {
             EXPECT_EQ(error.Failure(), DocumentFailure::Write);
-            EXPECT_EQ(error.Title(), "Quite fatal error");
-            EXPECT_EQ(error.Text(),
-                "An error? Here? Please mail me (" QUORVANE_CONTACT ") about this real quick!");
-            EXPECT_NE(error.Detail().find(c.reason), std::string::npos) << error.Detail();
+            EXPECT_EQ(error.Title(), "Save EDT");
+            EXPECT_EQ(error.Text(), "Could not save " + c.path + ": " + c.reason + ".");
+            EXPECT_EQ(error.Detail(), "");
         }
         EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "folder.edt" });
         EXPECT_TRUE(fs::is_empty(folder.file("folder.edt")));

@@ -4,7 +4,6 @@
 
 #include "editor_fixture.h"
 
-#include "build_info.h"
 #include "mainwindow/commands.h"
 #include "support/edt_builder.h"
 
@@ -23,8 +22,6 @@
 using namespace quorvane;
 
 namespace {
-
-const QString kContact = QStringLiteral(QUORVANE_CONTACT);
 
 const std::vector<Item> kItems { { "Alpha", "First item" }, { "Beta", "Second item" },
     { "Gamma", "Third item" } };
@@ -392,13 +389,12 @@ private slots:
         std::filesystem::create_directory(folder);
         m_fixture->ExpectOpen(folder);
         m_fixture->ExpectIdentify(1);
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Quite fatal error"),
-            QStringLiteral("An error? Here? Better mail Marrow (") + kContact
-                + QStringLiteral(") about this real quick!"),
+        m_fixture->Prompts().ExpectAsk(QStringLiteral("Open EDT"),
+            QStringLiteral("Could not open ") + PathOf(folder) + QStringLiteral(": Is a folder."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
         m_fixture->Action("mnuopen")->trigger();
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(!m_fixture->Prompts().LastDetail().isEmpty());
+        QVERIFY(m_fixture->Prompts().LastDetail().isEmpty());
         QVERIFY(m_fixture->Editor().isVisible());
         QCOMPARE(m_fixture->List()->count(), 0);
         QVERIFY(!m_fixture->List()->isEnabled());
@@ -411,14 +407,15 @@ private slots:
     {
         m_fixture->OpenDocument(m_items);
         Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
-        m_fixture->ExpectSave(m_fixture->Folder().file("no such folder/items.edt"));
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Quite fatal error"),
-            QStringLiteral("An error? Here? Please mail me (") + kContact
-                + QStringLiteral(") about this real quick!"),
+        const std::string missing = m_fixture->Folder().file("no such f\xC3\xB6lder/items.edt");
+        m_fixture->ExpectSave(missing);
+        m_fixture->Prompts().ExpectAsk(QStringLiteral("Save EDT"),
+            QStringLiteral("Could not save ") + PathOf(missing)
+                + QStringLiteral(": No such file or directory."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
         m_fixture->Action("mnusaveas")->trigger();
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(!m_fixture->Prompts().LastDetail().isEmpty());
+        QVERIFY(m_fixture->Prompts().LastDetail().isEmpty());
         QVERIFY(m_fixture->CurrentSession().Changed());
         QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
         QCOMPARE(
