@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 
+#include "catalogue/ini_encoding.h"
 #include "catalogue/ini_values.h"
 #include "files/file_access.h"
 
@@ -163,8 +164,10 @@ CatalogueStatus LoadCatalogueFile(const std::string &path, Catalogue &catalogue)
     return ParseCatalogue(bytes, catalogue);
 }
 
-CatalogueStatus ParseCatalogue(std::string_view bytes, Catalogue &catalogue)
+CatalogueStatus ParseCatalogue(std::string_view fileBytes, Catalogue &catalogue)
 {
+    const std::string text = IniTextInCodePage(fileBytes);
+    const std::string_view bytes = text;
     if (bytes.empty())
         return CatalogueStatus::Failed;
     Catalogue loaded;

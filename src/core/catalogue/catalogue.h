@@ -35,7 +35,8 @@ CatalogueStatus LoadCatalogue(const std::string &programDir, Catalogue &catalogu
 // The same for a catalogue at an explicit path.
 CatalogueStatus LoadCatalogueFile(const std::string &path, Catalogue &catalogue);
 
-// Parses the bytes of a types.ini; returns Failed for no lines or an out-of-range value.
+// Parses the bytes of a types.ini, in any of the encodings IniTextInCodePage reads; returns Failed
+// for no lines or an out-of-range value.
 CatalogueStatus ParseCatalogue(std::string_view bytes, Catalogue &catalogue);
 
 // The path of the catalogue in a program directory.

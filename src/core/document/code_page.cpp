@@ -89,6 +89,7 @@ struct DecodedCharacter
 {
     char32_t codePoint;
     std::size_t length;
+    bool malformed = false;
 };
 
 // The character that starts at position i of a UTF-8 text. A malformed sequence gives U+FFFD and
@@ -116,14 +117,14 @@ DecodedCharacter DecodeUtf8At(std::string_view utf8, std::size_t i)
         low = lead == 0xF0 ? 0x90 : 0x80;
         high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
     } else {
-        return { kReplacement, 1 };
+        return { kReplacement, 1, true };
     }
     for (std::size_t k = 1; k < length; ++k) {
         if (i + k >= utf8.size())
-            return { kReplacement, k };
+            return { kReplacement, k, true };
         const auto next = static_cast<unsigned char>(utf8[i + k]);
         if (next < low || next > high)
-            return { kReplacement, k };
+            return { kReplacement, k, true };
         codePoint = (codePoint << 6) | (next & 0x3F);
         low = 0x80;
         high = 0xBF;
@@ -166,6 +167,17 @@ CodePageText Utf8ToBytes(std::string_view utf8)
         text.bytes.push_back(static_cast<char>(byte.value_or('?')));
     }
     return text;
+}
+
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const DecodedCharacter character = DecodeUtf8At(text, i);
+        if (character.malformed)
+            return false;
+        i += character.length;
+    }
+    return true;
 }
 
 } // namespace quorvane

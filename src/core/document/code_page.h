@@ -42,4 +42,7 @@ struct CodePageText
 // hold, and each malformed sequence, becomes "?" and is listed.
 CodePageText Utf8ToBytes(std::string_view utf8);
 
+// True when text is well-formed UTF-8 throughout.
+bool IsUtf8(std::string_view text);
+
 } // namespace quorvane

@@ -114,10 +114,14 @@ std::string RecordName(const Document &document, int record)
     return field == 0 ? std::string() : document.Texts(field, record);
 }
 
+std::string RecordNumber(const Document &document, int record)
+{
+    return PadNumber(record - 1, DigitCount(document.RecordCount));
+}
+
 std::string RecordLabel(const Document &document, int record)
 {
-    return PadNumber(record - 1, DigitCount(document.RecordCount)) + ". "
-        + RecordName(document, record);
+    return RecordNumber(document, record) + ". " + RecordName(document, record);
 }
 
 std::string PadNumber(int n, int w)

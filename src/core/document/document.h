@@ -73,7 +73,11 @@ FieldEncoding FieldEncodingOf(const FileType &type, int field);
 // (empty when the record or the field does not exist).
 std::string RecordName(const Document &document, int record);
 
-// The record list row of record i: PadNumber(i - 1, digits of RecordCount) + ". " + RecordName.
+// The number the record list shows for record i (1-based), by which messages name it too:
+// PadNumber(i - 1, digits of RecordCount).
+std::string RecordNumber(const Document &document, int record);
+
+// The record list row of record i: RecordNumber + ". " + RecordName.
 std::string RecordLabel(const Document &document, int record);
 
 // n in decimal, zero-filled in front to width w.

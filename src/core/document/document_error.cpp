@@ -14,9 +14,11 @@ std::string TitleOf(DocumentFailure failure)
 {
     switch (failure) {
     case DocumentFailure::SetUp:
-    case DocumentFailure::Read:
-    case DocumentFailure::Write:
         return "Quite fatal error";
+    case DocumentFailure::Read:
+        return "Open EDT";
+    case DocumentFailure::Write:
+        return "Save EDT";
     case DocumentFailure::TooLong:
         return "Text too long";
     case DocumentFailure::BadFieldSize:
@@ -27,21 +29,19 @@ std::string TitleOf(DocumentFailure failure)
     return "Error";
 }
 
-// The fixed text of a failure; TooLong and BadFieldSize build theirs from what they name.
+// The fixed text of a fault of the program; the other failures build theirs from what they name.
 std::string FixedText(DocumentFailure failure)
 {
-    switch (failure) {
-    case DocumentFailure::SetUp:
-    case DocumentFailure::Read:
+    if (failure == DocumentFailure::SetUp)
         return "An error? Here? Better mail Marrow (" + kContact + ") about this real quick!";
-    case DocumentFailure::Write:
-        return "An error? Here? Please mail me (" + kContact + ") about this real quick!";
-    case DocumentFailure::Decode:
-    case DocumentFailure::TooLong:
-    case DocumentFailure::BadFieldSize:
-        break;
-    }
     return "Internal error. Please report to " + kContact + ".";
+}
+
+// "Could not open FILE: REASON." and "Could not save FILE: REASON."
+std::string SystemFailureText(
+    const std::string &action, const std::string &path, const std::string &reason)
+{
+    return "Could not " + action + " " + path + ": " + reason + ".";
 }
 
 std::string Message(const std::string &text, const std::string &detail)
@@ -68,11 +68,21 @@ DocumentError::DocumentError(
 {
 }
 
-DocumentError DocumentError::TooLong(
-    int record, int field, const std::string &caption, int length, int size)
+DocumentError DocumentError::CannotOpen(const std::string &path, const std::string &reason)
 {
-    std::string text = "Record " + std::to_string(record) + ", field " + std::to_string(field)
-        + " (" + caption + "): the text takes " + std::to_string(length)
+    return DocumentError(DocumentFailure::Read, SystemFailureText("open", path, reason), {}, 0, 0);
+}
+
+DocumentError DocumentError::CannotSave(const std::string &path, const std::string &reason)
+{
+    return DocumentError(DocumentFailure::Write, SystemFailureText("save", path, reason), {}, 0, 0);
+}
+
+DocumentError DocumentError::TooLong(int record, const std::string &recordNumber, int field,
+    const std::string &caption, int length, int size)
+{
+    std::string text = "Record " + recordNumber + ", field " + std::to_string(field) + " ("
+        + caption + "): the text takes " + std::to_string(length)
         + " characters, but the field holds " + std::to_string(size)
         + ". Shorten it and save again; nothing was saved.";
     return DocumentError(DocumentFailure::TooLong, std::move(text), {}, record, field);

@@ -5,13 +5,16 @@
 
 namespace quorvane {
 
-// Which of the document routines' messages a failure shows.
+// Which of the document routines' messages a failure shows. SetUp and Decode are faults of the
+// program and ask for a report; the others tell the user what to do about them.
 enum class DocumentFailure {
     // Setting up a document failed: "Quite fatal error", "An error? Here? Better mail Marrow (...".
     SetUp,
-    // Reading a file failed: the same title and text as SetUp.
+    // The system could not read a file (no such file, no permission, a folder): "Open EDT",
+    // "Could not open FILE: REASON.".
     Read,
-    // Writing a file failed: "Quite fatal error", "An error? Here? Please mail me (...".
+    // The system could not write a file (a missing folder, no permission, a full disk): "Save EDT",
+    // "Could not save FILE: REASON.".
     Write,
     // A field's bytes cannot be decoded: "Error", "Internal error. Please report to ...".
     Decode,
@@ -21,17 +24,28 @@ enum class DocumentFailure {
     TooLong,
 };
 
-// A failure of a document routine: the message to show (Title, Text) and the system's detail, such
-// as the operating system's error text, for the message box's informative text or the CLI.
+// The reason of a file that could not be read or written for want of memory.
+inline constexpr char kNotEnoughMemory[] = "Not enough memory";
+
+// A failure of a document routine: the message to show (Title, Text) and, for a fault of the
+// program, the detail of what went wrong, for the message box's informative text or the CLI. A
+// failure of the system gives its path and reason in Text, in the locale's encoding.
 class DocumentError : public std::runtime_error
 {
 public:
+    // A fault of the program (SetUp or Decode), with the detail of what went wrong.
     DocumentError(DocumentFailure failure, std::string detail);
 
-    // A text of record (1-based) and field (1-based, with its caption) is length characters long
-    // after tag translation, more than the field's size.
-    static DocumentError TooLong(
-        int record, int field, const std::string &caption, int length, int size);
+    // The system could not read the file at path, for the reason in its own words.
+    static DocumentError CannotOpen(const std::string &path, const std::string &reason);
+    // The system could not write the file at path, for the reason in its own words.
+    static DocumentError CannotSave(const std::string &path, const std::string &reason);
+
+    // A text of record (1-based, named by the number the record list shows) and field (1-based,
+    // with its caption) is length characters long after tag translation, more than the field's
+    // size.
+    static DocumentError TooLong(int record, const std::string &recordNumber, int field,
+        const std::string &caption, int length, int size);
     // Field (1-based, with its caption) of file type typeName has the size text sizeText.
     static DocumentError BadFieldSize(const std::string &typeName, int field,
         const std::string &caption, const std::string &sizeText);

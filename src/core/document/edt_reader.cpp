@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <new>
-#include <stdexcept>
+#include <system_error>
 
 namespace quorvane {
 
@@ -122,10 +122,10 @@ Document ReadEdtFile(const std::string &path, const FileType &type)
     Document document = SetUpDocument(type);
     try {
         FillDocument(document, ReadFileBytes(path));
-    } catch (const std::runtime_error &error) {
-        throw DocumentError(DocumentFailure::Read, error.what());
+    } catch (const std::system_error &error) {
+        throw DocumentError::CannotOpen(path, error.code().message());
     } catch (const std::bad_alloc &) {
-        throw DocumentError(DocumentFailure::Read, "not enough memory to read \"" + path + "\"");
+        throw DocumentError::CannotOpen(path, kNotEnoughMemory);
     }
     return document;
 }

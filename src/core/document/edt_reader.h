@@ -12,8 +12,9 @@ struct FileType;
 
 // Reads the EDT file at path as a document of the given file type, in one go. Exactly the declared
 // records are read; missing bytes of a short file give no characters, and the bytes beyond the
-// layout are kept as the document's Tail. Throws DocumentError: Read when the file cannot be read
-// (with the system's error text as detail), BadFieldSize when the type cannot be set up.
+// layout are kept as the document's Tail. Throws DocumentError: Read (CannotOpen, naming the path
+// and the system's reason) when the file cannot be read, BadFieldSize when the type cannot be set
+// up.
 Document ReadEdtFile(const std::string &path, const FileType &type);
 
 // The same for the bytes of a file already in memory.

@@ -6,6 +6,7 @@
 #include "document/tags.h"
 #include "document/write_questions.h"
 #include "files/file_access.h"
+#include "files/file_kind_error.h"
 
 #include <new>
 #include <system_error>
@@ -69,9 +70,9 @@ SavePlan PlanSave(const fs::path &target, WriteQuestions &questions)
         return {};
     // A folder, pipe or device would be replaced by a plain file, not written to.
     if (!fs::is_regular_file(status))
-        throw DocumentError(DocumentFailure::Write,
-            "\"" + target.string()
-                + (fs::is_directory(status) ? "\" is a folder" : "\" is not a file"));
+        throw std::system_error(MakeErrorCode(fs::is_directory(status) ? FileKindError::Folder
+                                                                       : FileKindError::NotAFile),
+            "cannot replace \"" + target.string() + "\"");
     const fs::perms permissions = status.permissions();
     // A file without any write permission is what Linux has for the read-only attribute.
     if ((permissions & kWriteBits) != fs::perms::none)
@@ -93,16 +94,16 @@ WriteOutcome WriteEdtFile(
     const std::string &path, const Document &document, WriteQuestions &questions)
 {
     CheckFieldLengths(document);
-    const fs::path target = ResolvedTarget(path);
-    const SavePlan plan = PlanSave(target, questions);
-    if (plan.cancelled)
-        return WriteOutcome::Cancelled;
     try {
+        const fs::path target = ResolvedTarget(path);
+        const SavePlan plan = PlanSave(target, questions);
+        if (plan.cancelled)
+            return WriteOutcome::Cancelled;
         ReplaceFile(target, EncodeFields(document, questions), plan.permissions);
     } catch (const std::system_error &error) {
-        throw DocumentError(DocumentFailure::Write, error.what());
+        throw DocumentError::CannotSave(path, error.code().message());
     } catch (const std::bad_alloc &) {
-        throw DocumentError(DocumentFailure::Write, "not enough memory to save the document");
+        throw DocumentError::CannotSave(path, kNotEnoughMemory);
     }
     return WriteOutcome::Written;
 }
@@ -126,8 +127,8 @@ void CheckFieldLengths(const Document &document)
                 continue;
             const std::size_t length = CodedLength(text);
             if (length > size)
-                throw DocumentError::TooLong(record, field, FieldCaption(type, field),
-                    static_cast<int>(length), static_cast<int>(size));
+                throw DocumentError::TooLong(record, RecordNumber(document, record), field,
+                    FieldCaption(type, field), static_cast<int>(length), static_cast<int>(size));
         }
     }
 }

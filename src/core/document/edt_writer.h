@@ -19,7 +19,7 @@ enum class WriteOutcome {
 // goes to a temporary file in the same folder, is flushed to disk and renamed over the target,
 // which keeps its permissions (a read-only file keeps them after No, becomes writable after Yes).
 // On any failure the old file is left exactly as it was, no temporary file stays behind, and
-// DocumentError (Write, with the system's error text as detail) is thrown.
+// DocumentError Write (CannotSave, naming path and the system's reason) is thrown.
 WriteOutcome WriteEdtFile(
     const std::string &path, const Document &document, WriteQuestions &questions);
 

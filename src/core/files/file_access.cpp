@@ -1,11 +1,12 @@
 #include "files/file_access.h"
 
+#include "files/file_kind_error.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
@@ -176,9 +177,11 @@ std::string ReadFileBytes(const std::string &path)
         ThrowSystemError("cannot read " + Quoted(path));
     // A device or pipe could be endless; only a file has an end to read to.
     if (S_ISDIR(status.st_mode))
-        throw std::runtime_error(Quoted(path) + " is a folder");
+        throw std::system_error(
+            MakeErrorCode(FileKindError::Folder), "cannot read " + Quoted(path));
     if (!S_ISREG(status.st_mode))
-        throw std::runtime_error(Quoted(path) + " is not a file");
+        throw std::system_error(
+            MakeErrorCode(FileKindError::NotAFile), "cannot read " + Quoted(path));
     std::string bytes;
     ReadToEnd(fd.get(), bytes, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), path);
     return bytes;

@@ -11,9 +11,9 @@ namespace quorvane {
 // crash-safe replacing, and the kind of a path. The platform's own calls live here and nowhere
 // else.
 
-// The whole content of the file at path, read in one go. Throws std::runtime_error (a
-// std::system_error with the system's reason where there is one) naming the path when it cannot be
-// read or is no regular file.
+// The whole content of the file at path, read in one go. Throws std::system_error naming the path
+// when it cannot be read; its code is the system's reason, or a FileKindError when the path is no
+// regular file.
 std::string ReadFileBytes(const std::string &path);
 
 // Replaces the file at path with bytes so that at every moment the path holds either the old

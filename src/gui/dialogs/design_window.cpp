@@ -54,6 +54,8 @@ QLabel *AddLabel(QWidget &parent, const QString &name, const QString &text, cons
 {
     auto *label = new QLabel(text, &parent);
     label->setObjectName(name);
+    // Labels show texts of the catalogue and of files too, which are never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setGeometry(TwipsRect(twips));
     return label;

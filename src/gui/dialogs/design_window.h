@@ -21,7 +21,7 @@ void SetUpDesignWindow(QWidget &window, const QString &caption, int widthTwips, 
 // Centres a window of its current size on its screen.
 void CentreOnScreen(QWidget &window);
 
-// A label at a twips rectangle.
+// A label at a twips rectangle, showing its text as plain text.
 QLabel *AddLabel(QWidget &parent, const QString &name, const QString &text, const QRect &twips,
     Qt::Alignment alignment = Qt::AlignLeft);
 

@@ -17,6 +17,9 @@ namespace quorvane {
 
 namespace {
 
+// What the value labels show while no row is highlighted.
+const QString kNotAvailable = QStringLiteral("not available");
+
 // Single selection, in the order the names are added.
 QListWidget *AddTypeList(QWidget &dialog)
 {
@@ -60,12 +63,12 @@ void IdentifyDialog::AddEntryLabels()
 {
     AddLabel(*this, QStringLiteral("Label1"), QStringLiteral("Default filename:"),
         QRect(3840, 1080, 1575, 255));
-    m_filename = AddLabel(*this, QStringLiteral("Label2"), QStringLiteral("not available"),
-        QRect(3840, 1320, 1575, 255));
+    m_filename
+        = AddLabel(*this, QStringLiteral("Label2"), kNotAvailable, QRect(3840, 1320, 1575, 255));
     AddLabel(*this, QStringLiteral("Label3"), QStringLiteral("Amount of records:"),
         QRect(3840, 1680, 1575, 255));
-    m_records = AddLabel(*this, QStringLiteral("Label4"), QStringLiteral("not available"),
-        QRect(3840, 1920, 1575, 255));
+    m_records
+        = AddLabel(*this, QStringLiteral("Label4"), kNotAvailable, QRect(3840, 1920, 1575, 255));
 }
 
 void IdentifyDialog::AddTypeName(const QString &name) { m_list->addItem(name); }
@@ -127,12 +130,20 @@ bool IdentifyDialog::HighlightFirstRowFor(const QKeyEvent &key)
     return true;
 }
 
-// Labels and Ok keep the last entry's state when the highlight goes away: Ok then returns 0.
+// When the highlight goes away (a click under the rows, Ctrl+click, an Open that matched no type),
+// the labels and Ok go back to offering nothing, so that Ok cannot seem to choose an entry.
 void IdentifyDialog::ShowHighlightedEntry()
 {
     const int entry = HighlightedEntry();
-    if (entry == 0)
+    if (entry == 0) {
+        // A disabled Ok would pass its focus to Cancel, which Enter would then press.
+        if (focusWidget() == m_ok)
+            m_list->setFocus();
+        m_filename->setText(kNotAvailable);
+        m_records->setText(kNotAvailable);
+        m_ok->setEnabled(false);
         return;
+    }
     const FileType &selected = m_catalogue.FileTypes[static_cast<size_t>(entry)];
     m_filename->setText(ToQString(selected.filename));
     m_records->setText(QString::number(selected.records));

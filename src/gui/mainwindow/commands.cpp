@@ -58,9 +58,14 @@ void EnableDocumentMenus(Session &session, bool enabled)
 
 void Report(Session &session, const DocumentError &error)
 {
-    // The detail is the system's own text, in the locale's encoding.
-    session.prompts.Ask(ToQString(error.Title()), ToQString(error.Text()), PromptIcon::Critical,
-        PromptButtons::Ok, QString::fromLocal8Bit(error.Detail()));
+    // A failure of the system names a path and gives the system's reason, both in the locale's
+    // encoding; the other messages quote the catalogue and the document, in the code page.
+    const bool systemFailure
+        = error.Failure() == DocumentFailure::Read || error.Failure() == DocumentFailure::Write;
+    const QString text
+        = systemFailure ? QString::fromLocal8Bit(error.Text()) : ToQString(error.Text());
+    session.prompts.Ask(ToQString(error.Title()), text, PromptIcon::Critical, PromptButtons::Ok,
+        QString::fromLocal8Bit(error.Detail()));
 }
 
 std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
@@ -108,6 +113,7 @@ bool CloseAnyDocument(Session &session)
 }
 
 // Puts a new document in place: its rows in the list, its fields laid out, its first record shown.
+// It has no edits yet.
 void ShowDocument(Session &session, Document document, bool readFromFile)
 {
     session.document = std::move(document);
@@ -116,6 +122,7 @@ void ShowDocument(Session &session, Document document, bool readFromFile)
     LayOutFields(session.view.fieldPane, session.document);
     ShowRecord(session);
     EnableDocumentMenus(session, true);
+    session.SetChanged(false);
 }
 
 // Selects the record and field an over-long text was found in, so the user sees what to shorten.
@@ -197,7 +204,6 @@ void OpenDocument(Session &session)
     if (!document)
         return;
     PutDocument(session, file.path, std::move(*document), true);
-    session.SetChanged(false);
 }
 
 void PutDocument(Session &session, const QString &name, Document document, bool readFromFile)
@@ -210,6 +216,8 @@ bool CloseDocument(Session &session)
 {
     if (!SaveOrDiscardChanges(session))
         return false;
+    // Saved or given up: no edits are left to ask about.
+    session.SetChanged(false);
     session.currentFileName.clear();
     EnableDocumentMenus(session, false);
     session.document = Document {};

@@ -163,10 +163,12 @@ void LayOutFields(FieldPane &pane, const Document &document)
         controls.usage->setGeometry(TwipsRect(captionRect));
         controls.usage->show();
         QWidget *box = FieldBox(controls, place.singleLine);
-        box->setGeometry(
-            TwipsRect(kControlLeft, place.boxTop, layout.controlWidth, place.boxHeight));
+        const QRect boxRect
+            = TwipsRect(kControlLeft, place.boxTop, layout.controlWidth, place.boxHeight);
+        box->setGeometry(boxRect);
         box->setAccessibleName(caption);
-        box->show();
+        // A box with no height cannot be seen, so it must not take the focus or typing either.
+        box->setVisible(boxRect.height() > 0);
     }
     for (const FieldControls &controls : pane.fields) {
         SetWidth(*controls.caption, layout.controlWidth);

@@ -58,7 +58,8 @@ void PlacePane(QWidget &pane, const PaneBox &box);
 void LayOutListPane(ListPane &pane, int width, int height);
 
 // Places and shows the caption and the box of each of the document's fields, with the caption as
-// the box's accessible name; sets the width of every field control and moves the bevel lines.
+// the box's accessible name, and hides a box the layout leaves no height; sets the width of every
+// field control and moves the bevel lines.
 void LayOutFields(FieldPane &pane, const Document &document);
 
 // The box of a field's controls that its file type uses: multi-line or single-line.

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -93,6 +94,10 @@ PromptAnswer QtPrompts::Ask(const QString &title, const QString &text, PromptIco
 {
     QMessageBox box(BoxIcon(icon), title, text, BoxButtons(buttons), QApplication::activeWindow());
     box.setInformativeText(detail);
+    // Messages quote names from the catalogue and from files, which are never markup; the box's
+    // own text format would leave its informative text to guess.
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons == PromptButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
     return Answer(box.exec());
 }

@@ -90,4 +90,14 @@ TEST(CodePage, ReportsEachCharacterItCannotHold)
     }
 }
 
+TEST(CodePage, TellsWellFormedUtf8)
+{
+    for (const char *text : { "", "plain", "Caf\u00E9 \u2019 \U0001F600", "\uFFFD" })
+        EXPECT_TRUE(IsUtf8(text)) << text;
+    // A Windows-1252 text, a stray continuation byte, a cut sequence, an overlong form and a
+    // surrogate.
+    for (const char *text : { "Caf\xE9", "\x80", "a\xE2\x82", "\xC0\xAF", "\xED\xA0\x80" })
+        EXPECT_FALSE(IsUtf8(text)) << text;
+}
+
 } // namespace

@@ -207,7 +207,9 @@ TEST(ReadEdtFile, ReadsTheFileAtPath)
     EXPECT_EQ(document.Texts(1, 2), "Yo");
 }
 
-TEST(ReadEdtFile, FailureCarriesTheMessageAndTheSystemsReason)
+// A file that cannot be read is a failure of the system, told in plain words, not a fault of the
+// program.
+TEST(ReadEdtFile, FailureNamesTheFileAndTheSystemsReason)
 {
     TempDir folder;
     std::filesystem::create_directory(folder.file("folder.edt"));
@@ -219,10 +221,10 @@ TEST(ReadEdtFile, FailureCarriesTheMessageAndTheSystemsReason)
     };
     const Case cases[] = {
         { folder.file("missing.edt"), "No such file or directory" },
-        { folder.file("folder.edt"), "is a folder" },
-        { "/dev/zero", "is not a file" },
+        { folder.file("folder.edt"), "Is a folder" },
+        { "/dev/zero", "Is not a file" },
         // Opening a pipe with no writer must not wait.
-        { folder.file("pipe.edt"), "is not a file" },
+        { folder.file("pipe.edt"), "Is not a file" },
     };
     for (const Case &c : cases) {
         try {
@@ -230,11 +232,9 @@ TEST(ReadEdtFile, FailureCarriesTheMessageAndTheSystemsReason)
             FAIL() << c.path;
         } catch (const DocumentError &error) {
             EXPECT_EQ(error.Failure(), DocumentFailure::Read);
-            EXPECT_EQ(error.Title(), "Quite fatal error");
-            EXPECT_EQ(error.Text(),
-                "An error? Here? Better mail Marrow (" QUORVANE_CONTACT ") about this real quick!");
-            EXPECT_NE(error.Detail().find(c.path), std::string::npos) << error.Detail();
-            EXPECT_NE(error.Detail().find(c.reason), std::string::npos) << error.Detail();
+            EXPECT_EQ(error.Title(), "Open EDT");
+            EXPECT_EQ(error.Text(), "Could not open " + c.path + ": " + c.reason + ".");
+            EXPECT_EQ(error.Detail(), "");
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "document/edt_writer.h"
 
-#include "build_info.h"
 #include "document/document.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
@@ -167,9 +166,10 @@ TEST(EncodeDocument, RoundTripCutsWhatFollowsTheFirstZero)
     EXPECT_EQ(Encoded(ReadEdtBytes(Bytes({ 'I', 0, 'J', 'K' }), type)), Bytes({ 'I', 0, 0, 0 }));
 }
 
+// The message names the record as the record list labels it: counted from 0, zero-filled.
 TEST(EncodeDocument, RefusesATooLongTextNamingRecordAndField)
 {
-    Document document = SetUpDocument(TestFileType({ { "Name", 4 }, { "Description", 3 } }, 12));
+    Document document = SetUpDocument(TestFileType({ { "Name", 4 }, { "Description", 3 } }, 120));
     document.Texts(2, 11) = "<B3>abc"; // 4 characters after translation
     document.Texts(1, 12) = "toolong";
     try {
@@ -181,7 +181,7 @@ TEST(EncodeDocument, RefusesATooLongTextNamingRecordAndField)
         EXPECT_EQ(error.Field(), 2);
         EXPECT_EQ(error.Title(), "Text too long");
         EXPECT_EQ(error.Text(),
-            "Record 11, field 2 (Description): the text takes 4 characters, but the field "
+            "Record 010, field 2 (Description): the text takes 4 characters, but the field "
             "holds 3. Shorten it and save again; nothing was saved.");
     }
 }
@@ -306,7 +306,7 @@ TEST_F(WriteEdtFileTest, FailureReportsTheSystemsReasonAndLeavesTheDiskAsItWas)
         std::string reason;
     };
     const Case cases[] = {
-        { folder.file("folder.edt"), "is a folder" },
+        { folder.file("folder.edt"), "Is a folder" },
         { folder.file("no such folder/letters.edt"), "No such file or directory" },
     };
     for (const Case &c : cases) {
@@ -316,10 +316,9 @@ TEST_F(WriteEdtFileTest, FailureReportsTheSystemsReasonAndLeavesTheDiskAsItWas)
             FAIL() << c.path;
         } catch (const DocumentError &error) {
             EXPECT_EQ(error.Failure(), DocumentFailure::Write);
-            EXPECT_EQ(error.Title(), "Quite fatal error");
-            EXPECT_EQ(error.Text(),
-                "An error? Here? Please mail me (" QUORVANE_CONTACT ") about this real quick!");
-            EXPECT_NE(error.Detail().find(c.reason), std::string::npos) << error.Detail();
+            EXPECT_EQ(error.Title(), "Save EDT");
+            EXPECT_EQ(error.Text(), "Could not save " + c.path + ": " + c.reason + ".");
+            EXPECT_EQ(error.Detail(), "");
         }
         EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "folder.edt" });
         EXPECT_TRUE(fs::is_empty(folder.file("folder.edt")));

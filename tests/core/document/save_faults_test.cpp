@@ -2,7 +2,6 @@
 // target that is a folder or changes while the user answers a question, and a process killed
 // in the middle of saving. After each, the target holds its old bytes or the complete new ones,
 // and no temporary file stays behind where the writer could remove it.
-#include "build_info.h"
 #include "document/document.h"
 #include "document/document_error.h"
 #include "document/edt_writer.h"
@@ -95,9 +94,11 @@ ChildReport RunInChild(const std::function<std::string()> &body)
     return report;
 }
 
-const std::string kWriteFailure
-    = "Quite fatal error | An error? Here? Please mail me (" QUORVANE_CONTACT
-      ") about this real quick! | ";
+// What a failed save of path shows, for the reason the system gave.
+std::string SaveFailure(const std::string &path, const std::string &reason)
+{
+    return "Save EDT | Could not save " + path + ": " + reason + ". | ";
+}
 
 class SaveFaultsTest : public ::testing::Test
 {
@@ -124,8 +125,7 @@ TEST_F(SaveFaultsTest, FullDiskKeepsTheOldFile)
         return std::string("written");
     });
     ASSERT_TRUE(report.exited);
-    EXPECT_EQ(report.message.substr(0, kWriteFailure.size()), kWriteFailure);
-    EXPECT_NE(report.message.find("File too large"), std::string::npos) << report.message;
+    EXPECT_EQ(report.message, SaveFailure(target, "File too large"));
     EXPECT_EQ(ReadWholeFile(target), oldBytes);
     EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0444));
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
@@ -150,8 +150,7 @@ TEST_F(SaveFaultsTest, FolderWithoutWritePermissionKeepsTheOldFile)
     ASSERT_TRUE(report.exited);
     if (report.message == "cannot drop root")
         GTEST_SKIP() << "running as root and cannot become an ordinary user";
-    EXPECT_EQ(report.message.substr(0, kWriteFailure.size()), kWriteFailure);
-    EXPECT_NE(report.message.find("Permission denied"), std::string::npos) << report.message;
+    EXPECT_EQ(report.message, SaveFailure(lockedTarget, "Permission denied"));
     EXPECT_EQ(ReadWholeFile(lockedTarget), oldBytes);
     EXPECT_EQ(FileNames(locked), std::set<std::string> { "letters.edt" });
 }
@@ -168,7 +167,7 @@ TEST_F(SaveFaultsTest, TargetThatIsNoFileIsLeftAlone)
         std::string name;
         std::string reason;
     };
-    const Case cases[] = { { "folder.edt", "is a folder" }, { "pipe.edt", "is not a file" } };
+    const Case cases[] = { { "folder.edt", "Is a folder" }, { "pipe.edt", "Is not a file" } };
     for (const Case &c : cases) {
         const std::string path = folder.file(c.name);
         ScriptedWriteQuestions questions;
@@ -177,7 +176,7 @@ TEST_F(SaveFaultsTest, TargetThatIsNoFileIsLeftAlone)
             FAIL() << "saved over " << c.name;
         } catch (const DocumentError &error) {
             EXPECT_EQ(error.Failure(), DocumentFailure::Write);
-            EXPECT_EQ(error.Detail(), "\"" + path + "\" " + c.reason);
+            EXPECT_EQ(error.Text(), "Could not save " + path + ": " + c.reason + ".");
         }
     }
     EXPECT_EQ(FileNames(folder.file("folder.edt")), std::set<std::string> { "inside" });
@@ -202,7 +201,7 @@ TEST_F(SaveFaultsTest, TargetThatVanishesDuringTheQuestionIsCreated)
 
 TEST_F(SaveFaultsTest, TargetReplacedByAFolderDuringTheQuestionIsLeftAlone)
 {
-    // What the user sees: the write failure "cannot replace"; on disk: the folder, and no
+    // What the user sees: the write failure "Is a directory"; on disk: the folder, and no
     // temporary file.
     folder.write("letters.edt", oldBytes);
     fs::permissions(target, static_cast<fs::perms>(0444));
@@ -217,7 +216,7 @@ TEST_F(SaveFaultsTest, TargetReplacedByAFolderDuringTheQuestionIsLeftAlone)
         FAIL() << "saved over a folder";
     } catch (const DocumentError &error) {
         EXPECT_EQ(error.Failure(), DocumentFailure::Write);
-        EXPECT_NE(error.Detail().find("cannot replace"), std::string::npos) << error.Detail();
+        EXPECT_EQ(error.Text(), "Could not save " + target + ": Is a directory.");
     }
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });

@@ -235,7 +235,8 @@ private slots:
         m_dialog->HighlightRow(-1);
         Show();
         QVERIFY(m_list->selectedItems().isEmpty());
-        QTest::mouseClick(m_ok, Qt::LeftButton);
+        ExpectNoEntryShown();
+        m_dialog->accept();
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_dialog->SelectedTypeIndex(), 0);
 
@@ -245,6 +246,38 @@ private slots:
         Show();
         QVERIFY(m_list->item(0)->isSelected());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 1);
+    }
+
+    // A click on the blank area under the rows, or Ctrl+click on the highlighted row, takes the
+    // highlight away: the labels and Ok must not go on offering the entry it was on.
+    void losingTheHighlightShowsNoEntry_data()
+    {
+        QTest::addColumn<bool>("blankArea");
+        QTest::newRow("click under the rows") << true;
+        QTest::newRow("Ctrl+click on the highlighted row") << false;
+    }
+
+    void losingTheHighlightShowsNoEntry()
+    {
+        QFETCH(bool, blankArea);
+        Show();
+        ClickRow(1);
+        QVERIFY(m_ok->isEnabled());
+        const QPoint below
+            = RowCentre(2) + QPoint(0, 3 * m_list->visualItemRect(m_list->item(2)).height());
+        if (blankArea)
+            QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, below);
+        else
+            QTest::mouseClick(
+                m_list->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(1));
+        QVERIFY(m_list->selectedItems().isEmpty());
+        ExpectNoEntryShown();
+        QTest::keyClick(m_list, Qt::Key_Return);
+        QVERIFY(m_dialog->isVisible());
+        ClickRow(0);
+        QCOMPARE(RecordsLabel(), QStringLiteral("299"));
+        QTest::mouseClick(m_ok, Qt::LeftButton);
         QCOMPARE(m_dialog->SelectedTypeIndex(), 1);
     }
 
@@ -308,6 +341,13 @@ private:
     void ClickRow(int row)
     {
         QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, RowCentre(row));
+    }
+
+    void ExpectNoEntryShown() const
+    {
+        QVERIFY(!m_ok->isEnabled());
+        QCOMPARE(FilenameLabel(), QStringLiteral("not available"));
+        QCOMPARE(RecordsLabel(), QStringLiteral("not available"));
     }
 
     QString FilenameLabel() const

@@ -4,7 +4,7 @@
 
 #include "editor_fixture.h"
 
-#include "build_info.h"
+#include "mainwindow/commands.h"
 #include "support/edt_builder.h"
 #include "support/shown_caption.h"
 
@@ -23,8 +23,6 @@
 using namespace quorvane;
 
 namespace {
-
-const QString kContact = QStringLiteral(QUORVANE_CONTACT);
 
 const std::vector<Item> kItems { { "Alpha", "First item" }, { "Beta", "Second item" },
     { "Gamma", "Third item" } };
@@ -278,7 +276,40 @@ private slots:
         if (saved)
             items[0].name = "Omega";
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(items));
-        QCOMPARE(m_fixture->CurrentSession().Changed(), !saved);
+        QCOMPARE(m_fixture->CurrentSession().Changed(), !closed);
+    }
+
+    // Edits given up at the save question are gone: nothing later asks about them again.
+    void editsGivenUpAtTheSaveQuestionAreNotAskedAboutAgain_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Close") << "mnuclose";
+        QTest::newRow("New") << "mnunew";
+        QTest::newRow("Open") << "mnuopen";
+    }
+
+    void editsGivenUpAtTheSaveQuestionAreNotAskedAboutAgain()
+    {
+        QFETCH(QString, command);
+        m_fixture->OpenDocument(m_items);
+        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
+        if (command == QStringLiteral("mnuopen"))
+            m_fixture->ExpectOpen(m_items);
+        if (command == QStringLiteral("mnunew"))
+            m_fixture->ExpectIdentify(1);
+        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
+        m_fixture->Action(qPrintable(command))->trigger();
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QVERIFY(!m_fixture->CurrentSession().Changed());
+        // An untouched document closes, and the program ends, without a question.
+        if (command != QStringLiteral("mnuclose"))
+            m_fixture->Action("mnuclose")->trigger();
+        m_fixture->ExpectIdentify(1);
+        m_fixture->Action("mnunew")->trigger();
+        m_fixture->Action("mnuquit")->trigger();
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QVERIFY(!m_fixture->Editor().isVisible());
+        QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
     }
 
     void closeAndQuitAskNothingWithoutEdits()
@@ -360,13 +391,12 @@ private slots:
         std::filesystem::create_directory(folder);
         m_fixture->ExpectOpen(folder);
         m_fixture->ExpectIdentify(1);
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Quite fatal error"),
-            QStringLiteral("An error? Here? Better mail Marrow (") + kContact
-                + QStringLiteral(") about this real quick!"),
+        m_fixture->Prompts().ExpectAsk(QStringLiteral("Open EDT"),
+            QStringLiteral("Could not open ") + PathOf(folder) + QStringLiteral(": Is a folder."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
         m_fixture->Action("mnuopen")->trigger();
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(!m_fixture->Prompts().LastDetail().isEmpty());
+        QVERIFY(m_fixture->Prompts().LastDetail().isEmpty());
         QVERIFY(m_fixture->Editor().isVisible());
         QCOMPARE(m_fixture->List()->count(), 0);
         QVERIFY(!m_fixture->List()->isEnabled());
@@ -379,14 +409,15 @@ private slots:
     {
         m_fixture->OpenDocument(m_items);
         Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
-        m_fixture->ExpectSave(m_fixture->Folder().file("no such folder/items.edt"));
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Quite fatal error"),
-            QStringLiteral("An error? Here? Please mail me (") + kContact
-                + QStringLiteral(") about this real quick!"),
+        const std::string missing = m_fixture->Folder().file("no such f\xC3\xB6lder/items.edt");
+        m_fixture->ExpectSave(missing);
+        m_fixture->Prompts().ExpectAsk(QStringLiteral("Save EDT"),
+            QStringLiteral("Could not save ") + PathOf(missing)
+                + QStringLiteral(": No such file or directory."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
         m_fixture->Action("mnusaveas")->trigger();
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(!m_fixture->Prompts().LastDetail().isEmpty());
+        QVERIFY(m_fixture->Prompts().LastDetail().isEmpty());
         QVERIFY(m_fixture->CurrentSession().Changed());
         QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
         QCOMPARE(ShownCaption(m_fixture->Editor()),
@@ -434,7 +465,7 @@ private slots:
         QVERIFY(m_fixture->Usage(1)->font().bold());
         m_fixture->List()->setCurrentRow(0);
         m_fixture->Prompts().ExpectAsk(QStringLiteral("Text too long"),
-            QStringLiteral("Record 3, field 1 (Name): the text takes 9 characters, but the field "
+            QStringLiteral("Record 2, field 1 (Name): the text takes 9 characters, but the field "
                            "holds 8. Shorten it and save again; nothing was saved."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
         m_fixture->Action("mnusave")->trigger();
@@ -445,15 +476,15 @@ private slots:
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
     }
 
-    // After Close with No the edits are given up, yet the changed flag stays; the question at Quit
-    // then has nothing to write.
+    // After Close with No the edits are given up: a save then has no file to write, and Quit asks
+    // nothing.
     void saveWithNoFileNameWritesNothing()
     {
         m_fixture->OpenDocument(m_items);
         Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
         m_fixture->ExpectSaveQuestion(PromptAnswer::No);
         m_fixture->Action("mnuclose")->trigger();
-        m_fixture->ExpectSaveQuestion(PromptAnswer::Yes);
+        QVERIFY(SaveDocument(m_fixture->CurrentSession()));
         m_fixture->Action("mnuquit")->trigger();
         QVERIFY(!m_fixture->Editor().isVisible());
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));

@@ -144,6 +144,29 @@ private slots:
         QCOMPARE(editor.About().findChild<QLabel *>(QStringLiteral("Label4"))->text(), QString());
     }
 
+    // Texts from the catalogue and from files may hold anything, markup look-alikes included;
+    // every label shows them as written.
+    void catalogueTextsShowAsWritten()
+    {
+        QVERIFY(Start("version=<b>2.0</b>\r\n[a]\r\nname=<i>Letters</i>\r\nfilename=<u>x</u>\r\n"
+                      "records=2\r\nrecordnames=<b>one</b>\r\ncontents=<b>Name</b>,8\r\n"
+                      "boxheights=0\r\n"));
+        MainWindow &editor = m_fixture->Editor();
+        editor.Identify().HighlightRow(0);
+        m_fixture->NewDocument(1);
+        const QList<QWidget *> windows { &editor, &editor.Identify(), &editor.About() };
+        for (const QWidget *window : windows) {
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+        }
+        QCOMPARE(editor.About().findChild<QLabel *>(QStringLiteral("Label4"))->text(),
+            QStringLiteral("<b>2.0</b>"));
+        QCOMPARE(editor.Identify().findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+            QStringLiteral("<u>x</u>"));
+        QCOMPARE(m_fixture->Caption(1)->text(), QStringLiteral("<b>Name</b>"));
+        QCOMPARE(m_fixture->List()->item(1)->text(), QStringLiteral("1. <b>one</b>"));
+    }
+
     void theMenuBarOpensInItsStartState()
     {
         QVERIFY(Start());

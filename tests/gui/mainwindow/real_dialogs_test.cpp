@@ -2,7 +2,6 @@
 // would answer them, so that the wiring to Qt's own windows is tested as well.
 
 #include "app/startup.h"
-#include "build_info.h"
 #include "catalogue/catalogue.h"
 #include "dialogs/identify_dialog.h"
 #include "mainwindow/main_window.h"
@@ -177,17 +176,18 @@ private slots:
         QCOMPARE(ReadWholeFile(old), QuotesFile("Fresh", ""));
     }
 
-    void aFailedSaveShowsTheFatalMessageAndTheEditorCarriesOn()
+    void aFailedSaveSaysWhyAndTheEditorCarriesOn()
     {
         WhenModalShown<IdentifyDialog>([](IdentifyDialog &identify) {
             identify.HighlightRow(0);
             identify.accept();
         });
         Action("mnunew")->trigger();
-        WhenFileDialogShown(QStringLiteral("Save EDT"), PathOf(m_folder->file("gone/fresh.edt")));
-        WhenAsked(QStringLiteral("Quite fatal error"),
-            QStringLiteral("An error? Here? Please mail me (") + QStringLiteral(QUORVANE_CONTACT)
-                + QStringLiteral(") about this real quick!"),
+        const QString gone = PathOf(m_folder->file("gone/fresh.edt"));
+        WhenFileDialogShown(QStringLiteral("Save EDT"), gone);
+        WhenAsked(QStringLiteral("Save EDT"),
+            QStringLiteral("Could not save ") + gone
+                + QStringLiteral(": No such file or directory."),
             QMessageBox::Ok);
         Action("mnusaveas")->trigger();
         QVERIFY(m_editor->isVisible());

@@ -271,6 +271,28 @@ private slots:
         QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(3)).height(), 345);
     }
 
+    // A box the layout leaves no height is hidden: Tab passes it by and nothing can be typed into
+    // it unseen. It comes back when the pane grows.
+    void aBoxOfNoHeightIsHidden()
+    {
+        m_fixture->NewDocument(3);
+        MainWindow &editor = m_fixture->Editor();
+        const int frame = editor.height() - editor.centralWidget()->height();
+        editor.resize(600, frame + 100); // 20 percent of 1260 twips is less than the caption
+        QTRY_COMPARE(editor.centralWidget()->height(), 100);
+        QPlainTextEdit &last = *m_fixture->MultiLineBox(3);
+        QVERIFY(last.isHidden());
+        QVERIFY(m_fixture->Caption(3)->isVisible());
+        m_fixture->MultiLineBox(2)->setFocus();
+        QTest::keyClick(m_fixture->MultiLineBox(2), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != &last);
+
+        editor.resize(600, frame + 216);
+        QTRY_COMPARE(editor.centralWidget()->height(), 216);
+        QVERIFY(last.isVisible());
+        QCOMPARE(TwipsOf(last).height(), 345);
+    }
+
 private:
     std::unique_ptr<EditorFixture> m_fixture;
     std::string m_items;

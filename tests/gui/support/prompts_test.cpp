@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -128,6 +129,23 @@ private slots:
         QCOMPARE(shownIcon, boxIcon);
         QCOMPARE(shownButtons, boxButtons);
         QCOMPARE(int(given), answer);
+    }
+
+    // A message may quote texts of the catalogue or a file: they show as written.
+    void messageBoxTextsArePlain()
+    {
+        QList<int> formats;
+        WhenModalShown<QMessageBox>([&formats](QMessageBox &box) {
+            for (const QLabel *label : box.findChildren<QLabel *>())
+                formats.append(int(label->textFormat()));
+            box.button(QMessageBox::Ok)->click();
+        });
+        QtPrompts prompts;
+        prompts.Ask(QStringLiteral("Text too long"), QStringLiteral("field 1 (<b>Name</b>)"),
+            PromptIcon::Critical, PromptButtons::Ok, QStringLiteral("<i>detail</i>"));
+        QVERIFY(!formats.isEmpty());
+        for (const int format : formats)
+            QCOMPARE(format, int(Qt::PlainText));
     }
 
     // Enter takes Yes, the first button, as the system's message boxes do; Esc takes Cancel.

@@ -1,0 +1,35 @@
+#include "files/file_kind_error.h"
+
+#include <string>
+
+namespace quorvane {
+
+namespace {
+
+// The reasons read like the system's, which follow the path in a message.
+class FileKindCategory : public std::error_category
+{
+public:
+    const char *name() const noexcept override { return "file kind"; }
+
+    std::string message(int value) const override
+    {
+        switch (static_cast<FileKindError>(value)) {
+        case FileKindError::Folder:
+            return "Is a folder";
+        case FileKindError::NotAFile:
+            break;
+        }
+        return "Is not a file";
+    }
+};
+
+} // namespace
+
+std::error_code MakeErrorCode(FileKindError error)
+{
+    static const FileKindCategory category;
+    return { static_cast<int>(error), category };
+}
+
+} // namespace quorvane

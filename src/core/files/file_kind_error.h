@@ -1,0 +1,19 @@
+#pragma once
+
+#include <system_error>
+
+namespace quorvane {
+
+// A path that is there but is no file to read or replace. File access reports it like the
+// system's own failures, as the code of a std::system_error, so that every failure of a file
+// carries its reason the same way.
+enum class FileKindError {
+    // "Is a folder"
+    Folder = 1,
+    // "Is not a file": a pipe, a device or a socket.
+    NotAFile,
+};
+
+std::error_code MakeErrorCode(FileKindError error);
+
+} // namespace quorvane
