@@ -177,6 +177,14 @@ void Press(QWidget &box, Qt::Key key, const QString &text)
     QApplication::sendEvent(&box, &release);
 }
 
+__attribute__((noinline)) void TypeOne(QWidget &box, bool typed)
+{
+        if (typed)
+            Press(box, Qt::Key_Backspace, QString());
+        else
+            Press(box, Qt::Key_X, QStringLiteral("x"));
+        QApplication::processEvents();
+}
 // Each keystroke stores the text and rewrites the record's row; typing and deleting by turns
 // keeps the text's length.
 void BM_KeystrokeInNamingField(benchmark::State &state)
@@ -190,12 +198,8 @@ void BM_KeystrokeInNamingField(benchmark::State &state)
     box.setCursorPosition(10);
     bool typed = false;
     for (auto _ : state) {
-        if (typed)
-            Press(box, Qt::Key_Backspace, QString());
-        else
-            Press(box, Qt::Key_X, QStringLiteral("x"));
+        TypeOne(box, typed);
         typed = !typed;
-        QApplication::processEvents();
     }
 }
 

@@ -132,7 +132,12 @@ void StoreFieldEdit(Session &session, int field)
     session.SetChanged(true);
     ShowUsage(session, field, record);
     if (IsNamedByField(document.CurrentType, record))
-        session.view.list->item(record - 1)->setText(ToQString(RecordLabel(document, record)));
+        RefreshRecordRow(session, record);
+}
+
+void RefreshRecordRow(Session &session, int record)
+{
+    session.view.list->item(record - 1)->setText(ToQString(RecordLabel(session.document, record)));
 }
 
 void ClearRecordControls(Session &session)

@@ -27,6 +27,10 @@ void ShowRecord(Session &session);
 // marks the document changed and rewrites the row of a record named by one of its fields.
 void StoreFieldEdit(Session &session, int field);
 
+// Rewrites the list row of record (1-based) from the document: the one place that tells the list a
+// row changed, which repaints that row alone.
+void RefreshRecordRow(Session &session, int record);
+
 // Empties and disables the record list, and empties and hides every field control.
 void ClearRecordControls(Session &session);
 
