@@ -40,9 +40,13 @@ test-sanitize: setup
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# Each program reports its goals; the table of them all closes the run.
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
-	@for b in $(BUILD)/bin/bench_*; do echo "== $$(basename $$b)"; $$b || exit 1; done
+	@rm -f $(BUILD)/bench-goals.tsv
+	@for b in $(BUILD)/bin/bench_*; do echo "== $$(basename $$b)"; \
+		QUORVANE_BENCH_GOALS=$(abspath $(BUILD))/bench-goals.tsv $$b || exit 1; done
+	@scripts/bench_summary.sh $(BUILD)/bench-goals.tsv
 
 # Each fuzz target runs FUZZ_SECONDS seconds from its seed corpus and the inputs of past findings.
 fuzz: setup

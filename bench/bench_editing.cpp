@@ -1,8 +1,9 @@
 // The main window with the largest document (1000 records of ten 400-character fields in two-byte
 // cells, named by their first field): opening it until its list and first record are painted,
 // beside filling a bare list widget with the same 1001 rows; and one keystroke in the field that
-// names its record. A keystroke costs the same with 1000 records as with 100, since only the
-// record's row is rewritten; with 10 the list shows fewer rows to paint.
+// names its record, beside the same keystroke into a bare line edit holding the same text. Only the
+// record's row is rewritten and repainted, so a keystroke costs about the same with 1000 records as
+// with 10.
 #include "catalogue/catalogue.h"
 #include "document/document.h"
 #include "document/edt_writer.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/main_window.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
+#include "times_reporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -177,35 +179,58 @@ void Press(QWidget &box, Qt::Key key, const QString &text)
     QApplication::sendEvent(&box, &release);
 }
 
-__attribute__((noinline)) void TypeOne(QWidget &box, bool typed)
+// Typing and deleting by turns keeps the text's length; each keystroke is painted.
+void TypeInto(benchmark::State &state, QLineEdit &box)
 {
+    box.setFocus();
+    box.setCursorPosition(10);
+    QApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
         if (typed)
             Press(box, Qt::Key_Backspace, QString());
         else
             Press(box, Qt::Key_X, QStringLiteral("x"));
+        typed = !typed;
         QApplication::processEvents();
+    }
 }
-// Each keystroke stores the text and rewrites the record's row; typing and deleting by turns
-// keeps the text's length.
+
+QLineEdit &NamingBox(OpenEditor &open)
+{
+    return *open.editor->centralWidget()->findChild<QLineEdit *>(QStringLiteral("Text2_1"));
+}
+
+// Each keystroke stores the text and rewrites the record's row.
 void BM_KeystrokeInNamingField(benchmark::State &state)
 {
     OpenEditor &open = Editor(static_cast<int>(state.range(0)));
     QListWidget &list
         = *open.editor->centralWidget()->findChild<QListWidget *>(QStringLiteral("List1"));
     list.setCurrentRow(static_cast<int>(state.range(0)) / 2);
-    auto &box = *open.editor->centralWidget()->findChild<QLineEdit *>(QStringLiteral("Text2_1"));
-    box.setFocus();
-    box.setCursorPosition(10);
-    bool typed = false;
-    for (auto _ : state) {
-        TypeOne(box, typed);
-        typed = !typed;
-    }
+    TypeInto(state, NamingBox(open));
+}
+
+// The least a keystroke can cost: a line edit of the naming box's size and text, alone in a window
+// of the editor's size.
+void BM_KeystrokeInBareLineEdit(benchmark::State &state)
+{
+    OpenEditor &open = Editor(1000);
+    open.editor->CurrentSession().view.list->setCurrentRow(500);
+    const QLineEdit &named = NamingBox(open);
+    QWidget window;
+    window.resize(open.editor->size());
+    QLineEdit box(named.text(), &window);
+    box.setMaxLength(named.maxLength());
+    box.setGeometry(named.geometry());
+    window.show();
+    TypeInto(state, box);
 }
 
 BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillBareList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInNamingField)->Arg(1000)->Arg(100)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeInBareLineEdit)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -214,7 +239,14 @@ int main(int argc, char *argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Goal("Keystroke, 1000 records", "BM_KeystrokeInNamingField/1000",
+        "the keystroke with 10 records", "BM_KeystrokeInNamingField/10", 1.2);
+    reporter.Goal("Keystroke, 1000 records", "BM_KeystrokeInNamingField/1000",
+        "a keystroke in a bare line edit", "BM_KeystrokeInBareLineEdit", 1.5);
+    reporter.Goal("Open until painted, 1000 records", "BM_OpenLargest",
+        "filling a bare list widget with the rows", "BM_FillBareList", 0.4);
     benchmark::Shutdown();
     Editors().clear();
     return 0;
