@@ -40,7 +40,9 @@ void RecordRowDelegate::paint(
 {
     QStyleOptionViewItem shown = option;
     initStyleOption(&shown, index);
-    shown.text = ShownPart(shown.text, QFontMetrics(shown.font), shown.rect.width());
+    // Only the end of a text elided at the right is left out; any other eliding keeps it whole.
+    if (shown.textElideMode == Qt::ElideRight && shown.direction == Qt::LeftToRight)
+        shown.text = ShownPart(shown.text, QFontMetrics(shown.font), shown.rect.width());
     QStyle *style = shown.widget ? shown.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, shown.widget);
 }

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTest>
 
 using namespace quorvane;
@@ -64,29 +63,33 @@ class RecordListTest : public QObject
 private slots:
     void rowsLookAsThePlainDelegatePaintsThem()
     {
-        for (const int width : { 60, 129, 300 }) {
-            for (const int selected : { -1, 3, 4 }) {
-                // Side by side in one window, neither with the focus frame.
-                QWidget window;
-                RecordList fast(&window);
-                QListWidget plain(&window);
-                plain.setUniformItemSizes(true);
-                plain.setItemDelegate(new QStyledItemDelegate(&plain));
-                for (QListWidget *list : { static_cast<QListWidget *>(&fast), &plain }) {
-                    list->addItems(SampleRows());
-                    list->resize(width, 240);
-                    list->setFocusPolicy(Qt::NoFocus);
-                    list->setCurrentRow(selected);
+        for (const Qt::TextElideMode elide : { Qt::ElideRight, Qt::ElideMiddle }) {
+            for (const int width : { 60, 129, 300 }) {
+                for (const int selected : { -1, 3, 4 }) {
+                    // Side by side in one window, neither with the focus frame.
+                    QWidget window;
+                    RecordList fast(&window);
+                    QListWidget plain(&window);
+                    plain.setUniformItemSizes(true);
+                    for (QListWidget *list : { static_cast<QListWidget *>(&fast), &plain }) {
+                        list->addItems(SampleRows());
+                        list->resize(width, 240);
+                        list->setFocusPolicy(Qt::NoFocus);
+                        list->setTextElideMode(elide);
+                        list->setCurrentRow(selected);
+                    }
+                    plain.move(width, 0);
+                    window.show();
+                    QFont bold = fast.font();
+                    bold.setBold(true);
+                    fast.item(5)->setFont(bold);
+                    plain.item(5)->setFont(bold);
+                    const QString what = QStringLiteral("elide %1, width %2, selected %3")
+                                             .arg(elide)
+                                             .arg(width)
+                                             .arg(selected);
+                    QVERIFY2(Painted(fast) == Painted(plain), qPrintable(what));
                 }
-                plain.move(width, 0);
-                window.show();
-                QFont bold = fast.font();
-                bold.setBold(true);
-                fast.item(5)->setFont(bold);
-                plain.item(5)->setFont(bold);
-                const QString what
-                    = QStringLiteral("width %1, selected %2").arg(width).arg(selected);
-                QVERIFY2(Painted(fast) == Painted(plain), qPrintable(what));
             }
         }
     }
