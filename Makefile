@@ -50,8 +50,12 @@ test-core: setup
 	@cmake --build --preset core -j $(JOBS)
 	ctest --preset core -j $(JOBS)
 
+# Each program reports its goals; the table of them all closes the run.
 bench: build
-	@for b in $(BUILD)/bin/bench_*; do echo "== $$(basename $$b)"; $$b || exit 1; done
+	@rm -f $(BUILD)/bench-goals.tsv
+	@for b in $(BUILD)/bin/bench_*; do echo "== $$(basename $$b)"; \
+		QUORVANE_BENCH_GOALS=$(abspath $(BUILD))/bench-goals.tsv $$b || exit 1; done
+	@scripts/bench_summary.sh $(BUILD)/bench-goals.tsv
 
 # Each fuzz target runs FUZZ_SECONDS seconds from its seed corpus and the inputs of past findings.
 fuzz: setup

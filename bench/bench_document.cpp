@@ -8,7 +8,9 @@
 #include "document/edt_writer.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
+#include "goal_report.h"
 #include "support/fixed_write_questions.h"
+#include "times_reporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
 
 using namespace quorvane;
@@ -145,50 +146,36 @@ BENCHMARK(BM_EncodeDocument)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisec
 BENCHMARK(BM_ReadEdtFile)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteEdtFile)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
 
-// The console report, keeping each benchmark's time per iteration for the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter
+// Prints read plus write against memcpy for each kind of prose that was run; every time is in
+// milliseconds. In memory, each has a goal.
+void ReportReadAndWrite(const TimesReporter &times, const std::string &label,
+    const std::string &read, const std::string &write, const double (&limits)[2])
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            m_milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+    const double memcpy = times.Time("BM_Memcpy/0");
+    for (const Prose prose : { Sparse, Dense }) {
+        const std::string arg = "/" + std::to_string(prose);
+        const double both = times.Time(read + arg) + times.Time(write + arg);
+        if (memcpy <= 0 || times.Time(read + arg) <= 0 || times.Time(write + arg) <= 0)
+            continue;
+        const std::string what = label + ", " + (prose == Sparse ? "sparse" : "dense") + " tags";
+        std::printf("%s: read + write %.2f ms, memcpy %.3f ms, ratio %.1f\n", what.c_str(), both,
+            memcpy, both / memcpy);
+        if (limits[prose] > 0)
+            ReportGoal(
+                "Codec read + write " + what, "memcpy of the bytes", both / memcpy, limits[prose]);
     }
-
-    // Prints read plus write against memcpy for each kind of prose that was run; every time is in
-    // milliseconds.
-    void PrintRatio(
-        const std::string &label, const std::string &read, const std::string &write) const
-    {
-        const auto memcpy = m_milliseconds.find("BM_Memcpy/0");
-        for (const Prose prose : { Sparse, Dense }) {
-            const std::string arg = "/" + std::to_string(prose);
-            const auto readTime = m_milliseconds.find(read + arg);
-            const auto writeTime = m_milliseconds.find(write + arg);
-            if (memcpy == m_milliseconds.end() || readTime == m_milliseconds.end()
-                || writeTime == m_milliseconds.end())
-                continue;
-            const double both = readTime->second + writeTime->second;
-            std::printf("%s, %s prose: read + write %.2f ms, memcpy %.3f ms, ratio %.1f\n",
-                label.c_str(), prose == Sparse ? "sparse" : "dense", both, memcpy->second,
-                both / memcpy->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_milliseconds;
-};
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("In memory", "BM_DecodeDocument", "BM_EncodeDocument");
-    reporter.PrintRatio("With the file", "BM_ReadEdtFile", "BM_WriteEdtFile");
+    ReportReadAndWrite(reporter, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", { 6, 8 });
+    // The crash-safe save waits for the disk: no goal.
+    ReportReadAndWrite(reporter, "with the file", "BM_ReadEdtFile", "BM_WriteEdtFile", { 0, 0 });
     benchmark::Shutdown();
     return EXIT_SUCCESS;
 }

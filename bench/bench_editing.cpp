@@ -1,12 +1,12 @@
 // The main window with the largest document (1000 records of ten 400-character fields in two-byte
 // cells, named by their first field): opening it until its list and first record are painted,
 // beside filling a bare list widget with the same 1001 rows; and one keystroke in the field that
-// names its record. A keystroke costs the same with 1000 records as with 100, since only the
-// record's row is rewritten; with 10 the list shows fewer rows to paint. Keeping the unsaved texts
-// for recovery costs the keystroke a timer restart: the texts are put together once the typing
-// pauses, and written on a thread of their own while the typing goes on. Finding every match of a
-// word in the largest document (goal: under 20 ms), and replacing every match through the Find
-// window as one step of the history.
+// names its record, beside the same keystroke into a bare line edit holding the same text. Only the
+// record's row is rewritten and repainted, so a keystroke costs about the same with 1000 records as
+// with 10. Keeping the unsaved texts for recovery costs the keystroke a timer restart: the texts
+// are put together once the typing pauses, and written on a thread of their own while the typing
+// goes on. Finding every match of a word in the largest document (goal: under 20 ms), and replacing
+// every match through the Find window as one step of the history.
 #include "catalogue/catalogue.h"
 #include "document/document.h"
 #include "document/edt_writer.h"
@@ -18,6 +18,7 @@
 #include "support/fixed_write_questions.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
+#include "times_reporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -185,22 +186,12 @@ void Press(QWidget &box, Qt::Key key, const QString &text)
     QApplication::sendEvent(&box, &release);
 }
 
-// Each keystroke stores the text and rewrites the record's row; typing and deleting by turns
-// keeps the text's length. With a second argument of 0 the recovery keeper is not told of the
-// edits, for the cost of keeping beside it.
-void BM_KeystrokeInNamingField(benchmark::State &state)
+// Typing and deleting by turns keeps the text's length; each keystroke is painted.
+void TypeInto(benchmark::State &state, QLineEdit &box)
 {
-    OpenEditor &open = Editor(static_cast<int>(state.range(0)));
-    Session &session = open.editor->CurrentSession();
-    const auto keeping = session.onChanged;
-    if (state.range(1) == 0)
-        session.onChanged = nullptr;
-    QListWidget &list
-        = *open.editor->centralWidget()->findChild<QListWidget *>(QStringLiteral("List1"));
-    list.setCurrentRow(static_cast<int>(state.range(0)) / 2);
-    auto &box = *open.editor->centralWidget()->findChild<QLineEdit *>(QStringLiteral("Text2_1"));
     box.setFocus();
     box.setCursorPosition(10);
+    QApplication::processEvents();
     bool typed = false;
     for (auto _ : state) {
         if (typed)
@@ -210,7 +201,41 @@ void BM_KeystrokeInNamingField(benchmark::State &state)
         typed = !typed;
         QApplication::processEvents();
     }
+}
+
+QLineEdit &NamingBox(OpenEditor &open)
+{
+    return *open.editor->centralWidget()->findChild<QLineEdit *>(QStringLiteral("Text2_1"));
+}
+
+// Each keystroke stores the text and rewrites the record's row. With a second argument of 0 the
+// recovery keeper is not told of the edits, for the cost of keeping beside it.
+void BM_KeystrokeInNamingField(benchmark::State &state)
+{
+    OpenEditor &open = Editor(static_cast<int>(state.range(0)));
+    Session &session = open.editor->CurrentSession();
+    const auto keeping = session.onChanged;
+    if (state.range(1) == 0)
+        session.onChanged = nullptr;
+    session.view.list->setCurrentRow(static_cast<int>(state.range(0)) / 2);
+    TypeInto(state, NamingBox(open));
     session.onChanged = keeping;
+}
+
+// The least a keystroke can cost: a line edit of the naming box's size and text, alone in a window
+// of the editor's size.
+void BM_KeystrokeInBareLineEdit(benchmark::State &state)
+{
+    OpenEditor &open = Editor(1000);
+    open.editor->CurrentSession().view.list->setCurrentRow(500);
+    const QLineEdit &named = NamingBox(open);
+    QWidget window;
+    window.resize(open.editor->size());
+    QLineEdit box(named.text(), &window);
+    box.setMaxLength(named.maxLength());
+    box.setGeometry(named.geometry());
+    window.show();
+    TypeInto(state, box);
 }
 
 // A keystroke while the recovery file of the largest document is being written and flushed.
@@ -287,6 +312,7 @@ BENCHMARK(BM_FillBareList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInNamingField)
     ->ArgsProduct({ { 1000, 100, 10 }, { 1, 0 } })
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeInBareLineEdit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeWhileKeeping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeepLargestForRecovery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindAllInLargest)->Unit(benchmark::kMillisecond);
@@ -303,7 +329,16 @@ int main(int argc, char *argv[])
     setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Goal("Keystroke, 1000 records", "BM_KeystrokeInNamingField/1000/1",
+        "the keystroke with 10 records", "BM_KeystrokeInNamingField/10/1", 1.2);
+    reporter.Goal("Keystroke, 1000 records", "BM_KeystrokeInNamingField/1000/1",
+        "a keystroke in a bare line edit", "BM_KeystrokeInBareLineEdit", 1.5);
+    reporter.Goal("Keystroke kept for recovery, 1000 records", "BM_KeystrokeInNamingField/1000/1",
+        "the same keystroke without recovery", "BM_KeystrokeInNamingField/1000/0", 1.1);
+    reporter.Goal("Open until painted, 1000 records", "BM_OpenLargest",
+        "filling a bare list widget with the rows", "BM_FillBareList", 0.4);
     benchmark::Shutdown();
     Editors().clear();
     std::filesystem::remove_all(dataHome);

@@ -1,6 +1,8 @@
 // Time from process start to the main window painted, offscreen, for the editor with the shipped
 // catalogue and for a minimal Qt program showing an empty main window, in turns in one run; with
-// each process's peak memory.
+// each process's peak memory. The goals are against the program with a menu bar.
+#include "goal_report.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -103,8 +105,12 @@ int main()
         std::printf("  %-40s %7.1f ms %8ld KB peak\n", probe.what, Median(probe.times),
             probe.peakKilobytes);
     const double editor = Median(probes[0].times);
-    std::printf("ratio to the empty main window %.2f (goal: at most 1.30), to the one with a menu "
-                "bar %.2f\n",
-        editor / Median(probes[1].times), editor / Median(probes[2].times));
+    std::printf("ratio to the empty main window %.2f\n", editor / Median(probes[1].times));
+    // Any window that shows text pays for loading the fonts: the menu bar's program is the floor.
+    ReportGoal("Start-up to the painted window", "a minimal Qt program with a menu bar",
+        editor / Median(probes[2].times), 1.1);
+    ReportGoal("Start-up peak memory", "a minimal Qt program with a menu bar",
+        static_cast<double>(probes[0].peakKilobytes) / static_cast<double>(probes[2].peakKilobytes),
+        1.15);
     return 0;
 }

@@ -3,12 +3,12 @@
 #include "dialogs/design_window.h"
 #include "document/document.h"
 #include "mainwindow/paste_safe_text_edit.h"
+#include "mainwindow/record_list.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 
 #include <limits>
@@ -106,13 +106,10 @@ ListPane BuildListPane(QWidget &parent)
     pane.caption = AddLabel(*pane.frame, QStringLiteral("label1"), QStringLiteral("Records"),
         QRect(120, 120, 1935, 255));
     MakeHeading(*pane.caption);
-    pane.list = new QListWidget(pane.frame);
+    pane.list = new RecordList(pane.frame);
     pane.list->setObjectName(QStringLiteral("List1"));
     pane.list->setAccessibleName(QStringLiteral("Records"));
     pane.list->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every row is one line: the list need not measure a thousand rows, nor all of them again
-    // when one is rewritten.
-    pane.list->setUniformItemSizes(true);
     pane.list->setGeometry(TwipsRect(120, 360, 1935, 3735));
     pane.list->setEnabled(false);
     pane.caption->setBuddy(pane.list);

@@ -45,8 +45,8 @@ void StoreFieldEdit(Session &session, int field);
 // when they show that record.
 void SetDocumentText(Session &session, int field, int record, const std::string &text);
 
-// The one place a record's list row is rewritten: its label, and bold while the record differs
-// from the file as opened or last saved.
+// The one place a record's list row is rewritten, which repaints that row alone: its label, and
+// bold while the record differs from the file as opened or last saved.
 void RefreshRecordRow(Session &session, int record);
 
 // Shows the whole text of a list row that the list's width cuts off, as the row's tooltip; true

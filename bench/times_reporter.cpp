@@ -1,0 +1,25 @@
+#include "times_reporter.h"
+
+#include "goal_report.h"
+
+void TimesReporter::ReportRuns(const std::vector<Run> &runs)
+{
+    for (const Run &run : runs)
+        m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+}
+
+double TimesReporter::Time(const std::string &name) const
+{
+    const auto found = m_times.find(name);
+    return found == m_times.end() ? 0 : found->second;
+}
+
+void TimesReporter::Goal(const std::string &goal, const std::string &name,
+    const std::string &anchor, const std::string &anchorName, double limit) const
+{
+    const double time = Time(name);
+    const double anchorTime = Time(anchorName);
+    if (time > 0 && anchorTime > 0)
+        ReportGoal(goal, anchor, time / anchorTime, limit);
+}
