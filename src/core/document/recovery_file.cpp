@@ -175,7 +175,8 @@ RecoveryRecord ParseRecovery(std::string_view bytes)
     Reader reader(CheckedContent(bytes).substr(kMagic.size()));
     RecoveryRecord record;
     record.info = ReadInfo(reader);
-    const auto count = static_cast<std::size_t>(record.info.recordCount * record.info.fieldCount);
+    const auto count = static_cast<std::size_t>(record.info.recordCount)
+        * static_cast<std::size_t>(record.info.fieldCount);
     record.texts.reserve(count);
     for (std::size_t k = 0; k < count; ++k)
         record.texts.push_back(reader.Block("text"));

@@ -21,6 +21,8 @@ void RecordList::dataChanged(
     if (bottomRight.row() >= count() - 1)
         QListWidget::dataChanged(topLeft, bottomRight, roles);
     else
+        // Passing over QListView's own handling is the point here.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 

@@ -26,7 +26,8 @@ QString ShownPart(const QString &text, const QFontMetrics &metrics, int width)
         return text;
     // Twice the characters an average one would fill the width with, doubled until they overflow
     // it; a few more so that the shaping near the cut does not reach the characters shown.
-    qsizetype length = 2 * (width / std::max(1, metrics.averageCharWidth()) + 8);
+    qsizetype length
+        = 2 * static_cast<qsizetype>(width / std::max(1, metrics.averageCharWidth()) + 8);
     while (length < text.size()) {
         if (metrics.horizontalAdvance(text.first(length)) > width)
             return text.left(length + 8);
