@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -157,6 +158,25 @@ bool SaveOrDiscardChanges(Session &session)
     return false;
 }
 
+// Open once a file is picked: its type from its name or the Identify dialog, the save question,
+// then the file read; a file that cannot be read is reported and leaves no document open.
+void OpenPickedFile(Session &session, const FileChoice &file)
+{
+    const int type = ChooseTypeOf(session, file.title);
+    if (type == 0 || !CloseAnyDocument(session))
+        return;
+    // The previous document is closed now, so a file that cannot be read leaves none open.
+    std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
+        return ReadEdtFile(
+            LocalPath(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
+    });
+    if (!document)
+        return;
+    NameDocument(session, file.path);
+    ShowDocument(session, std::move(*document), true);
+    session.SetChanged(false);
+}
+
 } // namespace
 
 void NewDocument(Session &session)
@@ -177,21 +197,14 @@ void OpenDocument(Session &session)
 {
     const FileChoice file
         = session.prompts.OpenFile(QStringLiteral("Open EDT"), kFileFilter, kDefaultExtension);
-    if (file.path.isEmpty())
-        return;
-    const int type = ChooseTypeOf(session, file.title);
-    if (type == 0 || !CloseAnyDocument(session))
-        return;
-    // The previous document is closed now, so a file that cannot be read leaves none open.
-    std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
-        return ReadEdtFile(
-            LocalPath(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
-    });
-    if (!document)
-        return;
-    NameDocument(session, file.path);
-    ShowDocument(session, std::move(*document), true);
-    session.SetChanged(false);
+    if (!file.path.isEmpty())
+        OpenPickedFile(session, file);
+}
+
+void OpenDocumentFile(Session &session, const QString &path)
+{
+    const QFileInfo file(path);
+    OpenPickedFile(session, { file.absoluteFilePath(), file.fileName() });
 }
 
 bool CloseDocument(Session &session)

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace quorvane {
 
 struct Session;
@@ -14,6 +16,11 @@ void NewDocument(Session &session);
 // "Open...": a file picked in the Open dialog, its type chosen from its name or in the Identify
 // dialog. A file that cannot be read is reported and leaves no document open.
 void OpenDocument(Session &session);
+
+// The file at path opened as "Open..." opens the file picked in its dialog: for a file named on
+// the command line or dropped on the main window. A relative path is taken from the current
+// directory.
+void OpenDocumentFile(Session &session, const QString &path);
 
 // "Close": asks to save unsaved edits; false when the user cancelled or the save did not happen,
 // and the document is then still open and unchanged.

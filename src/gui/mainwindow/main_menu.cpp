@@ -51,7 +51,7 @@ QMenu *AddEditMenu(QMainWindow &window)
 
 } // namespace
 
-MainMenu BuildMainMenu(QMainWindow &window, const std::string &programDir, Prompts &prompts)
+MainMenu BuildMainMenu(QMainWindow &window, const DataFolders &folders, Prompts &prompts)
 {
     MainMenu menu;
     QMenu *file = AddMenu(window, u"mnufile", u"File");
@@ -70,7 +70,7 @@ MainMenu BuildMainMenu(QMainWindow &window, const std::string &programDir, Promp
 
     menu.edit = AddEditMenu(window);
 
-    menu.settings = AddOptionsMenu(*window.menuBar(), programDir, prompts);
+    menu.settings = AddOptionsMenu(*window.menuBar(), folders, prompts);
 
     QMenu *help = AddMenu(window, u"mnuhelp", u"Help");
     menu.readme = AddItem(*help, u"mnureadme", u"Readme.txt");

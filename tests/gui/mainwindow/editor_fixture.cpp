@@ -73,7 +73,7 @@ std::string ItemsFile(const std::vector<Item> &items)
 bool EditorFixture::Start(const std::string &catalogue)
 {
     m_folder.write("types.ini", catalogue);
-    m_editor = StartEditor(m_folder.path(), m_catalogue, m_prompts);
+    m_editor = StartEditor(DataFolders { { m_folder.path() } }, m_catalogue, m_prompts);
     return m_editor != nullptr;
 }
 

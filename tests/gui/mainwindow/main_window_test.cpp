@@ -5,6 +5,7 @@
 #include "editor_fixture.h"
 
 #include "app/startup.h"
+#include "files/data_folders.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/identify_dialog.h"
 
@@ -101,7 +102,7 @@ private slots:
         prompts.ExpectAsk(QStringLiteral("Initialization Error"), text, PromptIcon::Critical,
             PromptButtons::Ok, PromptAnswer::Ok);
         Catalogue catalogue;
-        QVERIFY(!StartEditor(folder.path(), catalogue, prompts));
+        QVERIFY(!StartEditor(DataFolders { { folder.path() } }, catalogue, prompts));
         QVERIFY(prompts.VerifyAllConsumed());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }

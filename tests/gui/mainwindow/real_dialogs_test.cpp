@@ -2,6 +2,7 @@
 // would answer them, so that the wiring to Qt's own windows is tested as well.
 
 #include "app/startup.h"
+#include "files/data_folders.h"
 #include "build_info.h"
 #include "catalogue/catalogue.h"
 #include "dialogs/identify_dialog.h"
@@ -86,7 +87,7 @@ private slots:
         m_folder = std::make_unique<TempDir>();
         m_folder->write("types.ini", kCatalogue);
         m_catalogue = Catalogue {};
-        m_editor = StartEditor(m_folder->path(), m_catalogue, m_prompts);
+        m_editor = StartEditor(DataFolders { { m_folder->path() } }, m_catalogue, m_prompts);
         QVERIFY(m_editor);
         m_editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
