@@ -20,7 +20,8 @@ std::string Joined(const std::string &folder, const std::string &name)
 size_t FoundIndex(const DataFolders &folders, const std::string &name)
 {
     const std::vector<std::string> paths = DataFilePaths(folders, name);
-    return static_cast<size_t>(std::find_if(paths.begin(), paths.end(), FileExists) - paths.begin());
+    return static_cast<size_t>(
+        std::find_if(paths.begin(), paths.end(), FileExists) - paths.begin());
 }
 
 } // namespace

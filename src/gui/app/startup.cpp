@@ -45,8 +45,8 @@ std::unique_ptr<MainWindow> StartEditor(
     return editor;
 }
 
-int RunEditor(QApplication &application, const DataFolders &folders, const QString &file,
-    Prompts &prompts)
+int RunEditor(
+    QApplication &application, const DataFolders &folders, const QString &file, Prompts &prompts)
 {
     Catalogue catalogue;
     const std::unique_ptr<MainWindow> editor = StartEditor(folders, catalogue, prompts);
@@ -55,8 +55,8 @@ int RunEditor(QApplication &application, const DataFolders &folders, const QStri
     editor->show();
     // From the event loop, so that the Identify dialog or a message has the main window under it.
     if (!file.isEmpty())
-        QTimer::singleShot(0, editor.get(),
-            [&editor, file] { OpenDocumentFile(editor->CurrentSession(), file); });
+        QTimer::singleShot(
+            0, editor.get(), [&editor, file] { OpenDocumentFile(editor->CurrentSession(), file); });
     return application.exec();
 }
 

@@ -29,7 +29,7 @@ std::unique_ptr<MainWindow> StartEditor(
 
 // Starts the editor, opens file as File > Open would once the window is up (none when ""), and
 // runs until the main window closes; the program's exit code.
-int RunEditor(QApplication &application, const DataFolders &folders, const QString &file,
-    Prompts &prompts);
+int RunEditor(
+    QApplication &application, const DataFolders &folders, const QString &file, Prompts &prompts);
 
 } // namespace quorvane

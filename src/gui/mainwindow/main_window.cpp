@@ -64,7 +64,8 @@ bool IsDragEvent(const QEvent &event)
 // The one local file a drag carries, as file managers offer it; "" for text or several files.
 QString DraggedFile(const QMimeData *data)
 {
-    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+    if (!data || !data->hasUrls() || data->urls().size() != 1
+        || !data->urls().constFirst().isLocalFile())
         return {};
     return data->urls().constFirst().toLocalFile();
 }

@@ -79,7 +79,8 @@ TEST(EditableDataFile, TheInstalledOneIsCopiedToTheUsersFolderWhichTheNextSearch
     EXPECT_EQ(FindDataFile(f.folders, "types.ini"), copy);
     EXPECT_EQ(EditableDataFile(f.folders, "types.ini"), copy);
 
-    // Without a folder of the user's there is nowhere to copy to; the installed one is all there is.
+    // Without a folder of the user's there is nowhere to copy to; the installed one is all there
+    // is.
     const DataFolders noUser { { f.program.path(), f.installed.path() }, "" };
     EXPECT_EQ(EditableDataFile(noUser, "types.ini"), installed);
 }

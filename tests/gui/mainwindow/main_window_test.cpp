@@ -5,9 +5,9 @@
 #include "editor_fixture.h"
 
 #include "app/startup.h"
-#include "files/data_folders.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/identify_dialog.h"
+#include "files/data_folders.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // would answer them, so that the wiring to Qt's own windows is tested as well.
 
 #include "app/startup.h"
-#include "files/data_folders.h"
 #include "build_info.h"
 #include "catalogue/catalogue.h"
 #include "dialogs/identify_dialog.h"
+#include "files/data_folders.h"
 #include "mainwindow/main_window.h"
 #include "support/edt_builder.h"
 #include "support/modal_answer.h"
