@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tests of the installed tree: `install` puts the build into DESTDIR/usr as a package would; each
-# other case checks one thing of that tree as a user's system would have it. Usage:
+# other case checks one thing of that tree as a user's system would have it, or of the package
+# made from it. Usage:
 #   installed_tree_test.sh CASE BUILD_DIR DESTDIR APP_ID
 set -euo pipefail
 
@@ -214,6 +215,17 @@ bash_completion_follows_the_tool)
     expect_same "an output" "ItemDesc.edt" "$(complete_words quorvane-edt export -o It)"
     expect_same "a catalogue" "types.ini" "$(complete_words quorvane-edt --catalogue ty)"
     expect_same "a type" "" "$(complete_words quorvane-edt export --type "")"
+    ;;
+
+package_passes_lintian)
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/packages" >"$work/cpack.log" ||
+        fail "cpack: $(cat "$work/cpack.log")"
+    package=$(ls "$work"/packages/*.deb)
+    depends=$(dpkg-deb -f "$package" Depends)
+    for needed in qt6-qpa-plugins libqt6widgets6 libcsv3; do
+        [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+    done
+    lintian --fail-on error,warning "$package" 2>/dev/null || fail "lintian: $(lintian "$package" 2>&1)"
     ;;
 
 *)
