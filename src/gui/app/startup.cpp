@@ -11,7 +11,6 @@
 #include "support/qt_code_page.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -55,8 +54,8 @@ int RunEditor(
     editor->show();
     // From the event loop, so that the Identify dialog or a message has the main window under it.
     if (!file.isEmpty())
-        QTimer::singleShot(
-            0, editor.get(), [&editor, file] { OpenDocumentFile(editor->CurrentSession(), file); });
+        QTimer::singleShot(0, editor.get(),
+            [session = &editor->CurrentSession(), file] { OpenDocumentFile(*session, file); });
     return application.exec();
 }
 
