@@ -209,6 +209,22 @@ private slots:
                 + QStringLiteral("/readme.txt."));
     }
 
+    // An installed editor has no readme beside it: the first data folder that holds one serves,
+    // and when none does, the message still names the one beside the program.
+    void theReadmeOfTheFirstDataFolderThatHoldsOneIsShown()
+    {
+        const TempDir program, user, installed;
+        const DataFolders folders { { program.path(), user.path(), installed.path() },
+            user.path() };
+        QCOMPARE(ReadmeText(folders),
+            QStringLiteral("Couldn't find ") + QString::fromStdString(program.path())
+                + QStringLiteral("/readme.txt."));
+        installed.write("readme.txt", "Installed");
+        QCOMPARE(ReadmeText(folders), QStringLiteral("Installed"));
+        program.write("readme.txt", "Beside");
+        QCOMPARE(ReadmeText(folders), QStringLiteral("Beside"));
+    }
+
     // Line ends stay in the text and show as line breaks.
     void readmeLineEndsShowAsLines()
     {
