@@ -115,6 +115,9 @@ private slots:
         QCOMPARE(editor.accessibleName(), QStringLiteral("Quorvane"));
         QVERIFY(!editor.isVisible());
         QVERIFY(!editor.windowIcon().isNull());
+        // The desktop's icon, built in: from the title bar's size to the task switcher's.
+        QVERIFY(editor.windowIcon().availableSizes().contains(QSize(16, 16)));
+        QVERIFY(editor.windowIcon().availableSizes().contains(QSize(256, 256)));
 
         auto *types = editor.Identify().findChild<QListWidget *>(QStringLiteral("List1"));
         QCOMPARE(types->count(), 3);
