@@ -2,7 +2,7 @@
 # Tests of the installed tree: `install` puts the build into DESTDIR/usr as a package would; each
 # other case checks one thing of that tree as a user's system would have it, or of the package
 # made from it. Usage:
-#   installed_tree_test.sh CASE BUILD_DIR DESTDIR APP_ID
+#   QUORVANE_GUI=1|0 installed_tree_test.sh CASE BUILD_DIR DESTDIR APP_ID
 set -euo pipefail
 
 case_name=$1
@@ -80,15 +80,20 @@ case $case_name in
 install)
     rm -rf "$dest"
     DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
-    for file in bin/quorvane bin/quorvane-edt share/quorvane/types.ini share/quorvane/readme.txt \
-        share/quorvane/samples/ItemDesc.edt share/applications/$app_id.desktop \
-        share/metainfo/$app_id.metainfo.xml share/mime/packages/$app_id.xml \
-        share/icons/hicolor/scalable/apps/$app_id.svg share/icons/hicolor/48x48/apps/$app_id.png \
-        share/icons/hicolor/256x256/apps/$app_id.png share/man/man1/quorvane.1.gz \
-        share/man/man1/quorvane-edt.1.gz share/bash-completion/completions/quorvane-edt \
-        share/doc/quorvane/copyright share/doc/quorvane/changelog.gz; do
+    files=(bin/quorvane-edt share/quorvane/types.ini share/quorvane/readme.txt
+        share/quorvane/samples/ItemDesc.edt share/man/man1/quorvane-edt.1.gz
+        share/bash-completion/completions/quorvane-edt share/doc/quorvane/copyright
+        share/doc/quorvane/changelog.gz)
+    if [ "$QUORVANE_GUI" == 1 ]; then
+        files+=(bin/quorvane share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml
+            share/mime/packages/$app_id.xml share/icons/hicolor/scalable/apps/$app_id.svg
+            share/icons/hicolor/48x48/apps/$app_id.png share/icons/hicolor/256x256/apps/$app_id.png
+            share/man/man1/quorvane.1.gz)
+    fi
+    for file in "${files[@]}"; do
         [ -f "$prefix/$file" ] || fail "$file is not installed"
     done
+    [ "$QUORVANE_GUI" == 1 ] || exit 0
     [ "$(rsvg-convert -w 48 -h 48 "$share/icons/hicolor/scalable/apps/$app_id.svg" | cmp - \
         "$share/icons/hicolor/48x48/apps/$app_id.png" && echo same)" == same ] ||
         fail "the 48 px icon is not the SVG's rendering"
@@ -183,7 +188,9 @@ edt_files_are_ours)
     ;;
 
 man_pages_render)
-    for page in quorvane quorvane-edt; do
+    pages=(quorvane-edt)
+    if [ "$QUORVANE_GUI" == 1 ]; then pages+=(quorvane); fi
+    for page in "${pages[@]}"; do
         LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$share/man/man1/$page.1.gz" \
             >"$work/page.txt" 2>"$work/warnings.txt"
         if [ -s "$work/warnings.txt" ]; then

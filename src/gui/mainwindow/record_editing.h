@@ -6,7 +6,7 @@ class QWidget;
 
 namespace quorvane {
 
-struct Session;
+class Session;
 
 // The record list and the field boxes: showing the selected record, storing every edit at once,
 // and the keys the multi-line boxes refuse.
