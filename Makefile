@@ -81,3 +81,15 @@ tidy: build
 
 clean:
 	rm -rf build
+
+# Installing and packaging. `make install PREFIX=~/.local` installs without root; DESTDIR works
+# as usual. `make package` leaves a .deb and a .tar.gz of the install tree in $(BUILD)/packages.
+PREFIX ?= /usr/local
+
+.PHONY: install package
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cmake --build $(BUILD) --target package

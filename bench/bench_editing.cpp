@@ -115,7 +115,7 @@ struct OpenEditor
     {
         catalogue.FileTypes.push_back(LargestType(records));
         WriteLargest(catalogue.FileTypes.back(), path);
-        editor = std::make_unique<MainWindow>(catalogue, std::string(), prompts);
+        editor = std::make_unique<MainWindow>(catalogue, DataFolders {}, prompts);
         editor->resize(1000, 700);
         editor->show();
         Open();

@@ -9,6 +9,9 @@ packages=(
   libcli11-dev nlohmann-json3-dev libcsv-dev
   clang libclang-rt-dev clang-format clang-tidy
   xvfb xauth fonts-dejavu-core
+  # Packaging: icons rendered from the SVG, the .deb's dependencies; tests of the installed tree.
+  librsvg2-bin dpkg-dev lintian desktop-file-utils appstream libxml2-utils man-db
+  shared-mime-info xdg-utils libfile-mimeinfo-perl xdotool
 )
 
 missing=()

@@ -3,7 +3,7 @@
 
 #include "app/startup.h"
 #include "catalogue/catalogue.h"
-#include "files/file_access.h"
+#include "files/data_folders.h"
 #include "mainwindow/main_window.h"
 #include "support/qt_prompts.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QtPrompts prompts;
     Catalogue catalogue;
-    const std::unique_ptr<MainWindow> editor = StartEditor(ProgramDir(), catalogue, prompts);
+    const std::unique_ptr<MainWindow> editor = StartEditor(EditorDataFolders(), catalogue, prompts);
     if (!editor)
         return 1;
     FirstPaintReporter reporter(*editor);

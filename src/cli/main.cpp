@@ -139,7 +139,8 @@ void AddCommands(CLI::App &app, Commands &commands)
     app.require_subcommand(1);
     app.fallthrough();
     app.add_option("--catalogue", commands.cataloguePath,
-           "The types.ini to use; default: the one next to the tool")
+           "The types.ini to use; default: the first one next to the tool, in "
+           "$XDG_CONFIG_HOME/quorvane or in the installed data")
         ->type_name("FILE");
     AddTypes(app, commands);
     AddIdentify(app, commands);

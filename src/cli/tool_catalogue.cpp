@@ -10,11 +10,30 @@
 
 namespace quorvane {
 
+namespace {
+
+// Where a missing catalogue was looked for: the path given, or every path of the search.
+std::string LookedAt(const std::string &path, const DataFolders &folders)
+{
+    if (!path.empty())
+        return path;
+    std::string paths;
+    for (const std::string &looked : DataFilePaths(folders, kCatalogueFileName))
+        paths += (paths.empty() ? "" : ", ") + looked;
+    return paths;
+}
+
+} // namespace
+
 Catalogue LoadToolCatalogue(const std::string &path)
 {
-    const std::string file = path.empty() ? CataloguePath(ProgramDir()) : path;
+    const DataFolders folders = StandardDataFolders(ProgramDir(), UserConfigDir());
+    const std::string file = path.empty() ? FindCatalogue(folders) : path;
     Catalogue catalogue;
     const CatalogueStatus status = LoadCatalogueFile(file, catalogue);
+    if (status == CatalogueStatus::Missing)
+        throw ToolFailure(
+            std::string(CatalogueStatusMessage(status)) + " (" + LookedAt(path, folders) + ")");
     if (status != CatalogueStatus::Read)
         throw ToolFailure(std::string(CatalogueStatusMessage(status)) + " (" + file + ")");
     return catalogue;

@@ -6,8 +6,9 @@
 
 namespace quorvane {
 
-// Loads the catalogue at path, or the types.ini next to the tool when path is empty. Throws
-// ToolFailure with the start-up message and the path it looked at when the load fails.
+// Loads the catalogue at path, or when path is empty the first types.ini of the data folders: next
+// to the tool, in the user's configuration folder, in the installed data folder. Throws ToolFailure
+// with the start-up message and the paths it looked at when the load fails.
 Catalogue LoadToolCatalogue(const std::string &path);
 
 // The entry a --type value names: a catalogue index, or else an exact type name (UTF-8). Throws

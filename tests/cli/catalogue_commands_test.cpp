@@ -1,6 +1,7 @@
 // `types` and `identify`: the catalogue as the tool reports it, and the tool's statuses.
 #include "build_info.h"
 #include "support/run_tool.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -162,22 +163,44 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
 }
 
 // A copy of the tool in a folder of its own finds (or misses) the types.ini beside it, whatever
-// the current directory.
+// the current directory; a missing one is reported with every path looked at.
 TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
 {
-    TempDir dir;
+    TempDir dir, config;
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().c_str());
     const std::string tool = dir.file("quorvane-edt");
     std::filesystem::copy_file(ToolPath(), tool);
     const ToolRun missing = RunProgram(tool, { "types" });
     EXPECT_EQ(missing.status, 1);
+    const std::string installed
+        = (std::filesystem::path(dir.path()).parent_path() / "share/quorvane/types.ini").string();
     EXPECT_EQ(missing.err,
         "No types.ini in current directory. Look in readme.txt how to create one. ("
-            + dir.file("types.ini") + ")\n");
+            + dir.file("types.ini") + ", " + config.file("quorvane/types.ini") + ", " + installed
+            + ")\n");
 
     WriteCatalogue(dir, "[t]\r\nname=Beside\r\nrecords=2\r\n");
     const ToolRun found = RunProgram(tool, { "types" });
     EXPECT_EQ(found.status, 0) << found.err;
     EXPECT_EQ(found.out, "1\tBeside\t2\t0\n");
+}
+
+// The user's own catalogue serves when none is next to the tool; one next to the tool still wins,
+// so a portable copy behaves the same on every machine.
+TEST(ToolCatalogue, TheUsersCatalogueComesAfterTheOneNextToTheTool)
+{
+    TempDir dir, config;
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().c_str());
+    const std::string tool = dir.file("quorvane-edt");
+    std::filesystem::copy_file(ToolPath(), tool);
+    std::filesystem::create_directory(config.file("quorvane"));
+    config.write("quorvane/types.ini", "[t]\r\nname=Users\r\nrecords=3\r\n");
+    const ToolRun users = RunProgram(tool, { "types" });
+    EXPECT_EQ(users.status, 0) << users.err;
+    EXPECT_EQ(users.out, "1\tUsers\t3\t0\n");
+
+    WriteCatalogue(dir, "[t]\r\nname=Beside\r\nrecords=2\r\n");
+    EXPECT_EQ(RunProgram(tool, { "types" }).out, "1\tBeside\t2\t0\n");
 }
 
 TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)

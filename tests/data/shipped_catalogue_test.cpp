@@ -24,7 +24,8 @@ const Catalogue &Shipped()
 {
     static const Catalogue catalogue = [] {
         Catalogue loaded;
-        EXPECT_EQ(LoadCatalogue(QUORVANE_PROGRAM_DIR, loaded), CatalogueStatus::Read);
+        EXPECT_EQ(
+            LoadCatalogue(DataFolders { { QUORVANE_PROGRAM_DIR } }, loaded), CatalogueStatus::Read);
         return loaded;
     }();
     return catalogue;

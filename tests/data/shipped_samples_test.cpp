@@ -42,7 +42,8 @@ struct OpenedSample
 OpenedSample Open(const std::string &name)
 {
     Catalogue catalogue;
-    EXPECT_EQ(LoadCatalogue(QUORVANE_PROGRAM_DIR, catalogue), CatalogueStatus::Read);
+    EXPECT_EQ(
+        LoadCatalogue(DataFolders { { QUORVANE_PROGRAM_DIR } }, catalogue), CatalogueStatus::Read);
     OpenedSample opened;
     opened.type = AutoSelectType(name, catalogue);
     if (opened.type != 0)

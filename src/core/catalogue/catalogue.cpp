@@ -5,7 +5,6 @@
 #include "files/file_access.h"
 
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 
 namespace quorvane {
@@ -141,14 +140,14 @@ std::string_view CatalogueStatusMessage(CatalogueStatus status)
     return {};
 }
 
-std::string CataloguePath(const std::string &programDir)
+std::string FindCatalogue(const DataFolders &folders)
 {
-    return (std::filesystem::path(programDir) / "types.ini").string();
+    return FindDataFile(folders, kCatalogueFileName);
 }
 
-CatalogueStatus LoadCatalogue(const std::string &programDir, Catalogue &catalogue)
+CatalogueStatus LoadCatalogue(const DataFolders &folders, Catalogue &catalogue)
 {
-    return LoadCatalogueFile(CataloguePath(programDir), catalogue);
+    return LoadCatalogueFile(FindCatalogue(folders), catalogue);
 }
 
 CatalogueStatus LoadCatalogueFile(const std::string &path, Catalogue &catalogue)

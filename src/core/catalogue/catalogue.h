@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/file_type.h"
+#include "files/data_folders.h"
 
 #include <string>
 #include <string_view>
@@ -24,13 +25,16 @@ enum class CatalogueStatus { Read = 0, Missing = 1, Failed = 2 };
 inline constexpr std::string_view kInitializationErrorTitle = "Initialization Error";
 
 // The start-up message for a status that ends the program; "" for Read. The missing-file text
-// speaks of the current directory, though the file is looked for in the program directory.
+// speaks of the current directory, though the file is looked for in the data folders.
 std::string_view CatalogueStatusMessage(CatalogueStatus status);
 
-// Loads ProgramDir/types.ini into catalogue. Missing when the file cannot be opened for reading,
-// Failed when reading fails, the file has no lines or a value does not fit; the catalogue is only
-// replaced on Read.
-CatalogueStatus LoadCatalogue(const std::string &programDir, Catalogue &catalogue);
+// The file name of the catalogue in every data folder.
+inline constexpr const char *kCatalogueFileName = "types.ini";
+
+// Loads the first types.ini of the data folders (FindCatalogue) into catalogue. Missing when no
+// folder holds one that opens for reading, Failed when reading fails, the file has no lines or a
+// value does not fit; the catalogue is only replaced on Read.
+CatalogueStatus LoadCatalogue(const DataFolders &folders, Catalogue &catalogue);
 
 // The same for a catalogue at an explicit path.
 CatalogueStatus LoadCatalogueFile(const std::string &path, Catalogue &catalogue);
@@ -39,8 +43,8 @@ CatalogueStatus LoadCatalogueFile(const std::string &path, Catalogue &catalogue)
 // for no lines or an out-of-range value.
 CatalogueStatus ParseCatalogue(std::string_view bytes, Catalogue &catalogue);
 
-// The path of the catalogue in a program directory.
-std::string CataloguePath(const std::string &programDir);
+// The catalogue the programs read: the first types.ini of the data folders; "" when none has one.
+std::string FindCatalogue(const DataFolders &folders);
 
 // The three kinds of list value, each with its own cap and fill rule.
 enum class ListKind { Names, Contents, BoxHeights };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -216,6 +217,18 @@ std::string ProgramDir()
     if (!error)
         return program.parent_path().string();
     return std::filesystem::current_path(error).string();
+}
+
+std::string UserConfigDir()
+{
+    // The base directory specification ignores an empty or relative XDG_CONFIG_HOME.
+    const char *configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome && std::filesystem::path(configHome).is_absolute())
+        return (std::filesystem::path(configHome) / "quorvane").string();
+    const char *home = std::getenv("HOME");
+    if (home && std::filesystem::path(home).is_absolute())
+        return (std::filesystem::path(home) / ".config" / "quorvane").string();
+    return {};
 }
 
 } // namespace quorvane

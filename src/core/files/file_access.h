@@ -31,4 +31,8 @@ bool FileExists(const std::string &path);
 // when the platform cannot tell.
 std::string ProgramDir();
 
+// The user's own folder of the programs' settings, in the platform's configuration folder
+// ($XDG_CONFIG_HOME, or else ~/.config, followed by "quorvane"); "" when the platform cannot tell.
+std::string UserConfigDir();
+
 } // namespace quorvane

@@ -1,13 +1,15 @@
+#include "app/command_line.h"
 #include "app/startup.h"
-#include "files/file_access.h"
+#include "files/data_folders.h"
 #include "support/qt_prompts.h"
 
 #include <QApplication>
 
-// The command line has no options; it is ignored.
+// quorvane [FILE]
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    const QString file = quorvane::ReadCommandLine(application);
     quorvane::QtPrompts prompts;
-    return quorvane::RunEditor(application, quorvane::ProgramDir(), prompts);
+    return quorvane::RunEditor(application, quorvane::EditorDataFolders(), file, prompts);
 }

@@ -3,25 +3,40 @@
 #include "catalogue/catalogue.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/identify_dialog.h"
+#include "files/data_folders.h"
+#include "files/file_access.h"
+#include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/recovery_offer.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTimer>
 
 namespace quorvane {
 
-std::unique_ptr<MainWindow> StartEditor(
-    const std::string &programDir, Catalogue &catalogue, Prompts &prompts)
+DataFolders EditorDataFolders()
 {
-    const CatalogueStatus status = LoadCatalogue(programDir, catalogue);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const std::string user = config.isEmpty()
+        ? std::string()
+        : QFile::encodeName(config + QStringLiteral("/quorvane")).toStdString();
+    return StandardDataFolders(ProgramDir(), user);
+}
+
+std::unique_ptr<MainWindow> StartEditor(
+    const DataFolders &folders, Catalogue &catalogue, Prompts &prompts)
+{
+    const CatalogueStatus status = LoadCatalogue(folders, catalogue);
     if (status != CatalogueStatus::Read) {
         prompts.Ask(ToQString(kInitializationErrorTitle), ToQString(CatalogueStatusMessage(status)),
             PromptIcon::Critical, PromptButtons::Ok);
         return nullptr;
     }
-    auto editor = std::make_unique<MainWindow>(catalogue, programDir, prompts);
+    auto editor = std::make_unique<MainWindow>(catalogue, folders, prompts);
     editor->setWindowTitle(ProgramTitle());
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
         editor->Identify().AddTypeName(
@@ -30,14 +45,19 @@ std::unique_ptr<MainWindow> StartEditor(
     return editor;
 }
 
-int RunEditor(QApplication &application, const std::string &programDir, Prompts &prompts)
+int RunEditor(
+    QApplication &application, const DataFolders &folders, const QString &file, Prompts &prompts)
 {
     Catalogue catalogue;
-    const std::unique_ptr<MainWindow> editor = StartEditor(programDir, catalogue, prompts);
+    const std::unique_ptr<MainWindow> editor = StartEditor(folders, catalogue, prompts);
     if (!editor)
         return 1;
     editor->show();
     OfferRecovery(editor->CurrentSession(), editor->Recovery());
+    // From the event loop, so that the Identify dialog or a message has the main window under it.
+    if (!file.isEmpty())
+        QTimer::singleShot(0, editor.get(),
+            [session = &editor->CurrentSession(), file] { OpenDocumentFile(*session, file); });
     return application.exec();
 }
 

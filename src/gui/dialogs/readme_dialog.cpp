@@ -1,6 +1,7 @@
 #include "dialogs/readme_dialog.h"
 
 #include "dialogs/design_window.h"
+#include "files/data_folders.h"
 #include "files/file_access.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
@@ -10,8 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvane {
 
@@ -20,6 +22,8 @@ namespace {
 // The first Readme window's text box held less than 64 KiB; a longer readme is still cut at 65534
 // bytes, without notice, so the window shows what it always showed.
 constexpr qint64 kMaxReadmeBytes = 65534;
+
+const std::string kReadmeFileName = "readme.txt";
 
 // Where Courier New is missing, the font configuration's stand-in for it, else any typewriter face.
 QFont ReadmeFont()
@@ -45,9 +49,12 @@ QPlainTextEdit *AddReadmeBox(QWidget &window, const QString &text)
 
 } // namespace
 
-QString ReadmeText(const std::string &programDir)
+QString ReadmeText(const DataFolders &folders)
 {
-    const std::string path = (std::filesystem::path(programDir) / "readme.txt").string();
+    // When there is none, the message names the one beside the program, as it always did.
+    const std::string found = FindDataFile(folders, kReadmeFileName);
+    const std::vector<std::string> paths = DataFilePaths(folders, kReadmeFileName);
+    const std::string path = found.empty() && !paths.empty() ? paths.front() : found;
     QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     // FileExists first: it turns away a directory or a pipe that the open would accept or block on.
     if (!FileExists(path) || !file.open(QIODevice::ReadOnly))
@@ -57,7 +64,7 @@ QString ReadmeText(const std::string &programDir)
     return ToQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
-ReadmeDialog::ReadmeDialog(const std::string &programDir, QWidget *parent)
+ReadmeDialog::ReadmeDialog(const DataFolders &folders, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form8"));
@@ -66,7 +73,7 @@ ReadmeDialog::ReadmeDialog(const std::string &programDir, QWidget *parent)
     auto *done = AddButton(
         *this, QStringLiteral("Command1"), QStringLiteral("Done"), QRect(2520, 4200, 1335, 375));
     done->setDefault(true);
-    QPlainTextEdit *text = AddReadmeBox(*this, ReadmeText(programDir));
+    QPlainTextEdit *text = AddReadmeBox(*this, ReadmeText(folders));
     setTabOrder(done, text);
     done->setFocus();
     connect(done, &QPushButton::clicked, this, &ReadmeDialog::reject);

@@ -2,21 +2,22 @@
 
 #include <QDialog>
 
-#include <string>
-
 namespace quorvane {
 
-// The Readme window: shows programDir/readme.txt, read when the window is built; built afresh at
-// each opening so that changes to the file show.
+struct DataFolders;
+
+// The Readme window: shows the first readme.txt of the data folders, read when the window is built;
+// built afresh at each opening so that changes to the file show.
 class ReadmeDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit ReadmeDialog(const std::string &programDir, QWidget *parent = nullptr);
+    explicit ReadmeDialog(const DataFolders &folders, QWidget *parent = nullptr);
 };
 
-// What the Readme window shows for programDir: the start of readme.txt, or why there is none.
-QString ReadmeText(const std::string &programDir);
+// What the Readme window shows: the start of the first readme.txt of the data folders, or why there
+// is none, naming the one of the first folder.
+QString ReadmeText(const DataFolders &folders);
 
 } // namespace quorvane

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -172,6 +173,23 @@ bool SaveOrDiscardChanges(Session &session)
     return false;
 }
 
+// Open once a file is picked: its type from its name or the Identify dialog, the save question,
+// then the file read; a file that cannot be read is reported and leaves no document open.
+void OpenPickedFile(Session &session, const FileChoice &file)
+{
+    const int type = ChooseTypeOf(session, file.title);
+    if (type == 0 || !CloseAnyDocument(session))
+        return;
+    // The previous document is closed now, so a file that cannot be read leaves none open.
+    std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
+        return ReadEdtFile(
+            LocalPath(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
+    });
+    if (!document)
+        return;
+    PutDocument(session, file.path, std::move(*document), true);
+}
+
 } // namespace
 
 void NewDocument(Session &session)
@@ -191,19 +209,14 @@ void OpenDocument(Session &session)
 {
     const FileChoice file
         = session.prompts.OpenFile(QStringLiteral("Open EDT"), kFileFilter, kDefaultExtension);
-    if (file.path.isEmpty())
-        return;
-    const int type = ChooseTypeOf(session, file.title);
-    if (type == 0 || !CloseAnyDocument(session))
-        return;
-    // The previous document is closed now, so a file that cannot be read leaves none open.
-    std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
-        return ReadEdtFile(
-            LocalPath(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
-    });
-    if (!document)
-        return;
-    PutDocument(session, file.path, std::move(*document), true);
+    if (!file.path.isEmpty())
+        OpenPickedFile(session, file);
+}
+
+void OpenDocumentFile(Session &session, const QString &path)
+{
+    const QFileInfo file(path);
+    OpenPickedFile(session, { file.absoluteFilePath(), file.fileName() });
 }
 
 void PutDocument(Session &session, const QString &name, Document document, bool readFromFile)

@@ -22,6 +22,11 @@ void OpenDocument(Session &session);
 // empty row after the records of a document read from a file), the fields and the first record.
 void PutDocument(Session &session, const QString &name, Document document, bool readFromFile);
 
+// The file at path opened as "Open..." opens the file picked in its dialog: for a file named on
+// the command line or dropped on the main window. A relative path is taken from the current
+// directory.
+void OpenDocumentFile(Session &session, const QString &path);
+
 // "Close": asks to save unsaved edits; false when the user cancelled or the save did not happen,
 // and the document is then still open and unchanged.
 bool CloseDocument(Session &session);

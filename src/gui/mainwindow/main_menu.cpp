@@ -93,7 +93,7 @@ void AddEditMenu(QMainWindow &window, MainMenu &menu)
 
 } // namespace
 
-MainMenu BuildMainMenu(QMainWindow &window, const std::string &programDir, Prompts &prompts)
+MainMenu BuildMainMenu(QMainWindow &window, const DataFolders &folders, Prompts &prompts)
 {
     MainMenu menu;
     QMenu *file = AddMenu(window, u"mnufile", u"File");
@@ -114,7 +114,7 @@ MainMenu BuildMainMenu(QMainWindow &window, const std::string &programDir, Promp
 
     AddEditMenu(window, menu);
 
-    menu.settings = AddOptionsMenu(*window.menuBar(), programDir, prompts);
+    menu.settings = AddOptionsMenu(*window.menuBar(), folders, prompts);
 
     QMenu *help = AddMenu(window, u"mnuhelp", u"Help");
     menu.readme = AddItem(*help, u"mnureadme", u"Readme.txt");

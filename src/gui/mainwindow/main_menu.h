@@ -3,7 +3,6 @@
 #include "mainwindow/options_menu.h"
 
 #include <optional>
-#include <string>
 
 class QAction;
 class QMainWindow;
@@ -11,6 +10,7 @@ class QMenu;
 
 namespace quorvane {
 
+struct DataFolders;
 class Prompts;
 
 // The menu bar of the main window, every item named as its objectName, in its start state: Close,
@@ -39,8 +39,8 @@ struct MainMenu
     QAction *about = nullptr;
 };
 
-// The Options menu opens programDir's types.ini and reports through prompts; both must outlive the
-// window.
-MainMenu BuildMainMenu(QMainWindow &window, const std::string &programDir, Prompts &prompts);
+// The Options menu opens the catalogue of the data folders and reports through prompts; the prompts
+// must outlive the window.
+MainMenu BuildMainMenu(QMainWindow &window, const DataFolders &folders, Prompts &prompts);
 
 } // namespace quorvane

@@ -17,12 +17,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <QUrl>
 
 namespace quorvane {
 
@@ -62,6 +66,21 @@ bool IsHistoryKey(const QKeyEvent &key)
         || key.keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
 }
 
+bool IsDragEvent(const QEvent &event)
+{
+    return event.type() == QEvent::DragEnter || event.type() == QEvent::DragMove
+        || event.type() == QEvent::Drop;
+}
+
+// The one local file a drag carries, as file managers offer it; "" for text or several files.
+QString DraggedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1
+        || !data->urls().constFirst().isLocalFile())
+        return {};
+    return data->urls().constFirst().toLocalFile();
+}
+
 bool SameSize(const PaneBox &a, const PaneBox &b)
 {
     return a.width == b.width && a.height == b.height;
@@ -70,9 +89,9 @@ bool SameSize(const PaneBox &a, const PaneBox &b)
 } // namespace
 
 MainWindow::MainWindow(
-    const Catalogue &catalogue, const std::string &programDir, Prompts &prompts, QWidget *parent)
+    const Catalogue &catalogue, const DataFolders &folders, Prompts &prompts, QWidget *parent)
     : QMainWindow(parent)
-    , m_programDir(programDir)
+    , m_folders(folders)
     , m_identify(new IdentifyDialog(catalogue, this))
     , m_about(new AboutDialog(this))
     , m_prompts(prompts)
@@ -84,7 +103,7 @@ MainWindow::MainWindow(
     setWindowIcon(ProgramIcon());
     ShowDisabledTextGreyed(*this);
     m_session.view.window = this;
-    m_session.view.menu = BuildMainMenu(*this, m_programDir, m_prompts);
+    m_session.view.menu = BuildMainMenu(*this, m_folders, m_prompts);
     m_prompts.SetKeep([this] { m_recovery->KeepNow(); });
     m_session.onChanged = [this](bool changed) {
         if (changed)
@@ -92,6 +111,7 @@ MainWindow::MainWindow(
         else
             m_recovery->Settled();
     };
+    setAcceptDrops(true);
     BuildPanes();
     ConnectMenu();
     ConnectRecordEditing();
@@ -134,7 +154,7 @@ void MainWindow::ConnectMenu()
     connect(menu.saveAs, &QAction::triggered, this, [this] { SaveDocumentAs(m_session); });
     connect(menu.quit, &QAction::triggered, this, &MainWindow::close);
     connect(menu.readme, &QAction::triggered, this, [this] {
-        ReadmeDialog readme(m_programDir, this);
+        ReadmeDialog readme(m_folders, this);
         m_session.prompts.ShowModal(readme);
     });
     connect(menu.markup, &QAction::triggered, this, [this] {
@@ -156,6 +176,8 @@ void MainWindow::ConnectRecordEditing()
         connect(controls.multiLine, &QPlainTextEdit::textChanged, this, store);
         connect(controls.singleLine, &QLineEdit::textChanged, this, store);
         controls.multiLine->installEventFilter(this);
+        // The boxes take drops of text themselves; a file's drop is the window's.
+        controls.multiLine->viewport()->installEventFilter(this);
         controls.singleLine->installEventFilter(this);
     }
     m_session.view.list->viewport()->installEventFilter(this);
@@ -193,8 +215,24 @@ bool MainWindow::HandleSizerMouse(const QEvent &event)
     return true;
 }
 
+bool MainWindow::HandleFileDrag(QEvent &event)
+{
+    auto &drop = static_cast<QDropEvent &>(event);
+    const QString file = DraggedFile(drop.mimeData());
+    if (file.isEmpty())
+        return false;
+    drop.acceptProposedAction();
+    // After the drop has ended: the save question and the Identify dialog must not hold up the
+    // program the file came from.
+    if (event.type() == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, file] { OpenDocumentFile(m_session, file); });
+    return true;
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (IsDragEvent(*event) && HandleFileDrag(*event))
+        return true;
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         const QSize inner = centralWidget()->size();
         ApplyPanes(
@@ -232,6 +270,24 @@ bool MainWindow::FilterBoxEvent(QWidget &box, QEvent &event)
     default:
         return false;
     }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!HandleFileDrag(*event))
+        event->ignore();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!HandleFileDrag(*event))
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (!HandleFileDrag(*event))
+        event->ignore();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

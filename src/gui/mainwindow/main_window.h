@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/data_folders.h"
 #include "layout/pane_layout.h"
 #include "mainwindow/keeping_prompts.h"
 #include "mainwindow/panes.h"
@@ -8,7 +9,6 @@
 #include <QMainWindow>
 
 #include <memory>
-#include <string>
 
 namespace quorvane {
 
@@ -20,14 +20,15 @@ class RecoveryKeeper;
 
 // The main window: the record list and the record editor side by side, the splitter between them
 // and the menu bar. It owns the session and connects its menu items, list and boxes to the
-// document commands and the record editing.
+// document commands and the record editing. A file dropped anywhere on it opens as Open would.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // The catalogue and the prompts must outlive the window.
-    MainWindow(const Catalogue &catalogue, const std::string &programDir, Prompts &prompts,
+    // The catalogue and the prompts must outlive the window; the Readme window and "Edit types.ini
+    // with Notepad" find their files in the data folders.
+    MainWindow(const Catalogue &catalogue, const DataFolders &folders, Prompts &prompts,
         QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -41,6 +42,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Closing asks to save unsaved edits and is called off when the user cancels.
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void BuildPanes();
@@ -51,8 +55,10 @@ private:
     bool HandleSizerMouse(const QEvent &event);
     // The keys a field box leaves to the window, and the field whose box has the focus.
     bool FilterBoxEvent(QWidget &box, QEvent &event);
+    // Takes a drag that carries one local file, wherever on the window it is; false for any other.
+    bool HandleFileDrag(QEvent &event);
 
-    std::string m_programDir;
+    DataFolders m_folders;
     IdentifyDialog *m_identify;
     AboutDialog *m_about;
     KeepingPrompts m_prompts;

@@ -1,7 +1,7 @@
 #include "mainwindow/options_menu.h"
 
 #include "catalogue/catalogue.h"
-#include "files/file_access.h"
+#include "files/data_folders.h"
 #include "support/prompts.h"
 
 #include <QAction>
@@ -14,28 +14,49 @@
 #else
 #include <QDesktopServices>
 #include <QUrl>
+#endif
+
+#include <stdexcept>
 
 namespace quorvane {
-
-#endif
 
 namespace {
 
 const QString kIniEditCaption = QStringLiteral("Edit types.ini with Notepad");
 
+QString DecodedPath(const std::string &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString ShownPath(const std::string &path) { return QDir::toNativeSeparators(DecodedPath(path)); }
+
+// The catalogue the user may edit, the installed one copied first; "" when there is none or the
+// copy failed, which is reported.
+std::string CatalogueToEdit(const DataFolders &folders, Prompts &prompts)
+{
+    try {
+        return EditableDataFile(folders, kCatalogueFileName);
+    } catch (const std::runtime_error &error) {
+        prompts.Ask(kIniEditCaption,
+            QStringLiteral("Could not copy ") + ShownPath(FindCatalogue(folders))
+                + QStringLiteral(" to ") + ShownPath(folders.user) + QLatin1Char('.'),
+            PromptIcon::Exclamation, PromptButtons::Ok, QString::fromLocal8Bit(error.what()));
+        return {};
+    }
+}
+
 // The catalogue goes to the editor only when it is there; the editor runs on its own and nothing
 // reloads the catalogue, so edits take effect at the next start.
-void EditCatalogue(const std::string &programDir, Prompts &prompts, const EditorLauncher &launch)
+void EditCatalogue(const DataFolders &folders, Prompts &prompts, const EditorLauncher &launch)
 {
-    const std::string path = CataloguePath(programDir);
-    if (!FileExists(path))
+    const std::string path = CatalogueToEdit(folders, prompts);
+    if (path.empty())
         return;
-    const QString filePath = QFile::decodeName(QByteArray::fromStdString(path));
-    if (launch(filePath))
+    if (launch(DecodedPath(path)))
         return;
     prompts.Ask(kIniEditCaption,
-        QStringLiteral("No text editor could be started for ") + QDir::toNativeSeparators(filePath)
-            + QLatin1Char('.'),
+        QStringLiteral("No text editor could be started for ") + ShownPath(path) + QLatin1Char('.'),
         PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
@@ -53,7 +74,7 @@ bool StartTextEditor(const QString &path)
 bool Settings::AutoSelectEnabled() const { return m_autoSelectItem->isChecked(); }
 
 Settings AddOptionsMenu(
-    QMenuBar &menuBar, const std::string &programDir, Prompts &prompts, EditorLauncher launch)
+    QMenuBar &menuBar, const DataFolders &folders, Prompts &prompts, EditorLauncher launch)
 {
     QMenu *menu = menuBar.addMenu(QStringLiteral("Options"));
     menu->setObjectName(QStringLiteral("mnuops"));
@@ -67,8 +88,8 @@ Settings AddOptionsMenu(
     QAction *iniEdit = menu->addAction(kIniEditCaption);
     iniEdit->setObjectName(QStringLiteral("mnuiniedit"));
     QObject::connect(
-        iniEdit, &QAction::triggered, menu, [programDir, &prompts, launch = std::move(launch)] {
-            EditCatalogue(programDir, prompts, launch);
+        iniEdit, &QAction::triggered, menu, [folders, &prompts, launch = std::move(launch)] {
+            EditCatalogue(folders, prompts, launch);
         });
     return Settings(*autoSelect);
 }

@@ -3,13 +3,13 @@
 #include <QString>
 
 #include <functional>
-#include <string>
 
 class QAction;
 class QMenuBar;
 
 namespace quorvane {
 
+struct DataFolders;
 class Prompts;
 
 // Starts a program on a file without waiting for it; false when it could not be started.
@@ -37,10 +37,11 @@ private:
 
 // Adds the Options menu (mnuops, the menu and its title item) to the menu bar: "Auto-select"
 // (mnuautoselect), checked, toggling its check mark when chosen, and "Edit types.ini with Notepad"
-// (mnuiniedit), which opens programDir's types.ini through launch, does nothing when the file is
-// missing, and tells the user through prompts when no editor could be started. prompts must outlive
+// (mnuiniedit), which opens the catalogue of the data folders through launch (the installed one
+// copied to the user's folder first: EditableDataFile), does nothing when there is none, and tells
+// the user through prompts when the copy failed or no editor could be started. prompts must outlive
 // the menu.
-Settings AddOptionsMenu(QMenuBar &menuBar, const std::string &programDir, Prompts &prompts,
+Settings AddOptionsMenu(QMenuBar &menuBar, const DataFolders &folders, Prompts &prompts,
     EditorLauncher launch = StartTextEditor);
 
 } // namespace quorvane

@@ -4,7 +4,7 @@ class QIcon;
 
 namespace quorvane {
 
-// The program's 32x32 icon: a page of text lines on the window grey.
+// The program's icon in every size rendered from packaging/quorvane.svg, as the desktop shows it.
 QIcon ProgramIcon();
 
 } // namespace quorvane

@@ -301,20 +301,42 @@ TEST(LoadCatalogue, ReadsTypesIniOfTheGivenProgramDirectory)
     TempDir dir;
     dir.write("types.ini", IniText({ "[t]", "name=From disk", "version=4" }));
     Catalogue catalogue;
-    ASSERT_EQ(LoadCatalogue(dir.path(), catalogue), CatalogueStatus::Read);
+    ASSERT_EQ(LoadCatalogue(DataFolders { { dir.path() } }, catalogue), CatalogueStatus::Read);
     ASSERT_EQ(catalogue.FileTypeCount(), 1);
     EXPECT_EQ(Entry(catalogue, 1).name, "From disk");
     EXPECT_EQ(catalogue.CatalogueVersion, "4");
-    EXPECT_EQ(CataloguePath(dir.path()), dir.file("types.ini"));
+    EXPECT_EQ(FindCatalogue(DataFolders { { dir.path() } }), dir.file("types.ini"));
+}
+
+// The first folder that holds a types.ini decides, even when that one cannot be read: a broken
+// catalogue is reported, never silently passed over for another.
+TEST(LoadCatalogue, TheFirstDataFolderWithATypesIniWins)
+{
+    TempDir program, user, installed;
+    const DataFolders folders { { program.path(), user.path(), installed.path() }, user.path() };
+    installed.write("types.ini", IniText({ "[t]", "name=Installed" }));
+    Catalogue catalogue;
+    ASSERT_EQ(LoadCatalogue(folders, catalogue), CatalogueStatus::Read);
+    EXPECT_EQ(Entry(catalogue, 1).name, "Installed");
+
+    user.write("types.ini", IniText({ "[t]", "name=User" }));
+    ASSERT_EQ(LoadCatalogue(folders, catalogue), CatalogueStatus::Read);
+    EXPECT_EQ(Entry(catalogue, 1).name, "User");
+    EXPECT_EQ(FindCatalogue(folders), user.file("types.ini"));
+
+    program.write("types.ini", "");
+    EXPECT_EQ(LoadCatalogue(folders, catalogue), CatalogueStatus::Failed);
+    EXPECT_EQ(Entry(catalogue, 1).name, "User");
+    EXPECT_EQ(FindCatalogue(DataFolders {}), "");
 }
 
 TEST(LoadCatalogue, ReportsAMissingOrUnopenableFileAsMissing)
 {
     TempDir dir;
     Catalogue catalogue;
-    EXPECT_EQ(LoadCatalogue(dir.path(), catalogue), CatalogueStatus::Missing);
+    EXPECT_EQ(LoadCatalogue(DataFolders { { dir.path() } }, catalogue), CatalogueStatus::Missing);
     std::filesystem::create_directory(dir.file("types.ini"));
-    EXPECT_EQ(LoadCatalogue(dir.path(), catalogue), CatalogueStatus::Missing);
+    EXPECT_EQ(LoadCatalogue(DataFolders { { dir.path() } }, catalogue), CatalogueStatus::Missing);
 }
 
 TEST(LoadCatalogue, ReportsAnEmptyOrUnreadableFileAsFailed)
@@ -322,7 +344,7 @@ TEST(LoadCatalogue, ReportsAnEmptyOrUnreadableFileAsFailed)
     TempDir dir;
     Catalogue catalogue;
     dir.write("types.ini", "");
-    EXPECT_EQ(LoadCatalogue(dir.path(), catalogue), CatalogueStatus::Failed);
+    EXPECT_EQ(LoadCatalogue(DataFolders { { dir.path() } }, catalogue), CatalogueStatus::Failed);
     // Opens for reading, but reading its first bytes fails with an I/O error.
     EXPECT_EQ(LoadCatalogueFile("/proc/self/mem", catalogue), CatalogueStatus::Failed);
 }

@@ -4,6 +4,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/markup_symbols_dialog.h"
 #include "dialogs/readme_dialog.h"
+#include "files/data_folders.h"
 
 #include "build_info.h"
 #include "support/temp_dir.h"
@@ -176,7 +177,7 @@ private slots:
         const TempDir programDir;
         const std::string text = NumberedText(static_cast<size_t>(fileLength));
         programDir.write("readme.txt", text);
-        QCOMPARE(ReadmeText(programDir.path()),
+        QCOMPARE(ReadmeText(DataFolders { { programDir.path() } }),
             QString::fromLatin1(text.substr(0, static_cast<size_t>(shown))));
     }
 
@@ -184,7 +185,7 @@ private slots:
     {
         const TempDir programDir;
         programDir.write("readme.txt", "\x93quoted\x94 \x80 caf\xe9");
-        QCOMPARE(ReadmeText(programDir.path()),
+        QCOMPARE(ReadmeText(DataFolders { { programDir.path() } }),
             QChar(0x201C) + QStringLiteral("quoted") + QChar(0x201D) + QStringLiteral(" ")
                 + QChar(0x20AC) + QStringLiteral(" caf") + QChar(0xE9));
     }
@@ -202,10 +203,26 @@ private slots:
         const TempDir programDir;
         if (asFolder)
             std::filesystem::create_directory(programDir.file("readme.txt"));
-        ReadmeDialog readme(programDir.path());
+        ReadmeDialog readme(DataFolders { { programDir.path() } });
         QCOMPARE(ReadmeBox(readme)->toPlainText(),
             QStringLiteral("Couldn't find ") + QString::fromStdString(programDir.path())
                 + QStringLiteral("/readme.txt."));
+    }
+
+    // An installed editor has no readme beside it: the first data folder that holds one serves,
+    // and when none does, the message still names the one beside the program.
+    void theReadmeOfTheFirstDataFolderThatHoldsOneIsShown()
+    {
+        const TempDir program, user, installed;
+        const DataFolders folders { { program.path(), user.path(), installed.path() },
+            user.path() };
+        QCOMPARE(ReadmeText(folders),
+            QStringLiteral("Couldn't find ") + QString::fromStdString(program.path())
+                + QStringLiteral("/readme.txt."));
+        installed.write("readme.txt", "Installed");
+        QCOMPARE(ReadmeText(folders), QStringLiteral("Installed"));
+        program.write("readme.txt", "Beside");
+        QCOMPARE(ReadmeText(folders), QStringLiteral("Beside"));
     }
 
     // Line ends stay in the text and show as line breaks.
@@ -213,7 +230,7 @@ private slots:
     {
         const TempDir programDir;
         programDir.write("readme.txt", "Quorvane\r\n========\r\n\r\nContents\r\n");
-        ReadmeDialog readme(programDir.path());
+        ReadmeDialog readme(DataFolders { { programDir.path() } });
         QCOMPARE(
             ReadmeBox(readme)->toPlainText(), QStringLiteral("Quorvane\n========\n\nContents\n"));
         QCOMPARE(ReadmeBox(readme)->blockCount(), 5);
@@ -224,11 +241,11 @@ private slots:
         const TempDir programDir;
         programDir.write("readme.txt", "first text");
         {
-            ReadmeDialog readme(programDir.path());
+            ReadmeDialog readme(DataFolders { { programDir.path() } });
             QCOMPARE(ReadmeBox(readme)->toPlainText(), QStringLiteral("first text"));
         }
         programDir.write("readme.txt", "second text");
-        ReadmeDialog readme(programDir.path());
+        ReadmeDialog readme(DataFolders { { programDir.path() } });
         QCOMPARE(ReadmeBox(readme)->toPlainText(), QStringLiteral("second text"));
     }
 
@@ -237,7 +254,7 @@ private slots:
     {
         const TempDir programDir;
         const std::string path = programDir.write("readme.txt", "Read me.\r\n");
-        ReadmeDialog readme(programDir.path());
+        ReadmeDialog readme(DataFolders { { programDir.path() } });
         ShowActive(readme);
         QPlainTextEdit *box = ReadmeBox(readme);
         box->setFocus();
@@ -272,7 +289,7 @@ private slots:
     {
         QFETCH(bool, fromTheBox);
         QFETCH(int, key);
-        ReadmeDialog readme("/nonexistent-quorvane-dir");
+        ReadmeDialog readme(DataFolders { { "/nonexistent-quorvane-dir" } });
         ShowActive(readme);
         if (fromTheBox)
             ReadmeBox(readme)->setFocus();
@@ -283,7 +300,7 @@ private slots:
 
     void readmeDoneCloses()
     {
-        ReadmeDialog readme("/nonexistent-quorvane-dir");
+        ReadmeDialog readme(DataFolders { { "/nonexistent-quorvane-dir" } });
         ShowActive(readme);
         QTest::mouseClick(Button(readme), Qt::LeftButton);
         QVERIFY(!readme.isVisible());
@@ -292,7 +309,7 @@ private slots:
     // Resizing the window leaves its controls where the design put them.
     void readmeControlsStayWhenResized()
     {
-        ReadmeDialog readme("/nonexistent-quorvane-dir");
+        ReadmeDialog readme(DataFolders { { "/nonexistent-quorvane-dir" } });
         const QRect box = ReadmeBox(readme)->geometry();
         const QRect done = Button(readme)->geometry();
         readme.resize(readme.size() + QSize(120, 80));

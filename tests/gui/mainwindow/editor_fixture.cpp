@@ -77,7 +77,7 @@ bool EditorFixture::Start(const std::string &catalogue)
     m_folder.write("types.ini", catalogue);
     // Each test keeps its recovery files to itself.
     qputenv("XDG_DATA_HOME", QFile::encodeName(PathOf(m_dataHome.path())));
-    m_editor = StartEditor(m_folder.path(), m_catalogue, m_prompts);
+    m_editor = StartEditor(DataFolders { { m_folder.path() } }, m_catalogue, m_prompts);
     return m_editor != nullptr;
 }
 

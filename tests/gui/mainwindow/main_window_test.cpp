@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/identify_dialog.h"
+#include "files/data_folders.h"
 #include "support/shown_caption.h"
 
 #include <QAction>
@@ -105,7 +106,7 @@ private slots:
         prompts.ExpectAsk(QStringLiteral("Initialization Error"), text, PromptIcon::Critical,
             PromptButtons::Ok, PromptAnswer::Ok);
         Catalogue catalogue;
-        QVERIFY(!StartEditor(folder.path(), catalogue, prompts));
+        QVERIFY(!StartEditor(DataFolders { { folder.path() } }, catalogue, prompts));
         QVERIFY(prompts.VerifyAllConsumed());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
@@ -118,6 +119,9 @@ private slots:
         QCOMPARE(editor.accessibleName(), QStringLiteral("Quorvane"));
         QVERIFY(!editor.isVisible());
         QVERIFY(!editor.windowIcon().isNull());
+        // The desktop's icon, built in: from the title bar's size to the task switcher's.
+        QVERIFY(editor.windowIcon().availableSizes().contains(QSize(16, 16)));
+        QVERIFY(editor.windowIcon().availableSizes().contains(QSize(256, 256)));
 
         auto *types = editor.Identify().findChild<QListWidget *>(QStringLiteral("List1"));
         QCOMPARE(types->count(), 3);

@@ -1,9 +1,10 @@
 // The Options menu: "Auto-select" as the one store of the setting, and "Edit types.ini with
-// Notepad" handing the catalogue's whole path to the editor, or doing nothing when the file is
-// missing.
+// Notepad" handing the catalogue's whole path to the editor (the installed one copied to the
+// user's folder first), or doing nothing when there is none.
 
 #include "mainwindow/options_menu.h"
 
+#include "files/data_folders.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -38,11 +39,16 @@ QAction *Item(QMenuBar &bar, const char *name)
     return bar.findChild<QAction *>(QString::fromLatin1(name));
 }
 
-// An Options menu for a program folder, with scripted prompts and a recording editor.
+// An Options menu for data folders (a program folder alone, as a portable copy has it), with
+// scripted prompts and a recording editor.
 struct OptionsMenu
 {
+    explicit OptionsMenu(const DataFolders &folders)
+        : settings(AddOptionsMenu(bar, folders, prompts, editor.Launcher()))
+    {
+    }
     explicit OptionsMenu(const std::string &programDir)
-        : settings(AddOptionsMenu(bar, programDir, prompts, editor.Launcher()))
+        : OptionsMenu(DataFolders { { programDir } })
     {
     }
 
@@ -162,6 +168,44 @@ private slots:
         options.ChooseIniEdit();
         QVERIFY(options.prompts.VerifyAllConsumed());
         QCOMPARE(options.editor.opened.size(), 1);
+    }
+
+    // The installed catalogue is read-only and comes after the user's folder: the user edits a copy
+    // there, made once, which the next start reads.
+    void iniEditCopiesTheInstalledCatalogueToTheUsersFolder()
+    {
+        const TempDir program, config, installed;
+        const std::string user = config.file("quorvane");
+        installed.write("types.ini", "[email]\n");
+        OptionsMenu options(DataFolders { { program.path(), user, installed.path() }, user });
+
+        options.ChooseIniEdit();
+        const std::string copy = user + "/types.ini";
+        QCOMPARE(options.editor.opened, QStringList { QString::fromStdString(copy) });
+        QCOMPARE(ReadWholeFile(copy), std::string("[email]\n"));
+        config.write("quorvane/types.ini", "[edited]\n");
+        options.ChooseIniEdit();
+        QCOMPARE(options.editor.opened.size(), 2);
+        QCOMPARE(options.editor.opened.at(1), QString::fromStdString(copy));
+        QCOMPARE(ReadWholeFile(copy), std::string("[edited]\n"));
+        QVERIFY(options.prompts.Calls().isEmpty());
+    }
+
+    void iniEditTellsWhenTheCopyCannotBeMade()
+    {
+        const TempDir program, config, installed;
+        const std::string user = config.write("quorvane", "a file, not a folder") + "/sub";
+        const std::string catalogue = installed.write("types.ini", "[email]\n");
+        OptionsMenu options(DataFolders { { program.path(), user, installed.path() }, user });
+
+        options.prompts.ExpectAsk(QStringLiteral("Edit types.ini with Notepad"),
+            QStringLiteral("Could not copy ") + QString::fromStdString(catalogue)
+                + QStringLiteral(" to ") + QString::fromStdString(user) + QLatin1Char('.'),
+            PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
+        options.ChooseIniEdit();
+        QVERIFY(options.prompts.VerifyAllConsumed());
+        QVERIFY(!options.prompts.LastDetail().isEmpty());
+        QVERIFY(options.editor.opened.isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "catalogue/catalogue.h"
 #include "dialogs/identify_dialog.h"
+#include "files/data_folders.h"
 #include "mainwindow/main_window.h"
 #include "support/edt_builder.h"
 #include "support/modal_answer.h"
@@ -86,7 +87,7 @@ private slots:
         m_folder = std::make_unique<TempDir>();
         m_folder->write("types.ini", kCatalogue);
         m_catalogue = Catalogue {};
-        m_editor = StartEditor(m_folder->path(), m_catalogue, m_prompts);
+        m_editor = StartEditor(DataFolders { { m_folder->path() } }, m_catalogue, m_prompts);
         QVERIFY(m_editor);
         m_editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));

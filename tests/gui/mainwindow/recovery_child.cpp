@@ -136,5 +136,5 @@ int main(int argc, char *argv[])
     ChildPrompts prompts(QFile::decodeName(argv[3]));
     QTimer::singleShot(
         0, mode == QStringLiteral("edit") ? EditAndWaitForTheRecoveryFile : PrintDocument);
-    return RunEditor(application, argv[2], prompts);
+    return RunEditor(application, DataFolders { { argv[2] } }, QString(), prompts);
 }

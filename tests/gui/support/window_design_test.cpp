@@ -8,6 +8,7 @@
 #include "dialogs/identify_dialog.h"
 #include "dialogs/markup_symbols_dialog.h"
 #include "dialogs/readme_dialog.h"
+#include "files/data_folders.h"
 #include "support/twips_rect.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ std::unique_ptr<QDialog> MakeWindow(const QString &name)
         return std::make_unique<AboutDialog>();
     if (name == QStringLiteral("Form7"))
         return std::make_unique<MarkupSymbolsDialog>();
-    return std::make_unique<ReadmeDialog>("/nonexistent-quorvane-dir");
+    return std::make_unique<ReadmeDialog>(DataFolders { { "/nonexistent-quorvane-dir" } });
 }
 
 // A design rectangle in twips, in pixels at 15 twips to the pixel (the designs use multiples of
@@ -321,7 +322,7 @@ private slots:
         QCOMPARE(list->palette().color(QPalette::Base), kBoxGrey);
         QCOMPARE(list->accessibleName(), QStringLiteral("Identify EDT file"));
 
-        ReadmeDialog readme("/nonexistent-quorvane-dir");
+        ReadmeDialog readme(DataFolders { { "/nonexistent-quorvane-dir" } });
         auto *text = Control<QPlainTextEdit>(readme, "Text1");
         QVERIFY(text);
         QCOMPARE(text->geometry(), Pixels(120, 120, 6135, 3975));

@@ -1,0 +1,67 @@
+#include "files/data_folders.h"
+
+#include "build_info.h"
+#include "files/file_access.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace quorvane {
+
+namespace {
+
+std::string Joined(const std::string &folder, const std::string &name)
+{
+    return (std::filesystem::path(folder) / name).lexically_normal().string();
+}
+
+// The position in the search order of the first folder that holds name; searched.size() when none
+// does.
+size_t FoundIndex(const DataFolders &folders, const std::string &name)
+{
+    const std::vector<std::string> paths = DataFilePaths(folders, name);
+    return static_cast<size_t>(
+        std::find_if(paths.begin(), paths.end(), FileExists) - paths.begin());
+}
+
+} // namespace
+
+DataFolders StandardDataFolders(const std::string &programDir, const std::string &userFolder)
+{
+    DataFolders folders;
+    folders.searched.push_back(programDir);
+    if (!userFolder.empty())
+        folders.searched.push_back(userFolder);
+    folders.searched.push_back(Joined(programDir, QUORVANE_DATA_FROM_PROGRAMS));
+    folders.user = userFolder;
+    return folders;
+}
+
+std::vector<std::string> DataFilePaths(const DataFolders &folders, const std::string &name)
+{
+    std::vector<std::string> paths;
+    for (const std::string &folder : folders.searched)
+        paths.push_back(Joined(folder, name));
+    return paths;
+}
+
+std::string FindDataFile(const DataFolders &folders, const std::string &name)
+{
+    const size_t found = FoundIndex(folders, name);
+    return found < folders.searched.size() ? Joined(folders.searched[found], name) : std::string();
+}
+
+std::string EditableDataFile(const DataFolders &folders, const std::string &name)
+{
+    const size_t found = FoundIndex(folders, name);
+    const auto user = std::find(folders.searched.begin(), folders.searched.end(), folders.user);
+    if (found == folders.searched.size() || folders.user.empty()
+        || found <= static_cast<size_t>(user - folders.searched.begin()))
+        return FindDataFile(folders, name);
+    const std::string copy = Joined(folders.user, name);
+    std::filesystem::create_directories(folders.user);
+    ReplaceFile(copy, ReadFileBytes(Joined(folders.searched[found], name)), std::nullopt);
+    return copy;
+}
+
+} // namespace quorvane

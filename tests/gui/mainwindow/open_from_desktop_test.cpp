@@ -1,0 +1,243 @@
+// Files that come from the desktop: `quorvane FILE` and a file dropped on the main window open as
+// File > Open opens the file picked in its dialog, with the same questions and messages.
+
+#include "editor_fixture.h"
+
+#include "app/startup.h"
+#include "files/data_folders.h"
+#include "mainwindow/commands.h"
+#include "support/edt_builder.h"
+#include "support/scripted_prompts.h"
+#include "support/shown_caption.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
+
+using namespace quorvane;
+
+namespace {
+
+const std::vector<Item> kItems { { "Alpha", "First item" }, { "Beta", "Second item" } };
+
+// A file as file managers drag it: its address, and often its path as text too.
+QMimeData *FileDrag(const std::string &path)
+{
+    auto *data = new QMimeData;
+    data->setUrls({ QUrl::fromLocalFile(PathOf(path)) });
+    data->setText(PathOf(path));
+    return data;
+}
+
+// Drags data over target and drops it there, as the window system delivers a drop, then lets the
+// window act on it; true when the drop was taken.
+bool DragAndDrop(QWidget &target, QMimeData &data)
+{
+    const QPoint point(5, 5);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
+
+// Changes the current directory for one test.
+class CurrentDirectory
+{
+public:
+    explicit CurrentDirectory(const std::string &path)
+        : m_previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(path);
+    }
+    ~CurrentDirectory() { std::filesystem::current_path(m_previous); }
+    CurrentDirectory(const CurrentDirectory &) = delete;
+    CurrentDirectory &operator=(const CurrentDirectory &) = delete;
+
+private:
+    std::filesystem::path m_previous;
+};
+
+} // namespace
+
+class OpenFromDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<EditorFixture>();
+        QVERIFY(m_fixture->Start());
+        QVERIFY(m_fixture->Show());
+        m_items = m_fixture->Folder().write("items.edt", ItemsFile(kItems));
+    }
+
+    void cleanup()
+    {
+        m_fixture->Prompts().VerifyAllConsumed();
+        m_fixture.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    // A name given from the current directory opens under its full path, as the dialog gives it.
+    void aFileOnTheCommandLineOpensUnderItsFullPath()
+    {
+        const CurrentDirectory here(m_fixture->Folder().path());
+        OpenDocumentFile(m_fixture->CurrentSession(), QStringLiteral("items.edt"));
+        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("First item"));
+        const QString path
+            = QDir(PathOf(m_fixture->Folder().path())).filePath(QStringLiteral("items.edt"));
+        QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + path);
+        QCOMPARE(m_fixture->CurrentSession().currentFileName, path);
+        QVERIFY(m_fixture->Prompts().Calls().isEmpty());
+    }
+
+    void aNameThatSelectsNoTypeIsAskedAboutInTheIdentifyDialog()
+    {
+        EdtBuilder quotes(false);
+        for (const char *quote : { "One", "Two", "Three", "Four" })
+            quotes.Field(quote, 10);
+        const std::string path = m_fixture->Folder().write("notes.edt", quotes.bytes());
+        m_fixture->ExpectIdentifyHighlighted(-1, 2);
+        OpenDocumentFile(m_fixture->CurrentSession(), PathOf(path));
+        // Four records and the empty row.
+        QCOMPARE(m_fixture->List()->count(), 5);
+        QCOMPARE(m_fixture->MultiLineBox(1)->toPlainText(), QStringLiteral("One"));
+    }
+
+    void aMissingFileGetsTheMessageOfAFailedOpen()
+    {
+        const QString missing = PathOf(m_fixture->Folder().file("ITEMS.EDT"));
+        m_fixture->Prompts().ExpectAsk(QStringLiteral("Open EDT"),
+            QStringLiteral("Could not open ") + missing
+                + QStringLiteral(": No such file or directory."),
+            PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
+        OpenDocumentFile(m_fixture->CurrentSession(), missing);
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QCOMPARE(m_fixture->List()->count(), 0);
+        QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane"));
+    }
+
+    // The file opens once the drop is over, wherever on the window it lands; a text box's own
+    // drops of text stay the box's.
+    void aDroppedFileOpens_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("the window") << QString();
+        QTest::newRow("a one-line box") << QStringLiteral("Text2_1");
+        QTest::newRow("a multi-line box") << QStringLiteral("Text1_2");
+    }
+
+    void aDroppedFileOpens()
+    {
+        QFETCH(QString, target);
+        m_fixture->OpenDocument(m_items);
+        const std::string other
+            = m_fixture->Folder().write("ITEMS2.EDT", ItemsFile({ { "Z", "z" } }));
+        QWidget *widget = &m_fixture->Editor();
+        if (target == QStringLiteral("Text2_1"))
+            widget = m_fixture->SingleLineBox(1);
+        else if (!target.isEmpty())
+            widget = m_fixture->MultiLineBox(2)->viewport();
+        // ITEMS2.EDT matches no type's pattern: the Identify dialog asks, as Open would.
+        m_fixture->ExpectIdentify(1);
+        std::unique_ptr<QMimeData> file(FileDrag(other));
+        QVERIFY(DragAndDrop(*widget, *file));
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(other));
+        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Z"));
+
+        QMimeData text;
+        text.setText(QStringLiteral("words"));
+        QCOMPARE(DragAndDrop(*widget, text), !target.isEmpty());
+    }
+
+    void aDropOnUnsavedEditsAsksTheSaveQuestionFirst()
+    {
+        m_fixture->OpenDocument(m_items);
+        m_fixture->SingleLineBox(1)->setText(QStringLiteral("Edited"));
+        QVERIFY(m_fixture->CurrentSession().Changed());
+        const std::string other = m_fixture->Folder().write("items_copy.edt", ItemsFile(kItems));
+        std::unique_ptr<QMimeData> file(FileDrag(other));
+
+        m_fixture->ExpectIdentify(1);
+        m_fixture->ExpectSaveQuestion(PromptAnswer::Cancel);
+        QVERIFY(DragAndDrop(m_fixture->Editor(), *file));
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
+        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Edited"));
+
+        m_fixture->ExpectIdentify(1);
+        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
+        QVERIFY(DragAndDrop(m_fixture->Editor(), *file));
+        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(other));
+        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        QVERIFY(!m_fixture->CurrentSession().Changed());
+    }
+
+    void twoFilesOrAnotherPlacesDropIsNotTaken()
+    {
+        QMimeData two;
+        two.setUrls({ QUrl::fromLocalFile(PathOf(m_items)), QUrl::fromLocalFile(PathOf(m_items)) });
+        QVERIFY(!DragAndDrop(m_fixture->Editor(), two));
+        QMimeData web;
+        web.setUrls({ QUrl(QStringLiteral("https://example.org/items.edt")) });
+        QVERIFY(!DragAndDrop(m_fixture->Editor(), web));
+        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+    }
+
+    // The program's own run: the window is shown and the file opens in it.
+    void runEditorOpensTheFileOnceTheWindowIsUp()
+    {
+        TempDir folder;
+        folder.write("types.ini", kEditorCatalogue);
+        const QString items = PathOf(folder.write("items.edt", ItemsFile(kItems)));
+        ScriptedPrompts prompts;
+        QString caption;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *editor = qobject_cast<MainWindow *>(window);
+                if (!editor || editor == &m_fixture->Editor() || !editor->isVisible()
+                    || ShownCaption(*editor) == QStringLiteral("Quorvane"))
+                    continue;
+                caption = ShownCaption(*editor);
+                // The test's own window is open too, so closing this one does not end the run.
+                editor->close();
+                QCoreApplication::exit(0);
+            }
+        });
+        watch.start(0);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+        giveUp.start(20000);
+
+        QCOMPARE(RunEditor(*qApp, DataFolders { { folder.path() } }, items, prompts), 0);
+        QCOMPARE(caption, QStringLiteral("Quorvane - ") + items);
+        QVERIFY(prompts.Calls().isEmpty());
+    }
+
+private:
+    std::unique_ptr<EditorFixture> m_fixture;
+    std::string m_items;
+};
+
+QTEST_MAIN(OpenFromDesktopTest)
+#include "open_from_desktop_test.moc"
