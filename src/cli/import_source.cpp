@@ -78,9 +78,9 @@ private:
 
     void Add(long long record, int field, const std::string &what)
     {
-        const std::string where = field == 0 ? "record " + std::to_string(record)
-                                             : FieldName(std::to_string(record), field);
-        m_problems.push_back({ record, field, where + ": " + what });
+        const std::string where = field == 0 ? "record " + std::to_string(record) + " "
+                                             : FieldName(std::to_string(record), field) + ": ";
+        m_problems.push_back({ record, field, where + what });
     }
 
     // The field of each column: by caption when the source names its columns, else in order.

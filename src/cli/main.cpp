@@ -331,7 +331,7 @@ int CheckOutputWritten(int status, int writeError)
 {
     if (writeError == 0)
         return status;
-    std::cerr << "standard output: " << std::strerror(writeError) << '\n';
+    std::cerr << "cannot write to standard output: " << std::strerror(writeError) << '\n';
     return kStatusTrouble;
 }
 

@@ -31,9 +31,7 @@ std::vector<UnfaithfulCharacter> UnfaithfulCharacters(std::string_view text, Fie
     std::vector<UnfaithfulCharacter> found;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto character = static_cast<unsigned char>(text[i]);
-        if (const unsigned char tag = TagCodeAt(text, i); tag != 0) {
-            if (text[i + 1] == 'b')
-                found.push_back({ i, character, TagOfCode(tag) });
+        if (TagCodeAt(text, i) != 0) {
             i += 3;
             continue;
         }

@@ -49,17 +49,15 @@ TEST(FaithfulText, ReportsExactlyTheCharactersTheRoundTripChanges)
     }
 }
 
-TEST(FaithfulText, TagsReadBackInCapitalsAndOnlyThose)
+TEST(FaithfulText, TagsInEitherCaseStandForTheirCodes)
 {
     const FieldEncoding shifted;
     const std::string text = "<B2>x<b3>\xB1<B5>";
     EXPECT_EQ(RoundTrip(text, shifted), "<B2>x<B3><B2><B5>");
     const auto found = UnfaithfulCharacters(text, shifted);
-    ASSERT_EQ(found.size(), 2U);
-    EXPECT_EQ(found[0].position, 5U);
-    EXPECT_EQ(found[0].readsBack, "<B3>");
-    EXPECT_EQ(found[1].position, 9U);
-    EXPECT_EQ(found[1].readsBack, "<B2>");
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].position, 9U);
+    EXPECT_EQ(found[0].readsBack, "<B2>");
 }
 
 } // namespace
