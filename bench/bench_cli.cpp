@@ -94,4 +94,24 @@ void BM_ImportLargestFromJson(benchmark::State &state)
 }
 BENCHMARK(BM_ImportLargestFromJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The translators' formats, out and back in.
+void BM_ExportImportLargestAsTranslation(benchmark::State &state, const std::string &format)
+{
+    Workspace &w = Shared();
+    const std::string file = w.dir.file("largest." + format);
+    for (auto _ : state) {
+        RunOrFail(state,
+            { "--catalogue", w.catalogue, "export", w.edt, "--type", "1", "--format", format, "-o",
+                file });
+        RunOrFail(
+            state, { "--catalogue", w.catalogue, "import", file, "--type", "1", "-o", w.back });
+    }
+}
+BENCHMARK_CAPTURE(BM_ExportImportLargestAsTranslation, po, std::string("po"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportImportLargestAsTranslation, xliff, std::string("xliff"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace

@@ -173,8 +173,8 @@ int RunCheck(
         options.inputs,
         [&](const std::string &input) {
             const int index = ChooseFileType(catalogue, options.type, input);
-            const std::vector<std::string> findings = CheckFindings(ReadInput(input),
-                catalogue.FileTypes[static_cast<size_t>(index)], options.strict);
+            const std::vector<std::string> findings = CheckFindings(
+                ReadInput(input), catalogue.FileTypes[static_cast<size_t>(index)], options.strict);
             for (const std::string &finding : findings)
                 out << Escaped(input + ": " + finding) << '\n';
             clean = clean && findings.empty();

@@ -4,8 +4,8 @@
 #include "cli/tool_catalogue.h"
 #include "cli/tool_failure.h"
 #include "cli/tool_files.h"
-#include "document/document.h"
 #include "document/code_page.h"
+#include "document/document.h"
 
 #include <nlohmann/json.hpp>
 

@@ -174,8 +174,8 @@ ImportSource ParseCsvSource(std::string_view text)
         } else if (const std::optional<std::string> bytes = TailBytes(row)) {
             source.tail = *bytes;
         } else {
-            source.problems.push_back({ LLONG_MAX,
-                where + "a tail row holds \"tail\" and hexadecimal digit pairs" });
+            source.problems.push_back(
+                { LLONG_MAX, where + "a tail row holds \"tail\" and hexadecimal digit pairs" });
             source.tail = "";
         }
     }

@@ -33,7 +33,7 @@ Json RecordJson(const Document &document, int record)
 
 [[noreturn]] void ThrowShape(const std::string &what)
 {
-    throw SourceProblems({"the JSON source is not an export of quorvane-edt: " + what });
+    throw SourceProblems({ "the JSON source is not an export of quorvane-edt: " + what });
 }
 
 const Json &Member(const Json &object, const char *name, const std::string &where)
@@ -47,8 +47,8 @@ const Json &Member(const Json &object, const char *name, const std::string &wher
 long long RecordNumber(const Json &number, const std::string &where)
 {
     // Too large for 64 bits, a number is read as a float: still a whole number, and outside.
-    const bool whole = number.is_number_integer()
-        || (number.is_number_float() && number.get<double>() >= 1e18);
+    const bool whole
+        = number.is_number_integer() || (number.is_number_float() && number.get<double>() >= 1e18);
     if (!whole)
         ThrowShape(where + ": \"number\" is not a whole number");
     if (number.is_number_float())

@@ -33,8 +33,9 @@ public:
     {
         static std::atomic<unsigned> counter { 0 };
         std::error_code error;
-        m_path = (fs::temp_directory_path(error) / ("quorvane-edt-" + std::to_string(std::rand())
-                      + "-" + std::to_string(counter++) + ".po"))
+        m_path = (fs::temp_directory_path(error)
+            / ("quorvane-edt-" + std::to_string(std::rand()) + "-" + std::to_string(counter++)
+                + ".po"))
                      .string();
     }
     ~ScratchFile()
@@ -153,7 +154,8 @@ void ReadHeader(const char *header, ImportSource &source)
         source.tail = FromHex(*tail);
         if (!source.tail)
             source.problems.push_back({ LLONG_MAX,
-                std::string("the header field ") + kTailField + " is not hexadecimal digit pairs" });
+                std::string("the header field ") + kTailField
+                    + " is not hexadecimal digit pairs" });
     }
 }
 
@@ -180,7 +182,7 @@ std::string DocumentPo(const Document &target, const Document &source, int typeI
     return WithLengthFlags(ReadFileBytes(scratch.Path()), units);
 }
 
-ImportSource ParsePoSource(    const std::string &text, const FileType &type, bool keepBase)
+ImportSource ParsePoSource(const std::string &text, const FileType &type, bool keepBase)
 {
     const ScratchFile scratch;
     ReplaceFile(scratch.Path(), text, std::nullopt);

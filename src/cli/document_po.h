@@ -15,7 +15,8 @@ struct FileType;
 // extracted comment. The header records the type and the bytes beyond the layout.
 std::string DocumentPo(const Document &target, const Document &source, int typeIndex);
 
-// The texts of a PO file of a document of the type, read by libgettextpo from text. An empty msgstr keeps the base text when keepBase, and is the msgid otherwise.
+// The texts of a PO file of a document of the type, read by libgettextpo from text. An empty msgstr
+// keeps the base text when keepBase, and is the msgid otherwise.
 ImportSource ParsePoSource(const std::string &text, const FileType &type, bool keepBase);
 
 } // namespace quorvane

@@ -57,7 +57,8 @@ void AppendSegment(pugi::xml_node node, std::string_view text)
 void AppendUnit(pugi::xml_node body, const TranslationUnit &unit)
 {
     pugi::xml_node node = body.append_child("trans-unit");
-    node.append_attribute("id") = (std::to_string(unit.record) + "." + std::to_string(unit.field)).c_str();
+    node.append_attribute("id")
+        = (std::to_string(unit.record) + "." + std::to_string(unit.field)).c_str();
     node.append_attribute("resname") = unit.context.c_str();
     node.append_attribute("maxwidth") = static_cast<unsigned>(unit.maxLength);
     node.append_attribute("size-unit") = "char";
@@ -105,8 +106,8 @@ std::string DocumentXliff(
     file.append_attribute("datatype") = "plaintext";
     file.append_attribute("source-language") = "en";
     pugi::xml_node header = file.append_child("header");
-    AppendNote(header, "type",
-        std::to_string(typeIndex) + " " + BytesToUtf8(target.CurrentType.name));
+    AppendNote(
+        header, "type", std::to_string(typeIndex) + " " + BytesToUtf8(target.CurrentType.name));
     if (!target.Tail.empty())
         AppendNote(header, "tail", ToHex(target.Tail));
     pugi::xml_node body = file.append_child("body");
@@ -117,8 +118,7 @@ std::string DocumentXliff(
     return out.str();
 }
 
-ImportSource ParseXliffSource(
-    const std::string &text, const FileType &type, bool keepBase)
+ImportSource ParseXliffSource(const std::string &text, const FileType &type, bool keepBase)
 {
     pugi::xml_document xml;
     const pugi::xml_parse_result parsed

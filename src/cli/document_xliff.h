@@ -17,8 +17,8 @@ struct FileType;
 std::string DocumentXliff(
     const Document &target, const Document &source, int typeIndex, const std::string &original);
 
-// The texts of an XLIFF 1.2 file of a document of the type, read by pugixml. An empty or missing target keeps the base text when keepBase, and is the source text
-// otherwise.
+// The texts of an XLIFF 1.2 file of a document of the type, read by pugixml. An empty or missing
+// target keeps the base text when keepBase, and is the source text otherwise.
 ImportSource ParseXliffSource(const std::string &text, const FileType &type, bool keepBase);
 
 } // namespace quorvane

@@ -117,8 +117,9 @@ private:
             return DocumentListing(document, index);
         case ExportFormat::Po:
         case ExportFormat::Xliff:
-            return ExportTranslation(m_options.format == ExportFormat::Po ? TranslationFormat::Po
-                                                                          : TranslationFormat::Xliff,
+            return ExportTranslation(m_options.format == ExportFormat::Po
+                    ? TranslationFormat::Po
+                    : TranslationFormat::Xliff,
                 document, SourceDocument(m_options, input, document, type), index,
                 fs::path(input).filename().string());
         case ExportFormat::Json:
@@ -136,7 +137,8 @@ private:
         const std::string name = fs::path(input == "-" ? "stdin" : input).filename().string()
             + Extension(m_options.format);
         if (!m_names.insert(name).second)
-            throw ToolFailure("an earlier input has the same name; its export " + name + " is kept");
+            throw ToolFailure(
+                "an earlier input has the same name; its export " + name + " is kept");
         return (fs::path(m_options.output) / name).string();
     }
 

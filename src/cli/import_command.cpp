@@ -50,8 +50,8 @@ int RecordedEntry(const Catalogue &catalogue, const SourceType &recorded)
 
 // The type to import as: --type, which must agree with the one a JSON source records unless
 // forced, or else the recorded one.
-int ImportType(
-    const Catalogue &catalogue, const ImportOptions &options, const std::optional<SourceType> &recorded)
+int ImportType(const Catalogue &catalogue, const ImportOptions &options,
+    const std::optional<SourceType> &recorded)
 {
     const int entry = recorded ? RecordedEntry(catalogue, *recorded) : 0;
     if (options.type.empty()) {
@@ -59,19 +59,19 @@ int ImportType(
             return entry;
         throw ToolFailure(options.source
             + (recorded ? ": the type it records (" + std::to_string(recorded->index) + ", "
-                    + recorded->name + ") is not in the catalogue; give one with --type"
+                        + recorded->name + ") is not in the catalogue; give one with --type"
                         : ": give the file type with --type (see quorvane-edt types)"));
     }
     const int given = TypeFromOption(catalogue, options.type);
     if (recorded && given != entry && !options.forceType)
-        throw ToolFailure(options.source + ": it is an export of type " + std::to_string(recorded->index)
-            + " (" + recorded->name + "), not of type " + std::to_string(given)
-            + "; give --force-type to import it as that");
+        throw ToolFailure(options.source + ": it is an export of type "
+            + std::to_string(recorded->index) + " (" + recorded->name + "), not of type "
+            + std::to_string(given) + "; give --force-type to import it as that");
     return given;
 }
 
-ImportSource ParseSource(SourceFormat format, const std::string &text, const FileType *type,
-    bool keepBase)
+ImportSource ParseSource(
+    SourceFormat format, const std::string &text, const FileType *type, bool keepBase)
 {
     switch (format) {
     case SourceFormat::Csv:

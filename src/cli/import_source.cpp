@@ -96,7 +96,8 @@ private:
         for (const std::string &caption : m_source.captions) {
             const int field = FieldOfCaption(caption);
             if (field == 0)
-                m_problems.push_back({ 0, 0, "the column \"" + caption + "\" is no field of the type" });
+                m_problems.push_back(
+                    { 0, 0, "the column \"" + caption + "\" is no field of the type" });
             else if (given[static_cast<size_t>(field)])
                 m_problems.push_back({ 0, 0, "the column \"" + caption + "\" is given twice" });
             else
@@ -174,7 +175,8 @@ private:
         for (const UnmappableCharacter &c : converted.unmappable)
             Add(record, field,
                 "character " + std::to_string(c.position + 1) + ": "
-                    + (c.codePoint == 0xFFFD && utf8.find(kReplacementCharacter) == std::string::npos
+                    + (c.codePoint == 0xFFFD
+                                && utf8.find(kReplacementCharacter) == std::string::npos
                             ? std::string("the text is not valid UTF-8")
                             : "the character " + CodePointName(c.codePoint)
                                 + " cannot be stored in the game's code page (Windows-1252)"));
@@ -189,8 +191,8 @@ private:
         }
         const FieldEncoding encoding = FieldEncodingOf(m_document.CurrentType, field);
         for (const UnfaithfulCharacter &c : UnfaithfulCharacters(bytes, encoding)) {
-            const std::string what = "character " + std::to_string(c.position + 1) + ": "
-                + CharacterName(c.character);
+            const std::string what
+                = "character " + std::to_string(c.position + 1) + ": " + CharacterName(c.character);
             // A character 0 would cut the text: never written, whatever the rules.
             if (m_rules.lossy && c.character != 0 && m_changes)
                 m_changes->push_back(FieldName(std::to_string(record), field) + ", " + what
@@ -205,8 +207,8 @@ private:
 
     std::vector<std::string> Lines()
     {
-        std::stable_sort(m_problems.begin(), m_problems.end(),
-            [](const Problem &a, const Problem &b) {
+        std::stable_sort(
+            m_problems.begin(), m_problems.end(), [](const Problem &a, const Problem &b) {
                 return a.record != b.record ? a.record < b.record : a.field < b.field;
             });
         std::vector<std::string> lines;

@@ -39,7 +39,8 @@ constexpr const char *kFooter
       "naming a folder gets one file per input.\n\n"
       "Examples:\n"
       "  quorvane-edt export ITEMDESC.EDT --format csv -o ITEMDESC.csv\n"
-      "  quorvane-edt export german/ITEMDESC.EDT --source english/ITEMDESC.EDT --format po -o de.po\n"
+      "  quorvane-edt export german/ITEMDESC.EDT --source english/ITEMDESC.EDT --format po -o "
+      "de.po\n"
       "  quorvane-edt import de.po --type 1 --base german/ITEMDESC.EDT -o german/ITEMDESC.EDT\n"
       "  quorvane-edt stats german/*.EDT --source english/\n";
 
@@ -121,7 +122,8 @@ void AddExport(CLI::App &app, Commands &commands)
         "export", "Write the texts of EDT files as JSON, CSV, a listing, PO or XLIFF");
     command->add_option("EDT", options.inputs, "The EDT files; - for standard input")->required();
     command->add_option("--type", options.type, kTypeHelp)->type_name("T");
-    AddChoice<ExportFormat>(command, "--format", kExportFormats,
+    AddChoice<ExportFormat>(
+        command, "--format", kExportFormats,
         [&options](ExportFormat format) { options.format = format; }, "Default: json");
     command
         ->add_option("-o,--output", options.output,
@@ -146,15 +148,18 @@ void AddImport(CLI::App &app, Commands &commands)
         ->add_option("--type", options.type,
             "The file type: its number or exact name; default: the one a JSON source records")
         ->type_name("T");
-    command->add_option("-o,--output", options.output, "The EDT file to write; - for standard output")
+    command
+        ->add_option("-o,--output", options.output, "The EDT file to write; - for standard output")
         ->type_name("EDT")
         ->required();
-    AddChoice<SourceFormat>(command, "--format",
+    AddChoice<SourceFormat>(
+        command, "--format",
         { { "json", SourceFormat::Json }, { "csv", SourceFormat::Csv }, { "po", SourceFormat::Po },
             { "xliff", SourceFormat::Xliff } },
         [&options](SourceFormat format) { options.format = format; },
         "Default: by the name's ending (.csv, .po, .xliff or .xlf), json otherwise");
-    AddChoice<LineBreakPolicy>(command, "--line-breaks",
+    AddChoice<LineBreakPolicy>(
+        command, "--line-breaks",
         { { "refuse", LineBreakPolicy::Refuse }, { "space", LineBreakPolicy::Space },
             { "keep", LineBreakPolicy::Keep } },
         [&options](LineBreakPolicy policy) { options.rules.lineBreaks = policy; },
@@ -191,7 +196,8 @@ void AddDiff(CLI::App &app, Commands &commands)
     command->add_option("A", options.first, "The first EDT file; - for standard input")->required();
     command->add_option("B", options.second, "The second EDT file")->required();
     command->add_option("--type", options.type, kTypeHelp)->type_name("T");
-    AddChoice<bool>(command, "--format", { { "text", false }, { "json", true } },
+    AddChoice<bool>(
+        command, "--format", { { "text", false }, { "json", true } },
         [&options](bool json) { options.json = json; }, "Default: text");
     commands.diffCommand = command;
 }
@@ -282,7 +288,8 @@ int ReportParseEnd(const CLI::App &app, const CLI::ParseError &error, int argc, 
         return UsageError("unknown command '" + word + "'" + Suggestion(word, commands));
     if (dynamic_cast<const CLI::ExtrasError *>(&error)) {
         for (int i = 1; i < argc; ++i) {
-            const std::string given = std::string(argv[i]).substr(0, std::string(argv[i]).find('='));
+            const std::string given
+                = std::string(argv[i]).substr(0, std::string(argv[i]).find('='));
             const std::vector<std::string> options = ValidNames(app, true);
             if (given.starts_with("--")
                 && std::find(options.begin(), options.end(), given) == options.end())

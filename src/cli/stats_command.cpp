@@ -75,9 +75,8 @@ int RunStats(
             const int index = ChooseFileType(catalogue, options.type, input);
             const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
             const Document target = ReadEdtInput(input, type);
-            const Document source = options.source.empty()
-                ? target
-                : ReadEdtInput(OriginalOf(options, input), type);
+            const Document source
+                = options.source.empty() ? target : ReadEdtInput(OriginalOf(options, input), type);
             all.push_back(StatsOf(input, target, source));
             return true;
         },

@@ -43,8 +43,8 @@ std::string ExportTranslation(TranslationFormat format, const Document &target,
     ThrowUnsupported(format);
 }
 
-ImportSource ParseTranslation(TranslationFormat format,
-    const std::string &text, const FileType &type, bool keepBase)
+ImportSource ParseTranslation(
+    TranslationFormat format, const std::string &text, const FileType &type, bool keepBase)
 {
     switch (format) {
     case TranslationFormat::Po:

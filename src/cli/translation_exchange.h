@@ -18,7 +18,7 @@ std::string ExportTranslation(TranslationFormat format, const Document &target,
     const Document &source, int typeIndex, const std::string &original);
 
 // The texts of a translators' file; throws ToolFailure when this build has no support for it.
-ImportSource ParseTranslation(TranslationFormat format,
-    const std::string &text, const FileType &type, bool keepBase);
+ImportSource ParseTranslation(
+    TranslationFormat format, const std::string &text, const FileType &type, bool keepBase);
 
 } // namespace quorvane

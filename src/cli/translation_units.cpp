@@ -70,14 +70,13 @@ UnitRecords::UnitRecords(const FileType &type)
 
 UnitRecords::~UnitRecords() = default;
 
-void UnitRecords::Add(std::string_view context, std::optional<std::string> text,
-    ImportSource &source)
+void UnitRecords::Add(
+    std::string_view context, std::optional<std::string> text, ImportSource &source)
 {
     const auto unit = UnitOfContext(context, m_type);
     if (!unit) {
         source.problems.push_back({ 0,
-            "the unit \"" + std::string(context)
-                + "\" names no record and field of the type" });
+            "the unit \"" + std::string(context) + "\" names no record and field of the type" });
         return;
     }
     const auto [record, field] = *unit;

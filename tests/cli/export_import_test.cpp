@@ -114,8 +114,8 @@ TEST_F(ExportImport, ImportOfAnExportGivesTheBytesOfAnOpenAndSave)
             const std::string exported = Path(std::string("export.") + format);
             ASSERT_EQ(Run({ "export", edt, "--format", format, "-o", exported }).status, 0);
             // Control codes read as the character 255, which saving writes as spaces.
-            const ToolRun import = Run({ "import", exported, "--type", std::to_string(c.type),
-                "-o", Path("back.edt"), "--lossy" });
+            const ToolRun import = Run({ "import", exported, "--type", std::to_string(c.type), "-o",
+                Path("back.edt"), "--lossy" });
             ASSERT_EQ(import.status, 0) << import.err;
             EXPECT_EQ(Read("back.edt"), OpenAndSave(c.bytes, c.type));
         }
@@ -295,7 +295,8 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
             "text" },
         { "source.json", R"({"records": [{"number": 3, "texts": ["xxxxxxxxx"]}]})", "1",
             "record 3, field 1 (Title): the text is 9 characters long, the field holds 8" },
-        { "source.csv", "number,label,Title,Body\r\n1,\"open", "1", "the source is not valid CSV: " },
+        { "source.csv", "number,label,Title,Body\r\n1,\"open", "1",
+            "the source is not valid CSV: " },
         { "source.csv", "number,label,Title,Body\r\n1,a\"b", "1", "the source is not valid CSV: " },
         { "source.csv", "1,label,text\r\n", "1",
             "the CSV source does not begin with the header row number,label,<field captions>" },
@@ -315,8 +316,8 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
         const std::string source = Write(c.name, c.source);
         const ToolRun run = Run({ "import", source, "--type", c.type, "-o", target });
         EXPECT_EQ(run.status, 1) << c.source;
-        EXPECT_EQ(run.err.substr(0, source.size() + 2 + c.message.size()),
-            source + ": " + c.message)
+        EXPECT_EQ(
+            run.err.substr(0, source.size() + 2 + c.message.size()), source + ": " + c.message)
             << c.source;
         EXPECT_TRUE(run.err.ends_with(source + ": nothing was written\n")) << run.err;
         EXPECT_EQ(Read("letters.edt"), LettersFile()) << c.source;
@@ -324,8 +325,8 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
         EXPECT_EQ(Files(), (Strings { "letters.edt" })) << c.source;
     }
     // A type the catalogue lacks is trouble, not a problem of the source.
-    const ToolRun noType = Run({ "import", Write("source.json", R"({"records": []})"), "--type",
-        "7", "-o", target });
+    const ToolRun noType = Run(
+        { "import", Write("source.json", R"({"records": []})"), "--type", "7", "-o", target });
     EXPECT_EQ(noType.status, 2);
     EXPECT_EQ(noType.err, "no file type number 7 in the catalogue (1 to 2)\n");
     EXPECT_EQ(Read("letters.edt"), LettersFile());
@@ -391,7 +392,8 @@ TEST_F(ExportImport, OutputsReplaceOnlyRegularFilesAndNeverAnInput)
     ASSERT_EQ(Run({ "export", edt, "-o", Path("link.json") }).status, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(Path("link.json")));
     EXPECT_EQ(nlohmann::json::parse(Read("texts.json"))["type"]["index"], 1);
-    EXPECT_EQ(std::filesystem::status(json).permissions(), static_cast<std::filesystem::perms>(0640));
+    EXPECT_EQ(
+        std::filesystem::status(json).permissions(), static_cast<std::filesystem::perms>(0640));
     // One input and a trailing separator is a folder; "-o -" is standard output.
     ASSERT_EQ(Run({ "export", edt, "-o", Path("texts") + "/" }).status, 0);
     EXPECT_TRUE(std::filesystem::exists(Path("texts/letters.edt.json")));
@@ -428,8 +430,8 @@ TEST_F(ExportImport, CsvColumnsByCaptionAndTheRecordedJsonType)
     const std::string csv = Write("texts.csv", "number,BODY,label,title\r\n1,b,x,t\r\n");
     ASSERT_EQ(Run({ "import", csv, "--type", "1", "-o", Path("a.edt") }).status, 0);
     EXPECT_EQ(Read("a.edt").substr(0, 56), Field(Shifted("t"), 2, 8) + Field(Shifted("b"), 2, 20));
-    const ToolRun unknown = Run({ "import", Write("u.csv", "number,Title,Body,Note\r\n"),
-        "--type", "1", "-o", Path("b.edt") });
+    const ToolRun unknown = Run({ "import", Write("u.csv", "number,Title,Body,Note\r\n"), "--type",
+        "1", "-o", Path("b.edt") });
     EXPECT_EQ(unknown.status, 1);
     EXPECT_NE(unknown.err.find("the column \"Note\" is no field of the type"), std::string::npos);
 
@@ -445,8 +447,9 @@ TEST_F(ExportImport, CsvColumnsByCaptionAndTheRecordedJsonType)
 // The translator's round trip: PO and XLIFF out, back in, the same bytes; msgfmt accepts the PO.
 TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
 {
-    const std::string original = Write("LETTER01.EDT", Field(Shifted("Dear Sir"), 2, 8)
-            + Field(Shifted("Hi,") + "\xB2" + Shifted("you"), 2, 20) + Field("", 2, 56) + "\x07");
+    const std::string original = Write("LETTER01.EDT",
+        Field(Shifted("Dear Sir"), 2, 8) + Field(Shifted("Hi,") + "\xB2" + Shifted("you"), 2, 20)
+            + Field("", 2, 56) + "\x07");
     for (const std::string format : { "po", "xliff" }) {
         SCOPED_TRACE(format);
         const std::string exported = Path("texts." + format);
@@ -454,8 +457,8 @@ TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
         const ToolRun back = Run({ "import", exported, "--type", "1", "-o", Path("back.edt") });
         ASSERT_EQ(back.status, 0) << back.err;
         EXPECT_EQ(Read("back.edt"), Read("LETTER01.EDT"));
-        const ToolRun merged = Run({ "import", exported, "--type", "1", "--base", original, "-o",
-            Path("merged.edt") });
+        const ToolRun merged = Run(
+            { "import", exported, "--type", "1", "--base", original, "-o", Path("merged.edt") });
         ASSERT_EQ(merged.status, 0) << merged.err;
         EXPECT_EQ(Read("merged.edt"), Read("LETTER01.EDT"));
     }
@@ -463,7 +466,9 @@ TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
         = RunProgram("/usr/bin/msgfmt", { "--check-format", "-o", "/dev/null", Path("texts.po") });
     EXPECT_EQ(msgfmt.status, 0) << msgfmt.err;
     const std::string po = Read("texts.po");
-    EXPECT_NE(po.find("#, max-length:8\nmsgctxt \"0. Dear Sir / Title\"\nmsgid \"Dear Sir\"\nmsgstr \"\""),
+    EXPECT_NE(
+        po.find(
+            "#, max-length:8\nmsgctxt \"0. Dear Sir / Title\"\nmsgid \"Dear Sir\"\nmsgstr \"\""),
         std::string::npos)
         << po;
     const std::string xliff = Read("texts.xliff");

@@ -48,7 +48,7 @@ WriteTarget CheckWriteTarget(const std::string &path, const std::vector<std::str
     if (fs::is_directory(status))
         Refuse(path, "is a folder");
     if (!fs::is_regular_file(status))
-        Refuse(path, "is not a file (a device, a pipe or a socket)");
+        Refuse(path, "is not a file");
     for (const std::string &input : inputs)
         if (SameFile(target.path, input))
             Refuse(path, "is also an input; write to another file");
