@@ -1,5 +1,6 @@
 #include "cli/document_po.h"
 
+#include "catalogue/ini_values.h"
 #include "cli/hex.h"
 #include "cli/tool_failure.h"
 #include "cli/translation_units.h"
@@ -9,12 +10,13 @@
 
 #include <gettext-po.h>
 
-#include <atomic>
 #include <climits>
-#include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
+#include <string_view>
 
 namespace quorvane {
 
@@ -25,18 +27,20 @@ namespace {
 constexpr const char *kTypeField = "X-Quorvane-Type";
 constexpr const char *kTailField = "X-Quorvane-Tail";
 
-// libgettextpo reads and writes files only; its PO text passes through one of these.
+// libgettextpo reads files only; the PO text of an import passes through one of these, named so
+// that runs at the same time never share one.
 class ScratchFile
 {
 public:
-    ScratchFile()
+    explicit ScratchFile(const std::string &text)
     {
-        static std::atomic<unsigned> counter { 0 };
         std::error_code error;
-        m_path = (fs::temp_directory_path(error)
-            / ("quorvane-edt-" + std::to_string(std::rand()) + "-" + std::to_string(counter++)
-                + ".po"))
+        const fs::path folder = fs::temp_directory_path(error);
+        std::random_device random;
+        m_path = (folder
+            / ("quorvane-edt-" + std::to_string(random()) + std::to_string(random()) + ".po"))
                      .string();
+        ReplaceFile(m_path, text, fs::perms::owner_read | fs::perms::owner_write);
     }
     ~ScratchFile()
     {
@@ -52,21 +56,19 @@ private:
     std::string m_path;
 };
 
-// What libgettextpo reported while reading; a fatal error must not return to it, so it jumps
-// back to the read.
+// What libgettextpo reported while reading. Its handlers only note what they are told and
+// return, whatever the severity: the reader calls its fatal handler only once the whole text is
+// read, and goes on safely from there; the caller checks the report afterwards.
 struct ReadReport
 {
     std::vector<std::pair<size_t, std::string>> errors;
-    std::jmp_buf fatal {};
 };
-ReadReport *g_report = nullptr;
+thread_local ReadReport *t_report = nullptr;
 
 void OnError(int severity, po_message_t, const char *, size_t line, size_t, int, const char *text)
 {
-    if (severity != PO_SEVERITY_WARNING)
-        g_report->errors.emplace_back(line, text ? text : "");
-    if (severity == PO_SEVERITY_FATAL_ERROR)
-        std::longjmp(g_report->fatal, 1);
+    if (severity != PO_SEVERITY_WARNING && t_report != nullptr)
+        t_report->errors.emplace_back(line == size_t(-1) ? 0 : line, text ? text : "");
 }
 
 void OnError2(int severity, po_message_t, const char *, size_t line, size_t, int, const char *text,
@@ -77,21 +79,20 @@ void OnError2(int severity, po_message_t, const char *, size_t line, size_t, int
 
 const po_xerror_handler kHandler { OnError, OnError2 };
 
-// po_file_read, with the report of its errors; null after a fatal one. Only plain values live in
-// this frame, which a jump may leave.
-po_file_t ReadPo(const char *path, ReadReport &report)
-{
-    g_report = &report;
-    if (setjmp(report.fatal) != 0)
-        return nullptr;
-    return po_file_read(path, &kHandler);
-}
-
 struct PoFileDeleter
 {
     void operator()(po_file_t file) const { po_file_free(file); }
 };
 using PoFile = std::unique_ptr<std::remove_pointer_t<po_file_t>, PoFileDeleter>;
+
+// The file read by libgettextpo, with what it reported; null when it could not be opened.
+PoFile ReadPo(const std::string &path, ReadReport &report)
+{
+    t_report = &report;
+    PoFile file(po_file_read(path.c_str(), &kHandler));
+    t_report = nullptr;
+    return file;
+}
 
 std::string Header(const Document &target, int typeIndex)
 {
@@ -105,35 +106,63 @@ std::string Header(const Document &target, int typeIndex)
     return header;
 }
 
-void AddMessage(po_message_iterator_t iterator, const TranslationUnit &unit)
+// A PO string: quoted, with the escapes of C that the PO format reads.
+void AppendQuoted(std::string &out, std::string_view text)
 {
-    po_message_t message = po_message_create();
-    po_message_set_msgctxt(message, unit.context.c_str());
-    po_message_set_msgid(message, unit.source.c_str());
-    po_message_set_msgstr(message, unit.untranslated ? "" : unit.target.c_str());
-    const std::string comment = "at most " + std::to_string(unit.maxLength) + " characters";
-    po_message_set_extracted_comments(message, comment.c_str());
-    po_message_insert(iterator, message);
+    out += '"';
+    for (const char character : text) {
+        switch (character) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(character) < 0x20 || character == 0x7F) {
+                char octal[8];
+                std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(character));
+                out += octal;
+            } else {
+                out += character;
+            }
+        }
+    }
+    out += "\"\n";
 }
 
-// libgettextpo has no call for a flag of its own: the max-length flag goes in before each
-// message's context line, which is where the writer puts a message's flags.
-std::string WithLengthFlags(const std::string &po, const std::vector<TranslationUnit> &units)
+// The header entry: one string per line of the header, as gettext's tools write it.
+void AppendHeader(std::string &out, const std::string &header)
 {
-    std::string out;
-    out.reserve(po.size() + units.size() * 24);
-    size_t unit = 0;
-    size_t start = 0;
-    while (start < po.size()) {
-        size_t end = po.find('\n', start);
-        end = end == std::string::npos ? po.size() : end + 1;
-        const std::string_view line(po.data() + start, end - start);
-        if (line.starts_with("msgctxt ") && unit < units.size())
-            out += "#, max-length:" + std::to_string(units[unit++].maxLength) + "\n";
-        out += line;
+    out += "msgid \"\"\nmsgstr \"\"\n";
+    for (size_t start = 0; start < header.size();) {
+        const size_t end = header.find('\n', start) + 1;
+        AppendQuoted(out, std::string_view(header).substr(start, end - start));
         start = end;
     }
-    return out;
+}
+
+// One message; the field's size both as a comment for people and as the max-length flag for
+// tools. libgettextpo has no call for a flag of one's own, so the messages are written here, in
+// the form its reader and msgfmt accept (lines unwrapped, as msgcat --no-wrap writes them).
+void AppendMessage(std::string &out, const TranslationUnit &unit)
+{
+    const std::string size = std::to_string(unit.maxLength);
+    out += "\n#. at most " + size + " characters\n#, max-length:" + size + "\nmsgctxt ";
+    AppendQuoted(out, unit.context);
+    out += "msgid ";
+    AppendQuoted(out, unit.source);
+    out += "msgstr ";
+    AppendQuoted(out, unit.untranslated ? std::string_view() : std::string_view(unit.target));
 }
 
 std::optional<std::string> HeaderField(const char *header, const char *name)
@@ -148,8 +177,26 @@ std::optional<std::string> HeaderField(const char *header, const char *name)
     return text;
 }
 
+// The charset the header names, in lower case; empty when it names none. libgettextpo hands the
+// texts over in the file's own charset.
+std::string Charset(const char *header)
+{
+    const std::string type = LowerCase(HeaderField(header, "Content-Type").value_or(""));
+    const size_t at = type.find("charset=");
+    if (at == std::string::npos)
+        return {};
+    const size_t start = at + 8;
+    return type.substr(start, type.find_first_of("; \t", start) - start);
+}
+
 void ReadHeader(const char *header, ImportSource &source)
 {
+    const std::string charset = Charset(header);
+    if (!charset.empty() && charset != "utf-8" && charset != "utf8" && charset != "charset"
+        && charset != "ascii" && charset != "us-ascii")
+        source.problems.push_back({ 0,
+            "the header gives the charset " + charset
+                + "; only UTF-8 is read (msgconv --to-code=UTF-8 converts the file)" });
     if (const std::optional<std::string> tail = HeaderField(header, kTailField)) {
         source.tail = FromHex(*tail);
         if (!source.tail)
@@ -164,30 +211,19 @@ void ReadHeader(const char *header, ImportSource &source)
 std::string DocumentPo(const Document &target, const Document &source, int typeIndex)
 {
     const std::vector<TranslationUnit> units = TranslationUnits(target, source);
-    const PoFile file(po_file_create());
-    po_message_iterator_t iterator = po_message_iterator(file.get(), nullptr);
-    po_message_t header = po_message_create();
-    po_message_set_msgid(header, "");
-    po_message_set_msgstr(header, Header(target, typeIndex).c_str());
-    po_message_insert(iterator, header);
+    std::string out;
+    out.reserve(units.size() * 128);
+    AppendHeader(out, Header(target, typeIndex));
     for (const TranslationUnit &unit : units)
-        AddMessage(iterator, unit);
-    po_message_iterator_free(iterator);
-    const ScratchFile scratch;
-    ReadReport report;
-    g_report = &report;
-    po_file_write(file.get(), scratch.Path().c_str(), &kHandler);
-    if (!report.errors.empty())
-        throw ToolFailure("cannot write the PO text: " + report.errors.front().second);
-    return WithLengthFlags(ReadFileBytes(scratch.Path()), units);
+        AppendMessage(out, unit);
+    return out;
 }
 
 ImportSource ParsePoSource(const std::string &text, const FileType &type, bool keepBase)
 {
-    const ScratchFile scratch;
-    ReplaceFile(scratch.Path(), text, std::nullopt);
+    const ScratchFile scratch(text);
     ReadReport report;
-    const PoFile file(ReadPo(scratch.Path().c_str(), report));
+    const PoFile file = ReadPo(scratch.Path(), report);
     ImportSource source;
     for (const auto &[line, error] : report.errors)
         source.problems.push_back({ 0, "line " + std::to_string(line) + ": " + error });

@@ -31,7 +31,9 @@ const char *PlaceholderType(unsigned char code)
     }
 }
 
-// Plain runs as text, each tag as a placeholder that holds it.
+// Plain runs as text, each tag as a placeholder that holds it. A run goes before and after every
+// placeholder, empty or not: the writer indents an element that follows an element, and inside a
+// segment that would add characters to the text.
 void AppendSegment(pugi::xml_node node, std::string_view text)
 {
     int placeholder = 0;
@@ -40,9 +42,8 @@ void AppendSegment(pugi::xml_node node, std::string_view text)
         const unsigned char code = TagCodeAt(text, i);
         if (code == 0)
             continue;
-        if (i > run)
-            node.append_child(pugi::node_pcdata)
-                .set_value(std::string(text.substr(run, i - run)).c_str());
+        node.append_child(pugi::node_pcdata)
+            .set_value(std::string(text.substr(run, i - run)).c_str());
         pugi::xml_node ph = node.append_child("ph");
         ph.append_attribute("id") = ++placeholder;
         ph.append_attribute("ctype") = PlaceholderType(code);
@@ -50,7 +51,7 @@ void AppendSegment(pugi::xml_node node, std::string_view text)
         i += 3;
         run = i + 1;
     }
-    if (run < text.size())
+    if (run < text.size() || placeholder > 0)
         node.append_child(pugi::node_pcdata).set_value(std::string(text.substr(run)).c_str());
 }
 
