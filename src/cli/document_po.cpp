@@ -2,6 +2,7 @@
 
 #include "catalogue/ini_values.h"
 #include "cli/hex.h"
+#include "cli/message_text.h"
 #include "cli/tool_failure.h"
 #include "cli/translation_units.h"
 #include "document/code_page.h"
@@ -100,7 +101,7 @@ std::string Header(const Document &target, int typeIndex)
                          "Content-Transfer-Encoding: 8bit\n"
                          "MIME-Version: 1.0\n";
     header += std::string(kTypeField) + ": " + std::to_string(typeIndex) + " "
-        + BytesToUtf8(target.CurrentType.name) + "\n";
+        + Escaped(BytesToUtf8(target.CurrentType.name)) + "\n";
     if (!target.Tail.empty())
         header += std::string(kTailField) + ": " + ToHex(target.Tail) + "\n";
     return header;

@@ -1,6 +1,7 @@
 #include "cli/document_xliff.h"
 
 #include "cli/hex.h"
+#include "cli/message_text.h"
 #include "cli/tool_failure.h"
 #include "cli/translation_units.h"
 #include "document/code_page.h"
@@ -103,12 +104,12 @@ std::string DocumentXliff(
     root.append_attribute("version") = "1.2";
     root.append_attribute("xmlns") = kNamespace;
     pugi::xml_node file = root.append_child("file");
-    file.append_attribute("original") = original.c_str();
+    file.append_attribute("original") = Escaped(original).c_str();
     file.append_attribute("datatype") = "plaintext";
     file.append_attribute("source-language") = "en";
     pugi::xml_node header = file.append_child("header");
-    AppendNote(
-        header, "type", std::to_string(typeIndex) + " " + BytesToUtf8(target.CurrentType.name));
+    AppendNote(header, "type",
+        std::to_string(typeIndex) + " " + Escaped(BytesToUtf8(target.CurrentType.name)));
     if (!target.Tail.empty())
         AppendNote(header, "tail", ToHex(target.Tail));
     pugi::xml_node body = file.append_child("body");

@@ -89,8 +89,8 @@ ImportSource ParseSource(
 int ReportProblems(const std::string &source, const SourceProblems &problems, std::ostream &err)
 {
     for (const std::string &line : problems.Lines())
-        err << source << ": " << line << '\n';
-    err << source << ": nothing was written\n";
+        err << Escaped(source) << ": " << line << '\n';
+    err << Escaped(source) << ": nothing was written\n";
     return kStatusFound;
 }
 
@@ -115,7 +115,7 @@ int RunImport(
         std::vector<std::string> changes;
         const Document document = DocumentFromSource(base, source, options.rules, &changes);
         for (const std::string &change : changes)
-            err << options.source << ": " << Escaped(change) << '\n';
+            err << Escaped(options.source + ": " + change) << '\n';
         if (options.dryRun)
             return kStatusClean;
         ToolWriteQuestions questions(options.rules.lineBreaks);

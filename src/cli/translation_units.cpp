@@ -1,6 +1,7 @@
 #include "cli/translation_units.h"
 
 #include "cli/import_source.h"
+#include "cli/message_text.h"
 #include "cli/whole_number.h"
 #include "document/code_page.h"
 #include "document/document.h"
@@ -12,6 +13,10 @@ namespace {
 
 constexpr std::string_view kSeparator = " / ";
 
+// A caption or label as a context shows it: control characters escaped, so that every context is
+// one line that XML and C strings can hold.
+std::string ContextPart(std::string_view bytes) { return Escaped(BytesToUtf8(bytes)); }
+
 } // namespace
 
 std::vector<TranslationUnit> TranslationUnits(const Document &target, const Document &source)
@@ -19,13 +24,13 @@ std::vector<TranslationUnit> TranslationUnits(const Document &target, const Docu
     std::vector<TranslationUnit> units;
     units.reserve(static_cast<size_t>(target.RecordCount) * static_cast<size_t>(target.FieldCount));
     for (int record = 1; record <= target.RecordCount; ++record) {
-        const std::string label = BytesToUtf8(RecordLabel(source, record));
+        const std::string label = ContextPart(RecordLabel(source, record));
         for (int field = 1; field <= target.FieldCount; ++field) {
             TranslationUnit unit;
             unit.record = record;
             unit.field = field;
             unit.context = label + std::string(kSeparator)
-                + BytesToUtf8(FieldCaption(target.CurrentType, field));
+                + ContextPart(FieldCaption(target.CurrentType, field));
             const std::string &text = target.Texts(field, record);
             unit.source = BytesToUtf8(source.Texts(field, record));
             unit.target = BytesToUtf8(text);
@@ -48,7 +53,7 @@ std::optional<std::pair<int, int>> UnitOfContext(std::string_view context, const
     int found = 0;
     size_t longest = 0;
     for (int field = 1; field <= FieldCountOf(type); ++field) {
-        const std::string ending = std::string(kSeparator) + BytesToUtf8(FieldCaption(type, field));
+        const std::string ending = std::string(kSeparator) + ContextPart(FieldCaption(type, field));
         if (context.ends_with(ending) && ending.size() > longest) {
             found = field;
             longest = ending.size();

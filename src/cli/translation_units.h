@@ -17,7 +17,7 @@ struct TranslationUnit
 {
     int record = 0;
     int field = 0;
-    // "record label / field caption", the label from the original.
+    // "record label / field caption", the label from the original, control characters escaped.
     std::string context;
     std::string source;
     std::string target;
