@@ -231,7 +231,10 @@ ImportSource ParsePoSource(const std::string &text, const FileType &type, bool k
     if (!file)
         throw SourceProblems({ "not a PO file"
             + (report.errors.empty() ? "" : ": " + report.errors.front().second) });
-    ReadHeader(po_file_domain_header(file.get(), nullptr), source);
+    // Despite its const, the header is a copy for the caller to free.
+    const std::unique_ptr<char, decltype(&std::free)> header(
+        const_cast<char *>(po_file_domain_header(file.get(), nullptr)), &std::free);
+    ReadHeader(header.get(), source);
     po_message_iterator_t iterator = po_message_iterator(file.get(), nullptr);
     UnitRecords records(type);
     while (po_message_t message = po_next_message(iterator)) {
