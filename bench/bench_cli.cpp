@@ -1,6 +1,7 @@
 // quorvane-edt on the largest document (1000 records of 10 fields of 400 two-byte cells): export to
-// JSON and import back, each a run of the tool as a user starts it, beside a plain copy of the
-// file.
+// JSON and import back, and PO and XLIFF out and back in, each a run of the tool as a user starts
+// it, beside a plain copy of the file. A run that fails ends its benchmark with the first line the
+// tool printed.
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
 
@@ -63,7 +64,8 @@ void RunOrFail(benchmark::State &state, const std::vector<std::string> &argument
 {
     const ToolRun run = RunTool(arguments);
     if (run.status != 0)
-        state.SkipWithError(("quorvane-edt failed: " + run.err).c_str());
+        state.SkipWithError(
+            ("quorvane-edt failed: " + run.err.substr(0, run.err.find('\n'))).c_str());
 }
 
 void BM_CopyLargestFile(benchmark::State &state)
