@@ -178,6 +178,38 @@ TEST_F(Translation, MalformedFilesAreRefusedWithTheirReason)
     }
 }
 
+// A partial translation merges into the base: what is translated replaces the base's text; an
+// empty, fuzzy or obsolete translation, or a missing unit, leaves it. Without a base an empty
+// translation is the source text.
+TEST_F(Translation, OnlyRealTranslationsReplaceTheBaseTexts)
+{
+    const std::string base = Write("letters.edt", LettersWith(Shifted("Dear"), Shifted("Hi")));
+    const std::string po = Write("de.po",
+        "msgctxt \"0. Dear / Title\"\nmsgid \"Dear\"\nmsgstr \"Lieber\"\n\n"
+        "#, fuzzy\nmsgctxt \"0. Dear / Body\"\nmsgid \"Hi\"\nmsgstr \"Hallo\"\n\n"
+        "msgctxt \"1. Note / Title\"\nmsgid \"Note\"\nmsgstr \"\"\n\n"
+        "#~ msgctxt \"1. Note / Body\"\n#~ msgid \"ok\"\n#~ msgstr \"gut\"\n");
+    const std::string xliff = Write("de.xliff",
+        "<xliff version=\"1.2\"><file><body>"
+        "<trans-unit id=\"a\" resname=\"0. Dear / Title\"><source>Dear</source>"
+        "<target>Lieber</target></trans-unit>"
+        "<trans-unit id=\"b\" resname=\"1. Note / Title\"><source>Note</source><target/>"
+        "</trans-unit>"
+        "<trans-unit id=\"c\" resname=\"1. Note / Body\"><source>ok</source></trans-unit>"
+        "</body></file></xliff>");
+    for (const std::string &file : { po, xliff }) {
+        SCOPED_TRACE(file);
+        const ToolRun merged
+            = Run({ "import", file, "--type", "1", "--base", base, "-o", Path("merged.edt") });
+        ASSERT_EQ(merged.status, 0) << merged.err;
+        EXPECT_EQ(Read("merged.edt"), LettersWith(Shifted("Lieber"), Shifted("Hi")));
+    }
+    const ToolRun alone = Run({ "import", xliff, "--type", "1", "-o", Path("alone.edt") });
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    // What the file does not give is empty; a unit without a target is its source text.
+    EXPECT_EQ(Read("alone.edt"), LettersWith(Shifted("Lieber"), ""));
+}
+
 TEST_F(Translation, ImportReadsPoAndXliffFromStandardInput)
 {
     const std::string edt = Write("letters.edt", LettersFile());
