@@ -234,6 +234,11 @@ void AddCommands(CLI::App &app, Commands &commands)
     AddCheck(app, commands);
     AddDiff(app, commands);
     AddStats(app, commands);
+    // A positional is named by its own word (EDT, SRC), not by CLI11's type of it.
+    for (CLI::App *command : app.get_subcommands({}))
+        for (CLI::Option *option : command->get_options())
+            if (option->get_positional())
+                option->type_name("");
 }
 
 // The names a mistyped word could have meant: the subcommands, or the options of the command met.

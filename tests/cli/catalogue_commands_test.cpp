@@ -239,11 +239,15 @@ TEST(ToolOutput, AStandardOutputThatCannotBeWrittenFailsTheCommand)
 
 TEST(ToolUsage, HelpAndVersionSucceed)
 {
-    for (const char *command : { "types", "identify", "export", "import", "check", "diff" }) {
+    for (const char *command :
+        { "types", "identify", "export", "import", "check", "diff", "stats" }) {
         const ToolRun run = RunTool({ command, "--help" });
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_NE(run.out.find(std::string("Usage: quorvane-edt ") + command), std::string::npos)
             << command;
+        // No word of CLI11's own: its value types and its maps of choices.
+        for (const char *internal : { " TEXT", "BOOLEAN", " INT", "->" })
+            EXPECT_EQ(run.out.find(internal), std::string::npos) << command << ":\n" << run.out;
     }
     const ToolRun help = RunTool({ "--help" });
     EXPECT_EQ(help.status, 0);
