@@ -192,6 +192,8 @@ std::string Charset(const char *header)
 
 void ReadHeader(const char *header, ImportSource &source)
 {
+    if (const std::optional<std::string> type = HeaderField(header, kTypeField))
+        source.type = RecordedType(*type);
     const std::string charset = Charset(header);
     if (!charset.empty() && charset != "utf-8" && charset != "utf8" && charset != "charset"
         && charset != "ascii" && charset != "us-ascii")
@@ -220,7 +222,7 @@ std::string DocumentPo(const Document &target, const Document &source, int typeI
     return out;
 }
 
-ImportSource ParsePoSource(const std::string &text, const FileType &type, bool keepBase)
+ImportSource ParsePoSource(const std::string &text, bool keepBase)
 {
     const ScratchFile scratch(text);
     ReadReport report;
@@ -236,7 +238,6 @@ ImportSource ParsePoSource(const std::string &text, const FileType &type, bool k
         const_cast<char *>(po_file_domain_header(file.get(), nullptr)), &std::free);
     ReadHeader(header.get(), source);
     po_message_iterator_t iterator = po_message_iterator(file.get(), nullptr);
-    UnitRecords records(type);
     while (po_message_t message = po_next_message(iterator)) {
         const char *context = po_message_msgctxt(message);
         if (po_message_is_obsolete(message) || context == nullptr)
@@ -249,10 +250,9 @@ ImportSource ParsePoSource(const std::string &text, const FileType &type, bool k
             text = translation;
         else if (!keepBase)
             text = po_message_msgid(message);
-        records.Add(context, std::move(text), source);
+        source.units.push_back({ context, std::move(text) });
     }
     po_message_iterator_free(iterator);
-    source.records = records.Records();
     return source;
 }
 

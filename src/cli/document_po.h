@@ -7,7 +7,6 @@
 namespace quorvane {
 
 class Document;
-struct FileType;
 
 // The texts of target as a gettext PO file (UTF-8): one message per field of every record, the
 // context "record label / field caption", msgid the text of source (the original), msgstr the
@@ -15,8 +14,8 @@ struct FileType;
 // extracted comment. The header records the type and the bytes beyond the layout.
 std::string DocumentPo(const Document &target, const Document &source, int typeIndex);
 
-// The texts of a PO file of a document of the type, read by libgettextpo from text. An empty msgstr
-// keeps the base text when keepBase, and is the msgid otherwise.
-ImportSource ParsePoSource(const std::string &text, const FileType &type, bool keepBase);
+// The units of a PO file and the type its header records, read by libgettextpo from text. An empty
+// or fuzzy msgstr keeps the base text when keepBase, and is the msgid otherwise.
+ImportSource ParsePoSource(const std::string &text, bool keepBase);
 
 } // namespace quorvane

@@ -120,7 +120,7 @@ std::string DocumentXliff(
     return out.str();
 }
 
-ImportSource ParseXliffSource(const std::string &text, const FileType &type, bool keepBase)
+ImportSource ParseXliffSource(const std::string &text, bool keepBase)
 {
     pugi::xml_document xml;
     const pugi::xml_parse_result parsed
@@ -132,10 +132,11 @@ ImportSource ParseXliffSource(const std::string &text, const FileType &type, boo
     if (!root || std::string_view(root.attribute("version").value()) != "1.2")
         throw SourceProblems({ "not an XLIFF 1.2 file" });
     ImportSource source;
-    UnitRecords records(type);
     for (pugi::xml_node file : root.children("file")) {
         for (pugi::xml_node note : file.child("header").children("note"))
-            if (std::string_view(note.attribute("from").value()) == "tail") {
+            if (std::string_view(note.attribute("from").value()) == "type") {
+                source.type = RecordedType(note.text().get());
+            } else if (std::string_view(note.attribute("from").value()) == "tail") {
                 source.tail = FromHex(note.text().get());
                 if (!source.tail)
                     source.problems.push_back(
@@ -148,10 +149,9 @@ ImportSource ParseXliffSource(const std::string &text, const FileType &type, boo
                 given = target;
             else if (!keepBase)
                 given = SegmentText(unit.child("source"));
-            records.Add(unit.attribute("resname").value(), std::move(given), source);
+            source.units.push_back({ unit.attribute("resname").value(), std::move(given) });
         }
     }
-    source.records = records.Records();
     return source;
 }
 

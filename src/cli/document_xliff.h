@@ -7,7 +7,6 @@
 namespace quorvane {
 
 class Document;
-struct FileType;
 
 // The texts of target as an XLIFF 1.2 file: one trans-unit per field of every record, resname the
 // context "record label / field caption", the source text from source (the original), the target
@@ -17,8 +16,8 @@ struct FileType;
 std::string DocumentXliff(
     const Document &target, const Document &source, int typeIndex, const std::string &original);
 
-// The texts of an XLIFF 1.2 file of a document of the type, read by pugixml. An empty or missing
-// target keeps the base text when keepBase, and is the source text otherwise.
-ImportSource ParseXliffSource(const std::string &text, const FileType &type, bool keepBase);
+// The units of an XLIFF 1.2 file and the type its header note records, read by pugixml. An empty
+// or missing target keeps the base text when keepBase, and is the source text otherwise.
+ImportSource ParseXliffSource(const std::string &text, bool keepBase);
 
 } // namespace quorvane

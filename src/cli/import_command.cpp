@@ -8,6 +8,7 @@
 #include "cli/tool_files.h"
 #include "cli/tool_write_questions.h"
 #include "cli/translation_exchange.h"
+#include "cli/translation_units.h"
 #include "document/code_page.h"
 #include "document/edt_writer.h"
 
@@ -48,7 +49,7 @@ int RecordedEntry(const Catalogue &catalogue, const SourceType &recorded)
     }
 }
 
-// The type to import as: --type, which must agree with the one a JSON source records unless
+// The type to import as: --type, which must agree with the one the source records unless
 // forced, or else the recorded one.
 int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     const std::optional<SourceType> &recorded)
@@ -70,16 +71,15 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     return given;
 }
 
-ImportSource ParseSource(
-    SourceFormat format, const std::string &text, const FileType *type, bool keepBase)
+ImportSource ParseSource(SourceFormat format, const std::string &text, bool keepBase)
 {
     switch (format) {
     case SourceFormat::Csv:
         return ParseCsvSource(text);
     case SourceFormat::Po:
-        return ParseTranslation(TranslationFormat::Po, text, *type, keepBase);
+        return ParseTranslation(TranslationFormat::Po, text, keepBase);
     case SourceFormat::Xliff:
-        return ParseTranslation(TranslationFormat::Xliff, text, *type, keepBase);
+        return ParseTranslation(TranslationFormat::Xliff, text, keepBase);
     case SourceFormat::Json:
         break;
     }
@@ -102,14 +102,11 @@ int RunImport(
     const SourceFormat format = FormatOf(options);
     const std::string text = ReadInput(options.source);
     try {
-        // The translators' formats name their fields by caption, so the type comes first.
-        const bool byType = format == SourceFormat::Po || format == SourceFormat::Xliff;
-        const int early = byType ? ImportType(catalogue, options, std::nullopt) : 0;
-        const ImportSource source = ParseSource(format, text,
-            byType ? &catalogue.FileTypes[static_cast<size_t>(early)] : nullptr,
-            !options.base.empty());
-        const int index = byType ? early : ImportType(catalogue, options, source.type);
+        ImportSource source = ParseSource(format, text, !options.base.empty());
+        const int index = ImportType(catalogue, options, source.type);
         const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
+        // The translators' formats name their fields by caption, which needs the type.
+        PlaceUnits(source, type);
         const Document base
             = options.base.empty() ? SetUpDocument(type) : ReadEdtInput(options.base, type);
         std::vector<std::string> changes;

@@ -16,7 +16,7 @@ struct ImportOptions
 {
     // An export file, or "-" for standard input.
     std::string source;
-    // Empty for the type a JSON source records.
+    // Empty for the type the source records (a JSON, PO or XLIFF export).
     std::string type;
     // The EDT file to write, or "-" for standard output.
     std::string output;
@@ -26,7 +26,7 @@ struct ImportOptions
     // An EDT file whose texts stay where the source gives none; empty for none.
     std::string base;
     bool dryRun = false;
-    // A --type other than the one a JSON source records is taken.
+    // A --type other than the one the source records is taken.
     bool forceType = false;
 };
 

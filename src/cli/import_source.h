@@ -26,6 +26,14 @@ struct SourceType
     std::string name;
 };
 
+// A unit of a translators' file: the context that names its record and field, and its text; none
+// keeps what the document has.
+struct SourceUnit
+{
+    std::string context;
+    std::optional<std::string> text;
+};
+
 // What an export gives back: texts by record number and column, the bytes that lay beyond the
 // layout, and what the source says about the problems it met while being read.
 struct ImportSource
@@ -34,6 +42,8 @@ struct ImportSource
     // columns are the fields in order.
     std::vector<std::string> captions;
     std::vector<SourceRecord> records;
+    // The units of a translators' file, placed into records once the type is known.
+    std::vector<SourceUnit> units;
     std::optional<std::string> tail;
     std::optional<SourceType> type;
     // Problems found while reading, each with the record number it belongs to (0: before all).

@@ -146,7 +146,7 @@ void AddImport(CLI::App &app, Commands &commands)
     command->add_option("SRC", options.source, "The source; - for standard input")->required();
     command
         ->add_option("--type", options.type,
-            "The file type: its number or exact name; default: the one a JSON source records")
+            "The file type: its number or exact name; default: the one the source records")
         ->type_name("T");
     command
         ->add_option("-o,--output", options.output, "The EDT file to write; - for standard output")
@@ -172,7 +172,7 @@ void AddImport(CLI::App &app, Commands &commands)
         ->type_name("EDT");
     command->add_flag("--dry-run", options.dryRun, "Check the source; write nothing");
     command->add_flag("--force-type", options.forceType,
-        "Import as --type even when a JSON source records another type");
+        "Import as --type even when the source records another type");
     commands.importCommand = command;
 }
 

@@ -43,24 +43,23 @@ std::string ExportTranslation(TranslationFormat format, const Document &target,
     ThrowUnsupported(format);
 }
 
-ImportSource ParseTranslation(
-    TranslationFormat format, const std::string &text, const FileType &type, bool keepBase)
+ImportSource ParseTranslation(TranslationFormat format, const std::string &text, bool keepBase)
 {
     switch (format) {
     case TranslationFormat::Po:
 #ifdef QUORVANE_HAS_PO
-        return ParsePoSource(text, type, keepBase);
+        return ParsePoSource(text, keepBase);
 #else
         break;
 #endif
     case TranslationFormat::Xliff:
 #ifdef QUORVANE_HAS_XLIFF
-        return ParseXliffSource(text, type, keepBase);
+        return ParseXliffSource(text, keepBase);
 #else
         break;
 #endif
     }
-    (void)text, (void)type, (void)keepBase;
+    (void)text, (void)keepBase;
     ThrowUnsupported(format);
 }
 

@@ -7,7 +7,6 @@
 namespace quorvane {
 
 class Document;
-struct FileType;
 
 // The translators' formats, each there when the build found its library.
 enum class TranslationFormat { Po, Xliff };
@@ -17,8 +16,8 @@ enum class TranslationFormat { Po, Xliff };
 std::string ExportTranslation(TranslationFormat format, const Document &target,
     const Document &source, int typeIndex, const std::string &original);
 
-// The texts of a translators' file; throws ToolFailure when this build has no support for it.
-ImportSource ParseTranslation(
-    TranslationFormat format, const std::string &text, const FileType &type, bool keepBase);
+// The units of a translators' file and the type it records; throws ToolFailure when this build has
+// no support for it.
+ImportSource ParseTranslation(TranslationFormat format, const std::string &text, bool keepBase);
 
 } // namespace quorvane

@@ -68,54 +68,54 @@ std::optional<std::pair<int, int>> UnitOfContext(std::string_view context, const
 
 namespace quorvane {
 
-UnitRecords::UnitRecords(const FileType &type)
-    : m_type(type)
+void PlaceUnits(ImportSource &source, const FileType &type)
 {
-}
-
-UnitRecords::~UnitRecords() = default;
-
-void UnitRecords::Add(
-    std::string_view context, std::optional<std::string> text, ImportSource &source)
-{
-    const auto unit = UnitOfContext(context, m_type);
-    if (!unit) {
-        source.problems.push_back({ 0,
-            "the unit \"" + std::string(context) + "\" names no record and field of the type" });
-        return;
+    const size_t fields = static_cast<size_t>(FieldCountOf(type));
+    // By record number: the texts of its fields, and which fields a unit gave.
+    std::vector<std::vector<std::optional<std::string>>> texts;
+    std::vector<std::vector<bool>> given;
+    for (SourceUnit &unit : source.units) {
+        const auto place = UnitOfContext(unit.context, type);
+        if (!place) {
+            source.problems.push_back(
+                { 0, "the unit \"" + unit.context + "\" names no record and field of the type" });
+            continue;
+        }
+        const auto record = static_cast<size_t>(place->first);
+        const auto field = static_cast<size_t>(place->second - 1);
+        if (texts.size() <= record) {
+            texts.resize(record + 1);
+            given.resize(record + 1);
+        }
+        texts[record].resize(fields);
+        given[record].resize(fields, false);
+        if (given[record][field]) {
+            source.problems.push_back({ static_cast<long long>(record),
+                "the unit \"" + unit.context + "\" is given twice" });
+            continue;
+        }
+        given[record][field] = true;
+        texts[record][field] = std::move(unit.text);
     }
-    const auto [record, field] = *unit;
-    const size_t fields = static_cast<size_t>(FieldCountOf(m_type));
-    if (m_texts.size() <= static_cast<size_t>(record)) {
-        m_texts.resize(static_cast<size_t>(record) + 1);
-        m_given.resize(static_cast<size_t>(record) + 1);
-    }
-    auto &texts = m_texts[static_cast<size_t>(record)];
-    auto &given = m_given[static_cast<size_t>(record)];
-    texts.resize(fields);
-    given.resize(fields, false);
-    if (given[static_cast<size_t>(field - 1)]) {
-        source.problems.push_back(
-            { record, "the unit \"" + std::string(context) + "\" is given twice" });
-        return;
-    }
-    given[static_cast<size_t>(field - 1)] = true;
-    texts[static_cast<size_t>(field - 1)] = std::move(text);
-}
-
-std::vector<SourceRecord> UnitRecords::Records()
-{
-    std::vector<SourceRecord> records;
-    for (size_t number = 1; number < m_texts.size(); ++number) {
-        if (m_texts[number].empty())
+    source.units.clear();
+    for (size_t number = 1; number < texts.size(); ++number) {
+        if (texts[number].empty())
             continue;
         SourceRecord record;
         record.number = static_cast<long long>(number);
         record.numberText = std::to_string(number);
-        record.texts = std::move(m_texts[number]);
-        records.push_back(std::move(record));
+        record.texts = std::move(texts[number]);
+        source.records.push_back(std::move(record));
     }
-    return records;
+}
+
+std::optional<SourceType> RecordedType(std::string_view text)
+{
+    const size_t space = text.find(' ');
+    const std::optional<long long> index = WholeNumber(text.substr(0, space));
+    if (!index || space == std::string_view::npos)
+        return std::nullopt;
+    return SourceType { *index, std::string(text.substr(space + 1)) };
 }
 
 } // namespace quorvane

@@ -40,24 +40,14 @@ std::optional<std::pair<int, int>> UnitOfContext(std::string_view context, const
 namespace quorvane {
 
 struct ImportSource;
-struct SourceRecord;
+struct SourceType;
 
-// Gathers the units of a translators' file, named by their context, into the records of an import
-// source; a context that names no field, or a field named twice, is a problem of the source.
-class UnitRecords
-{
-public:
-    explicit UnitRecords(const FileType &type);
-    ~UnitRecords();
+// Moves the units of a translators' file into the records of the source, each by the record and
+// field its context names in the type; a context that names no field, or a field named twice, is
+// a problem of the source.
+void PlaceUnits(ImportSource &source, const FileType &type);
 
-    void Add(std::string_view context, std::optional<std::string> text, ImportSource &source);
-    // The records in number order.
-    std::vector<SourceRecord> Records();
-
-private:
-    const FileType &m_type;
-    std::vector<std::vector<std::optional<std::string>>> m_texts;
-    std::vector<std::vector<bool>> m_given;
-};
+// The type a translators' file records as "index name"; none when the text is not of that shape.
+std::optional<SourceType> RecordedType(std::string_view text);
 
 } // namespace quorvane

@@ -210,6 +210,33 @@ TEST_F(Translation, OnlyRealTranslationsReplaceTheBaseTexts)
     EXPECT_EQ(Read("alone.edt"), LettersWith(Shifted("Lieber"), ""));
 }
 
+// The type an export records is the default, and another --type is refused unless forced: types
+// that share captions would otherwise take each other's texts without a word.
+TEST_F(Translation, TheRecordedTypeIsTheDefaultAndAnotherIsRefused)
+{
+    const std::string edt = Write("letters.edt", LettersWith(Shifted("Dear"), Shifted("Hi")));
+    for (const std::string format : kFormats) {
+        SCOPED_TRACE(format);
+        const std::string file = Export(edt, format);
+        const ToolRun recorded = Run({ "import", file, "-o", Path("back.edt") });
+        ASSERT_EQ(recorded.status, 0) << recorded.err;
+        EXPECT_EQ(Read("back.edt"), Read("letters.edt"));
+        const ToolRun other = Run({ "import", file, "--type", "2", "-o", Path("other.edt") });
+        EXPECT_EQ(other.status, 2);
+        EXPECT_EQ(other.err,
+            file
+                + ": it is an export of type 1 (Letters), not of type 2; give --force-type to "
+                  "import it as that\n");
+        const ToolRun forced
+            = Run({ "import", file, "--type", "2", "--force-type", "-o", Path("other.edt") });
+        EXPECT_EQ(forced.status, 1);
+        EXPECT_NE(forced.err.find("\"0. Dear / Title\" names no record and field of the type"),
+            std::string::npos)
+            << forced.err;
+        EXPECT_FALSE(std::filesystem::exists(Path("other.edt")));
+    }
+}
+
 TEST_F(Translation, ImportReadsPoAndXliffFromStandardInput)
 {
     const std::string edt = Write("letters.edt", LettersFile());
