@@ -63,17 +63,26 @@ private:
 struct ReadReport
 {
     std::vector<std::pair<size_t, std::string>> errors;
+    bool lost = false;
 };
 thread_local ReadReport *t_report = nullptr;
 
-void OnError(int severity, po_message_t, const char *, size_t line, size_t, int, const char *text)
+// No exception may leave a handler into libgettextpo's C frames; an error that cannot be noted
+// fails the read all the same.
+void OnError(
+    int severity, po_message_t, const char *, size_t line, size_t, int, const char *text) noexcept
 {
-    if (severity != PO_SEVERITY_WARNING && t_report != nullptr)
+    if (severity == PO_SEVERITY_WARNING || t_report == nullptr)
+        return;
+    try {
         t_report->errors.emplace_back(line == size_t(-1) ? 0 : line, text ? text : "");
+    } catch (...) {
+        t_report->lost = true;
+    }
 }
 
 void OnError2(int severity, po_message_t, const char *, size_t line, size_t, int, const char *text,
-    po_message_t, const char *, size_t, size_t, int, const char *)
+    po_message_t, const char *, size_t, size_t, int, const char *) noexcept
 {
     OnError(severity, nullptr, nullptr, line, 0, 0, text);
 }
@@ -230,6 +239,8 @@ ImportSource ParsePoSource(const std::string &text, bool keepBase)
     ImportSource source;
     for (const auto &[line, error] : report.errors)
         source.problems.push_back({ 0, "line " + std::to_string(line) + ": " + error });
+    if (report.lost)
+        throw ToolFailure("not enough memory to read the PO text");
     if (!file)
         throw SourceProblems({ "not a PO file"
             + (report.errors.empty() ? "" : ": " + report.errors.front().second) });
