@@ -1,6 +1,7 @@
 // quorvane-edt on the largest document (1000 records of 10 fields of 400 two-byte cells): export to
-// JSON and import back, each a run of the tool as a user starts it, beside a plain copy of the
-// file.
+// JSON and import back, and PO and XLIFF out and back in, each a run of the tool as a user starts
+// it, beside a plain copy of the file. A run that fails ends its benchmark with the first line the
+// tool printed.
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
 
@@ -63,7 +64,8 @@ void RunOrFail(benchmark::State &state, const std::vector<std::string> &argument
 {
     const ToolRun run = RunTool(arguments);
     if (run.status != 0)
-        state.SkipWithError(("quorvane-edt failed: " + run.err).c_str());
+        state.SkipWithError(
+            ("quorvane-edt failed: " + run.err.substr(0, run.err.find('\n'))).c_str());
 }
 
 void BM_CopyLargestFile(benchmark::State &state)
@@ -93,5 +95,25 @@ void BM_ImportLargestFromJson(benchmark::State &state)
             state, { "--catalogue", w.catalogue, "import", w.json, "--type", "1", "-o", w.back });
 }
 BENCHMARK(BM_ImportLargestFromJson)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The translators' formats, out and back in.
+void BM_ExportImportLargestAsTranslation(benchmark::State &state, const std::string &format)
+{
+    Workspace &w = Shared();
+    const std::string file = w.dir.file("largest." + format);
+    for (auto _ : state) {
+        RunOrFail(state,
+            { "--catalogue", w.catalogue, "export", w.edt, "--type", "1", "--format", format, "-o",
+                file });
+        RunOrFail(
+            state, { "--catalogue", w.catalogue, "import", file, "--type", "1", "-o", w.back });
+    }
+}
+BENCHMARK_CAPTURE(BM_ExportImportLargestAsTranslation, po, std::string("po"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportImportLargestAsTranslation, xliff, std::string("xliff"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -95,7 +95,7 @@ void CheckExportImportsBack(const std::string &file, const FileType &type, const
     for (const bool csv : { false, true }) {
         const std::string exported = csv ? DocumentCsv(opened) : DocumentJson(opened, 1).dump();
         const Document imported
-            = DocumentFromSource(type, Parse(exported, csv), LineBreakPolicy::Refuse);
+            = DocumentFromSource(type, Parse(exported, csv), { LineBreakPolicy::Refuse, true });
         FUZZ_CHECK(EncodeDocument(imported, questions) == saved);
     }
 }
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Document document;
     try {
-        document = DocumentFromSource(type, Parse(text, setup.csv), setup.policy);
+        document = DocumentFromSource(type, Parse(text, setup.csv), { setup.policy, false });
     } catch (const ToolFailure &) {
         return 0;
     }

@@ -41,16 +41,15 @@ _quorvane_edt()
     help=$(_quorvane_edt_help "$tool" "$command")
     if [[ $prev == -* ]]; then
         line=$(_quorvane_edt_option_line "$prev" <<<"$help")
-        # A value from a fixed set: "ENUM:value in {csv->1,json->0} ...".
-        if [[ $line == *'{'*'->'* ]]; then
-            local values=${line#*\{}
-            values=${values%%\}*}
-            values=$(sed 's/->[^,]*//g; s/,/ /g' <<<"$values")
-            mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
+        # The option's value as the help names it: "json|csv|text" is a fixed set of values.
+        local value
+        value=$(sed -E 's/^ *(-[a-z],)?--[a-z-]+ ([^ ]*).*/\2/' <<<"$line")
+        if [[ $value == *'|'* && $value != *[A-Z]* ]]; then
+            mapfile -t COMPREPLY < <(compgen -W "${value//|/ }" -- "$cur")
             return
         fi
-        # A file or a type: a file is completed, a type is left to the user.
-        if [[ $line =~ ^\ *(-[a-z],)?--[a-z-]+\ (TEXT|FILE) ]]; then
+        # A file or a folder: completed; a type is left to the user.
+        if [[ $value =~ ^(FILE|PATH|EDT|ORIGINAL|DIR) ]]; then
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return
         fi

@@ -6,7 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev libcsv-dev
+  libcli11-dev nlohmann-json3-dev libcsv-dev libgettextpo-dev libpugixml-dev
+  gettext libxml2-utils
   clang libclang-rt-dev clang-format clang-tidy
   xvfb xauth fonts-dejavu-core
   # Packaging: icons rendered from the SVG, the .deb's dependencies; tests of the installed tree.

@@ -1,7 +1,10 @@
 #include "cli/batch.h"
 
+#include "cli/message_text.h"
+
 #include <exception>
 #include <ostream>
+#include <string>
 
 namespace quorvane {
 
@@ -13,7 +16,10 @@ bool ForEachInput(const std::vector<std::string> &inputs,
         try {
             all = work(input) && all;
         } catch (const std::exception &failure) {
-            err << input << ": " << failure.what() << '\n';
+            // A failure that names its file already is shown as it is.
+            const std::string message = failure.what();
+            err << (message.starts_with(input + ": ") ? "" : Escaped(input) + ": ") << message
+                << '\n';
             all = false;
         }
     }

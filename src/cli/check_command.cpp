@@ -1,7 +1,9 @@
 #include "cli/check_command.h"
 
 #include "cli/batch.h"
+#include "cli/message_text.h"
 #include "cli/tool_catalogue.h"
+#include "cli/tool_failure.h"
 #include "cli/tool_files.h"
 #include "cli/tool_write_questions.h"
 #include "document/code_page.h"
@@ -82,8 +84,9 @@ std::string CellList(const std::vector<size_t> &cells)
 class Checker
 {
 public:
-    Checker(std::string_view bytes, const FileType &type)
+    Checker(std::string_view bytes, const FileType &type, bool strict)
         : m_bytes(bytes)
+        , m_strict(strict)
         , m_document(ReadEdtBytes(bytes, type))
     {
         ToolWriteQuestions keepLineBreaks(LineBreakPolicy::Keep);
@@ -111,7 +114,7 @@ private:
         const size_t layout = m_saved.size() - m_document.Tail.size();
         const std::string sizes = "the file is " + std::to_string(m_bytes.size())
             + " bytes, the layout of its type " + std::to_string(layout) + ": ";
-        if (m_bytes.size() > layout)
+        if (m_bytes.size() > layout && m_strict)
             m_findings.push_back(sizes + std::to_string(m_bytes.size() - layout)
                 + " bytes lie beyond the records; saving keeps them after the records");
         else if (m_bytes.size() < layout)
@@ -149,6 +152,7 @@ private:
     }
 
     std::string_view m_bytes;
+    bool m_strict;
     Document m_document;
     std::string m_saved;
     std::vector<std::string> m_findings;
@@ -156,26 +160,28 @@ private:
 
 } // namespace
 
-std::vector<std::string> CheckFindings(std::string_view bytes, const FileType &type)
+std::vector<std::string> CheckFindings(std::string_view bytes, const FileType &type, bool strict)
 {
-    return Checker(bytes, type).Findings();
+    return Checker(bytes, type, strict).Findings();
 }
 
 int RunCheck(
     const Catalogue &catalogue, const CheckOptions &options, std::ostream &out, std::ostream &err)
 {
-    const bool clean = ForEachInput(
+    bool clean = true;
+    const bool read = ForEachInput(
         options.inputs,
         [&](const std::string &input) {
             const int index = ChooseFileType(catalogue, options.type, input);
-            const std::vector<std::string> findings
-                = CheckFindings(ReadInput(input), catalogue.FileTypes[static_cast<size_t>(index)]);
+            const std::vector<std::string> findings = CheckFindings(
+                ReadInput(input), catalogue.FileTypes[static_cast<size_t>(index)], options.strict);
             for (const std::string &finding : findings)
-                out << input << ": " << finding << '\n';
-            return findings.empty();
+                out << Escaped(input + ": " + finding) << '\n';
+            clean = clean && findings.empty();
+            return true;
         },
         err);
-    return clean ? 0 : 1;
+    return !read ? kStatusTrouble : clean ? kStatusClean : kStatusFound;
 }
 
 } // namespace quorvane

@@ -14,15 +14,19 @@ struct CheckOptions
 {
     std::vector<std::string> inputs;
     std::string type;
+    // The bytes beyond the layout, which saving keeps, count as a finding too.
+    bool strict = false;
 };
 
 // What in the bytes of an EDT file of the given type would not survive opening and saving
-// unchanged, one sentence each: a size other than the layout's, control codes, high bytes, bytes
+// unchanged, one sentence each: a size other than the layout's (a longer one only when strict, as
+// saving keeps the extra bytes), control codes, high bytes, bytes
 // after the end of a text, spaces stored as 33, tags spelt out in plain characters.
-std::vector<std::string> CheckFindings(std::string_view bytes, const FileType &type);
+std::vector<std::string> CheckFindings(
+    std::string_view bytes, const FileType &type, bool strict = false);
 
-// `check`: prints each file's findings as "path: finding" on out. Returns 0 when no file had any
-// and none failed, 1 otherwise; each failure is one line on err.
+// `check`: prints each file's findings as "path: finding" on out. Returns 0 when no file had any,
+// 1 when one had, 2 when any could not be read (each failure is one line on err).
 int RunCheck(
     const Catalogue &catalogue, const CheckOptions &options, std::ostream &out, std::ostream &err);
 

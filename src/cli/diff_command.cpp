@@ -3,8 +3,9 @@
 #include "cli/hex.h"
 #include "cli/tool_catalogue.h"
 #include "cli/tool_failure.h"
+#include "cli/tool_files.h"
 #include "document/code_page.h"
-#include "document/edt_reader.h"
+#include "document/document.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,8 +86,8 @@ int RunDiff(const Catalogue &catalogue, const DiffOptions &options, std::ostream
 {
     const int index = DiffType(catalogue, options);
     const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
-    const Document a = ReadEdtFile(options.first, type);
-    const Document b = ReadEdtFile(options.second, type);
+    const Document a = ReadEdtInput(options.first, type);
+    const Document b = ReadEdtInput(options.second, type);
     const std::vector<Difference> differences = Differences(a, b);
     if (options.json)
         PrintJson(index, a, b, differences, out);

@@ -8,7 +8,10 @@
 
 #include <csv.h>
 
+#include "catalogue/ini_values.h"
+
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -89,29 +92,38 @@ std::vector<Row> ParseRows(std::string_view text)
     const int error = csv_error(&parser);
     csv_free(&parser);
     if (!complete)
-        throw ToolFailure(std::string("the source is not valid CSV: ") + csv_strerror(error)
-            + " near byte " + std::to_string(std::min(parsed, text.size()) + 1));
+        throw SourceProblems({ std::string("the source is not valid CSV: ") + csv_strerror(error)
+            + " near byte " + std::to_string(std::min(parsed, text.size()) + 1) });
     return std::move(rows.rows);
 }
 
-long long RecordNumber(const std::string &cell, size_t row)
+std::optional<std::string> TailBytes(const Row &row)
 {
-    const std::optional<long long> number = WholeNumber(cell);
-    if (!number)
-        throw ToolFailure("row " + std::to_string(row) + " of the CSV source: \"" + cell
-            + "\" is not a record number");
-    return *number;
+    return row.size() == 2 ? FromHex(row[1]) : std::nullopt;
 }
 
-std::string TailBytes(const Row &row, size_t number)
+// The captions of the text columns; the first column holds the record numbers, and a column
+// "label" (the record list's labels, for reading) is left out.
+std::vector<std::string> TextCaptions(const Row &header, std::vector<bool> &textColumn)
 {
-    std::optional<std::string> bytes;
-    if (row.size() == 2)
-        bytes = FromHex(row[1]);
-    if (!bytes)
-        throw ToolFailure("row " + std::to_string(number)
-            + " of the CSV source: a tail row holds \"tail\" and hexadecimal digit pairs");
-    return *bytes;
+    std::vector<std::string> captions;
+    for (size_t i = 0; i < header.size(); ++i) {
+        textColumn.push_back(i > 0 && LowerCase(header[i]) != "label");
+        if (textColumn.back())
+            captions.push_back(header[i]);
+    }
+    return captions;
+}
+
+SourceRecord RecordOfRow(const Row &row, const std::vector<bool> &textColumn)
+{
+    SourceRecord record;
+    record.numberText = row[0];
+    record.number = WholeNumber(row[0]).value_or(0);
+    for (size_t i = 1; i < row.size(); ++i)
+        if (i >= textColumn.size() || textColumn[i])
+            record.texts.emplace_back(row[i]);
+    return record;
 }
 
 } // namespace
@@ -139,24 +151,33 @@ ImportSource ParseCsvSource(std::string_view text)
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     const std::vector<Row> rows = ParseRows(text);
-    if (rows.empty() || rows.front().size() < 2 || rows.front()[0] != "number"
-        || rows.front()[1] != "label")
-        throw ToolFailure(
-            "the CSV source does not begin with the header row number,label,<field captions>");
+    if (rows.empty() || rows.front().empty() || LowerCase(rows.front()[0]) != "number")
+        throw SourceProblems({ "the CSV source does not begin with the header row "
+                               "number,label,<field captions>" });
     ImportSource source;
+    std::vector<bool> textColumn;
+    source.captions = TextCaptions(rows.front(), textColumn);
     for (size_t i = 1; i < rows.size(); ++i) {
         const Row &row = rows[i];
-        if (row.empty())
+        const std::string where = "row " + std::to_string(i + 1) + " of the CSV source: ";
+        if (row.empty() || (row.size() == 1 && row[0].empty()))
             continue;
-        if (row[0] == kTailCell) {
-            source.tail = TailBytes(row, i + 1);
-            continue;
+        if (row[0] != kTailCell) {
+            SourceRecord record = RecordOfRow(row, textColumn);
+            if (!WholeNumber(row[0]))
+                source.problems.push_back(
+                    { 0, where + "\"" + row[0] + "\" is not a record number" });
+            else
+                source.records.push_back(std::move(record));
+        } else if (source.tail) {
+            source.problems.push_back({ LLONG_MAX, where + "a second tail row" });
+        } else if (const std::optional<std::string> bytes = TailBytes(row)) {
+            source.tail = *bytes;
+        } else {
+            source.problems.push_back(
+                { LLONG_MAX, where + "a tail row holds \"tail\" and hexadecimal digit pairs" });
+            source.tail = "";
         }
-        SourceRecord record;
-        record.number = RecordNumber(row[0], i + 1);
-        record.texts.assign(
-            row.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(2, row.size())), row.end());
-        source.records.push_back(std::move(record));
     }
     return source;
 }

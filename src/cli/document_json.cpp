@@ -33,7 +33,7 @@ Json RecordJson(const Document &document, int record)
 
 [[noreturn]] void ThrowShape(const std::string &what)
 {
-    throw ToolFailure("the JSON source is not an export of quorvane-edt: " + what);
+    throw SourceProblems({ "the JSON source is not an export of quorvane-edt: " + what });
 }
 
 const Json &Member(const Json &object, const char *name, const std::string &where)
@@ -46,8 +46,13 @@ const Json &Member(const Json &object, const char *name, const std::string &wher
 
 long long RecordNumber(const Json &number, const std::string &where)
 {
-    if (!number.is_number_integer())
+    // Too large for 64 bits, a number is read as a float: still a whole number, and outside.
+    const bool whole
+        = number.is_number_integer() || (number.is_number_float() && number.get<double>() >= 1e18);
+    if (!whole)
         ThrowShape(where + ": \"number\" is not a whole number");
+    if (number.is_number_float())
+        return LLONG_MAX;
     if (number.is_number_unsigned())
         return static_cast<long long>(std::min<uint64_t>(number.get<uint64_t>(), LLONG_MAX));
     return number.get<long long>();
@@ -59,29 +64,45 @@ SourceRecord ParseRecord(const Json &record, size_t position)
     if (!record.is_object())
         ThrowShape(where + " is not an object");
     SourceRecord parsed;
-    parsed.number = RecordNumber(Member(record, "number", where), where);
+    const Json &number = Member(record, "number", where);
+    parsed.number = RecordNumber(number, where);
+    parsed.numberText = number.dump();
     const Json &texts = Member(record, "texts", where);
     if (!texts.is_array())
         ThrowShape(where + ": \"texts\" is not a list");
     for (const Json &text : texts) {
         if (!text.is_string())
             ThrowShape(where + ": a text is not a string");
-        parsed.texts.push_back(text.get<std::string>());
+        parsed.texts.emplace_back(text.get<std::string>());
     }
     return parsed;
 }
 
-std::string ParseTail(const Json &all)
+std::optional<std::string> ParseTail(const Json &all)
 {
     const auto tail = all.find("tail");
     if (tail == all.end())
-        return {};
+        return std::nullopt;
     std::optional<std::string> bytes;
     if (tail->is_string())
         bytes = FromHex(tail->get_ref<const std::string &>());
     if (!bytes)
         ThrowShape("\"tail\" is not a text of hexadecimal digit pairs");
     return *bytes;
+}
+
+// The type the export names, when it names one in the shape it writes.
+std::optional<SourceType> RecordedType(const Json &all)
+{
+    const auto type = all.find("type");
+    if (type == all.end() || !type->is_object())
+        return std::nullopt;
+    const auto index = type->find("index");
+    const auto name = type->find("name");
+    if (index == type->end() || !index->is_number_integer() || name == type->end()
+        || !name->is_string())
+        return std::nullopt;
+    return SourceType { index->get<long long>(), name->get<std::string>() };
 }
 
 } // namespace
@@ -107,7 +128,7 @@ ImportSource ParseJsonSource(std::string_view text)
     try {
         all = Json::parse(text);
     } catch (const Json::exception &error) {
-        throw ToolFailure(std::string("the source is not valid JSON: ") + error.what());
+        throw SourceProblems({ std::string("the source is not valid JSON: ") + error.what() });
     }
     if (!all.is_object())
         ThrowShape("it is not an object");
@@ -118,6 +139,7 @@ ImportSource ParseJsonSource(std::string_view text)
     for (size_t i = 0; i < records.size(); ++i)
         source.records.push_back(ParseRecord(records[i], i));
     source.tail = ParseTail(all);
+    source.type = RecordedType(all);
     return source;
 }
 

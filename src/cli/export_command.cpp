@@ -7,7 +7,7 @@
 #include "cli/tool_catalogue.h"
 #include "cli/tool_failure.h"
 #include "cli/tool_files.h"
-#include "document/edt_reader.h"
+#include "cli/translation_exchange.h"
 
 #include <filesystem>
 #include <ostream>
@@ -19,18 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Exported(const Document &document, int typeIndex, ExportFormat format)
-{
-    switch (format) {
-    case ExportFormat::Csv:
-        return DocumentCsv(document);
-    case ExportFormat::Text:
-        return DocumentListing(document, typeIndex);
-    case ExportFormat::Json:
-        break;
-    }
-    return DocumentJson(document, typeIndex).dump(2) + "\n";
-}
+using Json = nlohmann::ordered_json;
 
 std::string Extension(ExportFormat format)
 {
@@ -39,55 +28,128 @@ std::string Extension(ExportFormat format)
         return ".csv";
     case ExportFormat::Text:
         return ".txt";
+    case ExportFormat::Po:
+        return ".po";
+    case ExportFormat::Xliff:
+        return ".xliff";
     case ExportFormat::Json:
         break;
     }
     return ".json";
 }
 
-// Where the exports go: standard output, one file, or a folder with one file per input named
-// after it (ITEMDESC.EDT gives ITEMDESC.EDT.json).
-class Destination
+bool ToStandardOutput(const std::string &output) { return output.empty() || output == "-"; }
+
+// The original-language document of an input: the --source file, or the file of the same name in
+// the --source folder, or the input itself.
+Document SourceDocument(const ExportOptions &options, const std::string &input,
+    const Document &document, const FileType &type)
+{
+    if (options.source.empty())
+        return document;
+    const std::string path = IsFolderOutput(options.source)
+        ? (fs::path(options.source) / fs::path(input).filename()).string()
+        : options.source;
+    return ReadEdtInput(path, type);
+}
+
+class Exporter
 {
 public:
-    Destination(const ExportOptions &options, std::ostream &out)
-        : m_output(options.output)
-        , m_extension(Extension(options.format))
+    Exporter(const Catalogue &catalogue, const ExportOptions &options, std::ostream &out)
+        : m_catalogue(catalogue)
+        , m_options(options)
         , m_out(out)
+        , m_stdout(ToStandardOutput(options.output))
+        , m_folder(!m_stdout && (options.inputs.size() > 1 || IsFolderOutput(options.output)))
     {
-        std::error_code error;
-        m_folder
-            = !m_output.empty() && (options.inputs.size() > 1 || fs::is_directory(m_output, error));
-        if (m_folder && !fs::is_directory(m_output, error)) {
-            fs::create_directories(m_output, error);
-            if (error)
-                throw ToolFailure("cannot make the folder " + m_output + ": " + error.message());
-        }
+        const bool several = m_stdout && options.inputs.size() > 1;
+        if (several && options.format != ExportFormat::Json && options.format != ExportFormat::Text)
+            throw ToolFailure("several inputs on standard output are JSON or text only; give a "
+                              "folder with -o for one file per input");
+        m_several = several;
+        if (m_folder)
+            MakeFolder();
     }
 
-    void Write(const std::string &input, const std::string &bytes)
+    void Export(const std::string &input)
     {
-        if (m_output.empty()) {
-            m_out << bytes;
+        const int index = ChooseFileType(m_catalogue, m_options.type, input);
+        const FileType &type = m_catalogue.FileTypes[static_cast<size_t>(index)];
+        const Document document = ReadEdtInput(input, type);
+        if (m_several && m_options.format == ExportFormat::Json) {
+            Json entry = { { "file", input } };
+            entry.update(DocumentJson(document, index));
+            m_list.push_back(std::move(entry));
             return;
         }
-        if (!m_folder) {
-            WriteOutput(m_output, bytes);
-            return;
-        }
-        const std::string name = fs::path(input).filename().string() + m_extension;
-        if (!m_names.insert(name).second)
-            throw ToolFailure(
-                "an earlier input has the same name; its export " + name + " is kept");
-        WriteOutput((fs::path(m_output) / name).string(), bytes);
+        std::string bytes = Exported(input, document, index, type);
+        if (m_several)
+            bytes = "== " + input + "\n" + bytes;
+        WriteOutput(Destination(input), bytes, m_options.inputs, m_out);
+    }
+
+    // Ends the JSON list of several inputs on standard output.
+    void Finish()
+    {
+        if (m_several && m_options.format == ExportFormat::Json)
+            m_out << m_list.dump(2) << '\n';
     }
 
 private:
-    std::string m_output;
-    std::string m_extension;
+    void MakeFolder() const
+    {
+        std::error_code error;
+        if (fs::is_directory(m_options.output, error))
+            return;
+        fs::create_directories(m_options.output, error);
+        if (error)
+            throw ToolFailure(m_options.output + ": cannot make the folder: " + error.message());
+    }
+
+    std::string Exported(
+        const std::string &input, const Document &document, int index, const FileType &type) const
+    {
+        switch (m_options.format) {
+        case ExportFormat::Csv:
+            return DocumentCsv(document);
+        case ExportFormat::Text:
+            return DocumentListing(document, index);
+        case ExportFormat::Po:
+        case ExportFormat::Xliff:
+            return ExportTranslation(m_options.format == ExportFormat::Po
+                    ? TranslationFormat::Po
+                    : TranslationFormat::Xliff,
+                document, SourceDocument(m_options, input, document, type), index,
+                fs::path(input).filename().string());
+        case ExportFormat::Json:
+            break;
+        }
+        return DocumentJson(document, index).dump(2) + "\n";
+    }
+
+    std::string Destination(const std::string &input)
+    {
+        if (m_stdout)
+            return "-";
+        if (!m_folder)
+            return m_options.output;
+        const std::string name = fs::path(input == "-" ? "stdin" : input).filename().string()
+            + Extension(m_options.format);
+        if (!m_names.insert(name).second)
+            throw ToolFailure(
+                "an earlier input has the same name; its export " + name + " is kept");
+        return (fs::path(m_options.output) / name).string();
+    }
+
+    const Catalogue &m_catalogue;
+    const ExportOptions &m_options;
     std::ostream &m_out;
-    bool m_folder = false;
+    bool m_stdout;
+    bool m_folder;
+    bool m_several = false;
     std::set<std::string> m_names;
+    Json m_list = Json::array();
 };
 
 } // namespace
@@ -95,18 +157,16 @@ private:
 int RunExport(
     const Catalogue &catalogue, const ExportOptions &options, std::ostream &out, std::ostream &err)
 {
-    Destination destination(options, out);
+    Exporter exporter(catalogue, options, out);
     const bool all = ForEachInput(
         options.inputs,
         [&](const std::string &input) {
-            const int index = ChooseFileType(catalogue, options.type, input);
-            const Document document
-                = ReadEdtFile(input, catalogue.FileTypes[static_cast<size_t>(index)]);
-            destination.Write(input, Exported(document, index, options.format));
+            exporter.Export(input);
             return true;
         },
         err);
-    return all ? 0 : 1;
+    exporter.Finish();
+    return all ? kStatusClean : kStatusTrouble;
 }
 
 } // namespace quorvane

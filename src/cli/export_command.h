@@ -10,20 +10,26 @@ namespace quorvane {
 
 struct Catalogue;
 
-enum class ExportFormat { Json, Csv, Text };
+enum class ExportFormat { Json, Csv, Text, Po, Xliff };
 
 struct ExportOptions
 {
+    // EDT files; "-" for standard input.
     std::vector<std::string> inputs;
     // A catalogue index or type name; empty to choose by each file's name.
     std::string type;
     ExportFormat format = ExportFormat::Json;
-    // A file for one input, a folder for one output per input; empty for standard output.
+    // A file for one input; a folder (an existing one, or a name ending in "/") for one output per
+    // input; empty or "-" for standard output.
     std::string output;
+    // For PO and XLIFF: the original-language file (or a folder of them, by name) whose texts are
+    // the source texts; empty for the input itself.
+    std::string source;
 };
 
-// `export`: writes each EDT file's texts in the chosen format. Returns 0 when every input was
-// exported, 1 when any failed; each failure is one line on err.
+// `export`: writes each EDT file's texts in the chosen format. Several inputs on standard output
+// are one JSON list of exports with a "file" member each, or listings each under a file header.
+// Returns 0 when every input was exported, 2 when any failed; each failure is one line on err.
 int RunExport(
     const Catalogue &catalogue, const ExportOptions &options, std::ostream &out, std::ostream &err);
 

@@ -2,6 +2,7 @@
 
 #include "cli/import_source.h"
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -11,21 +12,31 @@ namespace quorvane {
 
 struct Catalogue;
 
-enum class SourceFormat { Json, Csv };
+enum class SourceFormat { Json, Csv, Po, Xliff };
 
 struct ImportOptions
 {
     // An export file, or "-" for standard input.
     std::string source;
+    // Empty for the type the source records (a JSON, PO or XLIFF export).
     std::string type;
+    // The EDT file to write, or "-" for standard output.
     std::string output;
-    // None to go by the source's name: CSV for a name ending in .csv, JSON otherwise.
+    // None to go by the source's name: .csv, .po, .xliff or .xlf, JSON otherwise.
     std::optional<SourceFormat> format;
-    LineBreakPolicy lineBreaks = LineBreakPolicy::Refuse;
+    ImportRules rules;
+    // An EDT file whose texts stay where the source gives none; empty for none.
+    std::string base;
+    bool dryRun = false;
+    // A --type other than the one the source records is taken.
+    bool forceType = false;
 };
 
 // `import`: writes the EDT file of an export exactly as the editor would save it, atomically.
-// Throws ToolFailure or DocumentError before anything is written; a read-only target is refused.
-void RunImport(const Catalogue &catalogue, const ImportOptions &options);
+// Every problem of the source goes to err as "source: problem", in record order, and nothing is
+// written (status 1); the changes of lossy rules go to err too. Throws ToolFailure (status 2) when
+// a file cannot be read or written or the type is not clear.
+int RunImport(
+    const Catalogue &catalogue, const ImportOptions &options, std::ostream &out, std::ostream &err);
 
 } // namespace quorvane

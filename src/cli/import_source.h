@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,30 +10,69 @@ namespace quorvane {
 
 struct FileType;
 
-// The texts of one record of an import source: its 1-based number and its UTF-8 texts by field
-// position.
+// The texts of one record of an import source: its 1-based number (as given, and as a number when
+// it is one), and its UTF-8 texts by column; a column without a text keeps what the document has.
 struct SourceRecord
 {
     long long number = 0;
-    std::vector<std::string> texts;
+    std::string numberText;
+    std::vector<std::optional<std::string>> texts;
 };
 
-// What an export in JSON or CSV gives back: texts by record number and field position, and the
-// bytes that lay beyond the layout.
+// The type an export recorded.
+struct SourceType
+{
+    long long index = 0;
+    std::string name;
+};
+
+// A unit of a translators' file: the context that names its record and field, and its text; none
+// keeps what the document has.
+struct SourceUnit
+{
+    std::string context;
+    std::optional<std::string> text;
+};
+
+// What an export gives back: texts by record number and column, the bytes that lay beyond the
+// layout, and what the source says about the problems it met while being read.
 struct ImportSource
 {
+    // The caption of each column, matched to the fields without regard to case; empty when the
+    // columns are the fields in order.
+    std::vector<std::string> captions;
     std::vector<SourceRecord> records;
-    std::string tail;
+    // The units of a translators' file, placed into records once the type is known.
+    std::vector<SourceUnit> units;
+    std::optional<std::string> tail;
+    std::optional<SourceType> type;
+    // Problems found while reading, each with the record number it belongs to (0: before all).
+    std::vector<std::pair<long long, std::string>> problems;
 };
 
 // How the line feeds and carriage returns of imported texts are treated.
 enum class LineBreakPolicy { Refuse, Space, Keep };
 
-// A document of the file type holding the source's texts; records and fields it does not give are
-// empty. Throws ToolFailure, naming the record and the field, for a record number outside the
-// document or given twice, a non-empty text for a field the type does not have, a character the
-// code page cannot hold, a character 0 (it would end the text), and a line break under Refuse.
-Document DocumentFromSource(
-    const FileType &type, const ImportSource &source, LineBreakPolicy policy);
+struct ImportRules
+{
+    LineBreakPolicy lineBreaks = LineBreakPolicy::Refuse;
+    // Characters that would not read back as themselves are written the editor's way, each change
+    // listed, instead of being refused.
+    bool lossy = false;
+};
+
+// The document of the source's texts over base (the texts of records and fields the source does
+// not give; the source's tail, when it has one, replaces base's). Every problem is gathered, in
+// record order, and thrown at the end as SourceProblems naming record, field and character: a
+// record number outside the document or given twice, a column no field has or a field no column
+// has, a character the code page cannot hold, a character that would not read back as itself
+// (unless lossy; then each change is added to changes), a line break under Refuse, and a text too
+// long for its field.
+Document DocumentFromSource(const Document &base, const ImportSource &source,
+    const ImportRules &rules, std::vector<std::string> *changes = nullptr);
+
+// The same over an empty document of the type.
+Document DocumentFromSource(const FileType &type, const ImportSource &source,
+    const ImportRules &rules, std::vector<std::string> *changes = nullptr);
 
 } // namespace quorvane

@@ -5,31 +5,77 @@
 #include "cli/diff_command.h"
 #include "cli/export_command.h"
 #include "cli/import_command.h"
+#include "cli/nearest_name.h"
 #include "cli/standard_output.h"
+#include "cli/stats_command.h"
 #include "cli/tool_catalogue.h"
+#include "cli/tool_failure.h"
+#include "document/document_error.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <iostream>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quorvane {
 namespace {
 
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
-
 constexpr const char *kUsage
     = "Usage: quorvane-edt [--catalogue FILE] COMMAND [ARGUMENTS]\n"
-      "Commands: types, identify, export, import, check, diff\n"
+      "Commands: types, identify, export, import, check, diff, stats\n"
       "Run 'quorvane-edt --help' or 'quorvane-edt COMMAND --help' for more.\n";
+
+constexpr const char *kFooter
+    = "Exit status: 0 clean; 1 something found (check findings, texts that differ, problems of\n"
+      "an import source; nothing is written); 2 trouble (a usage error, a file that cannot be\n"
+      "read or written).\n"
+      "A file name '-' is standard input, '-o -' standard output; an output ending in '/' or\n"
+      "naming a folder gets one file per input.\n\n"
+      "Examples:\n"
+      "  quorvane-edt export ITEMDESC.EDT --format csv -o ITEMDESC.csv\n"
+      "  quorvane-edt export german/ITEMDESC.EDT --source english/ITEMDESC.EDT --format po -o "
+      "de.po\n"
+      "  quorvane-edt import de.po --type 1 --base german/ITEMDESC.EDT -o german/ITEMDESC.EDT\n"
+      "  quorvane-edt stats german/*.EDT --source english/\n";
 
 constexpr const char *kTypeHelp
     = "The file type: its number or exact name (see the types command); default: the one the "
       "file's name selects";
+
+template <typename Value> using Choices = std::vector<std::pair<std::string, Value>>;
+
+// An option of named choices: help shows "a|b|c", and only the names are accepted.
+template <typename Value>
+CLI::Option *AddChoice(CLI::App *command, const std::string &name, const Choices<Value> &choices,
+    std::function<void(Value)> take, const std::string &help)
+{
+    std::vector<std::string> names;
+    std::string shown;
+    for (const auto &[choice, value] : choices) {
+        names.push_back(choice);
+        shown += (shown.empty() ? "" : "|") + choice;
+    }
+    return command
+        ->add_option_function<std::string>(
+            name,
+            [choices, take](const std::string &given) {
+                for (const auto &[choice, value] : choices)
+                    if (choice == given)
+                        take(value);
+            },
+            help)
+        ->check(CLI::IsMember(names).description(""))
+        ->type_name(shown);
+}
+
+const Choices<ExportFormat> kExportFormats { { "json", ExportFormat::Json },
+    { "csv", ExportFormat::Csv }, { "text", ExportFormat::Text }, { "po", ExportFormat::Po },
+    { "xliff", ExportFormat::Xliff } };
 
 // Each subcommand the parser met is set, with the options it filled in.
 struct Commands
@@ -47,12 +93,9 @@ struct Commands
     CheckOptions checkOptions;
     CLI::App *diffCommand = nullptr;
     DiffOptions diffOptions;
+    CLI::App *statsCommand = nullptr;
+    StatsOptions statsOptions;
 };
-
-template <typename Value> CLI::CheckedTransformer Choices(const std::map<std::string, Value> &names)
-{
-    return CLI::CheckedTransformer(names, CLI::ignore_case);
-}
 
 void AddTypes(CLI::App &app, Commands &commands)
 {
@@ -74,39 +117,61 @@ void AddIdentify(CLI::App &app, Commands &commands)
 void AddExport(CLI::App &app, Commands &commands)
 {
     ExportOptions &options = commands.exportOptions;
-    CLI::App *command
-        = app.add_subcommand("export", "Write the texts of EDT files as JSON, CSV or a listing");
-    command->add_option("EDT", options.inputs, "The EDT files")->required();
+    CLI::App *command = app.add_subcommand(
+        "export", "Write the texts of EDT files as JSON, CSV, a listing, PO or XLIFF");
+    command->add_option("EDT", options.inputs, "The EDT files; - for standard input")->required();
     command->add_option("--type", options.type, kTypeHelp)->type_name("T");
-    command->add_option("--format", options.format, "json (default), csv or text")
-        ->transform(Choices<ExportFormat>({ { "json", ExportFormat::Json },
-            { "csv", ExportFormat::Csv }, { "text", ExportFormat::Text } }));
-    command->add_option("-o,--output", options.output,
-        "The output file; a folder for one output per input, named after it; default: standard "
-        "output");
+    AddChoice<ExportFormat>(
+        command, "--format", kExportFormats,
+        [&options](ExportFormat format) { options.format = format; }, "Default: json");
+    command
+        ->add_option("-o,--output", options.output,
+            "The output file; a folder (ending in / or existing) for one output per input, named "
+            "after it; - or none: standard output")
+        ->type_name("PATH");
+    command
+        ->add_option("--source", options.source,
+            "po and xliff: the original-language EDT file (or a folder of them) whose texts are "
+            "the source texts; default: the input itself")
+        ->type_name("ORIGINAL");
     commands.exportCommand = command;
 }
 
 void AddImport(CLI::App &app, Commands &commands)
 {
     ImportOptions &options = commands.importOptions;
-    CLI::App *command = app.add_subcommand("import", "Write an EDT file from a JSON or CSV export");
-    command->add_option("SRC", options.source, "The export; - for standard input")->required();
-    command->add_option("--type", options.type, "The file type: its number or exact name")
-        ->type_name("T")
+    CLI::App *command
+        = app.add_subcommand("import", "Write an EDT file from a JSON, CSV, PO or XLIFF file");
+    command->add_option("SRC", options.source, "The source; - for standard input")->required();
+    command
+        ->add_option("--type", options.type,
+            "The file type: its number or exact name; default: the one the source records")
+        ->type_name("T");
+    command
+        ->add_option("-o,--output", options.output, "The EDT file to write; - for standard output")
+        ->type_name("EDT")
         ->required();
-    command->add_option("-o,--output", options.output, "The EDT file to write")->required();
+    AddChoice<SourceFormat>(
+        command, "--format",
+        { { "json", SourceFormat::Json }, { "csv", SourceFormat::Csv }, { "po", SourceFormat::Po },
+            { "xliff", SourceFormat::Xliff } },
+        [&options](SourceFormat format) { options.format = format; },
+        "Default: by the name's ending (.csv, .po, .xliff or .xlf), json otherwise");
+    AddChoice<LineBreakPolicy>(
+        command, "--line-breaks",
+        { { "refuse", LineBreakPolicy::Refuse }, { "space", LineBreakPolicy::Space },
+            { "keep", LineBreakPolicy::Keep } },
+        [&options](LineBreakPolicy policy) { options.rules.lineBreaks = policy; },
+        "Line feeds and carriage returns in texts; default: refuse");
+    command->add_flag("--lossy", options.rules.lossy,
+        "Write characters that would not read back as themselves the editor's way, listing each");
     command
-        ->add_option_function<SourceFormat>(
-            "--format", [&options](const SourceFormat &format) { options.format = format; },
-            "json or csv; default: csv for a name ending in .csv, json otherwise")
-        ->transform(Choices<SourceFormat>(
-            { { "json", SourceFormat::Json }, { "csv", SourceFormat::Csv } }));
-    command
-        ->add_option("--line-breaks", options.lineBreaks,
-            "Line feeds and carriage returns in texts: refuse (default), space or keep")
-        ->transform(Choices<LineBreakPolicy>({ { "refuse", LineBreakPolicy::Refuse },
-            { "space", LineBreakPolicy::Space }, { "keep", LineBreakPolicy::Keep } }));
+        ->add_option("--base", options.base,
+            "An EDT file whose texts stay where the source gives none (or an empty translation)")
+        ->type_name("EDT");
+    command->add_flag("--dry-run", options.dryRun, "Check the source; write nothing");
+    command->add_flag("--force-type", options.forceType,
+        "Import as --type even when the source records another type");
     commands.importCommand = command;
 }
 
@@ -115,8 +180,10 @@ void AddCheck(CLI::App &app, Commands &commands)
     CheckOptions &options = commands.checkOptions;
     CLI::App *command = app.add_subcommand(
         "check", "Report what in EDT files would not survive opening and saving unchanged");
-    command->add_option("EDT", options.inputs, "The EDT files")->required();
+    command->add_option("EDT", options.inputs, "The EDT files; - for standard input")->required();
     command->add_option("--type", options.type, kTypeHelp)->type_name("T");
+    command->add_flag("--strict", options.strict,
+        "Count the bytes beyond the layout too, which saving keeps after the records");
     commands.checkCommand = command;
 }
 
@@ -125,12 +192,29 @@ void AddDiff(CLI::App &app, Commands &commands)
     DiffOptions &options = commands.diffOptions;
     CLI::App *command
         = app.add_subcommand("diff", "Show the texts that differ between two EDT files");
-    command->add_option("A", options.first, "The first EDT file")->required();
+    command->add_option("A", options.first, "The first EDT file; - for standard input")->required();
     command->add_option("B", options.second, "The second EDT file")->required();
     command->add_option("--type", options.type, kTypeHelp)->type_name("T");
-    command->add_option("--format", options.json, "text (default) or json")
-        ->transform(Choices<bool>({ { "text", false }, { "json", true } }));
+    AddChoice<bool>(
+        command, "--format", { { "text", false }, { "json", true } },
+        [&options](bool json) { options.json = json; }, "Default: text");
     commands.diffCommand = command;
+}
+
+void AddStats(CLI::App &app, Commands &commands)
+{
+    StatsOptions &options = commands.statsOptions;
+    CLI::App *command = app.add_subcommand(
+        "stats", "Count the texts of translated EDT files: translated, untranslated, too long");
+    command->add_option("EDT", options.inputs, "The translated EDT files")->required();
+    command->add_option("--type", options.type, kTypeHelp)->type_name("T");
+    command
+        ->add_option("--source", options.source,
+            "The original-language EDT file, or a folder of them by name; a text equal to its "
+            "original is untranslated")
+        ->type_name("DIR|FILE");
+    command->add_flag("--json", options.json, "One JSON list instead of a table");
+    commands.statsCommand = command;
 }
 
 void AddCommands(CLI::App &app, Commands &commands)
@@ -138,6 +222,7 @@ void AddCommands(CLI::App &app, Commands &commands)
     app.set_version_flag("--version", QUORVANE_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
+    app.footer(kFooter);
     app.add_option("--catalogue", commands.cataloguePath,
            "The types.ini to use; default: the first one next to the tool, in "
            "$XDG_CONFIG_HOME/quorvane or in the installed data")
@@ -148,16 +233,75 @@ void AddCommands(CLI::App &app, Commands &commands)
     AddImport(app, commands);
     AddCheck(app, commands);
     AddDiff(app, commands);
+    AddStats(app, commands);
+    // A positional is named by its own word (EDT, SRC), not by CLI11's type of it.
+    for (CLI::App *command : app.get_subcommands({}))
+        for (CLI::Option *option : command->get_options())
+            if (option->get_positional())
+                option->type_name("");
+}
+
+// The names a mistyped word could have meant: the subcommands, or the options of the command met.
+std::vector<std::string> ValidNames(const CLI::App &app, bool options)
+{
+    std::vector<std::string> names;
+    const CLI::App *command = &app;
+    for (const CLI::App *sub : app.get_subcommands({}))
+        if (*sub)
+            command = sub;
+    if (!options) {
+        for (const CLI::App *sub : app.get_subcommands({}))
+            names.push_back(sub->get_name());
+        return names;
+    }
+    for (const CLI::App *level : { &app, command })
+        for (const CLI::Option *option : level->get_options())
+            for (const std::string &name : option->get_lnames())
+                names.push_back("--" + name);
+    return names;
+}
+
+// The first word of the command line that is no option: the command, or nothing.
+std::string CommandWord(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--catalogue")
+            ++i;
+        else if (!word.starts_with("-"))
+            return word;
+    }
+    return "";
+}
+
+int UsageError(const std::string &message)
+{
+    std::cerr << Escaped(message) << '\n' << kUsage;
+    return kStatusTrouble;
 }
 
 // Help and version end the parse with status 0 and are printed as asked; everything else is a
-// usage error.
-int ReportParseEnd(const CLI::App &app, const CLI::ParseError &error)
+// usage error, with the nearest valid name of a mistyped command or option.
+int ReportParseEnd(const CLI::App &app, const CLI::ParseError &error, int argc, char **argv)
 {
     if (error.get_exit_code() == 0)
         return app.exit(error);
-    std::cerr << error.what() << '\n' << kUsage;
-    return kUsageError;
+    const std::string word = CommandWord(argc, argv);
+    const std::vector<std::string> commands = ValidNames(app, false);
+    if (!word.empty() && std::find(commands.begin(), commands.end(), word) == commands.end()
+        && !app.get_subcommands().size())
+        return UsageError("unknown command '" + word + "'" + Suggestion(word, commands));
+    if (dynamic_cast<const CLI::ExtrasError *>(&error)) {
+        for (int i = 1; i < argc; ++i) {
+            const std::string given
+                = std::string(argv[i]).substr(0, std::string(argv[i]).find('='));
+            const std::vector<std::string> options = ValidNames(app, true);
+            if (given.starts_with("--")
+                && std::find(options.begin(), options.end(), given) == options.end())
+                return UsageError("unknown option '" + given + "'" + Suggestion(given, options));
+        }
+    }
+    return UsageError(error.what());
 }
 
 int RunCommand(const Commands &commands)
@@ -170,22 +314,28 @@ int RunCommand(const Commands &commands)
     else if (*commands.exportCommand)
         return RunExport(catalogue, commands.exportOptions, std::cout, std::cerr);
     else if (*commands.importCommand)
-        RunImport(catalogue, commands.importOptions);
+        return RunImport(catalogue, commands.importOptions, std::cout, std::cerr);
     else if (*commands.checkCommand)
         return RunCheck(catalogue, commands.checkOptions, std::cout, std::cerr);
     else if (*commands.diffCommand)
         return RunDiff(catalogue, commands.diffOptions, std::cout);
-    return 0;
+    else if (*commands.statsCommand)
+        return RunStats(catalogue, commands.statsOptions, std::cout, std::cerr);
+    return kStatusClean;
 }
 
+// Every failure is one line in plain words; a failure of the system is never shown in the
+// editor's fatal text, only its reason.
 int RunReportingFailures(const Commands &commands)
 {
     try {
         return RunCommand(commands);
+    } catch (const DocumentError &failure) {
+        std::cerr << Escaped(failure.Detail().empty() ? failure.what() : failure.Detail()) << '\n';
     } catch (const std::exception &failure) {
-        std::cerr << failure.what() << '\n';
-        return kFailure;
+        std::cerr << Escaped(failure.what()) << '\n';
     }
+    return kStatusTrouble;
 }
 
 // Output lost on a full disk or a closed stream is a failure, whatever the command returned.
@@ -194,7 +344,7 @@ int CheckOutputWritten(int status, int writeError)
     if (writeError == 0)
         return status;
     std::cerr << "cannot write to standard output: " << std::strerror(writeError) << '\n';
-    return kFailure;
+    return kStatusTrouble;
 }
 
 // Parses the command line and runs the chosen command; the program's exit status.
@@ -207,7 +357,7 @@ int RunTool(int argc, char **argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError &error) {
-        return ReportParseEnd(app, error);
+        return ReportParseEnd(app, error, argc, argv);
     }
     StandardOutput output;
     const int status = RunReportingFailures(commands);

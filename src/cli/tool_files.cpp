@@ -1,13 +1,33 @@
 #include "cli/tool_files.h"
 
 #include "cli/tool_failure.h"
+#include "document/document_error.h"
+#include "document/edt_reader.h"
 #include "files/file_access.h"
+#include "files/write_target.h"
 
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <system_error>
 
 namespace quorvane {
+
+namespace {
+
+// "path: reason" in plain words: the system's reason where there is one, without the path again.
+[[noreturn]] void ThrowFileFailure(const std::string &path, const std::exception &failure)
+{
+    if (const auto *system = dynamic_cast<const std::system_error *>(&failure))
+        throw ToolFailure(path + ": " + system->code().message());
+    std::string reason = failure.what();
+    const std::string quoted = "\"" + path + "\" ";
+    if (reason.starts_with(quoted))
+        reason.erase(0, quoted.size());
+    throw ToolFailure(path + ": " + reason);
+}
+
+} // namespace
 
 std::string ReadInput(const std::string &path)
 {
@@ -15,18 +35,45 @@ std::string ReadInput(const std::string &path)
         return { std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>() };
     try {
         return ReadFileBytes(path);
-    } catch (const std::system_error &error) {
-        throw ToolFailure(error.what());
+    } catch (const std::exception &failure) {
+        ThrowFileFailure(path, failure);
     }
 }
 
-void WriteOutput(const std::string &path, std::string_view bytes)
+void WriteOutput(const std::string &path, std::string_view bytes,
+    const std::vector<std::string> &inputs, std::ostream &out)
 {
-    try {
-        ReplaceFile(path, bytes, std::nullopt);
-    } catch (const std::system_error &error) {
-        throw ToolFailure(error.what());
+    if (path == "-") {
+        out << bytes;
+        return;
     }
+    try {
+        const WriteTarget target = CheckWriteTarget(path, inputs);
+        if (target.readOnly)
+            throw ToolFailure(path + ": the file is read-only; nothing was written");
+        ReplaceFile(target.path, bytes, target.permissions);
+    } catch (const ToolFailure &) {
+        throw;
+    } catch (const std::exception &failure) {
+        ThrowFileFailure(path, failure);
+    }
+}
+
+Document ReadEdtInput(const std::string &path, const FileType &type)
+{
+    const std::string bytes = ReadInput(path);
+    try {
+        return ReadEdtBytes(bytes, type);
+    } catch (const DocumentError &error) {
+        throw ToolFailure(path + ": " + (error.Detail().empty() ? error.what() : error.Detail()));
+    }
+}
+
+bool IsFolderOutput(const std::string &path)
+{
+    std::error_code error;
+    return path.ends_with('/') || path.ends_with(std::filesystem::path::preferred_separator)
+        || std::filesystem::is_directory(path, error);
 }
 
 } // namespace quorvane

@@ -1,16 +1,32 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvane {
 
-// The whole content of a file, or of standard input for "-". Throws ToolFailure with the system's
-// reason when it cannot be read.
+class Document;
+struct FileType;
+
+// The whole content of a file, or of standard input for "-". Throws ToolFailure "path: reason"
+// when it cannot be read.
 std::string ReadInput(const std::string &path);
 
-// Replaces the file at path with bytes, so that it holds either its old content or all of the new.
-// Throws ToolFailure with the system's reason; the file is then untouched.
-void WriteOutput(const std::string &path, std::string_view bytes);
+// Writes bytes to out for "-"; otherwise replaces the file at path through the writer's target
+// check, so that it holds either its old content or all of the new: only a regular file is
+// replaced, a link writes the file it points to, permissions are kept, and a folder, a device, a
+// pipe, a read-only file or any of inputs is refused. Throws ToolFailure "path: reason"; the file
+// is then untouched.
+void WriteOutput(const std::string &path, std::string_view bytes,
+    const std::vector<std::string> &inputs, std::ostream &out);
+
+// The EDT file at path ("-" for standard input) as a document of the type. Throws ToolFailure
+// "path: reason".
+Document ReadEdtInput(const std::string &path, const FileType &type);
+
+// Whether an output path names a folder: it ends in a separator or is an existing folder.
+bool IsFolderOutput(const std::string &path);
 
 } // namespace quorvane

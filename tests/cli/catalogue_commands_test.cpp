@@ -145,7 +145,7 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
     TempDir dir;
     const std::string missing = dir.file("none.ini");
     const ToolRun absent = RunTool({ "--catalogue", missing, "types" });
-    EXPECT_EQ(absent.status, 1);
+    EXPECT_EQ(absent.status, 2);
     EXPECT_EQ(absent.out, "");
     EXPECT_EQ(absent.err,
         "No types.ini in current directory. Look in readme.txt how to create one. (" + missing
@@ -153,12 +153,12 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
 
     const std::string empty = dir.write("empty.ini", "");
     const ToolRun failed = RunTool({ "--catalogue", empty, "identify", "A.EDT" });
-    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.status, 2);
     EXPECT_EQ(failed.err, "Error loading types.ini, quitting (" + empty + ")\n");
 
     const ToolRun range
         = RunTool({ "--catalogue", dir.write("range.ini", "records=40000\r\n"), "types" });
-    EXPECT_EQ(range.status, 1);
+    EXPECT_EQ(range.status, 2);
     EXPECT_EQ(range.err.rfind("Error loading types.ini, quitting", 0), 0u);
 }
 
@@ -171,7 +171,7 @@ TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
     const std::string tool = dir.file("quorvane-edt");
     std::filesystem::copy_file(ToolPath(), tool);
     const ToolRun missing = RunProgram(tool, { "types" });
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.status, 2);
     const std::string installed
         = (std::filesystem::path(dir.path()).parent_path() / "share/quorvane/types.ini").string();
     EXPECT_EQ(missing.err,
@@ -214,7 +214,7 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
         { "--catalogue" },
         { "export" },
         { "export", "a.edt", "--format", "yaml" },
-        { "import", "a.json", "-o", "a.edt" },
+        { "import", "a.json", "-o", "a.edt", "--lossless" },
         { "import", "a.json", "--type", "1" },
         { "import", "a.json", "--type", "1", "-o", "a.edt", "--line-breaks", "drop" },
         { "import", "a.json", "--type", "1", "-o", "a.edt", "--format", "text" },
@@ -246,7 +246,7 @@ TEST(ToolOutput, AStandardOutputThatCannotBeWrittenFailsTheCommand)
         { "export", edt },
         { "export", edt, "--format", "csv" },
         { "export", edt, "--format", "text" },
-        { "check", other, "--type", "1" },
+        { "check", other, "--type", "1", "--strict" },
         { "diff", edt, other, "--type", "1" },
     };
     for (const auto &arguments : cases) {
@@ -254,7 +254,7 @@ TEST(ToolOutput, AStandardOutputThatCannotBeWrittenFailsTheCommand)
             "--catalogue", catalogue };
         words.insert(words.end(), arguments.begin(), arguments.end());
         const ToolRun run = RunProgram("/bin/sh", words);
-        EXPECT_EQ(run.status, 1) << arguments[0];
+        EXPECT_EQ(run.status, 2) << arguments[0];
         EXPECT_EQ(run.err, "cannot write to standard output: No space left on device\n")
             << arguments[0];
     }
@@ -262,11 +262,15 @@ TEST(ToolOutput, AStandardOutputThatCannotBeWrittenFailsTheCommand)
 
 TEST(ToolUsage, HelpAndVersionSucceed)
 {
-    for (const char *command : { "types", "identify", "export", "import", "check", "diff" }) {
+    for (const char *command :
+        { "types", "identify", "export", "import", "check", "diff", "stats" }) {
         const ToolRun run = RunTool({ command, "--help" });
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_NE(run.out.find(std::string("Usage: quorvane-edt ") + command), std::string::npos)
             << command;
+        // No word of CLI11's own: its value types and its maps of choices.
+        for (const char *internal : { " TEXT", "BOOLEAN", " INT", "->" })
+            EXPECT_EQ(run.out.find(internal), std::string::npos) << command << ":\n" << run.out;
     }
     const ToolRun help = RunTool({ "--help" });
     EXPECT_EQ(help.status, 0);

@@ -18,7 +18,7 @@ class Check : public ToolTest
 TEST_F(Check, AFileTheEditorSavedHasNothingToReport)
 {
     const std::string edt = Write("letters.edt", OpenAndSave(LettersFile(), kLetters));
-    const ToolRun run = Run({ "check", edt });
+    const ToolRun run = Run({ "check", edt, "--strict" });
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
@@ -35,7 +35,7 @@ TEST_F(Check, ReportsEachKindOfChangeWithItsRecordFieldAndCells)
     record3[3] = '\x02';
     const std::string bytes = record1 + LettersFile().substr(56, 56) + record3 + "tail";
     const std::string edt = Write("letters.edt", bytes);
-    const ToolRun run = Run({ "check", edt });
+    const ToolRun run = Run({ "check", edt, "--strict" });
     EXPECT_EQ(run.status, 1);
     const std::string at = edt + ": ";
     EXPECT_EQ(run.out,
@@ -103,14 +103,14 @@ TEST_F(Check, ABatchReportsFindingsAndFailuresAndGoesOn)
     const std::string missing = Path("letter02.edt");
     const std::string found = Write("old.edt", FieldBytes("", true, 19));
     const std::string unknown = Write("unknown.edt", "");
-    const ToolRun run = Run({ "check", clean, missing, found, unknown });
-    EXPECT_EQ(run.status, 1);
+    const ToolRun run = Run({ "check", clean, missing, found, unknown, "--strict" });
+    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out,
         found
             + ": the file is 19 bytes, the layout of its type 18: 1 bytes lie beyond the records; "
               "saving keeps them after the records\n");
     EXPECT_EQ(run.err,
-        missing + ": cannot open \"" + missing + "\": No such file or directory\n" + unknown
+        missing + ": No such file or directory\n" + unknown
             + ": the name unknown.edt selects no file type by itself; give one with --type (see "
               "quorvane-edt types)\n");
 
@@ -192,18 +192,28 @@ TEST_F(Diff, TheTypeComesFromEitherNameOrTheOption)
     EXPECT_EQ(Run({ "diff", letters, other }).status, 0);
 
     const ToolRun neither = Run({ "diff", other, other });
-    EXPECT_EQ(neither.status, 1);
+    EXPECT_EQ(neither.status, 2);
     EXPECT_EQ(neither.err, "neither name selects a file type by itself; give one with --type\n");
 
     const ToolRun different = Run({ "diff", letters, Write("old.edt", "") });
-    EXPECT_EQ(different.status, 1);
+    EXPECT_EQ(different.status, 2);
     EXPECT_EQ(different.err,
         "the two names select different file types (1 and 2); give one with --type\n");
     EXPECT_EQ(Run({ "diff", letters, Path("old.edt"), "--type", "2" }).status, 1);
 
     const ToolRun missing = Run({ "diff", letters, Path("letters3.edt") });
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, Path("letters3.edt") + ": No such file or directory\n");
+}
+
+// Kept extra bytes are no finding unless asked for; found is 1, trouble 2.
+TEST_F(Check, ExtraBytesCountOnlyWhenStrict)
+{
+    const std::string longer = Write("old.edt", FieldBytes("", true, 19));
+    const ToolRun plain = Run({ "check", longer });
+    EXPECT_EQ(plain.status, 0) << plain.out;
+    EXPECT_EQ(plain.out, "");
+    EXPECT_EQ(Run({ "check", longer, "--strict" }).status, 1);
 }
 
 } // namespace

@@ -114,8 +114,9 @@ TEST_F(ExportImport, ImportOfAnExportGivesTheBytesOfAnOpenAndSave)
             const std::string edt = Write(c.name, c.bytes);
             const std::string exported = Path(std::string("export.") + format);
             ASSERT_EQ(Run({ "export", edt, "--format", format, "-o", exported }).status, 0);
-            const ToolRun import = Run(
-                { "import", exported, "--type", std::to_string(c.type), "-o", Path("back.edt") });
+            // Control codes read as the character 255, which saving writes as spaces.
+            const ToolRun import = Run({ "import", exported, "--type", std::to_string(c.type), "-o",
+                Path("back.edt"), "--lossy" });
             ASSERT_EQ(import.status, 0) << import.err;
             EXPECT_EQ(Read("back.edt"), OpenAndSave(c.bytes, c.type));
         }
@@ -135,7 +136,7 @@ TEST_F(ExportImport, TheTypeComesFromTheOptionOrTheFileName)
     EXPECT_EQ(byTypeName.out.substr(0, 18), "Type 2: Old notes\n");
 
     const ToolRun none = Run({ "export", Path("anything.bin"), "-o", Path("out.json") });
-    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.status, 2);
     EXPECT_EQ(none.err,
         Path("anything.bin")
             + ": the name anything.bin selects no file type by itself; give one with --type (see "
@@ -153,7 +154,7 @@ TEST_F(ExportImport, TheTypeComesFromTheOptionOrTheFileName)
     };
     for (const auto &c : wrong) {
         const ToolRun run = Run({ "export", Path("anything.bin"), "--type", c.type });
-        EXPECT_EQ(run.status, 1) << c.type;
+        EXPECT_EQ(run.status, 2) << c.type;
         EXPECT_EQ(run.err, Path("anything.bin") + ": " + c.message + "\n");
     }
 }
@@ -165,8 +166,10 @@ TEST_F(ExportImport, ABatchGoesOnAfterAFailureAndReportsIt)
     const std::string missing = Path("letter01.edt");
     const std::string folder = Path("out");
     const ToolRun run = Run({ "export", first, missing, second, "-o", folder });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, missing + ": Could not open " + missing + ": No such file or directory.\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, missing + ": No such file or directory\n");
+    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
     EXPECT_EQ(
         nlohmann::json::parse(ReadWholeFile(folder + "/letters.edt.json"))["type"]["index"], 1);
     EXPECT_EQ(nlohmann::json::parse(ReadWholeFile(folder + "/old.edt.json"))["type"]["index"], 2);
@@ -177,7 +180,7 @@ TEST_F(ExportImport, ABatchGoesOnAfterAFailureAndReportsIt)
     const std::string sameName = Path("again/letters.edt");
     std::filesystem::copy_file(Path("old.edt"), sameName);
     const ToolRun twice = Run({ "export", first, sameName, "--type", "1", "-o", Path("out2") });
-    EXPECT_EQ(twice.status, 1);
+    EXPECT_EQ(twice.status, 2);
     EXPECT_EQ(twice.err,
         sameName + ": an earlier input has the same name; its export letters.edt.json is kept\n");
 
@@ -197,8 +200,10 @@ TEST_F(ExportImport, ImportReadsCsvWithQuotesCommasBlanksAndLineBreaks)
     const ToolRun refused = Run({ "import", source, "--type", "Letters", "-o", Path("x.edt") });
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
-        "record 3, field 2 (Body): the text holds a line break, which the game cannot show; use "
-        "--line-breaks space or --line-breaks keep\n");
+        source
+            + ": record 3, field 2 (Body): character 5: a line break, which the game cannot show; "
+              "use --line-breaks space or --line-breaks keep\n"
+            + source + ": nothing was written\n");
     EXPECT_EQ(Files(), (Strings { "texts.csv" }));
 
     const std::string record1
@@ -282,66 +287,69 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
         { "source.json", R"({"records": [{"number": 4, "texts": []}]})", "1",
             "record 4 is outside the document (records 1 to 3)" },
         { "source.json", R"({"records": [{"number": 18446744073709551615, "texts": []}]})", "1",
-            "record 9223372036854775807 is outside the document (records 1 to 3)" },
+            "record 18446744073709551615 is outside the document (records 1 to 3)" },
         { "source.json", R"({"records": [{"number": 2, "texts": []}, {"number": 2, "texts": []}]})",
             "1", "record 2 is given twice" },
         { "source.json", R"({"records": [{"number": 1, "texts": ["a", "b", "c"]}]})", "1",
             "record 1 has a text for field 3, but the type has 2 fields" },
         { "source.json", R"({"records": [{"number": 2, "texts": ["", "\u03a9"]}]})", "1",
-            "record 2, field 2 (Body): the character U+03A9 cannot be stored in the game's code "
-            "page "
-            "(Windows-1252)" },
+            "record 2, field 2 (Body): character 1: the character U+03A9 cannot be stored in the "
+            "game's code page (Windows-1252)" },
         { "source.json", R"({"records": [{"number": 1, "texts": ["a\u0000b"]}]})", "1",
-            "record 1, field 1 (Title): the text holds the character 0, which would end it in the "
-            "file" },
+            "record 1, field 1 (Title): character 2: (U+0000) would read back as the end of the "
+            "text" },
         { "source.json", R"({"records": [{"number": 3, "texts": ["xxxxxxxxx"]}]})", "1",
-            "Record 2, field 1 (Title): the text takes 9 characters, but the field holds 8. "
-            "Shorten "
-            "it and save again; nothing was saved." },
-        { "source.json", R"({"records": []})", "7",
-            "no file type number 7 in the catalogue (1 to 2)" },
-        { "source.csv", "number,label\r\n1,\"open", "1", "the source is not valid CSV: " },
-        { "source.csv", "number,label\r\n1,a\"b", "1", "the source is not valid CSV: " },
+            "record 3, field 1 (Title): the text is 9 characters long, the field holds 8" },
+        { "source.csv", "number,label,Title,Body\r\n1,\"open", "1",
+            "the source is not valid CSV: " },
+        { "source.csv", "number,label,Title,Body\r\n1,a\"b", "1", "the source is not valid CSV: " },
         { "source.csv", "1,label,text\r\n", "1",
             "the CSV source does not begin with the header row number,label,<field captions>" },
         { "source.csv", "", "1",
             "the CSV source does not begin with the header row number,label,<field captions>" },
-        { "source.csv", "number,label\r\nfirst,x\r\n", "1",
+        { "source.csv", "number,label,Title,Body\r\nfirst,x\r\n", "1",
             "row 2 of the CSV source: \"first\" is not a record number" },
-        { "source.csv", "number,label\r\n-1,x\r\n", "1",
+        { "source.csv", "number,label,Title,Body\r\n-1,x\r\n", "1",
             "row 2 of the CSV source: \"-1\" is not a record number" },
-        { "source.csv", "number,label\r\ntail,0\r\n", "1",
+        { "source.csv", "number,label,Title,Body\r\ntail,0\r\n", "1",
             "row 2 of the CSV source: a tail row holds \"tail\" and hexadecimal digit pairs" },
-        { "source.csv", "number,label,Title\r\n2,,\xE9t\xE9\r\n", "1",
-            "record 2, field 1 (Title): the text is not valid UTF-8" },
+        { "source.csv", "number,label,Title,Body\r\n2,,\xE9t\xE9,\r\n", "1",
+            "record 2, field 1 (Title): character 1: the text is not valid UTF-8" },
     };
     const std::string target = Write("letters.edt", LettersFile());
     for (const auto &c : cases) {
         const std::string source = Write(c.name, c.source);
         const ToolRun run = Run({ "import", source, "--type", c.type, "-o", target });
         EXPECT_EQ(run.status, 1) << c.source;
-        EXPECT_EQ(run.err.substr(0, c.message.size()), c.message) << c.source;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(
+            run.err.substr(0, source.size() + 2 + c.message.size()), source + ": " + c.message)
+            << c.source;
+        EXPECT_TRUE(run.err.ends_with(source + ": nothing was written\n")) << run.err;
         EXPECT_EQ(Read("letters.edt"), LettersFile()) << c.source;
         std::filesystem::remove(source);
         EXPECT_EQ(Files(), (Strings { "letters.edt" })) << c.source;
     }
+    // A type the catalogue lacks is trouble, not a problem of the source.
+    const ToolRun noType = Run(
+        { "import", Write("source.json", R"({"records": []})"), "--type", "7", "-o", target });
+    EXPECT_EQ(noType.status, 2);
+    EXPECT_EQ(noType.err, "no file type number 7 in the catalogue (1 to 2)\n");
+    EXPECT_EQ(Read("letters.edt"), LettersFile());
 }
 
 TEST_F(ExportImport, AMissingSourceOrAReadOnlyTargetIsRefused)
 {
     const ToolRun missing
         = Run({ "import", Path("none.json"), "--type", "1", "-o", Path("letters.edt") });
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(
-        missing.err, "cannot open \"" + Path("none.json") + "\": No such file or directory\n");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, Path("none.json") + ": No such file or directory\n");
     EXPECT_EQ(Files(), Strings {});
 
     const std::string target = Write("letters.edt", LettersFile());
     ASSERT_EQ(chmod(target.c_str(), 0444), 0);
     const std::string source = Write("empty.json", R"({"records": []})");
     const ToolRun readOnly = Run({ "import", source, "--type", "1", "-o", target });
-    EXPECT_EQ(readOnly.status, 1);
+    EXPECT_EQ(readOnly.status, 2);
     EXPECT_EQ(readOnly.err, target + ": the file is read-only; nothing was written\n");
     EXPECT_EQ(Read("letters.edt"), LettersFile());
     EXPECT_EQ(Files(), (Strings { "empty.json", "letters.edt" }));
@@ -349,7 +357,7 @@ TEST_F(ExportImport, AMissingSourceOrAReadOnlyTargetIsRefused)
 
 TEST_F(ExportImport, ImportFormatFollowsTheSourceNameUnlessGiven)
 {
-    const std::string csv = "number,label,Key\r\n1,,k\r\n";
+    const std::string csv = "number,label,Key,Raw\r\n1,,k,\r\n";
     ASSERT_EQ(
         Run({ "import", Write("notes.CSV", csv), "--type", "2", "-o", Path("a.edt") }).status, 0);
     ASSERT_EQ(Run({ "import", Write("notes.txt", csv), "--type", "2", "-o", Path("b.edt"),
@@ -360,7 +368,119 @@ TEST_F(ExportImport, ImportFormatFollowsTheSourceNameUnlessGiven)
     EXPECT_EQ(Read("b.edt"), Read("a.edt"));
     const ToolRun asJson = Run({ "import", Path("notes.txt"), "--type", "2", "-o", Path("c.edt") });
     EXPECT_EQ(asJson.status, 1);
-    EXPECT_EQ(asJson.err.rfind("the source is not valid JSON", 0), 0u);
+    EXPECT_EQ(asJson.err.rfind(Path("notes.txt") + ": the source is not valid JSON", 0), 0u);
+}
+
+} // namespace
+
+namespace {
+
+using quorvane::ToolRun;
+
+// Every file the tool writes goes through the writer's target check.
+TEST_F(ExportImport, OutputsReplaceOnlyRegularFilesAndNeverAnInput)
+{
+    const std::string edt = Write("letters.edt", LettersFile());
+    const ToolRun self = Run({ "export", edt, "-o", edt });
+    EXPECT_EQ(self.status, 2);
+    EXPECT_NE(self.err.find("Is also an input"), std::string::npos) << self.err;
+    EXPECT_EQ(Read("letters.edt"), LettersFile());
+    const std::string fifo = Path("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const ToolRun pipe = Run({ "export", edt, "-o", fifo });
+    EXPECT_EQ(pipe.status, 2);
+    EXPECT_NE(pipe.err.find("Is not a file"), std::string::npos) << pipe.err;
+    // A link writes the file it points to, whose permissions stay.
+    const std::string json = Write("texts.json", "old");
+    ASSERT_EQ(chmod(json.c_str(), 0640), 0);
+    std::filesystem::create_symlink("texts.json", Path("link.json"));
+    ASSERT_EQ(Run({ "export", edt, "-o", Path("link.json") }).status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.json")));
+    EXPECT_EQ(nlohmann::json::parse(Read("texts.json"))["type"]["index"], 1);
+    EXPECT_EQ(
+        std::filesystem::status(json).permissions(), static_cast<std::filesystem::perms>(0640));
+    // One input and a trailing separator is a folder; "-o -" is standard output.
+    ASSERT_EQ(Run({ "export", edt, "-o", Path("texts") + "/" }).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(Path("texts/letters.edt.json")));
+    EXPECT_EQ(nlohmann::json::parse(Run({ "export", edt, "-o", "-" }).out)["type"]["index"], 1);
+}
+
+// Characters the field cannot hold as themselves are refused with their places, all in one run,
+// or written the editor's way under --lossy with each change listed.
+TEST_F(ExportImport, ImportRefusesUnfaithfulCharactersUnlessLossy)
+{
+    const std::string source = Write("texts.json",
+        R"({"records": [{"number": 3, "texts": ["\u00b1", "a\tb"]},
+            {"number": 1, "texts": ["xxxxxxxxxx", "\u00ff"]}]})");
+    const ToolRun refused = Run({ "import", source, "--type", "1", "-o", Path("out.edt") });
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+        source + ": record 1, field 1 (Title): the text is 10 characters long, the field holds 8\n"
+            + source
+            + ": record 1, field 2 (Body): character 1: '\u00ff' (U+00FF) would read back as a "
+              "space; --lossy writes it so\n"
+            + source
+            + ": record 3, field 1 (Title): character 1: '\u00b1' (U+00B1) would read back as "
+              "<B2>; --lossy writes it so\n"
+            + source
+            + ": record 3, field 2 (Body): character 2: (U+0009) would read back as the "
+              "character 255 (a control code); --lossy writes it so\n"
+            + source + ": nothing was written\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
+}
+
+// Columns are taken by caption, in any order and case; the JSON type is the default.
+TEST_F(ExportImport, CsvColumnsByCaptionAndTheRecordedJsonType)
+{
+    const std::string csv = Write("texts.csv", "number,BODY,label,title\r\n1,b,x,t\r\n");
+    ASSERT_EQ(Run({ "import", csv, "--type", "1", "-o", Path("a.edt") }).status, 0);
+    EXPECT_EQ(Read("a.edt").substr(0, 56),
+        FieldBytes(ShiftedCodes("t"), false, 8) + FieldBytes(ShiftedCodes("b"), false, 20));
+    const ToolRun unknown = Run({ "import", Write("u.csv", "number,Title,Body,Note\r\n"), "--type",
+        "1", "-o", Path("b.edt") });
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("the column \"Note\" is no field of the type"), std::string::npos);
+
+    const std::string edt = Write("letters.edt", LettersFile());
+    const std::string json = Path("letters.json");
+    ASSERT_EQ(Run({ "export", edt, "-o", json }).status, 0);
+    ASSERT_EQ(Run({ "import", json, "-o", Path("c.edt"), "--lossy" }).status, 0);
+    const ToolRun other = Run({ "import", json, "--type", "2", "-o", Path("d.edt") });
+    EXPECT_EQ(other.status, 2);
+    EXPECT_NE(other.err.find("--force-type"), std::string::npos) << other.err;
+}
+
+// The translator's round trip: PO and XLIFF out, back in, the same bytes; msgfmt accepts the PO.
+TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
+{
+    const std::string original = Write("LETTER01.EDT",
+        FieldBytes(ShiftedCodes("Dear Sir"), false, 8)
+            + FieldBytes(ShiftedCodes("Hi,") + "\xB2" + ShiftedCodes("you"), false, 20)
+            + FieldBytes("", false, 56) + "\x07");
+    for (const std::string format : { "po", "xliff" }) {
+        SCOPED_TRACE(format);
+        const std::string exported = Path("texts." + format);
+        ASSERT_EQ(Run({ "export", original, "--format", format, "-o", exported }).status, 0);
+        const ToolRun back = Run({ "import", exported, "--type", "1", "-o", Path("back.edt") });
+        ASSERT_EQ(back.status, 0) << back.err;
+        EXPECT_EQ(Read("back.edt"), Read("LETTER01.EDT"));
+        const ToolRun merged = Run(
+            { "import", exported, "--type", "1", "--base", original, "-o", Path("merged.edt") });
+        ASSERT_EQ(merged.status, 0) << merged.err;
+        EXPECT_EQ(Read("merged.edt"), Read("LETTER01.EDT"));
+    }
+    const ToolRun msgfmt
+        = RunProgram("/usr/bin/msgfmt", { "--check-format", "-o", "/dev/null", Path("texts.po") });
+    EXPECT_EQ(msgfmt.status, 0) << msgfmt.err;
+    const std::string po = Read("texts.po");
+    EXPECT_NE(
+        po.find(
+            "#, max-length:8\nmsgctxt \"0. Dear Sir / Title\"\nmsgid \"Dear Sir\"\nmsgstr \"\""),
+        std::string::npos)
+        << po;
+    const std::string xliff = Read("texts.xliff");
+    EXPECT_NE(xliff.find("maxwidth=\"20\" size-unit=\"char\""), std::string::npos) << xliff;
+    EXPECT_NE(xliff.find("<ph id=\"1\" ctype=\"lb\">&lt;B2&gt;</ph>"), std::string::npos) << xliff;
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST(ShippedSamples, HoldTheTextsOfTheirSources)
         const OpenedSample opened = Open(name);
         ASSERT_NE(opened.type, 0);
         const Document source = DocumentFromSource(opened.document.CurrentType,
-            ParseJsonSource(ReadWholeFile(SourcePath(name))), LineBreakPolicy::Refuse);
+            ParseJsonSource(ReadWholeFile(SourcePath(name))), ImportRules {});
         for (int i = 1; i <= source.RecordCount; ++i)
             for (int j = 1; j <= source.FieldCount; ++j)
                 EXPECT_EQ(opened.document.Texts(j, i), source.Texts(j, i))

@@ -212,10 +212,10 @@ bash_completion_follows_the_tool)
         _quorvane_edt
         echo "${COMPREPLY[*]}"
     }
-    expect_same "commands" "types identify export import check diff" "$(complete_words quorvane-edt "")"
+    expect_same "commands" "types identify export import check diff stats" "$(complete_words quorvane-edt "")"
     expect_same "a command" "export" "$(complete_words quorvane-edt ex)"
     expect_same "after --catalogue" "export" "$(complete_words quorvane-edt --catalogue t.ini ex)"
-    expect_same "values" "csv json text" "$(complete_words quorvane-edt export --format "")"
+    expect_same "values" "json csv text po xliff" "$(complete_words quorvane-edt export --format "")"
     expect_same "a value" "space" "$(complete_words quorvane-edt import --line-breaks s)"
     expect_same "options" "--help --json" "$(complete_words quorvane-edt types --)"
     expect_same "a file" "ItemDesc.edt" "$(complete_words quorvane-edt export It)"

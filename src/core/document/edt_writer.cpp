@@ -6,7 +6,7 @@
 #include "document/tags.h"
 #include "document/write_questions.h"
 #include "files/file_access.h"
-#include "files/file_kind_error.h"
+#include "files/write_target.h"
 
 #include <new>
 #include <system_error>
@@ -16,9 +16,6 @@ namespace quorvane {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr fs::perms kWriteBits
-    = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 // The layout of the document's texts, then its Tail; the lengths have been checked.
 std::string EncodeFields(const Document &document, WriteQuestions &questions)
@@ -43,49 +40,30 @@ std::string EncodeFields(const Document &document, WriteQuestions &questions)
     return bytes;
 }
 
-// Saving through a symbolic link replaces the file it points to and keeps the link.
-fs::path ResolvedTarget(const std::string &path)
-{
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error)))
-        return path;
-    const fs::path target = fs::weakly_canonical(path, error);
-    return error ? fs::path(path) : target;
-}
-
 struct SavePlan
 {
     bool cancelled = false;
+    // The file written: the path, or the file its link points to.
+    fs::path path;
     // The saved file's permissions; none for a file that is new.
     std::optional<fs::perms> permissions;
 };
 
-// Asks the read-only question when the target is a read-only file, and gives the permissions the
-// saved file is to have.
-SavePlan PlanSave(const fs::path &target, WriteQuestions &questions)
+// Checks the target and asks the read-only question when it is a read-only file.
+SavePlan PlanSave(const std::string &path, WriteQuestions &questions)
 {
-    std::error_code error;
-    const fs::file_status status = fs::status(target, error);
-    if (!fs::exists(status))
-        return {};
-    // A folder, pipe or device would be replaced by a plain file, not written to.
-    if (!fs::is_regular_file(status))
-        throw std::system_error(MakeErrorCode(fs::is_directory(status) ? FileKindError::Folder
-                                                                       : FileKindError::NotAFile),
-            "cannot replace \"" + target.string() + "\"");
-    const fs::perms permissions = status.permissions();
-    // A file without any write permission is what Linux has for the read-only attribute.
-    if ((permissions & kWriteBits) != fs::perms::none)
-        return { false, permissions };
+    const WriteTarget target = CheckWriteTarget(path);
+    if (!target.readOnly)
+        return { false, target.path, target.permissions };
     switch (questions.RemoveReadOnly()) {
     case ReadOnlyAnswer::Yes:
-        return { false, permissions | fs::perms::owner_write };
+        return { false, target.path, *target.permissions | fs::perms::owner_write };
     case ReadOnlyAnswer::No:
-        return { false, permissions };
+        return { false, target.path, target.permissions };
     case ReadOnlyAnswer::Cancel:
         break;
     }
-    return { true, {} };
+    return { true, {}, {} };
 }
 
 } // namespace
@@ -95,11 +73,10 @@ WriteOutcome WriteEdtFile(
 {
     CheckFieldLengths(document);
     try {
-        const fs::path target = ResolvedTarget(path);
-        const SavePlan plan = PlanSave(target, questions);
+        const SavePlan plan = PlanSave(path, questions);
         if (plan.cancelled)
             return WriteOutcome::Cancelled;
-        ReplaceFile(target, EncodeFields(document, questions), plan.permissions);
+        ReplaceFile(plan.path, EncodeFields(document, questions), plan.permissions);
     } catch (const std::system_error &error) {
         throw DocumentError::CannotSave(path, error.code().message());
     } catch (const std::bad_alloc &) {
@@ -114,9 +91,9 @@ std::string EncodeDocument(const Document &document, WriteQuestions &questions)
     return EncodeFields(document, questions);
 }
 
-void CheckFieldLengths(const Document &document)
+std::vector<OverlongText> OverlongTexts(const Document &document)
 {
-    const FileType &type = document.CurrentType;
+    std::vector<OverlongText> found;
     const std::vector<FieldLayout> layout = FieldLayouts(document);
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
@@ -127,10 +104,21 @@ void CheckFieldLengths(const Document &document)
                 continue;
             const std::size_t length = CodedLength(text);
             if (length > size)
-                throw DocumentError::TooLong(record, RecordNumber(document, record), field,
-                    FieldCaption(type, field), static_cast<int>(length), static_cast<int>(size));
+                found.push_back({ record, field, length, size });
         }
     }
+    return found;
+}
+
+void CheckFieldLengths(const Document &document)
+{
+    const std::vector<OverlongText> found = OverlongTexts(document);
+    if (found.empty())
+        return;
+    const OverlongText &first = found.front();
+    throw DocumentError::TooLong(first.record, RecordNumber(document, first.record), first.field,
+        FieldCaption(document.CurrentType, first.field), static_cast<int>(first.length),
+        static_cast<int>(first.size));
 }
 
 } // namespace quorvane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -26,6 +28,18 @@ WriteOutcome WriteEdtFile(
 // The bytes of the document in the game's layout: every field encoded and filled with cells 0 to
 // its size, then the document's Tail. Throws DocumentError TooLong like WriteEdtFile.
 std::string EncodeDocument(const Document &document, WriteQuestions &questions);
+
+// A text longer than its field after tag translation.
+struct OverlongText
+{
+    int record = 0;
+    int field = 0;
+    std::size_t length = 0;
+    std::size_t size = 0;
+};
+
+// Every text longer than its field, in record and field order.
+std::vector<OverlongText> OverlongTexts(const Document &document);
 
 // Throws DocumentError TooLong for the first text, in record and field order, that is longer than
 // its field after tag translation.

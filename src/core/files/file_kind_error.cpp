@@ -17,6 +17,10 @@ public:
         switch (static_cast<FileKindError>(value)) {
         case FileKindError::Folder:
             return "Is a folder";
+        case FileKindError::BrokenLink:
+            return "Is a link to nothing";
+        case FileKindError::SameAsInput:
+            return "Is also an input";
         case FileKindError::NotAFile:
             break;
         }

@@ -4,14 +4,18 @@
 
 namespace quorvane {
 
-// A path that is there but is no file to read or replace. File access reports it like the
-// system's own failures, as the code of a std::system_error, so that every failure of a file
-// carries its reason the same way.
+// A path that is there but is no file to read or replace, or must not be replaced. File access
+// reports it like the system's own failures, as the code of a std::system_error, so that every
+// failure of a file carries its reason the same way.
 enum class FileKindError {
     // "Is a folder"
     Folder = 1,
     // "Is not a file": a pipe, a device or a socket.
     NotAFile,
+    // "Is a link to nothing": a symbolic link whose target is missing or that loops.
+    BrokenLink,
+    // "Is also an input": a write that would replace a file still to be read.
+    SameAsInput,
 };
 
 std::error_code MakeErrorCode(FileKindError error);

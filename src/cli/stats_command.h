@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+struct Catalogue;
+
+struct StatsOptions
+{
+    // Translated EDT files.
+    std::vector<std::string> inputs;
+    std::string type;
+    // The original-language file, or a folder holding the originals by name; empty for none.
+    std::string source;
+    bool json = false;
+};
+
+// `stats`: per file, its units (fields of records) translated, untranslated (the same as the
+// original) and too long for their field, as a table or JSON. Returns 0 when every input was read,
+// 2 when any failed; each failure is one line on err.
+int RunStats(
+    const Catalogue &catalogue, const StatsOptions &options, std::ostream &out, std::ostream &err);
+
+} // namespace quorvane

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+class Document;
+struct FileType;
+
+// One field of one record as a translators' tool sees it; texts in UTF-8, tags as the editor shows
+// them.
+struct TranslationUnit
+{
+    int record = 0;
+    int field = 0;
+    // "record label / field caption", the label from the original, control characters escaped.
+    std::string context;
+    std::string source;
+    std::string target;
+    std::size_t maxLength = 0;
+    // The target is the source (written as untranslated) and the one that is longer than its field.
+    bool untranslated = false;
+    bool tooLong = false;
+};
+
+// The units of every field of every record of target, the source texts taken from source (the
+// original language; the same document when there is none).
+std::vector<TranslationUnit> TranslationUnits(const Document &target, const Document &source);
+
+// The record and field a unit's context names in a document of the type: the record from the
+// number the label begins with, the field from the caption it ends with. None when it names none.
+std::optional<std::pair<int, int>> UnitOfContext(std::string_view context, const FileType &type);
+
+} // namespace quorvane
+
+namespace quorvane {
+
+struct ImportSource;
+struct SourceType;
+
+// Moves the units of a translators' file into the records of the source, each by the record and
+// field its context names in the type; a context that names no field, or a field named twice, is
+// a problem of the source.
+void PlaceUnits(ImportSource &source, const FileType &type);
+
+// The type a translators' file records as "index name"; none when the text is not of that shape.
+std::optional<SourceType> RecordedType(std::string_view text);
+
+} // namespace quorvane

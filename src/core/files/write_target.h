@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+// The file a write to a path replaces, checked before anything is written.
+struct WriteTarget
+{
+    // The path itself, or the file its symbolic link points to (the link is kept).
+    std::filesystem::path path;
+    // The permissions of the file replaced, for the new one to keep; none for a file that is new.
+    std::optional<std::filesystem::perms> permissions;
+    // The file exists without any write permission (what Linux has for the read-only attribute).
+    bool readOnly = false;
+};
+
+// Checks where a write to path would land: only a regular file is replaced (or made, in a folder
+// that exists), a symbolic link writes the file it points to, and the result is refused when it
+// would be the same file as any of inputs. Throws std::system_error naming the path, with a
+// FileKindError code, for a folder, a device, a pipe or a socket, a link that points to nothing or
+// loops, and an input.
+WriteTarget CheckWriteTarget(const std::string &path, const std::vector<std::string> &inputs = {});
+
+} // namespace quorvane

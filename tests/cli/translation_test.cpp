@@ -1,0 +1,396 @@
+// The translators' formats and stats as a translator uses them: PO and XLIFF out and back in to
+// the same bytes, XLIFF 1.2 by structure, gettext's own tools over an exported PO, malformed files
+// refused with their reason, and the counts of stats.
+#include "edt_fixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace quorvane;
+using namespace std::string_literals;
+
+namespace {
+
+constexpr const char *kFormats[] = { "po", "xliff" };
+
+// Letters files whose second record is the same in both; the first record's texts are given.
+std::string LettersWith(std::string_view title, std::string_view body)
+{
+    return FieldBytes(title, false, 8) + FieldBytes(body, false, 20)
+        + FieldBytes(ShiftedCodes("Note"), false, 8) + FieldBytes(ShiftedCodes("ok"), false, 20)
+        + FieldBytes("", false, 28);
+}
+
+class Translation : public ToolTest
+{
+protected:
+    // Exports edt in the format (with the original when one is given) and returns the file's
+    // path.
+    std::string Export(
+        const std::string &edt, const std::string &format, const std::string &original = {}) const
+    {
+        const std::string file = Path("texts." + format);
+        std::vector<std::string> arguments { "export", edt, "--format", format, "-o", file };
+        if (!original.empty())
+            arguments.insert(arguments.end(), { "--source", original });
+        const ToolRun run = Run(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return file;
+    }
+
+    static void ExpectWellFormed(const std::string &file)
+    {
+        const ToolRun xmllint = RunProgram("/usr/bin/xmllint", { "--noout", file });
+        EXPECT_EQ(xmllint.status, 0) << xmllint.err;
+    }
+};
+
+// Tags at the start or end of a text or side by side, and the characters PO and XML quote, come
+// back as themselves: in the texts and in the labels the contexts are made of.
+TEST_F(Translation, TagsAndQuotedCharactersComeBackAsThemselves)
+{
+    const struct
+    {
+        const char *what;
+        std::string title;
+        std::string body;
+    } cases[] = {
+        { "a tag first", "\xB3" + ShiftedCodes("Dear"), "\xB3" + ShiftedCodes("Hi") },
+        { "a tag last", ShiftedCodes("Dear") + "\xB2", ShiftedCodes("Hi,") + "\xB2" },
+        { "tags side by side", "\xB2\xB3\xB4",
+            ShiftedCodes("a") + "\xB2\xB2\xB4" + ShiftedCodes("b") },
+        { "only a tag", "\xB4", "\xB2" },
+        { "quotes", ShiftedCodes("\"a\\b'"), ShiftedCodes("<&>\"\\ ]]> x") },
+        { "spaces at the ends", ShiftedCodes("  a  "), ShiftedCodes(" \x80\xE9 ") },
+    };
+    for (const auto &c : cases) {
+        const std::string edt = Write("letters.edt", LettersWith(c.title, c.body));
+        const std::string expected = OpenAndSave(Read("letters.edt"), kLetters);
+        for (const std::string format : kFormats) {
+            SCOPED_TRACE(std::string(c.what) + " in " + format);
+            const std::string file = Export(edt, format);
+            if (format == "xliff")
+                ExpectWellFormed(file);
+            for (const bool withBase : { false, true }) {
+                std::vector<std::string> arguments { "import", file, "--type", "1", "-o",
+                    Path("back.edt") };
+                if (withBase)
+                    arguments.insert(arguments.end(), { "--base", edt });
+                const ToolRun back = Run(arguments);
+                ASSERT_EQ(back.status, 0) << back.err;
+                EXPECT_EQ(Read("back.edt"), expected);
+            }
+        }
+    }
+}
+
+// The checks an XLIFF 1.2 schema makes of what the tool writes: one file with its original, a
+// body of trans-units with unique ids, each a source and a target, the field's size as maxwidth
+// in characters, needs-translation exactly where the target is the original's, and placeholders
+// with a ctype only inside segments.
+TEST_F(Translation, XliffIsXliff12ByStructure)
+{
+    const std::string english = Write("en.edt",
+        LettersWith(ShiftedCodes("Dear Sir"), ShiftedCodes("Hi,") + "\xB2" + ShiftedCodes("x")));
+    const std::string german = Write("letters.edt",
+        LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi,") + "\xB2" + ShiftedCodes("x")));
+    const std::string file = Export(german, "xliff", english);
+    ExpectWellFormed(file);
+
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
+    const pugi::xml_node root = xml.document_element();
+    EXPECT_STREQ(root.name(), "xliff");
+    EXPECT_STREQ(root.attribute("version").value(), "1.2");
+    EXPECT_STREQ(root.attribute("xmlns").value(), "urn:oasis:names:tc:xliff:document:1.2");
+    ASSERT_EQ(xml.select_nodes("/xliff/file").size(), 1u);
+    const pugi::xml_node xfile = root.child("file");
+    EXPECT_STREQ(xfile.attribute("original").value(), "letters.edt");
+    EXPECT_STREQ(xfile.attribute("datatype").value(), "plaintext");
+    EXPECT_STRNE(xfile.attribute("source-language").value(), "");
+    EXPECT_EQ(xml.select_nodes("/xliff/file/header/note[@from='type']").size(), 1u);
+
+    const pugi::xpath_node_set units = xml.select_nodes("/xliff/file/body/trans-unit");
+    ASSERT_EQ(units.size(), 6u);
+    std::set<std::string> ids;
+    std::vector<std::string> states;
+    for (const pugi::xpath_node &unit : units) {
+        const pugi::xml_node node = unit.node();
+        EXPECT_TRUE(ids.insert(node.attribute("id").value()).second);
+        EXPECT_STREQ(node.attribute("size-unit").value(), "char");
+        EXPECT_STREQ(node.attribute("xml:space").value(), "preserve");
+        std::vector<std::string> children;
+        for (const pugi::xml_node child : node.children())
+            if (child.type() == pugi::node_element)
+                children.push_back(child.name());
+        EXPECT_EQ(children, (std::vector<std::string> { "source", "target" }));
+        states.push_back(node.child("target").attribute("state").value());
+    }
+    EXPECT_EQ(states,
+        (std::vector<std::string> { "translated", "needs-translation", "needs-translation",
+            "needs-translation", "needs-translation", "needs-translation" }));
+    EXPECT_STREQ(units[0].node().attribute("maxwidth").value(), "8");
+    EXPECT_STREQ(units[1].node().attribute("maxwidth").value(), "20");
+    EXPECT_STREQ(units[0].node().attribute("resname").value(), "0. Dear Sir / Title");
+    EXPECT_EQ(
+        xml.select_nodes("//ph").size(), xml.select_nodes("//source/ph | //target/ph").size());
+    EXPECT_EQ(xml.select_nodes("//ph[@ctype='lb' and @id]").size(), 2u);
+    EXPECT_EQ(units[1].node().child("target").child_value(), std::string("Hi,"));
+}
+
+// A file the tools cannot read is named with its reason, exit status 1, and nothing is written.
+TEST_F(Translation, MalformedFilesAreRefusedWithTheirReason)
+{
+    const struct
+    {
+        const char *name;
+        std::string text;
+        const char *reason;
+    } cases[] = {
+        { "open.po", "msgctxt \"0. a / Title\"\nmsgid \"a\nmsgstr \"\"\n",
+            ": line 3: end-of-line within string\n" },
+        { "binary.po", "\xFF\xFE\0garbage \""s, ": line 1: syntax error\n" },
+        { "latin1.po",
+            "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
+            "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"\xE9\"\n",
+            ": the header gives the charset iso-8859-1; only UTF-8 is read" },
+        { "unknown.po", "msgctxt \"0. a / Note\"\nmsgid \"a\"\nmsgstr \"b\"\n",
+            ": the unit \"0. a / Note\" names no record and field of the type\n" },
+        { "twice.po",
+            "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"b\"\n\n"
+            "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"c\"\n",
+            ": line 6: duplicate message definition" },
+        { "cut.xliff", "<xliff version=\"1.2\"><file><body>", ": not well-formed XML: " },
+        { "other.xliff", "<xliff version=\"2.0\"/>", ": not an XLIFF 1.2 file\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = Write(c.name, c.text);
+        const ToolRun run = Run({ "import", source, "--type", "1", "-o", Path("out.edt") });
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(source + c.reason), std::string::npos) << run.err;
+        EXPECT_TRUE(run.err.ends_with(source + ": nothing was written\n")) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
+    }
+}
+
+// A partial translation merges into the base: what is translated replaces the base's text; an
+// empty, fuzzy or obsolete translation, or a missing unit, leaves it. Without a base an empty
+// translation is the source text.
+TEST_F(Translation, OnlyRealTranslationsReplaceTheBaseTexts)
+{
+    const std::string base
+        = Write("letters.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
+    const std::string po = Write("de.po",
+        "msgctxt \"0. Dear / Title\"\nmsgid \"Dear\"\nmsgstr \"Lieber\"\n\n"
+        "#, fuzzy\nmsgctxt \"0. Dear / Body\"\nmsgid \"Hi\"\nmsgstr \"Hallo\"\n\n"
+        "msgctxt \"1. Note / Title\"\nmsgid \"Note\"\nmsgstr \"\"\n\n"
+        "#~ msgctxt \"1. Note / Body\"\n#~ msgid \"ok\"\n#~ msgstr \"gut\"\n");
+    const std::string xliff = Write("de.xliff",
+        "<xliff version=\"1.2\"><file><body>"
+        "<trans-unit id=\"a\" resname=\"0. Dear / Title\"><source>Dear</source>"
+        "<target>Lieber</target></trans-unit>"
+        "<trans-unit id=\"b\" resname=\"1. Note / Title\"><source>Note</source><target/>"
+        "</trans-unit>"
+        "<trans-unit id=\"c\" resname=\"1. Note / Body\"><source>ok</source></trans-unit>"
+        "</body></file></xliff>");
+    for (const std::string &file : { po, xliff }) {
+        SCOPED_TRACE(file);
+        const ToolRun merged
+            = Run({ "import", file, "--type", "1", "--base", base, "-o", Path("merged.edt") });
+        ASSERT_EQ(merged.status, 0) << merged.err;
+        EXPECT_EQ(Read("merged.edt"), LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")));
+    }
+    const ToolRun alone = Run({ "import", xliff, "--type", "1", "-o", Path("alone.edt") });
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    // What the file does not give is empty; a unit without a target is its source text.
+    EXPECT_EQ(Read("alone.edt"), LettersWith(ShiftedCodes("Lieber"), ""));
+}
+
+// The type an export records is the default, and another --type is refused unless forced: types
+// that share captions would otherwise take each other's texts without a word.
+TEST_F(Translation, TheRecordedTypeIsTheDefaultAndAnotherIsRefused)
+{
+    const std::string edt
+        = Write("letters.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
+    for (const std::string format : kFormats) {
+        SCOPED_TRACE(format);
+        const std::string file = Export(edt, format);
+        const ToolRun recorded = Run({ "import", file, "-o", Path("back.edt") });
+        ASSERT_EQ(recorded.status, 0) << recorded.err;
+        EXPECT_EQ(Read("back.edt"), Read("letters.edt"));
+        const ToolRun other = Run({ "import", file, "--type", "2", "-o", Path("other.edt") });
+        EXPECT_EQ(other.status, 2);
+        EXPECT_EQ(other.err,
+            file
+                + ": it is an export of type 1 (Letters), not of type 2; give --force-type to "
+                  "import it as that\n");
+        const ToolRun forced
+            = Run({ "import", file, "--type", "2", "--force-type", "-o", Path("other.edt") });
+        EXPECT_EQ(forced.status, 1);
+        EXPECT_NE(forced.err.find("\"0. Dear / Title\" names no record and field of the type"),
+            std::string::npos)
+            << forced.err;
+        EXPECT_FALSE(std::filesystem::exists(Path("other.edt")));
+    }
+}
+
+TEST_F(Translation, ImportReadsPoAndXliffFromStandardInput)
+{
+    const std::string edt = Write("letters.edt", LettersFile());
+    for (const std::string format : kFormats) {
+        SCOPED_TRACE(format);
+        const std::string text = Read(std::filesystem::path(Export(edt, format)).filename());
+        const ToolRun run = Run(
+            { "import", "-", "--format", format, "--type", "1", "--lossy", "-o", Path("back.edt") },
+            text);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Read("back.edt"), OpenAndSave(LettersFile(), kLetters));
+    }
+}
+
+// A caption with a NUL and a control code: every message shows them escaped, whole, and the
+// translators' formats still find the field by it.
+TEST_F(Translation, ControlCharactersOfACaptionAreEscapedAndStillNameTheField)
+{
+    const std::string catalogue = Write("odd.ini",
+        "[Odd]\r\nname=Odd\r\nrecords=1\r\nrecordnames=One\r\ncontents=Ti\0tle\x01,4\r\n"s);
+    const std::string edt = Write("odd.edt", FieldBytes(ShiftedCodes("ab"), false, 4));
+    const std::string json = Write("odd.json", R"({"records":[{"number":1,"texts":["toolong"]}]})");
+    const ToolRun refused
+        = RunTool({ "--catalogue", catalogue, "import", json, "--type", "1", "-o", Path("o.edt") });
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+        json
+            + ": record 1, field 1 (Ti\\0tle\\x01): the text is 7 characters long, the field "
+              "holds 4\n"
+            + json + ": nothing was written\n");
+    for (const std::string format : kFormats) {
+        SCOPED_TRACE(format);
+        const std::string file = Path("odd." + format);
+        ASSERT_EQ(RunTool({ "--catalogue", catalogue, "export", edt, "--type", "1", "--format",
+                              format, "-o", file })
+                      .status,
+            0);
+        // PO quotes the backslashes of the escapes once more.
+        const std::string context
+            = format == "po" ? "0. One / Ti\\\\0tle\\\\x01" : "0. One / Ti\\0tle\\x01";
+        EXPECT_NE(Read("odd." + format).find(context), std::string::npos) << Read("odd." + format);
+        if (format == "xliff")
+            ExpectWellFormed(file);
+        const ToolRun back = RunTool(
+            { "--catalogue", catalogue, "import", file, "--type", "1", "-o", Path("back.edt") });
+        ASSERT_EQ(back.status, 0) << back.err;
+        EXPECT_EQ(Read("back.edt"), Read("odd.edt"));
+    }
+}
+
+TEST_F(Translation, SeveralInputsOnStandardOutputAreOneDocument)
+{
+    const std::string letters = Write("letters.edt", LettersFile());
+    const std::string old
+        = Write("old.edt", FieldBytes(ShiftedCodes("Key"), true, 5) + FieldBytes("", true, 13));
+    const ToolRun json = Run({ "export", letters, old });
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json list = nlohmann::json::parse(json.out);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["file"], letters);
+    EXPECT_EQ(list[0]["type"]["index"], kLetters);
+    EXPECT_EQ(list[1]["file"], old);
+    EXPECT_EQ(list[1]["type"]["index"], kOldNotes);
+    EXPECT_EQ(list[1]["records"][0]["texts"][0], "Key");
+
+    const ToolRun text = Run({ "export", letters, old, "--format", "text", "-o", "-" });
+    ASSERT_EQ(text.status, 0) << text.err;
+    const size_t first = text.out.find("== " + letters + "\n");
+    const size_t second = text.out.find("== " + old + "\n");
+    EXPECT_EQ(first, 0u) << text.out;
+    EXPECT_NE(second, std::string::npos) << text.out;
+    EXPECT_GT(second, first);
+
+    const ToolRun po = Run({ "export", letters, old, "--format", "po" });
+    EXPECT_EQ(po.status, 2);
+    EXPECT_NE(po.err.find("JSON or text only"), std::string::npos) << po.err;
+}
+
+// Per file: units translated, untranslated (the same as the original) and too long, with the
+// originals from a folder by name or from one file, as a table or JSON.
+TEST_F(Translation, StatsCountUnitsAgainstTheOriginals)
+{
+    std::filesystem::create_directories(Path("en"));
+    std::filesystem::create_directories(Path("de"));
+    Write("en/letters.edt", LettersWith(ShiftedCodes("Dear Sir"), ShiftedCodes("Hi")));
+    Write("en/old.edt", FieldBytes(ShiftedCodes("Key"), true, 5) + FieldBytes("", true, 13));
+    const std::string letters
+        = Write("de/letters.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hallo")));
+    const std::string old
+        = Write("de/old.edt", FieldBytes(ShiftedCodes("Key"), true, 5) + FieldBytes("", true, 13));
+
+    const ToolRun table = Run({ "stats", letters, old, "--source", Path("en") });
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(table.out,
+        "  translated  untranslated  too long  file\n"
+        "           2             4         0  "
+            + letters + "\n" + "           0             4         0  " + old + "\n");
+
+    const ToolRun json = Run({ "stats", letters, "--source", Path("en/letters.edt"), "--json" });
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out),
+        nlohmann::json::parse(R"([{"file": ")" + letters
+            + R"(", "translated": 2, "untranslated": 4, "too_long": 0}])"));
+
+    const ToolRun itself = Run({ "stats", letters, "--json" });
+    EXPECT_EQ(nlohmann::json::parse(itself.out)[0]["untranslated"], 6);
+
+    const ToolRun missing
+        = Run({ "stats", letters, Path("de/letter09.edt"), "--source", Path("en") });
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.out.find(letters), std::string::npos);
+    EXPECT_EQ(missing.err, Path("de/letter09.edt") + ": No such file or directory\n");
+}
+
+// The round trip the README shows: export with the original as the source, see what is left with
+// msgattrib, translate with msgen and msgfilter, check with msgfmt, import over the translation
+// with --base, and count with stats.
+TEST_F(Translation, TheReadmeRoundTripWithGettextsTools)
+{
+    std::filesystem::create_directories(Path("en"));
+    std::filesystem::create_directories(Path("de"));
+    const std::string english = Write(
+        "en/letters.edt", LettersWith(ShiftedCodes("Dear Sir"), ShiftedCodes("Hi,") + "\xB2"));
+    const std::string german = Write(
+        "de/letters.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi,") + "\xB2"));
+    const std::string po = Path("de.po");
+    ASSERT_EQ(Run({ "export", german, "--source", english, "--format", "po", "-o", po }).status, 0);
+
+    const ToolRun left = RunProgram("/usr/bin/msgattrib", { "--untranslated", po });
+    ASSERT_EQ(left.status, 0) << left.err;
+    EXPECT_NE(left.out.find("msgctxt \"0. Dear Sir / Body\"\nmsgid \"Hi,<B2>\"\nmsgstr \"\""),
+        std::string::npos)
+        << left.out;
+    EXPECT_EQ(left.out.find("0. Dear Sir / Title"), std::string::npos) << left.out;
+
+    ASSERT_EQ(RunProgram("/usr/bin/msgen", { po, "-o", po }).status, 0);
+    const ToolRun filter
+        = RunProgram("/usr/bin/msgfilter", { "-i", po, "-o", po, "sed", "-e", "s/^Hi,/Hallo,/" });
+    ASSERT_EQ(filter.status, 0) << filter.err;
+    const ToolRun check
+        = RunProgram("/usr/bin/msgfmt", { "--check-format", "-o", "/dev/null", po });
+    EXPECT_EQ(check.status, 0) << check.err;
+
+    const ToolRun back = Run({ "import", po, "--type", "1", "--base", german, "-o", german });
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(Read("de/letters.edt"),
+        LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hallo,") + "\xB2"));
+
+    const ToolRun stats = Run({ "stats", german, "--source", english, "--json" });
+    EXPECT_EQ(nlohmann::json::parse(stats.out)[0]["translated"], 2) << stats.out;
+}
+
+} // namespace
