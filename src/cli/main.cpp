@@ -8,14 +8,17 @@
 #include "cli/standard_output.h"
 #include "cli/tool_catalogue.h"
 #include "cli/types_command.h"
+#include "files/file_access.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cstring>
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <map>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace quorvane {
 namespace {
@@ -189,11 +192,11 @@ int RunReportingFailures(const Commands &commands)
 }
 
 // Output lost on a full disk or a closed stream is a failure, whatever the command returned.
-int CheckOutputWritten(int status, int writeError)
+int CheckOutputWritten(int status, const std::error_code &writeError)
 {
-    if (writeError == 0)
+    if (!writeError)
         return status;
-    std::cerr << "cannot write to standard output: " << std::strerror(writeError) << '\n';
+    std::cerr << "cannot write to standard output: " << writeError.message() << '\n';
     return kFailure;
 }
 
@@ -208,7 +211,11 @@ int main(int argc, char **argv)
     Commands commands;
     AddCommands(app, commands);
     try {
-        app.parse(argc, argv);
+        // CLI11 takes the arguments last to first.
+        std::vector<std::string> arguments = ProgramArguments(argc, argv);
+        std::reverse(arguments.begin() + 1, arguments.end());
+        arguments.erase(arguments.begin());
+        app.parse(arguments);
     } catch (const CLI::ParseError &error) {
         return ReportParseEnd(app, error);
     }

@@ -3,18 +3,14 @@
 #include "cli/tool_failure.h"
 #include "files/file_access.h"
 
-#include <iostream>
-#include <iterator>
 #include <system_error>
 
 namespace quorvane {
 
 std::string ReadInput(const std::string &path)
 {
-    if (path == "-")
-        return { std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>() };
     try {
-        return ReadFileBytes(path);
+        return path == "-" ? ReadStandardInput() : ReadFileBytes(path);
     } catch (const std::system_error &error) {
         throw ToolFailure(error.what());
     }

@@ -8,16 +8,12 @@
 #include "files/file_access.h"
 
 #include <new>
+#include <stdexcept>
 #include <system_error>
 
 namespace quorvane {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-constexpr fs::perms kWriteBits
-    = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 // The layout of the document's texts, then its Tail; the lengths have been checked.
 std::string EncodeFields(const Document &document, WriteQuestions &questions)
@@ -42,49 +38,50 @@ std::string EncodeFields(const Document &document, WriteQuestions &questions)
     return bytes;
 }
 
-// Saving through a symbolic link replaces the file it points to and keeps the link.
-fs::path ResolvedTarget(const std::string &path)
-{
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error)))
-        return path;
-    const fs::path target = fs::weakly_canonical(path, error);
-    return error ? fs::path(path) : target;
-}
-
 struct SavePlan
 {
     bool cancelled = false;
-    // The saved file's permissions; none for a file that is new.
-    std::optional<fs::perms> permissions;
+    // The saved file's protection; none for a file that is new.
+    std::optional<FileProtection> protection;
 };
 
-// Asks the read-only question when the target is a read-only file, and gives the permissions the
+// Asks the read-only question when the target is a read-only file, and gives the protection the
 // saved file is to have.
-SavePlan PlanSave(const fs::path &target, WriteQuestions &questions)
+SavePlan PlanSave(const std::string &target, WriteQuestions &questions)
 {
-    std::error_code error;
-    const fs::file_status status = fs::status(target, error);
-    if (!fs::exists(status))
+    const PathState state = InspectPath(target);
+    switch (state.kind) {
+    case PathKind::Missing:
         return {};
+    case PathKind::File:
+        break;
     // A folder, pipe or device would be replaced by a plain file, not written to.
-    if (!fs::is_regular_file(status))
-        throw DocumentError(DocumentFailure::Write,
-            "\"" + target.string()
-                + (fs::is_directory(status) ? "\" is a folder" : "\" is not a file"));
-    const fs::perms permissions = status.permissions();
-    // A file without any write permission is what Linux has for the read-only attribute.
-    if ((permissions & kWriteBits) != fs::perms::none)
-        return { false, permissions };
+    case PathKind::Folder:
+        throw DocumentError(DocumentFailure::Write, "\"" + target + "\" is a folder");
+    case PathKind::Device:
+        throw DocumentError(DocumentFailure::Write, "\"" + target + "\" is not a file");
+    }
+    if (!IsReadOnly(state.protection))
+        return { false, state.protection };
     switch (questions.RemoveReadOnly()) {
     case ReadOnlyAnswer::Yes:
-        return { false, permissions | fs::perms::owner_write };
+        return { false, Writable(state.protection) };
     case ReadOnlyAnswer::No:
-        return { false, permissions };
+        return { false, state.protection };
     case ReadOnlyAnswer::Cancel:
         break;
     }
     return { true, {} };
+}
+
+// Saving through a symbolic link replaces the file it points to and keeps the link.
+std::string ResolvedTarget(const std::string &path)
+{
+    try {
+        return SaveTarget(path);
+    } catch (const std::runtime_error &error) {
+        throw DocumentError(DocumentFailure::Write, error.what());
+    }
 }
 
 } // namespace
@@ -93,12 +90,12 @@ WriteOutcome WriteEdtFile(
     const std::string &path, const Document &document, WriteQuestions &questions)
 {
     CheckFieldLengths(document);
-    const fs::path target = ResolvedTarget(path);
+    const std::string target = ResolvedTarget(path);
     const SavePlan plan = PlanSave(target, questions);
     if (plan.cancelled)
         return WriteOutcome::Cancelled;
     try {
-        ReplaceFile(target, EncodeFields(document, questions), plan.permissions);
+        ReplaceFile(target, EncodeFields(document, questions), plan.protection);
     } catch (const std::system_error &error) {
         throw DocumentError(DocumentFailure::Write, error.what());
     } catch (const std::bad_alloc &) {

@@ -1,12 +1,13 @@
+// File access on POSIX systems.
 #include "files/file_access.h"
+#include "files/file_access_shared.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,16 +15,19 @@
 
 namespace quorvane {
 
+using file_access::Quoted;
+
 namespace {
 
-constexpr std::size_t kReadBlock = 1 << 16;
+constexpr const char *kSeparators = "/";
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 [[noreturn]] void ThrowSystemError(const std::string &what)
 {
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-std::string Quoted(const std::filesystem::path &path) { return "\"" + path.string() + "\""; }
+std::string FolderOf(const std::string &path) { return file_access::FolderOf(path, kSeparators); }
 
 // A file descriptor that is closed when it goes out of scope.
 class FileDescriptor
@@ -57,64 +61,53 @@ private:
     int m_fd = -1;
 };
 
-// Reads until the end of the file, whatever its size said; one spare byte lets the final read that
-// sees the end happen without growing the buffer.
-void ReadToEnd(int fd, std::string &bytes, std::size_t expected, const std::string &path)
+std::string ReadDescriptorToEnd(int fd, std::size_t expected, const std::string &name)
 {
-    bytes.resize(expected + 1);
-    std::size_t filled = 0;
+    return file_access::ReadToEnd(expected, [&](char *buffer, std::size_t size) {
+        for (;;) {
+            const ssize_t count = ::read(fd, buffer, size);
+            if (count >= 0)
+                return static_cast<std::size_t>(count);
+            if (errno != EINTR)
+                ThrowSystemError("cannot read " + name);
+        }
+    });
+}
+
+// The count written, or -1 with errno set; an interrupted write is repeated.
+ssize_t WriteSome(int fd, std::string_view bytes)
+{
     for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(filled + kReadBlock);
-        const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            ThrowSystemError("cannot read " + Quoted(path));
-        if (count == 0)
-            break;
-        filled += static_cast<std::size_t>(count);
+        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        if (count >= 0 || errno != EINTR)
+            return count;
     }
-    bytes.resize(filled);
 }
 
 void WriteAll(int fd, std::string_view bytes, const std::string &path)
 {
     while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR)
-            continue;
+        const ssize_t count = WriteSome(fd, bytes);
         if (count < 0)
             ThrowSystemError("cannot write " + Quoted(path));
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path &path)
-{
-    return path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-}
-
-std::string TemporaryName(const std::filesystem::path &target)
-{
-    static std::atomic<unsigned> counter { 0 };
-    return "." + target.filename().string() + ".quorvane-" + std::to_string(::getpid()) + "-"
-        + std::to_string(counter++) + ".tmp";
-}
-
 // The new content beside the target; removed again unless it was renamed into place.
 class TemporaryFile
 {
 public:
-    explicit TemporaryFile(const std::filesystem::path &target)
+    explicit TemporaryFile(const std::string &target)
     {
+        const std::string folder = FolderOf(target);
         // A name left behind by a killed run is skipped, never reused.
-        for (int attempt = 0; m_fd.get() < 0; ++attempt) {
-            m_path = (FolderOf(target) / TemporaryName(target)).string();
+        for (int attempt = 1; m_fd.get() < 0; ++attempt) {
+            m_path = folder + "/" + file_access::TemporaryName(static_cast<std::uint32_t>(::getpid()));
             // 0666: the umask decides the permissions of a file that is new.
             m_fd.reset(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-            if (m_fd.get() < 0 && (errno != EEXIST || attempt == 100))
-                ThrowSystemError("cannot create a file in " + Quoted(FolderOf(target)));
+            if (m_fd.get() < 0 && (errno != EEXIST || attempt == file_access::kTemporaryNameAttempts))
+                ThrowSystemError("cannot create a file in " + Quoted(folder));
         }
     }
     ~TemporaryFile()
@@ -128,9 +121,9 @@ public:
 
     void Write(std::string_view bytes) { WriteAll(m_fd.get(), bytes, m_path); }
 
-    void SetPermissions(std::filesystem::perms permissions)
+    void SetProtection(FileProtection protection)
     {
-        if (::fchmod(m_fd.get(), static_cast<mode_t>(permissions)) != 0)
+        if (::fchmod(m_fd.get(), static_cast<mode_t>(protection.bits)) != 0)
             ThrowSystemError("cannot set the permissions of " + Quoted(m_path));
     }
 
@@ -140,7 +133,7 @@ public:
             ThrowSystemError("cannot write " + Quoted(m_path));
     }
 
-    void RenameTo(const std::filesystem::path &target)
+    void RenameTo(const std::string &target)
     {
         if (::rename(m_path.c_str(), target.c_str()) != 0)
             ThrowSystemError("cannot replace " + Quoted(target));
@@ -154,7 +147,7 @@ private:
 };
 
 // Makes the rename itself durable; the content is already in place, so a failure here is ignored.
-void FlushFolder(const std::filesystem::path &folder)
+void FlushFolder(const std::string &folder)
 {
     const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0)
@@ -179,18 +172,51 @@ std::string ReadFileBytes(const std::string &path)
         throw std::runtime_error(Quoted(path) + " is a folder");
     if (!S_ISREG(status.st_mode))
         throw std::runtime_error(Quoted(path) + " is not a file");
-    std::string bytes;
-    ReadToEnd(fd.get(), bytes, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), path);
-    return bytes;
+    return ReadDescriptorToEnd(
+        fd.get(), static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), Quoted(path));
 }
 
-void ReplaceFile(const std::filesystem::path &path, std::string_view bytes,
-    std::optional<std::filesystem::perms> permissions)
+bool IsReadOnly(FileProtection protection) { return (protection.bits & kWriteBits) == 0; }
+
+FileProtection Writable(FileProtection protection) { return { protection.bits | S_IWUSR }; }
+
+PathState InspectPath(const std::string &path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0)
+        return {};
+    const FileProtection protection { static_cast<std::uint32_t>(status.st_mode & 07777) };
+    if (S_ISREG(status.st_mode))
+        return { PathKind::File, protection };
+    return { S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::Device, protection };
+}
+
+std::string SaveTarget(const std::string &path)
+{
+    struct stat status
+    {
+    };
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) != nullptr)
+        return resolved;
+    if (errno == ELOOP)
+        throw std::runtime_error(Quoted(path) + " is a symbolic link that loops");
+    if (errno == ENOENT)
+        throw std::runtime_error(Quoted(path) + " is a symbolic link to nothing");
+    ThrowSystemError("cannot follow the symbolic link " + Quoted(path));
+}
+
+void ReplaceFile(
+    const std::string &path, std::string_view bytes, std::optional<FileProtection> protection)
 {
     TemporaryFile file(path);
     file.Write(bytes);
-    if (permissions)
-        file.SetPermissions(*permissions);
+    if (protection)
+        file.SetProtection(*protection);
     file.FlushAndClose();
     file.RenameTo(path);
     FlushFolder(FolderOf(path));
@@ -199,11 +225,10 @@ void ReplaceFile(const std::filesystem::path &path, std::string_view bytes,
 bool FileExists(const std::string &path)
 {
     // Only regular files: a directory opens on this platform and a named pipe would block the open.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (InspectPath(path).kind != PathKind::File)
         return false;
-    std::ifstream file(path, std::ios::binary);
-    return file.is_open();
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    return fd.get() >= 0;
 }
 
 std::string ProgramDir()
@@ -214,5 +239,22 @@ std::string ProgramDir()
         return program.parent_path().string();
     return std::filesystem::current_path(error).string();
 }
+
+std::vector<std::string> ProgramArguments(int argc, char **argv) { return { argv, argv + argc }; }
+
+std::string ReadStandardInput() { return ReadDescriptorToEnd(STDIN_FILENO, 0, "standard input"); }
+
+std::error_code WriteStandardOutput(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = WriteSome(STDOUT_FILENO, bytes);
+        if (count < 0)
+            return { errno, std::generic_category() };
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return {};
+}
+
+bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) != 0; }
 
 } // namespace quorvane
