@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev libcsv-dev
+  libcli11-dev nlohmann-json3-dev
   clang libclang-rt-dev
   xvfb xauth fonts-dejavu-core
 )
