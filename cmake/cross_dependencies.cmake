@@ -22,8 +22,5 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${stage
 if(NOT QUORVANE_FUZZ)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${QUORVANE_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  add_library(GTest::gtest ALIAS gtest)
-  add_library(GTest::gtest_main ALIAS gtest_main)
-  add_library(GTest::gmock ALIAS gmock)
-  set(GTest_FOUND TRUE)
+  # GoogleTest's own build names its targets GTest::gtest, GTest::gtest_main and GTest::gmock.
 endif()

@@ -208,6 +208,8 @@ int main(int argc, char **argv)
     using namespace quorvane;
     CLI::App app { "Exports, imports and checks the text files (.edt) of Jagged Alliance 2.",
         "quorvane-edt" };
+    // CLI11 reads "/x" as an option on Windows; there it is a path, as everywhere.
+    app.allow_windows_style_options(false);
     Commands commands;
     AddCommands(app, commands);
     try {

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 using namespace quorvane;
 
 namespace {
@@ -335,7 +333,7 @@ TEST_F(ExportImport, AMissingSourceOrAReadOnlyTargetIsRefused)
     EXPECT_EQ(Files(), Strings {});
 
     const std::string target = Write("letters.edt", LettersFile());
-    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+    std::filesystem::permissions(target, static_cast<std::filesystem::perms>(0444));
     const std::string source = Write("empty.json", R"({"records": []})");
     const ToolRun readOnly = Run({ "import", source, "--type", "1", "-o", target });
     EXPECT_EQ(readOnly.status, 1);

@@ -1,20 +1,26 @@
 #include "support/temp_dir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace quorvane {
 
 TempDir::TempDir()
 {
-    std::string pattern
-        = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
+    // A random name, tried until one is free: mkdtemp is POSIX only.
+    static std::mt19937_64 random { std::random_device {}() };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = "quorvane-test-" + std::to_string(random() % 1000000000);
+        if (std::filesystem::create_directory(folder / name)) {
+            m_path = (folder / name).string();
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder in " + folder.string());
 }
 
 TempDir::~TempDir()

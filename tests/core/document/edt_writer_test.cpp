@@ -7,14 +7,13 @@
 #include "support/edt_builder.h"
 #include "support/folder_checks.h"
 #include "support/scripted_write_questions.h"
+#include "support/system_faults.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
-
-#include <sys/stat.h>
 
 using namespace quorvane;
 
@@ -211,14 +210,14 @@ TEST_F(WriteEdtFileTest, CreatesAFileThatDoesNotExistWithoutQuestions)
     ScriptedWriteQuestions questions;
     EXPECT_EQ(Save(questions), newBytes);
     EXPECT_TRUE(questions.asked.empty());
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0666 & ~mask));
+    EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0666 & ~FileCreationMask()));
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
 }
 
 TEST_F(WriteEdtFileTest, ReplacesAFileKeepingItsPermissions)
 {
+    if (!HasPermissionBits())
+        GTEST_SKIP() << "needs permission bits for group and others";
     folder.write("letters.edt", oldBytes);
     fs::permissions(target, static_cast<fs::perms>(0640));
     ScriptedWriteQuestions questions;
@@ -231,6 +230,8 @@ TEST_F(WriteEdtFileTest, ReplacesAFileKeepingItsPermissions)
 TEST_F(WriteEdtFileTest, ReadOnlyFileFollowsTheAnswer)
 {
     // No keeps every former permission bit; Yes gives back the owner's write permission alone.
+    if (!HasPermissionBits())
+        GTEST_SKIP() << "needs permission bits for group and others";
     struct Case
     {
         fs::perms before;

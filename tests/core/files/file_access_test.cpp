@@ -1,13 +1,12 @@
 // FileExists and the program directory.
 #include "files/file_access.h"
 
+#include "support/system_faults.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include <sys/stat.h>
 
 using namespace quorvane;
 
@@ -21,9 +20,11 @@ TEST(FileExists, IsTrueOnlyForAFileThatOpensForReading)
     EXPECT_FALSE(FileExists(dir.file("absent.edt")));
     EXPECT_FALSE(FileExists(dir.path()));
     EXPECT_FALSE(FileExists(""));
+    EXPECT_FALSE(FileExists(EndlessDevice()));
     // A named pipe would block the open until a writer comes.
-    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
-    EXPECT_FALSE(FileExists(dir.file("pipe")));
+    if (MakeFifo(dir.file("pipe"))) {
+        EXPECT_FALSE(FileExists(dir.file("pipe")));
+    }
 }
 
 TEST(ProgramDir, IsTheDirectoryOfTheRunningProgramWhateverTheCurrentDirectory)
