@@ -212,6 +212,8 @@ int main(int argc, char **argv)
     app.allow_windows_style_options(false);
     Commands commands;
     AddCommands(app, commands);
+    // Help and version too go out byte for byte, without the C runtime's line-end translation.
+    StandardOutput output;
     try {
         // CLI11 takes the arguments last to first.
         std::vector<std::string> arguments = ProgramArguments(argc, argv);
@@ -221,7 +223,6 @@ int main(int argc, char **argv)
     } catch (const CLI::ParseError &error) {
         return ReportParseEnd(app, error);
     }
-    StandardOutput output;
     const int status = RunReportingFailures(commands);
     return CheckOutputWritten(status, output.Finish());
 }

@@ -21,4 +21,12 @@ inline std::filesystem::perms Permissions(const std::string &path)
     return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
 }
 
+// Removes a file that may be read-only, which Windows refuses to remove as it is.
+inline void RemoveReadOnly(const std::string &path)
+{
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    std::filesystem::remove(path);
+}
+
 } // namespace quorvane

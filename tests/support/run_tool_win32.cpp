@@ -105,7 +105,13 @@ ToolRun RunProgram(
         run.status = static_cast<int>(status);
     }
     run.out = ReadWholeFile(outPath);
-    run.err = ReadWholeFile(errPath);
+    // The C runtime writes standard error in text mode, with CR LF; the messages are the same.
+    for (const char c : ReadWholeFile(errPath)) {
+        if (c == '\n' && !run.err.empty() && run.err.back() == '\r')
+            run.err.back() = '\n';
+        else
+            run.err += c;
+    }
     return run;
 }
 

@@ -43,6 +43,12 @@ bool HasPermissionBits();
 // A device that reads without end, which no save or read may take for a file.
 std::string EndlessDevice();
 
+// Creates a symbolic link at link to target; false where the system or the user may not.
+bool MakeSymbolicLink(const std::string &target, const std::string &link);
+
+// A device on which every write fails with "No space left on device"; empty where there is none.
+std::string FullDevice();
+
 // The bits the system clears from the permissions of a new file (the umask).
 unsigned FileCreationMask();
 

@@ -66,6 +66,13 @@ bool HasPermissionBits() { return true; }
 
 std::string EndlessDevice() { return "/dev/zero"; }
 
+bool MakeSymbolicLink(const std::string &target, const std::string &link)
+{
+    return ::symlink(target.c_str(), link.c_str()) == 0;
+}
+
+std::string FullDevice() { return "/dev/full"; }
+
 unsigned FileCreationMask()
 {
     const mode_t mask = ::umask(0);

@@ -2,6 +2,12 @@
 
 #include <stdexcept>
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
 namespace quorvane {
 
 namespace {
@@ -28,6 +34,23 @@ bool MakeFifo(const std::string &) { return false; }
 bool HasPermissionBits() { return false; }
 
 std::string EndlessDevice() { return "NUL"; }
+
+bool MakeSymbolicLink(const std::string &target, const std::string &link)
+{
+    const auto wide = [](const std::string &utf8) {
+        std::wstring text(utf8.size(), L'\0');
+        text.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
+            static_cast<int>(utf8.size()), text.data(), static_cast<int>(text.size()))));
+        return text;
+    };
+    // Wine answers yes and makes nothing, so the link must be there to count.
+    return CreateSymbolicLinkW(wide(link).c_str(), wide(target).c_str(),
+               SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)
+        && (GetFileAttributesW(wide(link).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) != 0
+        && GetFileAttributesW(wide(link).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string FullDevice() { return {}; }
 
 // New files are readable and writable by everyone as far as std::filesystem tells.
 unsigned FileCreationMask() { return 0; }

@@ -91,15 +91,17 @@ std::string Utf8(std::wstring_view wide)
     return utf8;
 }
 
-// The path as the system takes it: UTF-16, and absolute with the long-path prefix when it is too
-// long for MAX_PATH.
+// The path as the system takes it: UTF-16, absolute with backslashes (ReplaceFileW under Wine
+// refuses others), and with the long-path prefix when it is too long for MAX_PATH.
 std::wstring SystemPath(const std::string &path)
 {
     const std::wstring wide = Utf16(path);
-    if (wide.size() < kShortPathLimit || wide.starts_with(LR"(\\?\)"))
+    if (wide.empty() || wide.starts_with(LR"(\\?\)"))
         return wide;
     std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
     full.resize(GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+    if (full.empty() || full.size() < kShortPathLimit || full.starts_with(LR"(\\.\)"))
+        return full.empty() ? wide : full;
     if (full.starts_with(LR"(\\)"))
         return LR"(\\?\UNC\)" + full.substr(2);
     return LR"(\\?\)" + full;
@@ -216,6 +218,10 @@ public:
         const std::wstring replaced = SystemPath(target);
         const std::wstring replacement = SystemPath(m_path);
         const DWORD attributes = GetFileAttributesW(replaced.c_str());
+        // A folder that took the file's place since the question; not every system refuses it.
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            throw std::system_error(
+                std::make_error_code(std::errc::is_a_directory), "cannot replace " + Quoted(target));
         const bool lifted = attributes != INVALID_FILE_ATTRIBUTES
             && (attributes & FILE_ATTRIBUTE_READONLY) != 0
             && SetFileAttributesW(replaced.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);

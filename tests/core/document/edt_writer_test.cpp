@@ -289,7 +289,8 @@ TEST_F(WriteEdtFileTest, SavingThroughALinkReplacesTheFileItPointsTo)
 {
     folder.write("letters.edt", oldBytes);
     const std::string link = folder.file("link.edt");
-    fs::create_symlink("letters.edt", link);
+    if (!MakeSymbolicLink("letters.edt", link))
+        GTEST_SKIP() << "the system does not let this user make symbolic links";
     ScriptedWriteQuestions questions;
     EXPECT_EQ(WriteEdtFile(link, document, questions), WriteOutcome::Written);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));

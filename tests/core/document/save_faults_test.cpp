@@ -186,7 +186,7 @@ TEST_F(SaveFaultsTest, TargetThatVanishesDuringTheQuestionIsCreated)
     fs::permissions(target, static_cast<fs::perms>(0444));
     ScriptedWriteQuestions questions;
     questions.ExpectReadOnly(ReadOnlyAnswer::No);
-    questions.duringReadOnly = [&] { fs::remove(target); };
+    questions.duringReadOnly = [&] { RemoveReadOnly(target); };
     EXPECT_EQ(WriteEdtFile(target, document, questions), WriteOutcome::Written);
     EXPECT_EQ(ReadWholeFile(target), Encoded(document));
     EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0444));
@@ -202,7 +202,7 @@ TEST_F(SaveFaultsTest, TargetReplacedByAFolderDuringTheQuestionIsLeftAlone)
     ScriptedWriteQuestions questions;
     questions.ExpectReadOnly(ReadOnlyAnswer::Yes);
     questions.duringReadOnly = [&] {
-        fs::remove(target);
+        RemoveReadOnly(target);
         fs::create_directory(target);
     };
     try {
