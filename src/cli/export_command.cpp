@@ -8,6 +8,7 @@
 #include "cli/tool_failure.h"
 #include "cli/tool_files.h"
 #include "document/edt_reader.h"
+#include "files/utf8_path.h"
 
 #include <filesystem>
 #include <ostream>
@@ -57,9 +58,9 @@ public:
     {
         std::error_code error;
         m_folder
-            = !m_output.empty() && (options.inputs.size() > 1 || fs::is_directory(m_output, error));
-        if (m_folder && !fs::is_directory(m_output, error)) {
-            fs::create_directories(m_output, error);
+            = !m_output.empty() && (options.inputs.size() > 1 || fs::is_directory(Utf8Path(m_output), error));
+        if (m_folder && !fs::is_directory(Utf8Path(m_output), error)) {
+            fs::create_directories(Utf8Path(m_output), error);
             if (error)
                 throw ToolFailure("cannot make the folder " + m_output + ": " + error.message());
         }
@@ -75,11 +76,11 @@ public:
             WriteOutput(m_output, bytes);
             return;
         }
-        const std::string name = fs::path(input).filename().string() + m_extension;
+        const std::string name = Utf8String(Utf8Path(input).filename()) + m_extension;
         if (!m_names.insert(name).second)
             throw ToolFailure(
                 "an earlier input has the same name; its export " + name + " is kept");
-        WriteOutput((fs::path(m_output) / name).string(), bytes);
+        WriteOutput(Utf8String(Utf8Path(m_output) / Utf8Path(name)), bytes);
     }
 
 private:

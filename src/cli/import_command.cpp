@@ -8,8 +8,8 @@
 #include "cli/tool_files.h"
 #include "cli/tool_write_questions.h"
 #include "document/edt_writer.h"
+#include "files/utf8_path.h"
 
-#include <filesystem>
 
 namespace quorvane {
 
@@ -19,7 +19,7 @@ SourceFormat FormatOf(const ImportOptions &options)
 {
     if (options.format)
         return *options.format;
-    const std::string extension = std::filesystem::path(options.source).extension().string();
+    const std::string extension = Utf8String(Utf8Path(options.source).extension());
     return LowerCase(extension) == ".csv" ? SourceFormat::Csv : SourceFormat::Json;
 }
 

@@ -2,9 +2,9 @@
 
 #include "catalogue/ini_values.h"
 #include "files/file_access.h"
+#include "files/utf8_path.h"
 
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 
 namespace quorvane {
@@ -142,7 +142,7 @@ std::string_view CatalogueStatusMessage(CatalogueStatus status)
 
 std::string CataloguePath(const std::string &programDir)
 {
-    return (std::filesystem::path(programDir) / "types.ini").string();
+    return Utf8String(Utf8Path(programDir) / "types.ini");
 }
 
 CatalogueStatus LoadCatalogue(const std::string &programDir, Catalogue &catalogue)

@@ -2,6 +2,7 @@
 
 #include "dialogs/design_window.h"
 #include "files/file_access.h"
+#include "files/utf8_path.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
 
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <filesystem>
 #include <string_view>
 
 namespace quorvane {
@@ -47,8 +47,8 @@ QPlainTextEdit *AddReadmeBox(QWidget &window, const QString &text)
 
 QString ReadmeText(const std::string &programDir)
 {
-    const std::string path = (std::filesystem::path(programDir) / "readme.txt").string();
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    const std::string path = Utf8String(Utf8Path(programDir) / "readme.txt");
+    QFile file(Utf8ToQString(path));
     // FileExists first: it turns away a directory or a pipe that the open would accept or block on.
     if (!FileExists(path) || !file.open(QIODevice::ReadOnly))
         return QStringLiteral("Couldn't find ") + QDir::toNativeSeparators(file.fileName())

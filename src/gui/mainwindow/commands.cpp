@@ -14,7 +14,6 @@
 #include "support/qt_code_page.h"
 
 #include <QAction>
-#include <QFile>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -52,12 +51,12 @@ void EnableDocumentMenus(Session &session, bool enabled)
 
 void Report(Session &session, const DocumentError &error)
 {
-    // The detail is the system's own text, in the locale's encoding.
+    // The detail is the system's own text with the path, in UTF-8.
     session.prompts.Ask(ToQString(error.Title()), ToQString(error.Text()), PromptIcon::Critical,
-        PromptButtons::Ok, QString::fromLocal8Bit(error.Detail()));
+        PromptButtons::Ok, Utf8ToQString(error.Detail()));
 }
 
-std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+std::string LocalPath(const QString &path) { return QStringToUtf8(path); }
 
 // Shows the Identify dialog; its answer is the type of the next document, 0 when cancelled.
 int AskForType(Session &session)

@@ -3,10 +3,10 @@
 #include "catalogue/catalogue.h"
 #include "files/file_access.h"
 #include "support/prompts.h"
+#include "support/qt_code_page.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #ifdef Q_OS_WIN
@@ -14,10 +14,9 @@
 #else
 #include <QDesktopServices>
 #include <QUrl>
+#endif
 
 namespace quorvane {
-
-#endif
 
 namespace {
 
@@ -30,7 +29,7 @@ void EditCatalogue(const std::string &programDir, Prompts &prompts, const Editor
     const std::string path = CataloguePath(programDir);
     if (!FileExists(path))
         return;
-    const QString filePath = QFile::decodeName(QByteArray::fromStdString(path));
+    const QString filePath = Utf8ToQString(path);
     if (launch(filePath))
         return;
     prompts.Ask(kIniEditCaption,
@@ -44,7 +43,8 @@ void EditCatalogue(const std::string &programDir, Prompts &prompts, const Editor
 bool StartTextEditor(const QString &path)
 {
 #ifdef Q_OS_WIN
-    return QProcess::startDetached(QStringLiteral("notepad.exe"), { path });
+    // The path is one argument, in Windows' own separators; QProcess quotes it for Notepad.
+    return QProcess::startDetached(QStringLiteral("notepad.exe"), { QDir::toNativeSeparators(path) });
 #else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 #endif
