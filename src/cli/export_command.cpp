@@ -57,8 +57,8 @@ public:
         , m_out(out)
     {
         std::error_code error;
-        m_folder
-            = !m_output.empty() && (options.inputs.size() > 1 || fs::is_directory(Utf8Path(m_output), error));
+        m_folder = !m_output.empty()
+            && (options.inputs.size() > 1 || fs::is_directory(Utf8Path(m_output), error));
         if (m_folder && !fs::is_directory(Utf8Path(m_output), error)) {
             fs::create_directories(Utf8Path(m_output), error);
             if (error)

@@ -10,7 +10,6 @@
 #include "document/edt_writer.h"
 #include "files/utf8_path.h"
 
-
 namespace quorvane {
 
 namespace {

@@ -6,8 +6,8 @@
 
 namespace quorvane {
 
-// A buffer that writes straight to standard output, byte for byte, and keeps the reason of the first write that
-// failed; what follows a failed write is dropped.
+// A buffer that writes straight to standard output, byte for byte, and keeps the reason of the
+// first write that failed; what follows a failed write is dropped.
 class StandardOutputBuffer : public std::streambuf
 {
 public:

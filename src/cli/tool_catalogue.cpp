@@ -7,7 +7,6 @@
 #include "files/file_access.h"
 #include "files/utf8_path.h"
 
-
 namespace quorvane {
 
 Catalogue LoadToolCatalogue(const std::string &path)

@@ -115,11 +115,11 @@ TEST(ShippedSamples, ExportThenImportGivesThemBackByteForByte)
             const std::string exported = folder.file(std::string(name) + "." + format);
             const std::string imported = folder.file(std::string(format) + "_" + name);
             ASSERT_EQ(RunTool({ "--catalogue", catalogue, "export", SamplePath(name), "--format",
-                          format, "-o", exported })
+                                  format, "-o", exported })
                           .status,
                 0);
             ASSERT_EQ(RunTool({ "--catalogue", catalogue, "import", exported, "--format", format,
-                          "--type", std::to_string(opened.type), "-o", imported })
+                                  "--type", std::to_string(opened.type), "-o", imported })
                           .status,
                 0);
             EXPECT_EQ(ReadWholeFile(imported), ReadWholeFile(SamplePath(name)));

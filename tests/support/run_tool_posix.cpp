@@ -24,7 +24,6 @@ void AddRedirection(
 
 } // namespace
 
-
 ToolRun RunProgram(
     const std::string &program, const std::vector<std::string> &arguments, const std::string &input)
 {

@@ -71,7 +71,6 @@ private:
 
 } // namespace
 
-
 ToolRun RunProgram(
     const std::string &program, const std::vector<std::string> &arguments, const std::string &input)
 {

@@ -1,5 +1,7 @@
 #include "support/temp_dir.h"
 
+#include "files/utf8_path.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,7 +18,7 @@ TempDir::TempDir()
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = "quorvane-test-" + std::to_string(random() % 1000000000);
         if (std::filesystem::create_directory(folder / name)) {
-            m_path = (folder / name).string();
+            m_path = Utf8String(folder / name);
             return;
         }
     }
@@ -35,20 +37,20 @@ TempDir::~TempDir()
 
 std::string TempDir::file(const std::string &name) const
 {
-    return (std::filesystem::path(m_path) / name).string();
+    return Utf8String(Utf8Path(m_path) / Utf8Path(name));
 }
 
 std::string TempDir::write(const std::string &name, const std::string &bytes) const
 {
     const std::string path = file(name);
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(Utf8Path(path), std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
 std::string ReadWholeFile(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Utf8Path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

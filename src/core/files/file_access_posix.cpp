@@ -103,10 +103,12 @@ public:
         const std::string folder = FolderOf(target);
         // A name left behind by a killed run is skipped, never reused.
         for (int attempt = 1; m_fd.get() < 0; ++attempt) {
-            m_path = folder + "/" + file_access::TemporaryName(static_cast<std::uint32_t>(::getpid()));
+            m_path
+                = folder + "/" + file_access::TemporaryName(static_cast<std::uint32_t>(::getpid()));
             // 0666: the umask decides the permissions of a file that is new.
             m_fd.reset(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-            if (m_fd.get() < 0 && (errno != EEXIST || attempt == file_access::kTemporaryNameAttempts))
+            if (m_fd.get() < 0
+                && (errno != EEXIST || attempt == file_access::kTemporaryNameAttempts))
                 ThrowSystemError("cannot create a file in " + Quoted(folder));
         }
     }

@@ -41,8 +41,7 @@ inline std::string TemporaryName(std::uint32_t processId)
 // Reads until the end, whatever the size said; one spare byte lets the final read that sees the
 // end happen without growing the buffer. readSome(buffer, size) returns the count it read, 0 at
 // the end, and throws on failure.
-template <typename ReadSome>
-std::string ReadToEnd(std::size_t expected, ReadSome readSome)
+template <typename ReadSome> std::string ReadToEnd(std::size_t expected, ReadSome readSome)
 {
     std::string bytes(expected + 1, '\0');
     std::size_t filled = 0;

@@ -9,8 +9,8 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 // <windows.h> names ReplaceFileW so; this file defines quorvane::ReplaceFile and calls the W form.
 #undef ReplaceFile
 
@@ -71,8 +71,8 @@ std::wstring Utf16(std::string_view utf8)
     if (utf8.empty())
         return {};
     const int size = static_cast<int>(utf8.size());
-    std::wstring wide(static_cast<std::size_t>(
-                          MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
+    std::wstring wide(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
         L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
     return wide;
@@ -99,7 +99,8 @@ std::wstring SystemPath(const std::string &path)
     if (wide.empty() || wide.starts_with(LR"(\\?\)"))
         return wide;
     std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
-    full.resize(GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+    full.resize(
+        GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
     if (full.empty() || full.size() < kShortPathLimit || full.starts_with(LR"(\\.\)"))
         return full.empty() ? wide : full;
     if (full.starts_with(LR"(\\)"))
@@ -164,8 +165,8 @@ std::string ReadHandleToEnd(HANDLE handle, std::size_t expected, const std::stri
 // The count written, or false with the reason in GetLastError.
 bool WriteSome(HANDLE handle, std::string_view bytes, DWORD &count)
 {
-    return WriteFile(handle, bytes.data(), static_cast<DWORD>(std::min(bytes.size(), kLargestTransfer)),
-               &count, nullptr)
+    return WriteFile(handle, bytes.data(),
+               static_cast<DWORD>(std::min(bytes.size(), kLargestTransfer)), &count, nullptr)
         != 0;
 }
 
@@ -182,7 +183,8 @@ public:
             m_file.reset(CreateFileW(SystemPath(m_path).c_str(), GENERIC_WRITE, 0, nullptr,
                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             const DWORD error = GetLastError();
-            if (!m_file && (error != ERROR_FILE_EXISTS || attempt == file_access::kTemporaryNameAttempts))
+            if (!m_file
+                && (error != ERROR_FILE_EXISTS || attempt == file_access::kTemporaryNameAttempts))
                 ThrowSystemError("cannot create a file in " + Quoted(folder), error);
         }
     }
@@ -220,8 +222,8 @@ public:
         const DWORD attributes = GetFileAttributesW(replaced.c_str());
         // A folder that took the file's place since the question; not every system refuses it.
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-            throw std::system_error(
-                std::make_error_code(std::errc::is_a_directory), "cannot replace " + Quoted(target));
+            throw std::system_error(std::make_error_code(std::errc::is_a_directory),
+                "cannot replace " + Quoted(target));
         const bool lifted = attributes != INVALID_FILE_ATTRIBUTES
             && (attributes & FILE_ATTRIBUTE_READONLY) != 0
             && SetFileAttributesW(replaced.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
@@ -354,7 +356,8 @@ std::string ProgramDir()
 {
     std::wstring program(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD size = GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+        const DWORD size
+            = GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
         if (size == 0) {
             const DWORD current = GetCurrentDirectoryW(0, nullptr);
             program.resize(current);

@@ -44,7 +44,8 @@ bool StartTextEditor(const QString &path)
 {
 #ifdef Q_OS_WIN
     // The path is one argument, in Windows' own separators; QProcess quotes it for Notepad.
-    return QProcess::startDetached(QStringLiteral("notepad.exe"), { QDir::toNativeSeparators(path) });
+    return QProcess::startDetached(
+        QStringLiteral("notepad.exe"), { QDir::toNativeSeparators(path) });
 #else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 #endif

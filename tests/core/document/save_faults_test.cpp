@@ -22,7 +22,6 @@
 #include <set>
 #include <vector>
 
-
 using namespace quorvane;
 
 namespace fs = std::filesystem;
