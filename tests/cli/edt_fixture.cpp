@@ -65,7 +65,7 @@ ToolRun ToolTest::Run(std::vector<std::string> arguments, const std::string &inp
 std::vector<std::string> ToolTest::Files() const
 {
     std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(m_dir.path())) {
+    for (const auto &entry : std::filesystem::directory_iterator(Utf8Path(m_dir.path()))) {
         const std::string name = Utf8String(entry.path().filename());
         if (name != "types.ini")
             names.push_back(name);

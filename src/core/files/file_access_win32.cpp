@@ -9,8 +9,10 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
-#include <shellapi.h>
 #include <windows.h>
+
+// After <windows.h>, which it needs.
+#include <shellapi.h>
 // <windows.h> names ReplaceFileW so; this file defines quorvane::ReplaceFile and calls the W form.
 #undef ReplaceFile
 
