@@ -2,6 +2,7 @@
 BUILD ?= build/dev
 ASAN_BUILD ?= build/asan
 FUZZ_BUILD ?= build/fuzz
+WINDOWS_BUILD ?= build/windows
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
@@ -11,7 +12,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all setup configure build run test test-sanitize bench fuzz clean
+.PHONY: all setup configure build run test test-sanitize test-windows bench fuzz clean
 
 all: build
 
@@ -39,6 +40,11 @@ test-sanitize: setup
 		-DQUORVANE_BENCH=OFF -DQUORVANE_WERROR=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The core, quorvane-edt and their tests cross-built for Windows and run under Wine; the Linux
+# build is there to compare the tool's output with.
+test-windows: build
+	@scripts/test-windows.sh $(WINDOWS_BUILD) $(BUILD) $(JOBS)
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)

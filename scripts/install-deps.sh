@@ -9,6 +9,8 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   clang libclang-rt-dev
   xvfb xauth fonts-dejavu-core
+  # The Windows build: MinGW-w64 with POSIX threads, GoogleTest's sources, Wine to run it.
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest wine wine64
 )
 
 missing=()
