@@ -71,7 +71,8 @@ bool MakeSymbolicLink(const std::string &target, const std::string &link)
     return ::symlink(target.c_str(), link.c_str()) == 0;
 }
 
-std::string FullDevice() { return "/dev/full"; }
+// Linux has it; macOS and the BSDs do not.
+std::string FullDevice() { return ::access("/dev/full", W_OK) == 0 ? "/dev/full" : ""; }
 
 unsigned FileCreationMask()
 {

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#ifdef __APPLE__
+#include <mach-o/dyld.h>
+#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -233,10 +236,27 @@ bool FileExists(const std::string &path)
     return fd.get() >= 0;
 }
 
+// The running program's own file: Linux names it in /proc, macOS through dyld.
+std::filesystem::path ProgramFile(std::error_code &error)
+{
+#ifdef __APPLE__
+    std::uint32_t size = 0;
+    _NSGetExecutablePath(nullptr, &size);
+    std::string path(size, '\0');
+    if (_NSGetExecutablePath(path.data(), &size) != 0) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return {};
+    }
+    return std::filesystem::canonical(path.c_str(), error);
+#else
+    return std::filesystem::read_symlink("/proc/self/exe", error);
+#endif
+}
+
 std::string ProgramDir()
 {
     std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path program = ProgramFile(error);
     if (!error)
         return program.parent_path().string();
     return std::filesystem::current_path(error).string();
