@@ -6,15 +6,13 @@
 #include "support/qt_code_page.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
-#ifdef Q_OS_WIN
 #include <QProcess>
-#else
-#include <QDesktopServices>
+#include <QSysInfo>
 #include <QUrl>
-#endif
 
 namespace quorvane {
 
@@ -42,13 +40,12 @@ void EditCatalogue(const std::string &programDir, Prompts &prompts, const Editor
 
 bool StartTextEditor(const QString &path)
 {
-#ifdef Q_OS_WIN
-    // The path is one argument, in Windows' own separators; QProcess quotes it for Notepad.
-    return QProcess::startDetached(
-        QStringLiteral("notepad.exe"), { QDir::toNativeSeparators(path) });
-#else
+    // Notepad on Windows, as the command says; elsewhere the desktop's editor for text files. The
+    // path is one argument in Windows' own separators; QProcess quotes it for Notepad.
+    if (QSysInfo::kernelType() == QLatin1String("winnt"))
+        return QProcess::startDetached(
+            QStringLiteral("notepad.exe"), { QDir::toNativeSeparators(path) });
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-#endif
 }
 
 bool Settings::AutoSelectEnabled() const { return m_autoSelectItem->isChecked(); }
