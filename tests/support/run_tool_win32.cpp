@@ -3,6 +3,7 @@
 #include "support/temp_dir.h"
 
 #include <stdexcept>
+#include <string>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -93,9 +94,16 @@ ToolRun RunProgram(
         startup.hStdOutput = out.get();
         startup.hStdError = err.get();
         PROCESS_INFORMATION process {};
-        if (!CreateProcessW(Utf16(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                nullptr, nullptr, &startup, &process))
-            throw std::runtime_error("cannot start " + program);
+        // Wine now and then fails a start with ERROR_INTERNAL_ERROR (about one in a few hundred);
+        // a second try starts the program. Any other failure is the test's to report.
+        for (int attempt = 1;; ++attempt) {
+            if (CreateProcessW(Utf16(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                    0, nullptr, nullptr, &startup, &process))
+                break;
+            if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == 3)
+                throw std::runtime_error(
+                    "cannot start " + program + ": error " + std::to_string(GetLastError()));
+        }
         WaitForSingleObject(process.hProcess, INFINITE);
         DWORD status = 0;
         GetExitCodeProcess(process.hProcess, &status);
