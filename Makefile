@@ -1,5 +1,6 @@
 # The project's front door: `make run` starts the editor, `make test` runs every test.
 # Each build is a CMake preset (CMakePresets.json); the targets here only add the order of steps.
+WINDOWS_BUILD = build/windows
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
@@ -15,7 +16,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 # The sources that lint reads: every C++ file of the project.
 LINT_SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: all setup configure build run test test-sanitize test-core bench fuzz lint format-check \
+.PHONY: all setup configure build run test test-sanitize test-core test-windows bench fuzz lint format-check \
 	tidy clean
 
 all: build
@@ -49,6 +50,11 @@ test-core: setup
 	@cmake --preset core >/dev/null
 	@cmake --build --preset core -j $(JOBS)
 	ctest --preset core -j $(JOBS)
+
+# The core, quorvane-edt and their tests cross-built for Windows and run under Wine; the Linux
+# build is there to compare the tool's output with.
+test-windows: build
+	@scripts/test-windows.sh $(WINDOWS_BUILD) $(BUILD) $(JOBS)
 
 # Each program reports its goals; the table of them all closes the run.
 bench: build

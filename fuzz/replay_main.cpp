@@ -33,12 +33,12 @@ bool Replay(const std::filesystem::path &input)
 {
     std::ifstream file(input, std::ios::binary);
     if (!file) {
-        std::fprintf(stderr, "cannot read %s\n", input.c_str());
+        std::fprintf(stderr, "cannot read %s\n", input.string().c_str());
         return false;
     }
     const std::string bytes { std::istreambuf_iterator<char>(file),
         std::istreambuf_iterator<char>() };
-    std::fprintf(stderr, "%s\n", input.c_str());
+    std::fprintf(stderr, "%s\n", input.string().c_str());
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
     return true;
 }

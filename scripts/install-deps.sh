@@ -6,13 +6,15 @@ packages=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev libcsv-dev libgettextpo-dev libpugixml-dev
+  libcli11-dev nlohmann-json3-dev libgettextpo-dev libpugixml-dev
   gettext libxml2-utils
   clang libclang-rt-dev clang-format clang-tidy
   xvfb xauth fonts-dejavu-core
   # Packaging: icons rendered from the SVG, the .deb's dependencies; tests of the installed tree.
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream libxml2-utils man-db
   shared-mime-info xdg-utils libfile-mimeinfo-perl xdotool
+  # The Windows build: MinGW-w64 with POSIX threads, GoogleTest's sources, Wine to run it.
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest wine wine64
 )
 
 missing=()

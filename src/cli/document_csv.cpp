@@ -1,14 +1,12 @@
 #include "cli/document_csv.h"
 
+#include "catalogue/ini_values.h"
+#include "cli/csv_reader.h"
 #include "cli/hex.h"
 #include "cli/tool_failure.h"
 #include "cli/whole_number.h"
 #include "document/code_page.h"
 #include "document/document.h"
-
-#include <csv.h>
-
-#include "catalogue/ini_values.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,7 +17,7 @@ namespace quorvane {
 
 namespace {
 
-using Row = std::vector<std::string>;
+using Row = CsvRow;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The first cell of the last row when the file was longer than its layout; the row's second cell
@@ -41,9 +39,10 @@ void AppendCell(std::string &out, std::string_view cell)
         out += cell;
         return;
     }
-    std::string quoted(cell.size() * 2 + 2, '\0');
-    quoted.resize(csv_write(quoted.data(), quoted.size(), cell.data(), cell.size()));
-    out += quoted;
+    out += '"';
+    for (const char c : cell)
+        out.append(c == '"' ? 2 : 1, c);
+    out += '"';
 }
 
 void AppendRow(std::string &out, const Row &row)
@@ -56,45 +55,13 @@ void AppendRow(std::string &out, const Row &row)
     out += "\r\n";
 }
 
-// The rows libcsv reports, gathered cell by cell.
-struct Rows
-{
-    std::vector<Row> rows;
-    Row current;
-
-    static void EndCell(void *cell, size_t size, void *data)
-    {
-        auto *self = static_cast<Rows *>(data);
-        self->current.emplace_back(static_cast<const char *>(cell), size);
-    }
-    static void EndRow(int, void *data)
-    {
-        auto *self = static_cast<Rows *>(data);
-        self->rows.push_back(std::move(self->current));
-        self->current.clear();
-    }
-};
-
-// Blanks around unquoted cells belong to them, as RFC 4180 has it.
-int NoBlanks(unsigned char) { return 0; }
-
 std::vector<Row> ParseRows(std::string_view text)
 {
-    csv_parser parser {};
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
-        throw ToolFailure("cannot start the CSV reader");
-    csv_set_space_func(&parser, NoBlanks);
-    Rows rows;
-    const size_t parsed
-        = csv_parse(&parser, text.data(), text.size(), Rows::EndCell, Rows::EndRow, &rows);
-    const bool complete
-        = parsed == text.size() && csv_fini(&parser, Rows::EndCell, Rows::EndRow, &rows) == 0;
-    const int error = csv_error(&parser);
-    csv_free(&parser);
-    if (!complete)
-        throw SourceProblems({ std::string("the source is not valid CSV: ") + csv_strerror(error)
-            + " near byte " + std::to_string(std::min(parsed, text.size()) + 1) });
-    return std::move(rows.rows);
+    try {
+        return ReadCsvRows(text);
+    } catch (const CsvSyntaxError &error) {
+        throw SourceProblems({ std::string("the source is not valid CSV: ") + error.what() });
+    }
 }
 
 std::optional<std::string> TailBytes(const Row &row)

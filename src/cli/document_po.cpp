@@ -8,6 +8,7 @@
 #include "document/code_page.h"
 #include "document/document.h"
 #include "files/file_access.h"
+#include "files/utf8_path.h"
 
 #include <gettext-po.h>
 
@@ -38,10 +39,9 @@ public:
         std::error_code error;
         const fs::path folder = fs::temp_directory_path(error);
         std::random_device random;
-        m_path = (folder
-            / ("quorvane-edt-" + std::to_string(random()) + std::to_string(random()) + ".po"))
-                     .string();
-        ReplaceFile(m_path, text, fs::perms::owner_read | fs::perms::owner_write);
+        m_path = Utf8String(folder
+            / ("quorvane-edt-" + std::to_string(random()) + std::to_string(random()) + ".po"));
+        ReplaceFile(m_path, text, PrivateFile());
     }
     ~ScratchFile()
     {

@@ -8,6 +8,7 @@
 #include "cli/tool_failure.h"
 #include "cli/tool_files.h"
 #include "cli/translation_exchange.h"
+#include "files/utf8_path.h"
 
 #include <filesystem>
 #include <ostream>
@@ -47,10 +48,7 @@ Document SourceDocument(const ExportOptions &options, const std::string &input,
 {
     if (options.source.empty())
         return document;
-    const std::string path = IsFolderOutput(options.source)
-        ? (fs::path(options.source) / fs::path(input).filename()).string()
-        : options.source;
-    return ReadEdtInput(path, type);
+    return ReadEdtInput(OriginalOf(options.source, input), type);
 }
 
 class Exporter
@@ -100,9 +98,9 @@ private:
     void MakeFolder() const
     {
         std::error_code error;
-        if (fs::is_directory(m_options.output, error))
+        if (fs::is_directory(Utf8Path(m_options.output), error))
             return;
-        fs::create_directories(m_options.output, error);
+        fs::create_directories(Utf8Path(m_options.output), error);
         if (error)
             throw ToolFailure(m_options.output + ": cannot make the folder: " + error.message());
     }
@@ -121,7 +119,7 @@ private:
                     ? TranslationFormat::Po
                     : TranslationFormat::Xliff,
                 document, SourceDocument(m_options, input, document, type), index,
-                fs::path(input).filename().string());
+                Utf8String(Utf8Path(input).filename()));
         case ExportFormat::Json:
             break;
         }
@@ -134,12 +132,12 @@ private:
             return "-";
         if (!m_folder)
             return m_options.output;
-        const std::string name = fs::path(input == "-" ? "stdin" : input).filename().string()
+        const std::string name = Utf8String(Utf8Path(input == "-" ? "stdin" : input).filename())
             + Extension(m_options.format);
         if (!m_names.insert(name).second)
             throw ToolFailure(
                 "an earlier input has the same name; its export " + name + " is kept");
-        return (fs::path(m_options.output) / name).string();
+        return Utf8String(Utf8Path(m_options.output) / Utf8Path(name));
     }
 
     const Catalogue &m_catalogue;

@@ -11,8 +11,8 @@
 #include "cli/translation_units.h"
 #include "document/code_page.h"
 #include "document/edt_writer.h"
+#include "files/utf8_path.h"
 
-#include <filesystem>
 #include <ostream>
 
 namespace quorvane {
@@ -23,8 +23,7 @@ SourceFormat FormatOf(const ImportOptions &options)
 {
     if (options.format)
         return *options.format;
-    const std::string extension
-        = LowerCase(std::filesystem::path(options.source).extension().string());
+    const std::string extension = LowerCase(Utf8String(Utf8Path(options.source).extension()));
     if (extension == ".csv")
         return SourceFormat::Csv;
     if (extension == ".po")

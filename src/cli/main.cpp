@@ -11,14 +11,16 @@
 #include "cli/tool_catalogue.h"
 #include "cli/tool_failure.h"
 #include "document/document_error.h"
+#include "files/file_access.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cstring>
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -262,14 +264,13 @@ std::vector<std::string> ValidNames(const CLI::App &app, bool options)
 }
 
 // The first word of the command line that is no option: the command, or nothing.
-std::string CommandWord(int argc, char **argv)
+std::string CommandWord(const std::vector<std::string> &words)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word == "--catalogue")
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "--catalogue")
             ++i;
-        else if (!word.starts_with("-"))
-            return word;
+        else if (!words[i].starts_with("-"))
+            return words[i];
     }
     return "";
 }
@@ -282,19 +283,19 @@ int UsageError(const std::string &message)
 
 // Help and version end the parse with status 0 and are printed as asked; everything else is a
 // usage error, with the nearest valid name of a mistyped command or option.
-int ReportParseEnd(const CLI::App &app, const CLI::ParseError &error, int argc, char **argv)
+int ReportParseEnd(
+    const CLI::App &app, const CLI::ParseError &error, const std::vector<std::string> &words)
 {
     if (error.get_exit_code() == 0)
         return app.exit(error);
-    const std::string word = CommandWord(argc, argv);
+    const std::string word = CommandWord(words);
     const std::vector<std::string> commands = ValidNames(app, false);
     if (!word.empty() && std::find(commands.begin(), commands.end(), word) == commands.end()
         && !app.get_subcommands().size())
         return UsageError("unknown command '" + word + "'" + Suggestion(word, commands));
     if (dynamic_cast<const CLI::ExtrasError *>(&error)) {
-        for (int i = 1; i < argc; ++i) {
-            const std::string given
-                = std::string(argv[i]).substr(0, std::string(argv[i]).find('='));
+        for (const std::string &typed : words) {
+            const std::string given = typed.substr(0, typed.find('='));
             const std::vector<std::string> options = ValidNames(app, true);
             if (given.starts_with("--")
                 && std::find(options.begin(), options.end(), given) == options.end())
@@ -339,11 +340,11 @@ int RunReportingFailures(const Commands &commands)
 }
 
 // Output lost on a full disk or a closed stream is a failure, whatever the command returned.
-int CheckOutputWritten(int status, int writeError)
+int CheckOutputWritten(int status, const std::error_code &writeError)
 {
-    if (writeError == 0)
+    if (!writeError)
         return status;
-    std::cerr << "cannot write to standard output: " << std::strerror(writeError) << '\n';
+    std::cerr << "cannot write to standard output: " << writeError.message() << '\n';
     return kStatusTrouble;
 }
 
@@ -352,14 +353,21 @@ int RunTool(int argc, char **argv)
 {
     CLI::App app { "Exports, imports and checks the text files (.edt) of Jagged Alliance 2.",
         "quorvane-edt" };
+    // CLI11 reads "/x" as an option on Windows; there it is a path, as everywhere.
+    app.allow_windows_style_options(false);
     Commands commands;
     AddCommands(app, commands);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError &error) {
-        return ReportParseEnd(app, error, argc, argv);
-    }
+    // Help and version too go out byte for byte, without the C runtime's line-end translation.
     StandardOutput output;
+    // The words after the program's name, in UTF-8 on every system.
+    std::vector<std::string> words = ProgramArguments(argc, argv);
+    words.erase(words.begin());
+    try {
+        // CLI11 takes the arguments last to first.
+        app.parse(std::vector<std::string>(words.rbegin(), words.rend()));
+    } catch (const CLI::ParseError &error) {
+        return ReportParseEnd(app, error, words);
+    }
     const int status = RunReportingFailures(commands);
     return CheckOutputWritten(status, output.Finish());
 }

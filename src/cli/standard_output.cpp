@@ -1,9 +1,8 @@
 #include "cli/standard_output.h"
 
-#include <cerrno>
-#include <iostream>
+#include "files/file_access.h"
 
-#include <unistd.h>
+#include <iostream>
 
 namespace quorvane {
 
@@ -25,22 +24,16 @@ int StandardOutputBuffer::sync() { return WriteBuffered() ? 0 : -1; }
 
 bool StandardOutputBuffer::WriteBuffered()
 {
-    const char *next = pbase();
-    while (m_error == 0 && next < pptr()) {
-        const ssize_t written = ::write(STDOUT_FILENO, next, static_cast<size_t>(pptr() - next));
-        if (written >= 0)
-            next += written;
-        else if (errno != EINTR)
-            m_error = errno;
-    }
+    if (!m_error)
+        m_error = WriteStandardOutput({ pbase(), static_cast<std::size_t>(pptr() - pbase()) });
     setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
-    return m_error == 0;
+    return !m_error;
 }
 
 StandardOutput::StandardOutput()
     : m_previous(std::cout.rdbuf(&m_buffer))
 {
-    if (isatty(STDOUT_FILENO) != 0)
+    if (StandardOutputIsTerminal())
         std::cout.setf(std::ios::unitbuf);
 }
 
@@ -51,7 +44,7 @@ StandardOutput::~StandardOutput()
     std::cout.rdbuf(m_previous);
 }
 
-int StandardOutput::Finish()
+std::error_code StandardOutput::Finish()
 {
     std::cout.flush();
     return m_buffer.WriteError();

@@ -2,18 +2,19 @@
 
 #include <array>
 #include <streambuf>
+#include <system_error>
 
 namespace quorvane {
 
-// A buffer that writes straight to file descriptor 1 and keeps the reason of the first write that
-// failed; what follows a failed write is dropped.
+// A buffer that writes straight to standard output, byte for byte, and keeps the reason of the
+// first write that failed; what follows a failed write is dropped.
 class StandardOutputBuffer : public std::streambuf
 {
 public:
     StandardOutputBuffer();
 
-    // The errno of the first failed write, 0 while every write succeeded.
-    int WriteError() const { return m_error; }
+    // The reason of the first failed write, empty while every write succeeded.
+    std::error_code WriteError() const { return m_error; }
 
 protected:
     int_type overflow(int_type character) override;
@@ -23,7 +24,7 @@ private:
     bool WriteBuffered();
 
     std::array<char, 64 * 1024> m_buffer {};
-    int m_error = 0;
+    std::error_code m_error;
 };
 
 // While it lives, std::cout writes through a StandardOutputBuffer, so that output lost on a full
@@ -37,9 +38,9 @@ public:
     StandardOutput(const StandardOutput &) = delete;
     StandardOutput &operator=(const StandardOutput &) = delete;
 
-    // Writes what is still buffered; returns the errno of the first failed write, 0 when all of
-    // the output was written.
-    int Finish();
+    // Writes what is still buffered; returns the reason of the first failed write, empty when all
+    // of the output was written.
+    std::error_code Finish();
 
 private:
     StandardOutputBuffer m_buffer;

@@ -36,14 +36,6 @@ FileStats StatsOf(const std::string &input, const Document &target, const Docume
     return stats;
 }
 
-std::string OriginalOf(const StatsOptions &options, const std::string &input)
-{
-    if (IsFolderOutput(options.source))
-        return (std::filesystem::path(options.source) / std::filesystem::path(input).filename())
-            .string();
-    return options.source;
-}
-
 void PrintTable(const std::vector<FileStats> &all, std::ostream &out)
 {
     out << std::setw(12) << "translated" << std::setw(14) << "untranslated" << std::setw(10)
@@ -75,8 +67,9 @@ int RunStats(
             const int index = ChooseFileType(catalogue, options.type, input);
             const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
             const Document target = ReadEdtInput(input, type);
-            const Document source
-                = options.source.empty() ? target : ReadEdtInput(OriginalOf(options, input), type);
+            const Document source = options.source.empty()
+                ? target
+                : ReadEdtInput(OriginalOf(options.source, input), type);
             all.push_back(StatsOf(input, target, source));
             return true;
         },

@@ -5,8 +5,7 @@
 #include "cli/whole_number.h"
 #include "document/code_page.h"
 #include "files/file_access.h"
-
-#include <filesystem>
+#include "files/utf8_path.h"
 
 namespace quorvane {
 
@@ -64,7 +63,7 @@ int TypeFromOption(const Catalogue &catalogue, const std::string &option)
 
 int TypeOfFileName(const Catalogue &catalogue, const std::string &path)
 {
-    const std::string title = std::filesystem::path(path).filename().string();
+    const std::string title = Utf8String(Utf8Path(path).filename());
     return AutoSelectType(Utf8ToBytes(title).bytes, catalogue);
 }
 
@@ -75,7 +74,7 @@ int ChooseFileType(
         return TypeFromOption(catalogue, option);
     const int index = TypeOfFileName(catalogue, edtPath);
     if (index == 0)
-        throw ToolFailure("the name " + std::filesystem::path(edtPath).filename().string()
+        throw ToolFailure("the name " + Utf8String(Utf8Path(edtPath).filename())
             + " selects no file type by itself; give one with --type (see quorvane-edt types)");
     return index;
 }

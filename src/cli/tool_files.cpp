@@ -4,11 +4,11 @@
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "files/file_access.h"
+#include "files/utf8_path.h"
 #include "files/write_target.h"
 
 #include <filesystem>
-#include <iostream>
-#include <iterator>
+#include <ostream>
 #include <system_error>
 
 namespace quorvane {
@@ -31,10 +31,8 @@ namespace {
 
 std::string ReadInput(const std::string &path)
 {
-    if (path == "-")
-        return { std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>() };
     try {
-        return ReadFileBytes(path);
+        return path == "-" ? ReadStandardInput() : ReadFileBytes(path);
     } catch (const std::exception &failure) {
         ThrowFileFailure(path, failure);
     }
@@ -51,7 +49,7 @@ void WriteOutput(const std::string &path, std::string_view bytes,
         const WriteTarget target = CheckWriteTarget(path, inputs);
         if (target.readOnly)
             throw ToolFailure(path + ": the file is read-only; nothing was written");
-        ReplaceFile(target.path, bytes, target.permissions);
+        ReplaceFile(target.path, bytes, target.protection);
     } catch (const ToolFailure &) {
         throw;
     } catch (const std::exception &failure) {
@@ -73,7 +71,13 @@ bool IsFolderOutput(const std::string &path)
 {
     std::error_code error;
     return path.ends_with('/') || path.ends_with(std::filesystem::path::preferred_separator)
-        || std::filesystem::is_directory(path, error);
+        || std::filesystem::is_directory(Utf8Path(path), error);
+}
+
+std::string OriginalOf(const std::string &source, const std::string &input)
+{
+    return IsFolderOutput(source) ? Utf8String(Utf8Path(source) / Utf8Path(input).filename())
+                                  : source;
 }
 
 } // namespace quorvane

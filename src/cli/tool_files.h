@@ -29,4 +29,8 @@ Document ReadEdtInput(const std::string &path, const FileType &type);
 // Whether an output path names a folder: it ends in a separator or is an existing folder.
 bool IsFolderOutput(const std::string &path);
 
+// The original-language file of input that --source names: the file itself, or, when it is a
+// folder, the file of input's name in it.
+std::string OriginalOf(const std::string &source, const std::string &input);
+
 } // namespace quorvane

@@ -2,6 +2,7 @@
 #include "build_info.h"
 #include "support/run_tool.h"
 #include "support/scoped_environment.h"
+#include "support/system_faults.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -234,6 +235,8 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
 // Output lost on a full disk must not pass for success, whichever command wrote it.
 TEST(ToolOutput, AStandardOutputThatCannotBeWrittenFailsTheCommand)
 {
+    if (FullDevice().empty())
+        GTEST_SKIP() << "needs a device that is always full, and a POSIX shell";
     TempDir dir;
     const std::string catalogue
         = WriteCatalogue(dir, "[t]\r\nname=Tiny\r\nfilename=tiny\r\nrecords=1\r\ncontents=T,2\r\n");
@@ -250,7 +253,7 @@ TEST(ToolOutput, AStandardOutputThatCannotBeWrittenFailsTheCommand)
         { "diff", edt, other, "--type", "1" },
     };
     for (const auto &arguments : cases) {
-        std::vector<std::string> words { "-c", "exec \"$@\" > /dev/full", "sh", ToolPath(),
+        std::vector<std::string> words { "-c", "exec \"$@\" > " + FullDevice(), "sh", ToolPath(),
             "--catalogue", catalogue };
         words.insert(words.end(), arguments.begin(), arguments.end());
         const ToolRun run = RunProgram("/bin/sh", words);

@@ -1,5 +1,7 @@
 #include "edt_fixture.h"
 
+#include "files/utf8_path.h"
+
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
 #include "support/fixed_write_questions.h"
@@ -43,8 +45,8 @@ ToolRun ToolTest::Run(std::vector<std::string> arguments, const std::string &inp
 std::vector<std::string> ToolTest::Files() const
 {
     std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(m_dir.path())) {
-        const std::string name = entry.path().filename().string();
+    for (const auto &entry : std::filesystem::directory_iterator(Utf8Path(m_dir.path()))) {
+        const std::string name = Utf8String(entry.path().filename());
         if (name != "types.ini")
             names.push_back(name);
     }

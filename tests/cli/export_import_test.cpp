@@ -2,6 +2,8 @@
 // would save, batches, and every way an import can be refused without writing anything.
 #include "edt_fixture.h"
 
+#include "support/system_faults.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,8 +11,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
 
 using namespace quorvane;
 
@@ -346,7 +346,7 @@ TEST_F(ExportImport, AMissingSourceOrAReadOnlyTargetIsRefused)
     EXPECT_EQ(Files(), Strings {});
 
     const std::string target = Write("letters.edt", LettersFile());
-    ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+    std::filesystem::permissions(target, static_cast<std::filesystem::perms>(0444));
     const std::string source = Write("empty.json", R"({"records": []})");
     const ToolRun readOnly = Run({ "import", source, "--type", "1", "-o", target });
     EXPECT_EQ(readOnly.status, 2);
@@ -385,24 +385,26 @@ TEST_F(ExportImport, OutputsReplaceOnlyRegularFilesAndNeverAnInput)
     EXPECT_EQ(self.status, 2);
     EXPECT_NE(self.err.find("Is also an input"), std::string::npos) << self.err;
     EXPECT_EQ(Read("letters.edt"), LettersFile());
+    // One input and a trailing separator is a folder; "-o -" is standard output.
+    ASSERT_EQ(Run({ "export", edt, "-o", Path("texts") + "/" }).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(Path("texts/letters.edt.json")));
+    EXPECT_EQ(nlohmann::json::parse(Run({ "export", edt, "-o", "-" }).out)["type"]["index"], 1);
     const std::string fifo = Path("pipe");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const ToolRun pipe = Run({ "export", edt, "-o", fifo });
-    EXPECT_EQ(pipe.status, 2);
-    EXPECT_NE(pipe.err.find("Is not a file"), std::string::npos) << pipe.err;
+    if (MakeFifo(fifo)) {
+        const ToolRun pipe = Run({ "export", edt, "-o", fifo });
+        EXPECT_EQ(pipe.status, 2);
+        EXPECT_NE(pipe.err.find("Is not a file"), std::string::npos) << pipe.err;
+    }
     // A link writes the file it points to, whose permissions stay.
     const std::string json = Write("texts.json", "old");
-    ASSERT_EQ(chmod(json.c_str(), 0640), 0);
-    std::filesystem::create_symlink("texts.json", Path("link.json"));
+    if (!HasPermissionBits() || !MakeSymbolicLink("texts.json", Path("link.json")))
+        GTEST_SKIP() << "needs permission bits and symbolic links";
+    std::filesystem::permissions(json, static_cast<std::filesystem::perms>(0640));
     ASSERT_EQ(Run({ "export", edt, "-o", Path("link.json") }).status, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(Path("link.json")));
     EXPECT_EQ(nlohmann::json::parse(Read("texts.json"))["type"]["index"], 1);
     EXPECT_EQ(
         std::filesystem::status(json).permissions(), static_cast<std::filesystem::perms>(0640));
-    // One input and a trailing separator is a folder; "-o -" is standard output.
-    ASSERT_EQ(Run({ "export", edt, "-o", Path("texts") + "/" }).status, 0);
-    EXPECT_TRUE(std::filesystem::exists(Path("texts/letters.edt.json")));
-    EXPECT_EQ(nlohmann::json::parse(Run({ "export", edt, "-o", "-" }).out)["type"]["index"], 1);
 }
 
 // Characters the field cannot hold as themselves are refused with their places, all in one run,

@@ -9,12 +9,12 @@
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
 #include "document/write_questions.h"
+#include "support/run_tool.h"
 #include "support/scripted_write_questions.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 using namespace quorvane;
@@ -50,14 +50,6 @@ OpenedSample Open(const std::string &name)
         opened.document = ReadEdtFile(SamplePath(name), catalogue.FileTypes[opened.type]);
     return opened;
 }
-
-int RunTool(const std::string &arguments)
-{
-    const std::string command = std::string("\"") + QUORVANE_EDT_TOOL + "\" " + arguments;
-    return std::system(command.c_str());
-}
-
-std::string Quoted(const std::string &path) { return "\"" + path + "\""; }
 
 TEST(ShippedSamples, OpenUnderTheirOwnTypeAndSaveUnchanged)
 {
@@ -102,7 +94,7 @@ TEST(ShippedSamples, EmailShowsAllThreeTags)
 TEST(ShippedSamples, ExportThenImportGivesThemBackByteForByte)
 {
     const TempDir folder;
-    const std::string catalogue = Quoted(std::string(QUORVANE_PROGRAM_DIR) + "/types.ini");
+    const std::string catalogue = std::string(QUORVANE_PROGRAM_DIR) + "/types.ini";
     for (const char *name : kSamples) {
         const OpenedSample opened = Open(name);
         ASSERT_NE(opened.type, 0) << name;
@@ -110,12 +102,13 @@ TEST(ShippedSamples, ExportThenImportGivesThemBackByteForByte)
             SCOPED_TRACE(std::string(name) + " as " + format);
             const std::string exported = folder.file(std::string(name) + "." + format);
             const std::string imported = folder.file(std::string(format) + "_" + name);
-            ASSERT_EQ(RunTool("--catalogue " + catalogue + " export " + Quoted(SamplePath(name))
-                          + " --format " + format + " -o " + Quoted(exported)),
+            ASSERT_EQ(RunTool({ "--catalogue", catalogue, "export", SamplePath(name), "--format",
+                                  format, "-o", exported })
+                          .status,
                 0);
-            ASSERT_EQ(RunTool("--catalogue " + catalogue + " import " + Quoted(exported)
-                          + " --format " + format + " --type " + std::to_string(opened.type)
-                          + " -o " + Quoted(imported)),
+            ASSERT_EQ(RunTool({ "--catalogue", catalogue, "import", exported, "--format", format,
+                                  "--type", std::to_string(opened.type), "-o", imported })
+                          .status,
                 0);
             EXPECT_EQ(ReadWholeFile(imported), ReadWholeFile(SamplePath(name)));
         }

@@ -229,7 +229,7 @@ package_passes_lintian)
         fail "cpack: $(cat "$work/cpack.log")"
     package=$(ls "$work"/packages/*.deb)
     depends=$(dpkg-deb -f "$package" Depends)
-    for needed in qt6-qpa-plugins libqt6widgets6 libcsv3; do
+    for needed in qt6-qpa-plugins libqt6widgets6; do
         [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
     done
     lintian --fail-on error,warning "$package" 2>/dev/null || fail "lintian: $(lintian "$package" 2>&1)"

@@ -14,7 +14,8 @@ struct ToolRun
 };
 
 // Runs the built quorvane-edt (or another program) with the arguments, standard input read from
-// input, and waits for it; no shell is involved.
+// input, and waits for it; no shell is involved. Standard output is kept byte for byte; the line
+// ends of standard error are LF on every system.
 ToolRun RunTool(const std::vector<std::string> &arguments, const std::string &input = {});
 ToolRun RunProgram(const std::string &program, const std::vector<std::string> &arguments,
     const std::string &input = {});

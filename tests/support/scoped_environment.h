@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/system_faults.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -23,13 +25,7 @@ public:
     ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
 
 private:
-    void Set(const char *value)
-    {
-        if (value)
-            ::setenv(m_name.c_str(), value, 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
+    void Set(const char *value) { SetEnvironment(m_name, value); }
 
     std::string m_name;
     std::optional<std::string> m_old;

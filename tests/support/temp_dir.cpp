@@ -1,9 +1,11 @@
 #include "support/temp_dir.h"
 
-#include <cstdlib>
+#include "files/utf8_path.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 // Temporary folders for tests, removed with everything in them.
@@ -12,11 +14,17 @@ namespace quorvane {
 
 TempDir::TempDir()
 {
-    std::string pattern
-        = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
+    // A random name, tried until one is free: mkdtemp is POSIX only.
+    static std::mt19937_64 random { std::random_device {}() };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = "quorvane-test-" + std::to_string(random() % 1000000000);
+        if (std::filesystem::create_directory(folder / name)) {
+            m_path = Utf8String(folder / name);
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder in " + folder.string());
 }
 
 TempDir::~TempDir()
@@ -31,20 +39,20 @@ TempDir::~TempDir()
 
 std::string TempDir::file(const std::string &name) const
 {
-    return (std::filesystem::path(m_path) / name).string();
+    return Utf8String(Utf8Path(m_path) / Utf8Path(name));
 }
 
 std::string TempDir::write(const std::string &name, const std::string &bytes) const
 {
     const std::string path = file(name);
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(Utf8Path(path), std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
 std::string ReadWholeFile(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Utf8Path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -14,7 +14,7 @@ public:
     TempDir &operator=(const TempDir &) = delete;
 
     const std::string &path() const { return m_path; }
-    // The full path of a file name inside the folder.
+    // The full path of a file name inside the folder; paths and names are UTF-8.
     std::string file(const std::string &name) const;
     // Writes bytes to a file inside the folder and returns its full path.
     std::string write(const std::string &name, const std::string &bytes) const;

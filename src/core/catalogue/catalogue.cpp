@@ -3,6 +3,7 @@
 #include "catalogue/ini_encoding.h"
 #include "catalogue/ini_values.h"
 #include "files/file_access.h"
+#include "files/utf8_path.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -13,8 +13,6 @@
 
 namespace quorvane {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // The layout of the document's texts, then its Tail; the lengths have been checked.
@@ -44,9 +42,9 @@ struct SavePlan
 {
     bool cancelled = false;
     // The file written: the path, or the file its link points to.
-    fs::path path;
-    // The saved file's permissions; none for a file that is new.
-    std::optional<fs::perms> permissions;
+    std::string path;
+    // The saved file's protection; none for a file that is new.
+    std::optional<FileProtection> protection;
 };
 
 // Checks the target and asks the read-only question when it is a read-only file.
@@ -54,12 +52,12 @@ SavePlan PlanSave(const std::string &path, WriteQuestions &questions)
 {
     const WriteTarget target = CheckWriteTarget(path);
     if (!target.readOnly)
-        return { false, target.path, target.permissions };
+        return { false, target.path, target.protection };
     switch (questions.RemoveReadOnly()) {
     case ReadOnlyAnswer::Yes:
-        return { false, target.path, *target.permissions | fs::perms::owner_write };
+        return { false, target.path, Writable(*target.protection) };
     case ReadOnlyAnswer::No:
-        return { false, target.path, target.permissions };
+        return { false, target.path, target.protection };
     case ReadOnlyAnswer::Cancel:
         break;
     }
@@ -76,7 +74,7 @@ WriteOutcome WriteEdtFile(
         const SavePlan plan = PlanSave(path, questions);
         if (plan.cancelled)
             return WriteOutcome::Cancelled;
-        ReplaceFile(plan.path, EncodeFields(document, questions), plan.permissions);
+        ReplaceFile(plan.path, EncodeFields(document, questions), plan.protection);
     } catch (const std::system_error &error) {
         throw DocumentError::CannotSave(path, error.code().message());
     } catch (const std::bad_alloc &) {

@@ -187,8 +187,7 @@ RecoveryRecord ParseRecovery(std::string_view bytes)
 
 void WriteRecoveryFile(const std::string &path, std::string content)
 {
-    ReplaceFile(path, SealRecovery(std::move(content)),
-        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ReplaceFile(path, SealRecovery(std::move(content)), PrivateFile());
 }
 
 RecoveryRecord ReadRecoveryFile(const std::string &path)

@@ -19,6 +19,8 @@ public:
             return "Is a folder";
         case FileKindError::BrokenLink:
             return "Is a link to nothing";
+        case FileKindError::LinkLoop:
+            return "Is a loop of links";
         case FileKindError::SameAsInput:
             return "Is also an input";
         case FileKindError::NotAFile:

@@ -12,8 +12,10 @@ enum class FileKindError {
     Folder = 1,
     // "Is not a file": a pipe, a device or a socket.
     NotAFile,
-    // "Is a link to nothing": a symbolic link whose target is missing or that loops.
+    // "Is a link to nothing": a symbolic link whose target is missing.
     BrokenLink,
+    // "Is a loop of links": a symbolic link that leads back to itself.
+    LinkLoop,
     // "Is also an input": a write that would replace a file still to be read.
     SameAsInput,
 };

@@ -1,60 +1,49 @@
 #include "files/write_target.h"
 
 #include "files/file_kind_error.h"
+#include "files/utf8_path.h"
 
+#include <filesystem>
 #include <system_error>
 
 namespace quorvane {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-constexpr fs::perms kWriteBits
-    = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-
-[[noreturn]] void Refuse(const fs::path &path, FileKindError why)
+[[noreturn]] void Refuse(const std::string &path, FileKindError why)
 {
-    throw std::system_error(MakeErrorCode(why), "\"" + path.string() + "\"");
+    throw std::system_error(MakeErrorCode(why), "\"" + path + "\"");
 }
 
-// The file a link leads to; a link that leads nowhere is refused rather than replaced by a file.
-fs::path FollowLink(const std::string &path)
+bool SameFile(const std::string &target, const std::string &input)
 {
     std::error_code error;
-    const fs::path target = fs::canonical(path, error);
-    if (error)
-        Refuse(path, FileKindError::BrokenLink);
-    return target;
-}
-
-bool SameFile(const fs::path &target, const std::string &input)
-{
-    std::error_code error;
-    return fs::equivalent(target, input, error) && !error;
+    return std::filesystem::equivalent(Utf8Path(target), Utf8Path(input), error) && !error;
 }
 
 } // namespace
 
 WriteTarget CheckWriteTarget(const std::string &path, const std::vector<std::string> &inputs)
 {
-    std::error_code error;
     WriteTarget target;
-    const bool link = fs::is_symlink(fs::symlink_status(path, error));
-    target.path = link ? FollowLink(path) : fs::path(path);
-    const fs::file_status status = fs::status(target.path, error);
-    if (!fs::exists(status))
+    target.path = SaveTarget(path);
+    const PathState state = InspectPath(target.path);
+    switch (state.kind) {
+    case PathKind::Missing:
         return target;
+    case PathKind::File:
+        break;
     // A folder, pipe or device would be replaced by a plain file, not written to.
-    if (fs::is_directory(status))
+    case PathKind::Folder:
         Refuse(path, FileKindError::Folder);
-    if (!fs::is_regular_file(status))
+    case PathKind::Device:
         Refuse(path, FileKindError::NotAFile);
+    }
     for (const std::string &input : inputs)
         if (SameFile(target.path, input))
             Refuse(path, FileKindError::SameAsInput);
-    target.permissions = status.permissions();
-    target.readOnly = (*target.permissions & kWriteBits) == fs::perms::none;
+    target.protection = state.protection;
+    target.readOnly = IsReadOnly(state.protection);
     return target;
 }
 

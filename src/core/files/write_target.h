@@ -1,6 +1,7 @@
 #pragma once
 
-#include <filesystem>
+#include "files/file_access.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +12,10 @@ namespace quorvane {
 struct WriteTarget
 {
     // The path itself, or the file its symbolic link points to (the link is kept).
-    std::filesystem::path path;
-    // The permissions of the file replaced, for the new one to keep; none for a file that is new.
-    std::optional<std::filesystem::perms> permissions;
-    // The file exists without any write permission (what Linux has for the read-only attribute).
+    std::string path;
+    // The protection of the file replaced, for the new one to keep; none for a file that is new.
+    std::optional<FileProtection> protection;
+    // The file exists and is read-only (no write permission at all, or the read-only attribute).
     bool readOnly = false;
 };
 

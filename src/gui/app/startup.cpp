@@ -21,9 +21,8 @@ namespace quorvane {
 DataFolders EditorDataFolders()
 {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const std::string user = config.isEmpty()
-        ? std::string()
-        : QFile::encodeName(config + QStringLiteral("/quorvane")).toStdString();
+    const std::string user
+        = config.isEmpty() ? std::string() : QStringToUtf8(config + QStringLiteral("/quorvane"));
     return StandardDataFolders(ProgramDir(), user);
 }
 

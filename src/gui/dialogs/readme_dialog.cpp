@@ -3,6 +3,7 @@
 #include "dialogs/design_window.h"
 #include "files/data_folders.h"
 #include "files/file_access.h"
+#include "files/utf8_path.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
 
@@ -55,7 +56,7 @@ QString ReadmeText(const DataFolders &folders)
     const std::string found = FindDataFile(folders, kReadmeFileName);
     const std::vector<std::string> paths = DataFilePaths(folders, kReadmeFileName);
     const std::string path = found.empty() && !paths.empty() ? paths.front() : found;
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    QFile file(Utf8ToQString(path));
     // FileExists first: it turns away a directory or a pipe that the open would accept or block on.
     if (!FileExists(path) || !file.open(QIODevice::ReadOnly))
         return QStringLiteral("Couldn't find ") + QDir::toNativeSeparators(file.fileName())

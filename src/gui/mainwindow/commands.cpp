@@ -59,17 +59,14 @@ void EnableDocumentMenus(Session &session, bool enabled)
 
 void Report(Session &session, const DocumentError &error)
 {
-    // A failure of the system names a path and gives the system's reason, both in the locale's
-    // encoding; the other messages quote the catalogue and the document, in the code page.
+    // A failure of the system names a path and gives the system's reason, both in UTF-8; the
+    // other messages quote the catalogue and the document, in the code page.
     const bool systemFailure
         = error.Failure() == DocumentFailure::Read || error.Failure() == DocumentFailure::Write;
-    const QString text
-        = systemFailure ? QString::fromLocal8Bit(error.Text()) : ToQString(error.Text());
+    const QString text = systemFailure ? Utf8ToQString(error.Text()) : ToQString(error.Text());
     session.prompts.Ask(ToQString(error.Title()), text, PromptIcon::Critical, PromptButtons::Ok,
-        QString::fromLocal8Bit(error.Detail()));
+        Utf8ToQString(error.Detail()));
 }
-
-std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
 // Shows the Identify dialog; its answer is the type of the next document, 0 when cancelled.
 int AskForType(Session &session)
@@ -140,7 +137,7 @@ bool WriteDocument(Session &session, const QString &path)
 {
     PromptedWriteQuestions questions(session.prompts);
     try {
-        if (WriteEdtFile(LocalPath(path), session.document, questions) != WriteOutcome::Written)
+        if (WriteEdtFile(QStringToUtf8(path), session.document, questions) != WriteOutcome::Written)
             return false;
     } catch (const DocumentError &error) {
         if (error.Failure() == DocumentFailure::TooLong)
@@ -183,7 +180,7 @@ void OpenPickedFile(Session &session, const FileChoice &file)
     // The previous document is closed now, so a file that cannot be read leaves none open.
     std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
         return ReadEdtFile(
-            LocalPath(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
+            QStringToUtf8(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
     });
     if (!document)
         return;

@@ -3,18 +3,16 @@
 #include "catalogue/catalogue.h"
 #include "files/data_folders.h"
 #include "support/prompts.h"
+#include "support/qt_code_page.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#ifdef Q_OS_WIN
 #include <QProcess>
-#else
-#include <QDesktopServices>
+#include <QSysInfo>
 #include <QUrl>
-#endif
 
 #include <stdexcept>
 
@@ -24,12 +22,7 @@ namespace {
 
 const QString kIniEditCaption = QStringLiteral("Edit types.ini with Notepad");
 
-QString DecodedPath(const std::string &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-QString ShownPath(const std::string &path) { return QDir::toNativeSeparators(DecodedPath(path)); }
+QString ShownPath(const std::string &path) { return QDir::toNativeSeparators(Utf8ToQString(path)); }
 
 // The catalogue the user may edit, the installed one copied first; "" when there is none or the
 // copy failed, which is reported.
@@ -41,7 +34,7 @@ std::string CatalogueToEdit(const DataFolders &folders, Prompts &prompts)
         prompts.Ask(kIniEditCaption,
             QStringLiteral("Could not copy ") + ShownPath(FindCatalogue(folders))
                 + QStringLiteral(" to ") + ShownPath(folders.user) + QLatin1Char('.'),
-            PromptIcon::Exclamation, PromptButtons::Ok, QString::fromLocal8Bit(error.what()));
+            PromptIcon::Exclamation, PromptButtons::Ok, Utf8ToQString(error.what()));
         return {};
     }
 }
@@ -53,7 +46,7 @@ void EditCatalogue(const DataFolders &folders, Prompts &prompts, const EditorLau
     const std::string path = CatalogueToEdit(folders, prompts);
     if (path.empty())
         return;
-    if (launch(DecodedPath(path)))
+    if (launch(Utf8ToQString(path)))
         return;
     prompts.Ask(kIniEditCaption,
         QStringLiteral("No text editor could be started for ") + ShownPath(path) + QLatin1Char('.'),
@@ -64,11 +57,12 @@ void EditCatalogue(const DataFolders &folders, Prompts &prompts, const EditorLau
 
 bool StartTextEditor(const QString &path)
 {
-#ifdef Q_OS_WIN
-    return QProcess::startDetached(QStringLiteral("notepad.exe"), { path });
-#else
+    // Notepad on Windows, as the command says; elsewhere the desktop's editor for text files. The
+    // path is one argument in Windows' own separators; QProcess quotes it for Notepad.
+    if (QSysInfo::kernelType() == QLatin1String("winnt"))
+        return QProcess::startDetached(
+            QStringLiteral("notepad.exe"), { QDir::toNativeSeparators(path) });
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-#endif
 }
 
 bool Settings::AutoSelectEnabled() const { return m_autoSelectItem->isChecked(); }

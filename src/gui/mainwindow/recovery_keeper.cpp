@@ -2,6 +2,7 @@
 
 #include "mainwindow/session.h"
 #include "support/prompts.h"
+#include "support/qt_code_page.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,8 +17,6 @@
 namespace quorvane {
 
 namespace {
-
-std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
 // The process's number names its files; a second main window of the process adds its own.
 QString OwnBaseName()
@@ -53,7 +52,7 @@ void RecoveryKeeper::Edited()
 {
     // The first edit since the file was read or saved: the file is still as it was then.
     if (!m_edited && m_session.currentFileName != UntitledName())
-        m_disk = StampOf(LocalPath(m_session.currentFileName));
+        m_disk = StampOf(QStringToUtf8(m_session.currentFileName));
     m_edited = true;
     m_timer.start();
 }
@@ -94,20 +93,21 @@ void RecoveryKeeper::Write()
     RecoveryInfo info;
     info.processId = QCoreApplication::applicationPid();
     info.writtenAt = QDateTime::currentSecsSinceEpoch();
-    info.fileName = LocalPath(m_session.currentFileName);
+    info.fileName = QStringToUtf8(m_session.currentFileName);
     info.typeSection = m_session.document.CurrentType.section;
     info.disk = m_disk;
     std::string content = RecoveryContent(info, m_session.document);
     m_written = true;
-    m_writer.Submit([this, path = LocalPath(FilePath()), content = std::move(content)]() mutable {
-        try {
-            WriteRecoveryFile(path, std::move(content));
-        } catch (const std::exception &error) {
-            const QString reason = QString::fromLocal8Bit(error.what());
-            QMetaObject::invokeMethod(
-                this, [this, reason] { ReportFailure(reason); }, Qt::QueuedConnection);
-        }
-    });
+    m_writer.Submit(
+        [this, path = QStringToUtf8(FilePath()), content = std::move(content)]() mutable {
+            try {
+                WriteRecoveryFile(path, std::move(content));
+            } catch (const std::exception &error) {
+                const QString reason = Utf8ToQString(error.what());
+                QMetaObject::invokeMethod(
+                    this, [this, reason] { ReportFailure(reason); }, Qt::QueuedConnection);
+            }
+        });
 }
 
 void RecoveryKeeper::Remove()
@@ -115,7 +115,7 @@ void RecoveryKeeper::Remove()
     if (!m_written)
         return;
     m_written = false;
-    m_writer.Submit([path = LocalPath(FilePath())] {
+    m_writer.Submit([path = QStringToUtf8(FilePath())] {
         std::error_code error;
         std::filesystem::remove(path, error);
     });

@@ -29,8 +29,6 @@ enum Choice { kRecover, kDiscard, kLater };
 
 const QString kTitle = QStringLiteral("Recovery");
 
-std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
-
 QString TimeText(std::int64_t seconds)
 {
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
@@ -79,7 +77,7 @@ RecoveryBase ReadBase(Session &session, const RecoveryRecord &record, int type)
 {
     RecoveryBase base;
     const RecoveryInfo &info = record.info;
-    if (QFile::decodeName(info.fileName.c_str()) != UntitledName()) {
+    if (Utf8ToQString(info.fileName) != UntitledName()) {
         try {
             base.document = ReadEdtFile(
                 info.fileName, session.catalogue.FileTypes[static_cast<size_t>(type)]);
@@ -100,7 +98,7 @@ RecoveryBase ReadBase(Session &session, const RecoveryRecord &record, int type)
 // recovery file is then kept for a later start.
 bool Recover(Session &session, RecoveryKeeper &keeper, const RecoveryRecord &record)
 {
-    const QString name = QFile::decodeName(record.info.fileName.c_str());
+    const QString name = Utf8ToQString(record.info.fileName);
     const int type = TypeIndexOf(session.catalogue, record.info.typeSection);
     const QString kept = QStringLiteral(" The unsaved changes are kept for a later start.");
     if (type == 0) {
@@ -142,17 +140,17 @@ bool Offer(Session &session, RecoveryKeeper &keeper, const QString &path)
 {
     RecoveryRecord record;
     try {
-        record = ReadRecoveryFile(LocalPath(path));
+        record = ReadRecoveryFile(QStringToUtf8(path));
     } catch (const RecoveryDamaged &damage) {
-        SetAsideRecoveryFile(LocalPath(path));
+        SetAsideRecoveryFile(QStringToUtf8(path));
         Tell(session,
             QStringLiteral("The recovery file ") + path
                 + QStringLiteral(" is damaged and has been set aside."),
-            QString::fromLocal8Bit(damage.what()));
+            Utf8ToQString(damage.what()));
         return false;
     }
     const QString question = QStringLiteral("Recover unsaved changes to ")
-        + QFile::decodeName(record.info.fileName.c_str()) + QStringLiteral(" from ")
+        + Utf8ToQString(record.info.fileName) + QStringLiteral(" from ")
         + TimeText(record.info.writtenAt) + QLatin1Char('?');
     const int choice = session.prompts.Choose(kTitle, question, PromptIcon::Exclamation,
         { QStringLiteral("Recover"), QStringLiteral("Discard"), QStringLiteral("Later") }, kLater);

@@ -26,4 +26,11 @@ std::string FromQString(const QString &text)
     return bytes;
 }
 
+QString Utf8ToQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string QStringToUtf8(const QString &text) { return text.toUtf8().toStdString(); }
+
 } // namespace quorvane

@@ -3,13 +3,13 @@
 #include "build_info.h"
 #include "document/document_error.h"
 #include "support/edt_builder.h"
+#include "support/system_faults.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include <sys/stat.h>
+#include <vector>
 
 // Tests of the EDT reader: decoding of fields, short and long files, read failures.
 
@@ -213,19 +213,19 @@ TEST(ReadEdtFile, FailureNamesTheFileAndTheSystemsReason)
 {
     TempDir folder;
     std::filesystem::create_directory(folder.file("folder.edt"));
-    ASSERT_EQ(::mkfifo(folder.file("pipe.edt").c_str(), 0600), 0);
     struct Case
     {
         std::string path;
         std::string reason;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         { folder.file("missing.edt"), "No such file or directory" },
         { folder.file("folder.edt"), "Is a folder" },
-        { "/dev/zero", "Is not a file" },
-        // Opening a pipe with no writer must not wait.
-        { folder.file("pipe.edt"), "Is not a file" },
+        { EndlessDevice(), "Is not a file" },
     };
+    // Opening a pipe with no writer must not wait.
+    if (MakeFifo(folder.file("pipe.edt")))
+        cases.push_back({ folder.file("pipe.edt"), "Is not a file" });
     for (const Case &c : cases) {
         try {
             ReadEdtFile(c.path, TestFileType({ { "Text", 4 } }, 2));

@@ -3,17 +3,18 @@
 #include "document/document.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
+#include "files/file_access.h"
+#include "files/utf8_path.h"
 #include "support/edt_builder.h"
 #include "support/folder_checks.h"
 #include "support/scripted_write_questions.h"
+#include "support/system_faults.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
-
-#include <sys/stat.h>
 
 // Tests of the EDT writer: encoding of fields, the questions, read-only files, safe replacing.
 
@@ -213,14 +214,14 @@ TEST_F(WriteEdtFileTest, CreatesAFileThatDoesNotExistWithoutQuestions)
     ScriptedWriteQuestions questions;
     EXPECT_EQ(Save(questions), newBytes);
     EXPECT_TRUE(questions.asked.empty());
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0666 & ~mask));
+    EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0666 & ~FileCreationMask()));
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
 }
 
 TEST_F(WriteEdtFileTest, ReplacesAFileKeepingItsPermissions)
 {
+    if (!HasPermissionBits())
+        GTEST_SKIP() << "needs permission bits for group and others";
     folder.write("letters.edt", oldBytes);
     fs::permissions(target, static_cast<fs::perms>(0640));
     ScriptedWriteQuestions questions;
@@ -233,6 +234,8 @@ TEST_F(WriteEdtFileTest, ReplacesAFileKeepingItsPermissions)
 TEST_F(WriteEdtFileTest, ReadOnlyFileFollowsTheAnswer)
 {
     // No keeps every former permission bit; Yes gives back the owner's write permission alone.
+    if (!HasPermissionBits())
+        GTEST_SKIP() << "needs permission bits for group and others";
     struct Case
     {
         fs::perms before;
@@ -290,11 +293,103 @@ TEST_F(WriteEdtFileTest, SavingThroughALinkReplacesTheFileItPointsTo)
 {
     folder.write("letters.edt", oldBytes);
     const std::string link = folder.file("link.edt");
-    fs::create_symlink("letters.edt", link);
+    if (!MakeSymbolicLink("letters.edt", link))
+        GTEST_SKIP() << "the system does not let this user make symbolic links";
     ScriptedWriteQuestions questions;
     EXPECT_EQ(WriteEdtFile(link, document, questions), WriteOutcome::Written);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(ReadWholeFile(target), newBytes);
+}
+
+TEST_F(WriteEdtFileTest, ReadOnlyStateFollowsTheAnswerOnEverySystem)
+{
+    // The read-only permission bits on POSIX, the read-only attribute on Windows: No keeps the
+    // saved file read-only, Yes makes it writable, Cancel writes nothing.
+    struct Case
+    {
+        ReadOnlyAnswer answer;
+        bool written;
+        bool readOnlyAfter;
+    };
+    const Case cases[] = {
+        { ReadOnlyAnswer::Yes, true, false },
+        { ReadOnlyAnswer::No, true, true },
+        { ReadOnlyAnswer::Cancel, false, true },
+    };
+    for (const Case &c : cases) {
+        if (FileExists(target))
+            RemoveReadOnly(target);
+        folder.write("letters.edt", oldBytes);
+        fs::permissions(Utf8Path(target),
+            fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+            fs::perm_options::remove);
+        ASSERT_TRUE(IsReadOnly(InspectPath(target).protection));
+        ScriptedWriteQuestions questions;
+        questions.ExpectReadOnly(c.answer);
+        const std::string bytes
+            = Save(questions, c.written ? WriteOutcome::Written : WriteOutcome::Cancelled);
+        EXPECT_EQ(bytes, c.written ? newBytes : oldBytes);
+        EXPECT_EQ(IsReadOnly(InspectPath(target).protection), c.readOnlyAfter);
+        EXPECT_EQ(questions.asked, std::vector<std::string> { "read-only" });
+        EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
+    }
+}
+
+TEST_F(WriteEdtFileTest, ALinkToNothingOrALoopIsRefusedAndNothingIsWritten)
+{
+    // Replacing such a link would turn it into a plain file; the user hears which path it is.
+    const std::string dangling = folder.file("dangling.edt");
+    const std::string loop = folder.file("loop.edt");
+    if (!MakeSymbolicLink("missing.edt", dangling) || !MakeSymbolicLink("loop.edt", loop))
+        GTEST_SKIP() << "the system does not let this user make symbolic links";
+    const struct
+    {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        { dangling, "Is a link to nothing" },
+        { loop, "Is a loop of links" },
+    };
+    for (const auto &c : cases) {
+        ScriptedWriteQuestions questions;
+        try {
+            WriteEdtFile(c.path, document, questions);
+            ADD_FAILURE() << "saved to " << c.path;
+        } catch (const DocumentError &error) {
+            EXPECT_EQ(error.Failure(), DocumentFailure::Write);
+            EXPECT_EQ(error.Text(), "Could not save " + c.path + ": " + c.reason + ".");
+        }
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Utf8Path(c.path))));
+        EXPECT_TRUE(questions.asked.empty());
+    }
+    EXPECT_EQ(FileNames(folder.path()), (std::set<std::string> { "dangling.edt", "loop.edt" }));
+}
+
+TEST_F(WriteEdtFileTest, EveryNameThatOpensCanBeSaved)
+{
+    // 123 Cyrillic letters and ".edt": 250 bytes, near the 255 a name may have on Linux, in a
+    // folder whose name is outside the ANSI code page. The temporary name is short whatever the
+    // target's, so the save never meets the limit.
+    std::string name;
+    for (int i = 0; i < 123; ++i)
+        name += "\xD0\x96";
+    name += ".edt";
+    ASSERT_EQ(name.size(), 250u);
+    fs::create_directory(Utf8Path(folder.file("\xC3\x9C"
+                                              "bersetzung")));
+    const std::string longTarget = folder.file("\xC3\x9C"
+                                               "bersetzung/"
+        + name);
+    for (const char *round : { "new", "replaced" }) {
+        SCOPED_TRACE(round);
+        ScriptedWriteQuestions questions;
+        ASSERT_EQ(WriteEdtFile(longTarget, document, questions), WriteOutcome::Written);
+        EXPECT_EQ(ReadFileBytes(longTarget), newBytes);
+        EXPECT_EQ(ReadEdtFile(longTarget, document.CurrentType).Texts(1, 2), "Yo");
+        EXPECT_EQ(FileNames(folder.file("\xC3\x9C"
+                                        "bersetzung")),
+            std::set<std::string> { name });
+    }
 }
 
 TEST_F(WriteEdtFileTest, FailureReportsTheSystemsReasonAndLeavesTheDiskAsItWas)

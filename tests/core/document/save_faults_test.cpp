@@ -10,22 +10,17 @@
 #include "support/fixed_write_questions.h"
 #include "support/folder_checks.h"
 #include "support/scripted_write_questions.h"
+#include "support/system_faults.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <set>
-#include <thread>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 using namespace quorvane;
 
@@ -33,8 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Answers every question the same way, for saves in a child process where no test assertion
-// reaches the parent.
 // The largest document the format allows: 1000 records of ten 400-character fields, 8 MB.
 Document LargestDocument(char letter)
 {
@@ -55,44 +48,22 @@ std::string Encoded(const Document &document)
     return EncodeDocument(document, answers);
 }
 
-// What a save in a child process reported: the DocumentError's failure and detail, or "written".
-struct ChildReport
+// Runs a save in a child process; the report holds the DocumentError's failure and detail, or what
+// body returned.
+ChildReport RunSaveInChild(const std::function<std::string()> &body)
 {
-    bool exited = false;
-    std::string message;
-};
-
-// Runs body in a child process and returns what it wrote back; the child ends when body returns.
-ChildReport RunInChild(const std::function<std::string()> &body)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        std::string message;
+    return RunInChild([&] {
         try {
-            message = body();
+            return body();
         } catch (const DocumentError &error) {
-            message = error.Title() + " | " + error.Text() + " | " + error.Detail();
+            return error.Title() + " | " + error.Text() + " | " + error.Detail();
         } catch (const std::exception &error) {
-            message = std::string("unexpected: ") + error.what();
+            return std::string("unexpected: ") + error.what();
         }
-        const ssize_t written = ::write(channel[1], message.data(), message.size());
-        ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
-    }
-    ::close(channel[1]);
-    ChildReport report;
-    char buffer[4096];
-    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.message.append(buffer, static_cast<std::size_t>(count));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    report.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return report;
+    });
 }
+
+constexpr const char *kNoFork = "needs child processes that can be forked and killed";
 
 // What a failed save of path shows, for the reason the system gave.
 std::string SaveFailure(const std::string &path, const std::string &reason)
@@ -113,13 +84,13 @@ TEST_F(SaveFaultsTest, FullDiskKeepsTheOldFile)
 {
     // What the user sees: the write failure with "File too large"; on disk: the old bytes, still
     // read-only after the answer No, and no temporary file.
+    if (!CanForkChildren())
+        GTEST_SKIP() << kNoFork;
     folder.write("letters.edt", oldBytes);
     fs::permissions(target, static_cast<fs::perms>(0444));
     const Document largest = LargestDocument('n');
-    const ChildReport report = RunInChild([&] {
-        const rlimit limit { 4096, 4096 };
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
+    const ChildReport report = RunSaveInChild([&] {
+        LimitFileSize(4096);
         FixedWriteQuestions answers(ReadOnlyAnswer::No, true);
         WriteEdtFile(target, largest, answers);
         return std::string("written");
@@ -134,14 +105,16 @@ TEST_F(SaveFaultsTest, FullDiskKeepsTheOldFile)
 TEST_F(SaveFaultsTest, FolderWithoutWritePermissionKeepsTheOldFile)
 {
     // What the user sees: the write failure with "Permission denied"; on disk: the old bytes.
+    if (!CanForkChildren())
+        GTEST_SKIP() << kNoFork;
     const std::string locked = folder.file("locked");
     fs::create_directory(locked);
     const std::string lockedTarget = folder.write("locked/letters.edt", oldBytes);
     fs::permissions(folder.path(), static_cast<fs::perms>(0755));
     fs::permissions(locked, static_cast<fs::perms>(0555));
-    const ChildReport report = RunInChild([&] {
+    const ChildReport report = RunSaveInChild([&] {
         // Root writes anywhere, so the save runs as an ordinary user when the tests run as root.
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (!BecomeOrdinaryUser())
             return std::string("cannot drop root");
         FixedWriteQuestions answers(ReadOnlyAnswer::No, true);
         WriteEdtFile(lockedTarget, document, answers);
@@ -158,16 +131,18 @@ TEST_F(SaveFaultsTest, FolderWithoutWritePermissionKeepsTheOldFile)
 TEST_F(SaveFaultsTest, TargetThatIsNoFileIsLeftAlone)
 {
     // What the user sees: the write failure naming the target; on disk: the folder with what it
-    // holds, and the pipe, as they were.
+    // holds, and the pipe, as they were. Windows has no named pipes among its files.
     fs::create_directory(folder.file("folder.edt"));
     folder.write("folder.edt/inside", oldBytes);
-    ASSERT_EQ(::mkfifo(folder.file("pipe.edt").c_str(), 0600), 0);
+    const bool fifo = MakeFifo(folder.file("pipe.edt"));
     struct Case
     {
         std::string name;
         std::string reason;
     };
-    const Case cases[] = { { "folder.edt", "Is a folder" }, { "pipe.edt", "Is not a file" } };
+    std::vector<Case> cases = { { "folder.edt", "Is a folder" } };
+    if (fifo)
+        cases.push_back({ "pipe.edt", "Is not a file" });
     for (const Case &c : cases) {
         const std::string path = folder.file(c.name);
         ScriptedWriteQuestions questions;
@@ -180,6 +155,8 @@ TEST_F(SaveFaultsTest, TargetThatIsNoFileIsLeftAlone)
         }
     }
     EXPECT_EQ(FileNames(folder.file("folder.edt")), std::set<std::string> { "inside" });
+    if (!fifo)
+        GTEST_SKIP() << "the named pipe case needs named pipes among the files";
     EXPECT_TRUE(fs::is_fifo(folder.file("pipe.edt")));
     EXPECT_EQ(FileNames(folder.path()), (std::set<std::string> { "folder.edt", "pipe.edt" }));
 }
@@ -192,7 +169,7 @@ TEST_F(SaveFaultsTest, TargetThatVanishesDuringTheQuestionIsCreated)
     fs::permissions(target, static_cast<fs::perms>(0444));
     ScriptedWriteQuestions questions;
     questions.ExpectReadOnly(ReadOnlyAnswer::No);
-    questions.duringReadOnly = [&] { fs::remove(target); };
+    questions.duringReadOnly = [&] { RemoveReadOnly(target); };
     EXPECT_EQ(WriteEdtFile(target, document, questions), WriteOutcome::Written);
     EXPECT_EQ(ReadWholeFile(target), Encoded(document));
     EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0444));
@@ -208,7 +185,7 @@ TEST_F(SaveFaultsTest, TargetReplacedByAFolderDuringTheQuestionIsLeftAlone)
     ScriptedWriteQuestions questions;
     questions.ExpectReadOnly(ReadOnlyAnswer::Yes);
     questions.duringReadOnly = [&] {
-        fs::remove(target);
+        RemoveReadOnly(target);
         fs::create_directory(target);
     };
     try {
@@ -226,6 +203,8 @@ TEST_F(SaveFaultsTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile)
 {
     // On disk after each kill: the old bytes or the complete new ones. A killed writer cannot
     // remove its temporary file; the next save never reuses its name.
+    if (!CanForkChildren())
+        GTEST_SKIP() << kNoFork;
     const Document largest = LargestDocument('n');
     const std::string oldLargest = Encoded(LargestDocument('o'));
     const std::string newLargest = Encoded(largest);
@@ -242,15 +221,12 @@ TEST_F(SaveFaultsTest, KilledAtAnyMomentLeavesTheOldOrTheNewFile)
     int temporaryLeft = 0;
     for (int attempt = 0; attempt < 25; ++attempt) {
         folder.write("letters.edt", oldLargest);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            FixedWriteQuestions childAnswers(ReadOnlyAnswer::No, true);
-            WriteEdtFile(target, largest, childAnswers);
-            ::_exit(0);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        RunAndKill(
+            [&] {
+                FixedWriteQuestions childAnswers(ReadOnlyAnswer::No, true);
+                WriteEdtFile(target, largest, childAnswers);
+            },
+            std::chrono::microseconds(delay(random)));
         const std::string bytes = ReadWholeFile(target);
         ASSERT_TRUE(bytes == oldLargest || bytes == newLargest)
             << "attempt " << attempt << ": " << bytes.size() << " bytes of something else";

@@ -1,13 +1,12 @@
 // The one check of every file the editor and the tool write: what is replaced, what is refused.
 #include "files/write_target.h"
+#include "support/system_faults.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <stdexcept>
-
-#include <sys/stat.h>
 
 using namespace quorvane;
 
@@ -29,35 +28,39 @@ TEST(WriteTarget, RefusesWhatIsNoRegularFileAndAnInput)
 {
     TempDir dir;
     const std::string file = dir.write("a.edt", "x");
-    const std::string fifo = dir.file("pipe");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_symlink("missing.edt", dir.file("dangling"));
-    fs::create_symlink("loop", dir.file("loop"));
-    fs::create_symlink("a.edt", dir.file("link"));
     EXPECT_NE(Refusal(dir.path()).find("Is a folder"), std::string::npos);
-    EXPECT_NE(Refusal(fifo).find("Is not a file"), std::string::npos);
-    EXPECT_NE(Refusal("/dev/null").find("Is not a file"), std::string::npos);
-    EXPECT_NE(Refusal(dir.file("dangling")).find("Is a link to nothing"), std::string::npos);
-    EXPECT_NE(Refusal(dir.file("loop")).find("Is a link to nothing"), std::string::npos);
+    EXPECT_NE(Refusal(EndlessDevice()).find("Is not a file"), std::string::npos);
     EXPECT_NE(Refusal(file, { file }).find("Is also an input"), std::string::npos);
-    EXPECT_NE(Refusal(dir.file("link"), { file }).find("Is also an input"), std::string::npos);
     EXPECT_EQ(Refusal(dir.file("new.edt"), { file }), "");
+    const std::string fifo = dir.file("pipe");
+    if (MakeFifo(fifo)) {
+        EXPECT_NE(Refusal(fifo).find("Is not a file"), std::string::npos);
+    }
+    if (!MakeSymbolicLink("missing.edt", dir.file("dangling"))
+        || !MakeSymbolicLink("loop", dir.file("loop"))
+        || !MakeSymbolicLink("a.edt", dir.file("link")))
+        GTEST_SKIP() << "the system does not let this user make symbolic links";
+    EXPECT_NE(Refusal(dir.file("dangling")).find("Is a link to nothing"), std::string::npos);
+    EXPECT_NE(Refusal(dir.file("loop")).find("Is a loop of links"), std::string::npos);
+    EXPECT_NE(Refusal(dir.file("link"), { file }).find("Is also an input"), std::string::npos);
 }
 
-TEST(WriteTarget, FollowsLinksAndKeepsPermissions)
+TEST(WriteTarget, FollowsLinksAndKeepsProtection)
 {
     TempDir dir;
     const std::string file = dir.write("a.edt", "x");
-    fs::permissions(file, static_cast<fs::perms>(0640));
-    fs::create_symlink("a.edt", dir.file("link"));
-    const WriteTarget target = CheckWriteTarget(dir.file("link"));
-    EXPECT_TRUE(fs::equivalent(target.path, file));
-    EXPECT_EQ(target.permissions, static_cast<fs::perms>(0640));
-    EXPECT_FALSE(target.readOnly);
     fs::permissions(file, static_cast<fs::perms>(0444));
     EXPECT_TRUE(CheckWriteTarget(file).readOnly);
     const WriteTarget fresh = CheckWriteTarget(dir.file("new.edt"));
-    EXPECT_FALSE(fresh.permissions.has_value());
+    EXPECT_FALSE(fresh.protection.has_value());
+    if (!HasPermissionBits() || !MakeSymbolicLink("a.edt", dir.file("link")))
+        GTEST_SKIP() << "needs permission bits and symbolic links";
+    fs::permissions(file, static_cast<fs::perms>(0640));
+    const WriteTarget target = CheckWriteTarget(dir.file("link"));
+    EXPECT_TRUE(fs::equivalent(target.path, file));
+    ASSERT_TRUE(target.protection.has_value());
+    EXPECT_EQ(target.protection->bits & 0777, 0640u);
+    EXPECT_FALSE(target.readOnly);
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The Windows build, cross-compiled with MinGW-w64 and run under Wine: every core and CLI test,
+# then quorvane-edt as a user runs it, its JSON compared with the Linux build's.
+# Usage: scripts/test-windows.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR JOBS
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1
+linux=$2
+jobs=$3
+
+# A Wine prefix of our own in the build tree, quiet, without the Mono and Gecko installers.
+export WINEPREFIX="$PWD/$build/wine"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+[ -x "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_GUI=OFF -DQUORVANE_BENCH=OFF \
+  -DQUORVANE_WERROR=ON -DQUORVANE_PO=OFF -DQUORVANE_XLIFF=OFF >/dev/null
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "Creating the Wine prefix $WINEPREFIX"
+  # Without the 32-bit Wine it reports a missing syswow64 rundll32, which console programs
+  # do not need; the prefix is complete once the server has written the registry.
+  "$wine" wineboot -i >/dev/null 2>&1 || true
+  "$wineserver" -w
+  [ -f "$WINEPREFIX/system.reg" ] || { echo "wineboot made no prefix in $WINEPREFIX" >&2; exit 1; }
+fi
+# One Wine server for every program of the run, ended with it. Its first program starts Wine's
+# background services, which stay while the server does: they must not hold the build's or the
+# tests' output pipes open, or ninja and ctest would wait for them.
+"$wineserver" -p
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+"$wine" cmd /c exit </dev/null >/dev/null 2>&1
+
+# The samples are made by the Windows tool, so the build runs it under Wine too.
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# The counts of GoogleTest's own summaries: one CTest test per program under Wine.
+awk '
+  /^\[==========\] [0-9]+ tests? from .* ran/ { ran += $2; programs++ }
+  /^\[  PASSED  \] [0-9]+ test/ { passed += $4 }
+  /^\[  SKIPPED \] [0-9]+ test/ { skipped += $4 }
+  END { printf "Windows build: %d tests in %d programs, %d passed, %d skipped\n",
+        ran, programs, passed, skipped }' "$build/Testing/Temporary/LastTest.log"
+
+echo "== quorvane-edt under Wine"
+scratch="$build/tool-run"
+rm -rf "$scratch" && mkdir -p "$scratch/copy"
+cp "$build/bin/samples/ItemDesc.edt" "$scratch/ITEMDESC.EDT"
+tool="$PWD/$build/bin/quorvane-edt.exe"
+linux_tool="$PWD/$linux/bin/quorvane-edt"
+(
+  cd "$scratch"
+  "$wine" "$tool" identify ITEMDESC.EDT
+  "$wine" "$tool" export ITEMDESC.EDT >windows.json
+  "$linux_tool" export ITEMDESC.EDT >linux.json
+  cmp windows.json linux.json
+  echo "export ITEMDESC.EDT: the same JSON as the Linux build ($(wc -c <windows.json) bytes)"
+  # Another case than on disk, and backslashes, as Windows users type them.
+  "$wine" "$tool" export itemdesc.edt | cmp - linux.json
+  "$wine" "$tool" import .\\windows.json --type 1 -o .\\copy\\ITEMDESC.EDT
+  cmp copy/ITEMDESC.EDT ITEMDESC.EDT
+  echo "export itemdesc.edt, import to .\\copy\\ITEMDESC.EDT: the same bytes"
+)
