@@ -27,8 +27,4 @@ WriteOutcome WriteEdtFile(
 // its size, then the document's Tail. Throws DocumentError TooLong like WriteEdtFile.
 std::string EncodeDocument(const Document &document, WriteQuestions &questions);
 
-// Throws DocumentError TooLong for the first text, in record and field order, that is longer than
-// its field after tag translation.
-void CheckFieldLengths(const Document &document);
-
 } // namespace quorvane
