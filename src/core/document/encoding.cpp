@@ -93,9 +93,8 @@ void StoreFirstCells(CellBlock codes, std::size_t count, bool farFromEnd, char *
         StoreCells<Width>(codes, out);
         return;
     }
-    char stored[kBlockCells * Width];
-    StoreCells<Width>(codes, stored);
-    std::memcpy(out, stored, count * Width);
+    for (std::size_t k = 0; k < count; ++k)
+        out[k * Width] = static_cast<char>(codes[k]);
 }
 
 template <std::size_t Width>
