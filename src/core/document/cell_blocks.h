@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvane {
 
 // Sixteen cells at a time for the hot loops of the reader and the writer, which go over every byte
@@ -60,6 +64,24 @@ template <std::size_t Width> void StoreCells(CellBlock codes, char *out)
     }
 }
 
+#if defined(__SSE2__)
+
+// One bit per cell of a mask, the first cell's lowest: a single instruction on SSE2.
+inline unsigned MarkBits(CellBlock mask)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(std::bit_cast<__m128i>(mask)));
+}
+
+inline std::size_t FirstMarked(CellBlock mask)
+{
+    const unsigned bits = MarkBits(mask);
+    return bits == 0 ? kBlockCells : static_cast<std::size_t>(std::countr_zero(bits));
+}
+
+inline bool AnyMarked(CellBlock mask) { return MarkBits(mask) != 0; }
+
+#else
+
 // The position of the first marked cell of a mask, kBlockCells when none is marked.
 inline std::size_t FirstMarked(CellBlock mask)
 {
@@ -83,6 +105,8 @@ inline bool AnyMarked(CellBlock mask)
     std::memcpy(halves, &mask, sizeof halves);
     return (halves[0] | halves[1]) != 0;
 }
+
+#endif
 
 // The number of marked cells of a mask. The baseline of x86-64 has no popcount instruction, so a
 // multiplication sums the low bits of each half's eight bytes into its top byte.
