@@ -64,9 +64,36 @@ template <std::size_t Width> void StoreCells(CellBlock codes, char *out)
     }
 }
 
+// The position of the first marked cell of a mask, kBlockCells when none is marked, found in the
+// two halves of the mask as plain integers: for targets without SSE2, and for the tests of the
+// SSE2 form.
+inline std::size_t FirstMarkedOfHalves(CellBlock mask)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    for (std::size_t half = 0; half < 2; ++half) {
+        if (halves[half] == 0)
+            continue;
+        const int bits = std::endian::native == std::endian::little
+            ? std::countr_zero(halves[half])
+            : std::countl_zero(halves[half]);
+        return half * 8 + static_cast<std::size_t>(bits) / 8;
+    }
+    return kBlockCells;
+}
+
+// Whether any cell of a mask is marked, the same way.
+inline bool AnyMarkedOfHalves(CellBlock mask)
+{
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 #if defined(__SSE2__)
 
-// One bit per cell of a mask, the first cell's lowest: a single instruction on SSE2.
+// One bit per cell of a mask, the first cell's lowest: a single instruction on SSE2, which the
+// compiler does not find for the halves.
 inline unsigned MarkBits(CellBlock mask)
 {
     return static_cast<unsigned>(_mm_movemask_epi8(std::bit_cast<__m128i>(mask)));
@@ -82,29 +109,9 @@ inline bool AnyMarked(CellBlock mask) { return MarkBits(mask) != 0; }
 
 #else
 
-// The position of the first marked cell of a mask, kBlockCells when none is marked.
-inline std::size_t FirstMarked(CellBlock mask)
-{
-    std::uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    for (std::size_t half = 0; half < 2; ++half) {
-        if (halves[half] == 0)
-            continue;
-        const int bits = std::endian::native == std::endian::little
-            ? std::countr_zero(halves[half])
-            : std::countl_zero(halves[half]);
-        return half * 8 + static_cast<std::size_t>(bits) / 8;
-    }
-    return kBlockCells;
-}
+inline std::size_t FirstMarked(CellBlock mask) { return FirstMarkedOfHalves(mask); }
 
-// Whether any cell of a mask is marked.
-inline bool AnyMarked(CellBlock mask)
-{
-    std::uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
-}
+inline bool AnyMarked(CellBlock mask) { return AnyMarkedOfHalves(mask); }
 
 #endif
 
