@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvane {
 
 // Sixteen cells at a time for the hot loops of the reader and the writer, which go over every byte
@@ -60,8 +64,10 @@ template <std::size_t Width> void StoreCells(CellBlock codes, char *out)
     }
 }
 
-// The position of the first marked cell of a mask, kBlockCells when none is marked.
-inline std::size_t FirstMarked(CellBlock mask)
+// The position of the first marked cell of a mask, kBlockCells when none is marked, found in the
+// two halves of the mask as plain integers: for targets without SSE2, and for the tests of the
+// SSE2 form.
+inline std::size_t FirstMarkedOfHalves(CellBlock mask)
 {
     std::uint64_t halves[2];
     std::memcpy(halves, &mask, sizeof halves);
@@ -76,13 +82,38 @@ inline std::size_t FirstMarked(CellBlock mask)
     return kBlockCells;
 }
 
-// Whether any cell of a mask is marked.
-inline bool AnyMarked(CellBlock mask)
+// Whether any cell of a mask is marked, the same way.
+inline bool AnyMarkedOfHalves(CellBlock mask)
 {
     std::uint64_t halves[2];
     std::memcpy(halves, &mask, sizeof halves);
     return (halves[0] | halves[1]) != 0;
 }
+
+#if defined(__SSE2__)
+
+// One bit per cell of a mask, the first cell's lowest: a single instruction on SSE2, which the
+// compiler does not find for the halves.
+inline unsigned MarkBits(CellBlock mask)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(std::bit_cast<__m128i>(mask)));
+}
+
+inline std::size_t FirstMarked(CellBlock mask)
+{
+    const unsigned bits = MarkBits(mask);
+    return bits == 0 ? kBlockCells : static_cast<std::size_t>(std::countr_zero(bits));
+}
+
+inline bool AnyMarked(CellBlock mask) { return MarkBits(mask) != 0; }
+
+#else
+
+inline std::size_t FirstMarked(CellBlock mask) { return FirstMarkedOfHalves(mask); }
+
+inline bool AnyMarked(CellBlock mask) { return AnyMarkedOfHalves(mask); }
+
+#endif
 
 // The number of marked cells of a mask. The baseline of x86-64 has no popcount instruction, so a
 // multiplication sums the low bits of each half's eight bytes into its top byte.

@@ -8,6 +8,7 @@
 #include "files/file_access.h"
 #include "files/write_target.h"
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 
@@ -15,27 +16,63 @@ namespace quorvane {
 
 namespace {
 
-// The layout of the document's texts, then its Tail; the lengths have been checked.
-std::string EncodeFields(const Document &document, WriteQuestions &questions)
+// The cells of the document's texts, each line break as it is: all are asked about only once every
+// text is known to fit.
+struct EncodedDocument
+{
+    std::string bytes;
+    LineBreakCells lineBreaks;
+};
+
+// How far the cells of any text could run past the end of its field: a text with more characters
+// than its field may still fit, as tags take one cell each, and is known to fit only once encoded.
+std::size_t Overrun(const Document &document, const std::vector<FieldLayout> &layout)
+{
+    std::size_t overrun = 0;
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        for (int field = 1; field <= document.FieldCount; ++field) {
+            const FieldLayout &place = layout[static_cast<std::size_t>(field)];
+            const std::size_t characters = document.Texts(field, record).size();
+            const std::size_t width = place.encoding.oldformat ? 1 : 2;
+            if (characters > place.size)
+                overrun = std::max(overrun, (characters - place.size) * width);
+        }
+    }
+    return overrun;
+}
+
+// The layout of the document's texts, then its Tail. Throws DocumentError TooLong for the first
+// text, in record and field order, that is longer than its field after tag translation, before
+// anything is asked.
+EncodedDocument EncodeFields(const Document &document)
 {
     const std::vector<FieldLayout> layout = FieldLayouts(document);
     std::size_t recordSize = 0;
     for (const FieldLayout &field : layout)
         recordSize += field.bytes;
     const std::size_t layoutSize = recordSize * static_cast<std::size_t>(document.RecordCount);
-    // All zeros at first: the fill after each text and the high bytes of two-byte cells.
-    std::string bytes(layoutSize, '\0');
+    // All zeros at first: the fill after each text and the high bytes of two-byte cells. A text too
+    // long for its field runs into the next one, or past the last one into the room after it.
+    EncodedDocument encoded {
+        std::string(layoutSize + std::max(document.Tail.size(), Overrun(document, layout)), '\0'),
+        {}
+    };
     std::size_t offset = 0;
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
             const FieldLayout &place = layout[static_cast<std::size_t>(field)];
-            EncodeFieldInto(
-                document.Texts(field, record), place.encoding, questions, bytes.data() + offset);
+            const std::string &text = document.Texts(field, record);
+            const std::size_t cells = EncodeCells(
+                text, place.encoding, encoded.bytes.data(), offset, encoded.lineBreaks);
+            if (cells > place.size)
+                throw DocumentError::TooLong(record, RecordNumber(document, record), field,
+                    FieldCaption(document.CurrentType, field), static_cast<int>(cells),
+                    static_cast<int>(place.size));
             offset += place.bytes;
         }
     }
-    bytes += document.Tail;
-    return bytes;
+    encoded.bytes.replace(layoutSize, std::string::npos, document.Tail);
+    return encoded;
 }
 
 struct SavePlan
@@ -69,12 +106,13 @@ SavePlan PlanSave(const std::string &path, WriteQuestions &questions)
 WriteOutcome WriteEdtFile(
     const std::string &path, const Document &document, WriteQuestions &questions)
 {
-    CheckFieldLengths(document);
     try {
+        EncodedDocument encoded = EncodeFields(document);
         const SavePlan plan = PlanSave(path, questions);
         if (plan.cancelled)
             return WriteOutcome::Cancelled;
-        ReplaceFile(plan.path, EncodeFields(document, questions), plan.protection);
+        AskLineBreaks(encoded.lineBreaks, encoded.bytes.data(), questions);
+        ReplaceFile(plan.path, encoded.bytes, plan.protection);
     } catch (const std::system_error &error) {
         throw DocumentError::CannotSave(path, error.code().message());
     } catch (const std::bad_alloc &) {
@@ -85,8 +123,9 @@ WriteOutcome WriteEdtFile(
 
 std::string EncodeDocument(const Document &document, WriteQuestions &questions)
 {
-    CheckFieldLengths(document);
-    return EncodeFields(document, questions);
+    EncodedDocument encoded = EncodeFields(document);
+    AskLineBreaks(encoded.lineBreaks, encoded.bytes.data(), questions);
+    return std::move(encoded.bytes);
 }
 
 std::vector<OverlongText> OverlongTexts(const Document &document)
@@ -106,17 +145,6 @@ std::vector<OverlongText> OverlongTexts(const Document &document)
         }
     }
     return found;
-}
-
-void CheckFieldLengths(const Document &document)
-{
-    const std::vector<OverlongText> found = OverlongTexts(document);
-    if (found.empty())
-        return;
-    const OverlongText &first = found.front();
-    throw DocumentError::TooLong(first.record, RecordNumber(document, first.record), first.field,
-        FieldCaption(document.CurrentType, first.field), static_cast<int>(first.length),
-        static_cast<int>(first.size));
 }
 
 } // namespace quorvane

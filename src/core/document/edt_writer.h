@@ -41,8 +41,4 @@ struct OverlongText
 // Every text longer than its field, in record and field order.
 std::vector<OverlongText> OverlongTexts(const Document &document);
 
-// Throws DocumentError TooLong for the first text, in record and field order, that is longer than
-// its field after tag translation.
-void CheckFieldLengths(const Document &document);
-
 } // namespace quorvane

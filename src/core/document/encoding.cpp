@@ -51,23 +51,26 @@ CellBlock NeedCare(CellBlock characters)
     return Mask(characters == '<') | Mask(characters == '\n') | Mask(characters == '\r');
 }
 
-// The cell of a line feed or carriage return, as the user answers. Kept out of line so that the
-// tag path of CellAt is inlined into the encoder's loop.
-[[gnu::noinline]] unsigned char LineBreakCell(unsigned char character, WriteQuestions &questions)
+// Keeps the byte position of a line break's cell for the question about it. Kept out of line so
+// that the tag path of CellAt is inlined into the encoder's loop.
+[[gnu::noinline]] void NoteLineBreak(std::size_t position, LineBreakCells &lineBreaks)
 {
-    return questions.ConvertLineBreak(static_cast<LineBreak>(character)) ? ' ' : character;
+    lineBreaks.push_back(position);
 }
 
 // The cell of the character at position i, which takes the characters of a tag when one starts
-// there (i then moves to its last character).
-[[gnu::always_inline]] inline unsigned char CellAt(
-    std::string_view text, std::size_t &i, const CodeTable &plain, WriteQuestions &questions)
+// there (i then moves to its last character). A line break stays as it is and is noted at the
+// byte position of its cell.
+[[gnu::always_inline]] inline unsigned char CellAt(std::string_view text, std::size_t &i,
+    const CodeTable &plain, std::size_t position, LineBreakCells &lineBreaks)
 {
     const auto character = static_cast<unsigned char>(text[i]);
     if (!NeedsCare(character))
         return plain[character];
-    if (character != '<')
-        return LineBreakCell(character, questions);
+    if (character != '<') {
+        NoteLineBreak(position, lineBreaks);
+        return character;
+    }
     const unsigned char tag = TagCodeAt(text, i);
     if (tag == 0)
         return plain[character];
@@ -90,15 +93,15 @@ void StoreFirstCells(CellBlock codes, std::size_t count, bool farFromEnd, char *
         StoreCells<Width>(codes, out);
         return;
     }
-    char stored[kBlockCells * Width];
-    StoreCells<Width>(codes, stored);
-    std::memcpy(out, stored, count * Width);
+    for (std::size_t k = 0; k < count; ++k)
+        out[k * Width] = static_cast<char>(codes[k]);
 }
 
 template <std::size_t Width>
-std::size_t EncodeCellsOf(
-    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells)
+std::size_t EncodeCellsOf(std::string_view text, FieldEncoding encoding, char *bytes,
+    std::size_t offset, LineBreakCells &lineBreaks)
 {
+    char *const cells = bytes + offset;
     const CodeTable &plain = encoding.unshifted ? kUnshiftedCells : kShiftedCells;
     const auto *characters = reinterpret_cast<const unsigned char *>(text.data());
     char *cell = cells;
@@ -117,7 +120,8 @@ std::size_t EncodeCellsOf(
             cell += easy * Width;
             i += easy;
         }
-        *cell = static_cast<char>(CellAt(text, i, plain, questions));
+        const auto position = static_cast<std::size_t>(cell - bytes);
+        *cell = static_cast<char>(CellAt(text, i, plain, position, lineBreaks));
         cell += Width;
     }
     return static_cast<std::size_t>(cell - cells) / Width;
@@ -125,11 +129,29 @@ std::size_t EncodeCellsOf(
 
 } // namespace
 
+std::size_t EncodeCells(std::string_view text, FieldEncoding encoding, char *bytes,
+    std::size_t offset, LineBreakCells &lineBreaks)
+{
+    return encoding.oldformat ? EncodeCellsOf<1>(text, encoding, bytes, offset, lineBreaks)
+                              : EncodeCellsOf<2>(text, encoding, bytes, offset, lineBreaks);
+}
+
+void AskLineBreaks(const LineBreakCells &lineBreaks, char *bytes, WriteQuestions &questions)
+{
+    for (const std::size_t position : lineBreaks) {
+        const auto character = static_cast<LineBreak>(static_cast<unsigned char>(bytes[position]));
+        if (questions.ConvertLineBreak(character))
+            bytes[position] = ' ';
+    }
+}
+
 std::size_t EncodeFieldInto(
     std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells)
 {
-    return encoding.oldformat ? EncodeCellsOf<1>(text, encoding, questions, cells)
-                              : EncodeCellsOf<2>(text, encoding, questions, cells);
+    LineBreakCells lineBreaks;
+    const std::size_t count = EncodeCells(text, encoding, cells, 0, lineBreaks);
+    AskLineBreaks(lineBreaks, cells, questions);
+    return count;
 }
 
 void EncodeField(

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvane {
 
@@ -25,8 +26,23 @@ struct FieldEncoding
 void EncodeField(
     std::string_view text, FieldEncoding encoding, WriteQuestions &questions, std::string &out);
 
-// The same into cells, whose high bytes are already 0; returns the number of cells, and nothing
-// after them is touched, so a text that fits its field stays within it.
+// The byte positions of the line feeds and carriage returns among encoded cells, in text order.
+using LineBreakCells = std::vector<std::size_t>;
+
+// Writes the cells of a text at bytes + offset, whose high bytes are already 0, without asking
+// anything: every line break is written as it is and the position of its cell (counted from bytes)
+// appended to lineBreaks, to be asked about by AskLineBreaks once the whole document is known to
+// fit. Returns the number of cells; nothing after them is touched, and there are never more cells
+// than characters.
+std::size_t EncodeCells(std::string_view text, FieldEncoding encoding, char *bytes,
+    std::size_t offset, LineBreakCells &lineBreaks);
+
+// Asks about each line break cell in order and makes a space of those the user converts.
+void AskLineBreaks(const LineBreakCells &lineBreaks, char *bytes, WriteQuestions &questions);
+
+// EncodeCells and AskLineBreaks for one text: into cells, whose high bytes are already 0; returns
+// the number of cells, and nothing after them is touched, so a text that fits its field stays
+// within it.
 std::size_t EncodeFieldInto(
     std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells);
 

@@ -4,20 +4,6 @@
 
 namespace quorvane {
 
-std::string_view TagOfCode(unsigned char code)
-{
-    switch (code) {
-    case kLineFeedCode:
-        return "<B2>";
-    case kBoldCode:
-        return "<B3>";
-    case kCenterCode:
-        return "<B4>";
-    default:
-        return {};
-    }
-}
-
 std::string TagsToCodes(std::string_view text)
 {
     std::string coded;

@@ -11,8 +11,15 @@ inline constexpr unsigned char kLineFeedCode = 178; // "<B2>"
 inline constexpr unsigned char kBoldCode = 179; // "<B3>"
 inline constexpr unsigned char kCenterCode = 180; // "<B4>"
 
-// The tag of a formatting code ("<B2>", "<B3>", "<B4>"); empty for any other code.
-std::string_view TagOfCode(unsigned char code);
+// The tag of a formatting code ("<B2>", "<B3>", "<B4>"); empty for any other code. Inline, as the
+// reader calls it at every formatting code.
+inline std::string_view TagOfCode(unsigned char code)
+{
+    constexpr std::string_view kTags[] = { "<B2>", "<B3>", "<B4>" };
+    return code >= kLineFeedCode && code <= kCenterCode
+        ? kTags[static_cast<std::size_t>(code - kLineFeedCode)]
+        : std::string_view();
+}
 
 // The formatting code of the tag that starts at position i of text, or 0 when none does. A tag is
 // "<", the letter B in either case, the digit 2, 3 or 4 and ">", with nothing between them.

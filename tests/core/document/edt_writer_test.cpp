@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
+#include "document/tags.h"
 #include "files/file_access.h"
 #include "files/utf8_path.h"
 #include "support/edt_builder.h"
@@ -187,6 +188,42 @@ TEST(EncodeDocument, RefusesATooLongTextNamingRecordAndField)
     }
 }
 
+// The length of a text is known only once it is encoded: a text far longer than its field, at the
+// end of the layout, is refused with its translated length and no question about the line breaks
+// before it; one that fits thanks to its tags leaves the fill and the Tail exact.
+TEST(EncodeDocument, KnowsTheLengthOfTheLastTextOnlyByItsCells)
+{
+    for (const bool oldformat : { true, false }) {
+        const FileType type = TestFileType({ { "A", 3 }, { "B", 3 } }, 2, oldformat);
+        Document document = SetUpDocument(type);
+        document.Texts(1, 1) = "\n";
+        document.Texts(2, 1) = "a\r";
+        document.Tail = "tail";
+        document.Texts(2, 2) = "<B3><B2>a";
+        ScriptedWriteQuestions questions;
+        questions.ExpectLineBreaks({ true, false });
+        EXPECT_EQ(EncodeDocument(document, questions),
+            EdtBuilder(oldformat)
+                    .Field(" ", 3)
+                    .Cells({ 'a' + 1, '\r', 0 })
+                    .Field("", 3)
+                    .Cells({ kBoldCode, kLineFeedCode, 'a' + 1 })
+                    .bytes()
+                + "tail");
+
+        document.Texts(2, 2) = std::string(200, 'x') + "<B2>";
+        ScriptedWriteQuestions noQuestions;
+        try {
+            EncodeDocument(document, noQuestions);
+            FAIL() << "no error";
+        } catch (const DocumentError &error) {
+            EXPECT_EQ(error.Record(), 2);
+            EXPECT_EQ(error.Field(), 2);
+            EXPECT_NE(error.Text().find("takes 201 characters"), std::string::npos) << error.Text();
+        }
+        EXPECT_TRUE(noQuestions.asked.empty());
+    }
+}
 class WriteEdtFileTest : public ::testing::Test
 {
 protected:
