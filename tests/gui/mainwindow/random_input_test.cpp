@@ -32,6 +32,16 @@ std::optional<long long> Setting(const char *name)
     return std::strtoll(value, nullptr, 10);
 }
 
+QtMessageHandler g_testMessages = nullptr;
+
+// The offscreen platform says at every popup that it cannot raise it or grab the keyboard; the
+// rest goes to the test's log.
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QStringLiteral("This plugin does not support")))
+        g_testMessages(type, context, message);
+}
+
 } // namespace
 
 class RandomInputTest : public QObject
@@ -48,9 +58,14 @@ private slots:
         // The editor quits and is started again within one run.
         QApplication::setQuitOnLastWindowClosed(false);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
+        g_testMessages = qInstallMessageHandler(DropPlatformNotices);
     }
 
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(g_testMessages);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
 
     void randomInput()
     {
