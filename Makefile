@@ -59,3 +59,22 @@ fuzz: setup
 
 clean:
 	rm -rf build
+
+# Random input to the editor for SECONDS seconds in the sanitizer build, in rounds of fresh seeds;
+# each round prints its seed, and QUORVANE_SEED=N replays it. SOAK_PLATFORM=xcb runs the windows
+# on a virtual X server (with its clipboard) instead of offscreen.
+SECONDS ?= 600
+SOAK_BUILD ?= build/asan
+SOAK_PLATFORM ?= offscreen
+SOAK_RUN = $(if $(filter xcb,$(SOAK_PLATFORM)),xvfb-run -a -s "-screen 0 1600x1200x24")
+
+.PHONY: soak
+soak: setup
+	@cmake -S . -B $(SOAK_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON \
+		-DQUORVANE_BENCH=OFF -DQUORVANE_WERROR=ON >/dev/null
+	@cmake --build $(SOAK_BUILD) -j $(JOBS) --target random_input_test
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	QT_QPA_PLATFORM=$(SOAK_PLATFORM) QUORVANE_SECONDS=$(SECONDS) \
+		$(SOAK_RUN) $(SOAK_BUILD)/bin/random_input_test
