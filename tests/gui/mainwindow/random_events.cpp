@@ -156,6 +156,20 @@ int KeyOf(char32_t character)
     return capital <= 0xFF ? static_cast<int>(capital) : static_cast<int>(Qt::Key_unknown);
 }
 
+// The clipboard and the selection hold text, or nothing at all when it is "".
+void SetClipboard(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    for (const QClipboard::Mode mode : { QClipboard::Clipboard, QClipboard::Selection }) {
+        if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+            continue;
+        if (text.isEmpty())
+            clipboard->clear(mode);
+        else
+            clipboard->setText(text, mode);
+    }
+}
+
 } // namespace
 
 RandomEvents::RandomEvents(Dice &dice, bool emptyClipboard, Announcer announce)
@@ -163,6 +177,8 @@ RandomEvents::RandomEvents(Dice &dice, bool emptyClipboard, Announcer announce)
     , m_emptyClipboard(emptyClipboard)
     , m_announce(std::move(announce))
 {
+    // Each round starts from a clipboard of its own, so that its seed replays it.
+    SetClipboard(m_emptyClipboard ? QString() : ClipboardText());
 }
 
 void RandomEvents::Announce(const QString &what) { m_announce(what); }
@@ -393,21 +409,22 @@ void RandomEvents::RunMenuCommand(QMainWindow &main)
 
 void RandomEvents::ChangeClipboard()
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
     if (m_emptyClipboard && m_dice.Chance(0.5)) {
         Announce(QStringLiteral("clipboard emptied"));
-        clipboard->clear(QClipboard::Clipboard);
-        if (clipboard->supportsSelection())
-            clipboard->clear(QClipboard::Selection);
+        SetClipboard({});
         return;
     }
+    const QString text = ClipboardText();
+    Announce(QStringLiteral("clipboard holds ") + Shown(text));
+    SetClipboard(text);
+}
+
+QString RandomEvents::ClipboardText()
+{
     QString text;
     for (int length = m_dice.Between(1, 30); length > 0; --length)
         text += PlausibleCharacter(m_dice);
-    Announce(QStringLiteral("clipboard holds ") + Shown(text));
-    clipboard->setText(text, QClipboard::Clipboard);
-    if (clipboard->supportsSelection())
-        clipboard->setText(text, QClipboard::Selection);
+    return text;
 }
 
 void RandomEvents::Dismiss(QWidget &top)

@@ -23,8 +23,8 @@ public:
     // Told what each action is just before it is sent, for the log of a finding.
     using Announcer = std::function<void(const QString &)>;
 
-    // With emptyClipboard the clipboard is left empty as often as it is given text, as when the
-    // program that copied has quit; otherwise it always holds text.
+    // With emptyClipboard the clipboard starts empty and is left empty as often as it is given
+    // text, as when the program that copied has quit; otherwise it always holds text.
     RandomEvents(Dice &dice, bool emptyClipboard, Announcer announce);
 
     // Sends one action.
@@ -44,6 +44,7 @@ private:
     void Resize(QWidget &top);
     void RunMenuCommand(QMainWindow &main);
     void ChangeClipboard();
+    QString ClipboardText();
     // A user gives up on a dialog or menu sooner or later: Esc, one of its buttons, or the close
     // box of its title bar.
     void Dismiss(QWidget &top);
