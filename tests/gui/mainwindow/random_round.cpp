@@ -48,15 +48,6 @@ constexpr DocumentFile kDocumentFiles[] = {
     { "unknown.dat", 4 },
 };
 
-size_t LayoutSize(const Catalogue &catalogue, int type)
-{
-    const Document document = SetUpDocument(catalogue, type);
-    size_t record = 0;
-    for (const FieldLayout &field : FieldLayouts(document))
-        record += field.bytes;
-    return record * static_cast<size_t>(document.RecordCount);
-}
-
 std::string RandomBytes(Dice &dice, size_t size)
 {
     std::string bytes(size, '\0');
@@ -93,7 +84,7 @@ void RandomRound::WriteDocuments()
     m_documents.write("empty.edt", {});
     m_documents.write("odd.edt", RandomBytes(m_dice, 81));
     for (const DocumentFile &file : kDocumentFiles) {
-        const auto size = static_cast<int>(LayoutSize(catalogue, file.type));
+        const auto size = static_cast<int>(LayoutSize(SetUpDocument(catalogue, file.type)));
         m_documents.write(file.name,
             RandomBytes(m_dice, static_cast<size_t>(std::max(0, size + m_dice.Between(-8, 8)))));
     }
@@ -200,10 +191,14 @@ std::map<std::string, std::string> RandomRound::ReadDocuments() const
 void RandomRound::CheckWrittenFiles()
 {
     std::map<std::string, std::string> files = ReadDocuments();
+    int written = 0;
     for (const auto &[name, bytes] : files) {
         const auto before = m_files.find(name);
         if (before != m_files.end() && before->second == bytes)
             continue;
+        // One action saves one file at most: any other is left over from a save.
+        if (++written > 1)
+            Found(QString::fromStdString(name + " was written by the same action"));
         ++m_report.saves;
         const std::string fault = SavedFileFault(bytes, m_before, m_prompts.LineBreakAnswers());
         if (!fault.empty())

@@ -1,5 +1,6 @@
 #include "saved_file_check.h"
 
+#include "document/code_page.h"
 #include "document/document.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
@@ -34,14 +35,6 @@ private:
     const std::vector<bool> &m_answers;
     size_t m_asked = 0;
 };
-
-size_t LayoutSize(const Document &document)
-{
-    size_t record = 0;
-    for (const FieldLayout &field : FieldLayouts(document))
-        record += field.bytes;
-    return record * static_cast<size_t>(document.RecordCount) + document.Tail.size();
-}
 
 std::string Hex(const std::string &bytes, size_t from)
 {
@@ -91,14 +84,22 @@ std::string ReadBackFault(const Document &back, const Document &document)
                 return where + " holds a NUL character, where the file ends the text";
             const std::string coded = TagsToCodes(text);
             if (KeptAsItIs(coded, unshifted) && TagsToCodes(back.Texts(field, record)) != coded)
-                return where + " reads back as \"" + back.Texts(field, record)
-                    + "\", the document holds \"" + text + "\"";
+                return where + " reads back as \"" + BytesToUtf8(back.Texts(field, record))
+                    + "\", the document holds \"" + BytesToUtf8(text) + "\"";
         }
     }
     return {};
 }
 
 } // namespace
+
+size_t LayoutSize(const Document &document)
+{
+    size_t record = 0;
+    for (const FieldLayout &field : FieldLayouts(document))
+        record += field.bytes;
+    return record * static_cast<size_t>(document.RecordCount) + document.Tail.size();
+}
 
 std::string SavedFileFault(
     const std::string &bytes, const Document &document, const std::vector<bool> &lineBreakAnswers)
