@@ -77,4 +77,5 @@ soak: setup
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	QT_QPA_PLATFORM=$(SOAK_PLATFORM) QUORVANE_SECONDS=$(SECONDS) \
+	QTEST_FUNCTION_TIMEOUT=$$(( ($(SECONDS) + 300) * 1000 )) \
 		$(SOAK_RUN) $(SOAK_BUILD)/bin/random_input_test
