@@ -187,6 +187,7 @@ void RandomEvents::SendOne(QMainWindow &main)
 {
     // Far apart from the last action, so no two clicks make a double click by chance.
     m_timestamp += 1000;
+    m_main = &main;
     QWidget &top = Top(main);
     if (m_top != &top) {
         m_top = &top;
@@ -493,14 +494,19 @@ void RandomEvents::SendMouse(QWindow *window, QPoint position, Qt::MouseButton b
         m_buttons |= button;
     else if (type == QEvent::MouseButtonRelease)
         m_buttons &= ~button;
-    // A window closed by the press still gets the release, as the one the pointer is over now.
-    if (!window && type == QEvent::MouseButtonRelease && m_top)
-        window = m_top->window()->windowHandle();
+    // The window system sends nothing to a window no longer shown, such as a menu the first click
+    // of a double click closed: the rest goes to the window on top now, at the same place.
+    QPointF global = window ? window->mapToGlobal(QPointF(position)) : QPointF(position);
+    if ((!window || !window->isVisible()) && m_main) {
+        window = Top(*m_main).windowHandle();
+        if (!window)
+            return;
+    }
     if (!window)
         return;
     m_timestamp += 10;
-    qt_handleMouseEvent(window, QPointF(position), window->mapToGlobal(QPointF(position)),
-        m_buttons, button, static_cast<QEvent::Type>(type), modifiers, m_timestamp);
+    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, m_buttons, button,
+        static_cast<QEvent::Type>(type), modifiers, m_timestamp);
 }
 
 void RandomEvents::SendKey(

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 
-class QMainWindow;
 class QWidget;
 class QWindow;
 
@@ -65,6 +65,7 @@ private:
     Announcer m_announce;
     Qt::MouseButtons m_buttons;
     int m_timestamp = 0;
+    QPointer<QMainWindow> m_main;
     // How many actions in a row went to the dialog or menu now on top.
     QPointer<QWidget> m_top;
     int m_actionsOnTop = 0;
