@@ -99,3 +99,19 @@ install: build
 
 package: build
 	cmake --build $(BUILD) --target package
+
+# Random input to the editor for SECONDS seconds in the sanitizer build, in rounds of fresh seeds;
+# each round prints its seed, and QUORVANE_SEED=N replays it. SOAK_PLATFORM=xcb runs the windows
+# on a virtual X server (with its clipboard) instead of offscreen.
+SECONDS ?= 600
+SOAK_BUILD = $(ASAN_BUILD)
+SOAK_PLATFORM ?= offscreen
+SOAK_RUN = $(if $(filter xcb,$(SOAK_PLATFORM)),xvfb-run -a -s "-screen 0 1600x1200x24")
+
+.PHONY: soak
+soak: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target random_input_test
+	$(SANITIZER_ENV) QT_QPA_PLATFORM=$(SOAK_PLATFORM) QUORVANE_SECONDS=$(SECONDS) \
+	QTEST_FUNCTION_TIMEOUT=$$(( ($(SECONDS) + 300) * 1000 )) \
+		$(SOAK_RUN) $(SOAK_BUILD)/bin/random_input_test

@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         = ParseCatalogue(std::string_view(reinterpret_cast<const char *>(data), size), catalogue);
     if (status == CatalogueStatus::Read) {
         for (const FileType &type : catalogue.FileTypes) {
-            if (type.recordnames.size() > FileType::kMaxRecordNames + 1
-                || type.contents.size() > FileType::kMaxContents + 1
-                || type.boxheights.size() > FileType::kMaxBoxHeights + 1)
+            if (type.recordnames.EntryCount() > FileType::kMaxRecordNames + 1
+                || type.contents.EntryCount() > FileType::kMaxContents + 1
+                || type.boxheights.EntryCount() > FileType::kMaxBoxHeights + 1)
                 std::abort();
         }
         for (const char *title : { "A9.EDT", "ITEM007.EDT", "x.edt", "EDT" }) {

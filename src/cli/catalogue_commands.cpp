@@ -13,7 +13,7 @@ namespace quorvane {
 namespace {
 
 // Entries 0..cap of a list field as UTF-8 texts, the ones never stored as "".
-nlohmann::ordered_json ListJson(const std::vector<std::string> &list, int cap)
+nlohmann::ordered_json ListJson(const ListField &list, int cap)
 {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
     for (int i = 0; i <= cap; ++i)

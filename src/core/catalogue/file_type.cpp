@@ -7,22 +7,6 @@
 
 namespace quorvane {
 
-const std::string &ListItem(const std::vector<std::string> &list, int i)
-{
-    static const std::string never;
-    if (i < 0 || static_cast<size_t>(i) >= list.size())
-        return never;
-    return list[static_cast<size_t>(i)];
-}
-
-std::string &ListItemForWrite(std::vector<std::string> &list, int i)
-{
-    const auto index = static_cast<size_t>(i);
-    if (index >= list.size())
-        list.resize(index + 1);
-    return list[index];
-}
-
 int FieldCountOf(const FileType &type)
 {
     const double pairs = std::floor(NumericValue(ListItem(type.contents, 0)));

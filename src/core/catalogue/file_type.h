@@ -1,9 +1,10 @@
 #pragma once
 
+#include "catalogue/list_field.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace quorvane {
 
@@ -22,19 +23,12 @@ struct FileType
     bool oldformat = false;
     int16_t notencoded = 0;
     int16_t records = 0;
-    // List fields hold entries 0..cap; entries never stored read as "" through ListItem, so an
-    // entry costs memory only when the catalogue gives it.
-    std::vector<std::string> recordnames;
-    std::vector<std::string> contents;
-    std::vector<std::string> boxheights;
+    // List fields hold entries 0..cap, read through ListItem.
+    ListField recordnames;
+    ListField contents;
+    ListField boxheights;
     std::array<uint8_t, kMaxFields + 1> singleline {};
 };
-
-// Returns entry i of a list field, "" when it was never stored.
-const std::string &ListItem(const std::vector<std::string> &list, int i);
-
-// Returns entry i (0 or more) of a list field for writing, growing the list as needed.
-std::string &ListItemForWrite(std::vector<std::string> &list, int i);
 
 // The number of complete caption-and-size pairs of an entry's contents, 0 to kMaxFields: a half
 // pair is dropped.

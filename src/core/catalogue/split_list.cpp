@@ -11,7 +11,7 @@ namespace quorvane {
 namespace {
 
 // Appends to an entry, growing the list only when there is something to store.
-void AppendToEntry(std::vector<std::string> &list, int entry, std::string_view text)
+void AppendToEntry(ListField &list, int entry, std::string_view text)
 {
     if (!text.empty())
         ListItemForWrite(list, entry).append(text);
@@ -19,7 +19,7 @@ void AppendToEntry(std::vector<std::string> &list, int entry, std::string_view t
 
 // Splits value into entries 1..cap of list, adding to what they hold; at the cap the commas are
 // dropped and the rest joins the last entry. Returns the number of the last entry.
-int SplitIntoEntries(std::string_view value, std::vector<std::string> &list, int cap)
+int SplitIntoEntries(std::string_view value, ListField &list, int cap)
 {
     int entry = 1;
     size_t start = 0;
@@ -35,20 +35,6 @@ int SplitIntoEntries(std::string_view value, std::vector<std::string> &list, int
     return entry;
 }
 
-// Sets entries after from, up to and including to, to the text of entry from. An empty text only
-// clears what is stored, since entries never stored read as empty anyway.
-void FillFrom(std::vector<std::string> &list, int from, int to)
-{
-    if (to <= from)
-        return;
-    const std::string text = ListItem(list, from);
-    if (!text.empty())
-        ListItemForWrite(list, to);
-    const auto end = std::min(list.size(), static_cast<size_t>(to) + 1);
-    for (size_t i = static_cast<size_t>(from) + 1; i < end; ++i)
-        list[i] = text;
-}
-
 // Half of a count as decimal text: "3" for six, "2.5" for five.
 std::string HalfText(int count)
 {
@@ -61,7 +47,7 @@ std::string HalfText(int count)
 void FinishNames(FileType &entry, int last)
 {
     ListItemForWrite(entry.recordnames, 0) = std::to_string(last);
-    FillFrom(entry.recordnames, last, std::min<int>(entry.records, FileType::kMaxRecordNames));
+    FillListItems(entry.recordnames, last, std::min<int>(entry.records, FileType::kMaxRecordNames));
 }
 
 void FinishContents(FileType &entry, int last)
@@ -74,7 +60,7 @@ void FinishBoxHeights(FileType &entry, int last)
     ListItemForWrite(entry.boxheights, 0) = std::to_string(last);
     // Contents hold at most ten pairs, so F never passes the last field.
     const int fields = FieldCountOf(entry);
-    FillFrom(entry.boxheights, last, fields);
+    FillListItems(entry.boxheights, last, fields);
     for (int field = 1; field <= fields; ++field)
         entry.singleline[static_cast<size_t>(field)]
             = NumericValue(ListItem(entry.boxheights, field)) == 0 ? 1 : 0;

@@ -109,6 +109,8 @@ std::string KeepCodePageCharacters(QWidget &box)
 {
     const QString text = BoxText(box);
     std::string bytes = FromQString(text);
+    // A NUL would end the text in the file, and everything after it would be lost.
+    std::replace(bytes.begin(), bytes.end(), '\0', '?');
     const QString kept = ToQString(bytes);
     if (kept == text)
         return bytes;

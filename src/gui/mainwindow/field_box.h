@@ -29,8 +29,9 @@ BoxSelection SelectionOf(const QWidget &box);
 // Selects length characters from start, scrolled into view.
 void SelectInBox(QWidget &box, int start, int length);
 
-// Replaces the characters the code page cannot hold by "?" in place, keeping the caret where it
-// was; returns the box's text as it is then, in the code page's 8-bit codes.
+// Replaces the characters the code page cannot hold, and NUL, which ends a text in the file, by "?"
+// in place, keeping the caret where it was; returns the box's text as it is then, in the code
+// page's 8-bit codes.
 std::string KeepCodePageCharacters(QWidget &box);
 
 } // namespace quorvane

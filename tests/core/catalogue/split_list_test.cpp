@@ -11,7 +11,7 @@ using namespace quorvane;
 namespace {
 
 // Entries 0..last of a list field.
-std::vector<std::string> Entries(const std::vector<std::string> &list, int last)
+std::vector<std::string> Entries(const ListField &list, int last)
 {
     std::vector<std::string> entries;
     for (int i = 0; i <= last; ++i)
@@ -56,7 +56,7 @@ TEST(SplitList, ContentsCountHalfTheirEntriesAndJoinEverythingPastTwenty)
     EXPECT_EQ(ListItem(over.contents, 0), "10");
     EXPECT_EQ(ListItem(over.contents, 19), "19");
     EXPECT_EQ(ListItem(over.contents, 20), "202122");
-    EXPECT_EQ(over.contents.size(), static_cast<size_t>(FileType::kMaxContents + 1));
+    EXPECT_EQ(over.contents.EntryCount(), FileType::kMaxContents + 1);
 }
 
 TEST(SplitList, NamesCountTheirEntriesAndTheLastNameFillsUpToTheRecords)
@@ -89,7 +89,7 @@ TEST(SplitList, NamesJoinEverythingPastOneThousandAndFillNoFurther)
     for (int i = 1; i <= 999; ++i)
         ASSERT_EQ(ListItem(type.recordnames, i), std::to_string(i));
     EXPECT_EQ(ListItem(type.recordnames, 1000), "100010011002");
-    EXPECT_EQ(type.recordnames.size(), static_cast<size_t>(FileType::kMaxRecordNames + 1));
+    EXPECT_EQ(type.recordnames.EntryCount(), FileType::kMaxRecordNames + 1);
 
     FileType many;
     many.records = 1500;
@@ -97,7 +97,7 @@ TEST(SplitList, NamesJoinEverythingPastOneThousandAndFillNoFurther)
     EXPECT_EQ(ListItem(many.recordnames, 1), "first");
     for (int i = 2; i <= 1000; ++i)
         ASSERT_EQ(ListItem(many.recordnames, i), "second") << i;
-    EXPECT_EQ(many.recordnames.size(), static_cast<size_t>(FileType::kMaxRecordNames + 1));
+    EXPECT_EQ(many.recordnames.EntryCount(), FileType::kMaxRecordNames + 1);
 }
 
 TEST(SplitList, BoxHeightsFillUpToTheFieldCountAndSetTheOneLineFlags)

@@ -6,6 +6,8 @@
 #include "support/edt_builder.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +205,33 @@ private slots:
         QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1),
             std::string("? \xe9"
                         "First item"));
+    }
+
+    // A NUL, which no key types but a paste or an input method can bring, would end the text in
+    // the file and lose the rest of it: it enters as "?", and the whole text is saved.
+    void aNulBecomesAQuestionMark()
+    {
+        m_fixture->OpenDocument(m_items);
+        const QString nul(QChar(u'\0'));
+        QLineEdit &name = *m_fixture->SingleLineBox(1);
+        name.setFocus();
+        name.setCursorPosition(1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x") + nul + QStringLiteral("y"));
+        name.paste();
+        QCOMPARE(name.text(), QStringLiteral("Ax?ylpha"));
+        QCOMPARE(name.cursorPosition(), 4);
+
+        QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
+        description.setFocus();
+        QInputMethodEvent commit;
+        commit.setCommitString(nul + QStringLiteral("z"));
+        QApplication::sendEvent(&description, &commit);
+        QCOMPARE(description.toPlainText(), QStringLiteral("?zFirst item"));
+
+        m_fixture->Action("mnusave")->trigger();
+        m_fixture->OpenDocument(m_items);
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("Ax?ylpha"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), std::string("?zFirst item"));
     }
 
     // Bytes with no printable character of their own, the no-break space among them, come back

@@ -1,0 +1,116 @@
+// Random but plausible input to the main window, its menus and dialogs: clicks of every button,
+// drags, keys and shortcuts, typing of any characters, splitter drags, resizes, and every menu
+// command with every answer to every question. Each saved file must hold the document in its
+// type's layout and read back the same, each box the text of the record it shows.
+//
+// Every round prints its seed; QUORVANE_SEED=N replays that round (QUORVANE_EVENTS actions, 3000
+// by default, however long they take). Otherwise the test runs QUORVANE_SECONDS (3 by default) in
+// rounds of fresh seeds. QUORVANE_EMPTY_CLIPBOARD=1 lets the clipboard be empty at times, as when
+// the program that copied has quit; QUORVANE_TRACE=1 prints every action.
+
+#include "random_round.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTest>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+using namespace quorvane;
+
+namespace {
+
+std::optional<long long> Setting(const char *name)
+{
+    const char *value = std::getenv(name);
+    if (!value || !*value)
+        return std::nullopt;
+    return std::strtoll(value, nullptr, 10);
+}
+
+QtMessageHandler g_testMessages = nullptr;
+
+// The offscreen platform says at every popup that it cannot raise it or grab the keyboard; the
+// rest goes to the test's log.
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QStringLiteral("This plugin does not support")))
+        g_testMessages(type, context, message);
+}
+
+} // namespace
+
+class RandomInputTest : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    // Stands in for the desktop's application for a file, so that no program is started.
+    void OpenUrl(const QUrl &) { }
+
+private slots:
+    void initTestCase()
+    {
+        // The editor quits and is started again within one run.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
+        g_testMessages = qInstallMessageHandler(DropPlatformNotices);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(g_testMessages);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void randomInput()
+    {
+        const std::optional<long long> replay = Setting("QUORVANE_SEED");
+        const auto events = static_cast<int>(Setting("QUORVANE_EVENTS").value_or(3000));
+        const bool emptyClipboard = Setting("QUORVANE_EMPTY_CLIPBOARD").value_or(0) != 0;
+        const bool trace = Setting("QUORVANE_TRACE").value_or(0) != 0;
+        const auto start = RandomRound::Clock::now();
+        const auto deadline = replay
+            ? RandomRound::Clock::time_point::max()
+            : start + std::chrono::seconds(Setting("QUORVANE_SECONDS").value_or(3));
+        Dice seeds(replay ? static_cast<uint64_t>(*replay) : std::random_device {}());
+
+        RoundReport total;
+        int rounds = 0;
+        QStringList findings;
+        uint64_t seed = replay ? static_cast<uint64_t>(*replay) : seeds.Next() >> 1;
+        do {
+            std::printf("random input: round %d, seed %llu (replay: QUORVANE_SEED=%llu)\n",
+                rounds + 1, static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(seed));
+            std::fflush(stdout);
+            RandomRound round(seed, emptyClipboard, trace);
+            const RoundReport report = round.Run(events, deadline);
+            ++rounds;
+            total.events += report.events;
+            total.saves += report.saves;
+            total.prompts += report.prompts;
+            total.restarts += report.restarts;
+            if (!report.finding.isEmpty())
+                findings.append(report.finding);
+            seed = seeds.Next() >> 1;
+        } while (!replay && RandomRound::Clock::now() < deadline);
+
+        const double seconds
+            = std::chrono::duration<double>(RandomRound::Clock::now() - start).count();
+        std::printf("random input: %d rounds, %d actions, %d saved files checked, %d questions "
+                    "and dialogs answered, %d restarts, %lld findings in %.0f s\n",
+            rounds, total.events, total.saves, total.prompts, total.restarts,
+            static_cast<long long>(findings.size()), seconds);
+        std::fflush(stdout);
+        if (!findings.isEmpty())
+            QFAIL(qPrintable(findings.join(QStringLiteral("\n\n"))));
+    }
+};
+
+QTEST_MAIN(RandomInputTest)
+#include "random_input_test.moc"
