@@ -5,8 +5,8 @@
 //
 // Every round prints its seed; QUORVANE_SEED=N replays that round (QUORVANE_EVENTS actions, 3000
 // by default, however long they take). Otherwise the test runs QUORVANE_SECONDS (3 by default) in
-// rounds of fresh seeds. QUORVANE_EMPTY_CLIPBOARD=1 lets the clipboard be empty at times, as when
-// the program that copied has quit; QUORVANE_TRACE=1 prints every action.
+// rounds of fresh seeds. The clipboard is empty at times, as when the program that copied has quit
+// (QUORVANE_EMPTY_CLIPBOARD=0 keeps text on it); QUORVANE_TRACE=1 prints every action.
 
 #include "random_round.h"
 
@@ -71,7 +71,7 @@ private slots:
     {
         const std::optional<long long> replay = Setting("QUORVANE_SEED");
         const auto events = static_cast<int>(Setting("QUORVANE_EVENTS").value_or(3000));
-        const bool emptyClipboard = Setting("QUORVANE_EMPTY_CLIPBOARD").value_or(0) != 0;
+        const bool emptyClipboard = Setting("QUORVANE_EMPTY_CLIPBOARD").value_or(1) != 0;
         const bool trace = Setting("QUORVANE_TRACE").value_or(0) != 0;
         const auto start = RandomRound::Clock::now();
         const auto deadline = replay
