@@ -1,5 +1,6 @@
 // `types` and `identify`: the catalogue as the tool reports it, and the tool's statuses.
 #include "build_info.h"
+#include "support/platform_rules.h"
 #include "support/run_tool.h"
 #include "support/scoped_environment.h"
 #include "support/system_faults.h"
@@ -168,16 +169,19 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
 TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
 {
     TempDir dir, config;
-    const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().c_str());
+    const ScopedEnvironment configHome(ConfigHomeVariable(), config.path().c_str());
     const std::string tool = dir.file("quorvane-edt");
     std::filesystem::copy_file(ToolPath(), tool);
     const ToolRun missing = RunProgram(tool, { "types" });
     EXPECT_EQ(missing.status, 2);
-    const std::string installed
-        = (std::filesystem::path(dir.path()).parent_path() / "share/quorvane/types.ini").string();
+    std::string lookedAt
+        = dir.file("types.ini") + ", " + NativePath(config.file("quorvane/types.ini"));
+    if (!DataInstalledBesideThePrograms())
+        lookedAt += ", "
+            + (std::filesystem::path(dir.path()).parent_path() / "share/quorvane/types.ini")
+                  .string();
     EXPECT_EQ(missing.err,
-        "No types.ini in current directory. Look in readme.txt how to create one. ("
-            + dir.file("types.ini") + ", " + config.file("quorvane/types.ini") + ", " + installed
+        "No types.ini in current directory. Look in readme.txt how to create one. (" + lookedAt
             + ")\n");
 
     WriteCatalogue(dir, "[t]\r\nname=Beside\r\nrecords=2\r\n");
@@ -191,7 +195,7 @@ TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
 TEST(ToolCatalogue, TheUsersCatalogueComesAfterTheOneNextToTheTool)
 {
     TempDir dir, config;
-    const ScopedEnvironment configHome("XDG_CONFIG_HOME", config.path().c_str());
+    const ScopedEnvironment configHome(ConfigHomeVariable(), config.path().c_str());
     const std::string tool = dir.file("quorvane-edt");
     std::filesystem::copy_file(ToolPath(), tool);
     std::filesystem::create_directory(config.file("quorvane"));

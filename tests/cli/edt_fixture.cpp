@@ -42,6 +42,16 @@ ToolRun ToolTest::Run(std::vector<std::string> arguments, const std::string &inp
     return RunTool(arguments, input);
 }
 
+std::string ToolTest::MissingFormat(const std::string &format) const
+{
+    const ToolRun run = Run({ "export", Write("format.edt", LettersFile()), "--type",
+        std::to_string(kLetters), "--format", format });
+    std::filesystem::remove(Utf8Path(Path("format.edt")));
+    return run.status != 0 && run.err.find("this build of quorvane-edt has no") != std::string::npos
+        ? run.err
+        : std::string();
+}
+
 std::vector<std::string> ToolTest::Files() const
 {
     std::vector<std::string> names;

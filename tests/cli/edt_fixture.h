@@ -38,6 +38,10 @@ protected:
     // The names in the folder, sorted, the catalogue left out.
     std::vector<std::string> Files() const;
 
+    // The tool's own message when this build has no support for the export format (no PO without
+    // libgettextpo, no XLIFF without pugixml); "" when it has.
+    std::string MissingFormat(const std::string &format) const;
+
     // What the editor writes after opening bytes as the type and saving them.
     std::string OpenAndSave(const std::string &bytes, int type) const;
 

@@ -455,6 +455,9 @@ TEST_F(ExportImport, CsvColumnsByCaptionAndTheRecordedJsonType)
 // The translator's round trip: PO and XLIFF out, back in, the same bytes; msgfmt accepts the PO.
 TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
 {
+    for (const char *format : { "po", "xliff" })
+        if (const std::string missing = MissingFormat(format); !missing.empty())
+            GTEST_SKIP() << missing;
     const std::string original = Write("LETTER01.EDT",
         FieldBytes(ShiftedCodes("Dear Sir"), false, 8)
             + FieldBytes(ShiftedCodes("Hi,") + "\xB2" + ShiftedCodes("you"), false, 20)

@@ -58,7 +58,8 @@ TEST_F(UserPaths, BackslashesSeparateFoldersWhereTheSystemSaysSo)
     const std::string out = Path("sub") + "\\out.edt";
     const ToolRun json = Run({ "export", backslashed });
     ASSERT_EQ(json.status, 0) << json.err;
-    const ToolRun import = Run({ "import", "-", "--type", "1", "-o", out }, json.out);
+    // Control codes read back as ÿ, which saving writes as a space again.
+    const ToolRun import = Run({ "import", "-", "--type", "1", "--lossy", "-o", out }, json.out);
     ASSERT_EQ(import.status, 0) << import.err;
     EXPECT_EQ(ReadWholeFile(Path("sub/out.edt")), OpenAndSave(LettersFile(), kLetters));
 }

@@ -2,9 +2,11 @@
 
 #include "build_info.h"
 #include "files/file_access.h"
+#include "files/utf8_path.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 namespace quorvane {
 
@@ -12,7 +14,7 @@ namespace {
 
 std::string Joined(const std::string &folder, const std::string &name)
 {
-    return (std::filesystem::path(folder) / name).lexically_normal().string();
+    return Utf8String((Utf8Path(folder) / Utf8Path(name)).lexically_normal());
 }
 
 // The position in the search order of the first folder that holds name; searched.size() when none
@@ -32,7 +34,10 @@ DataFolders StandardDataFolders(const std::string &programDir, const std::string
     folders.searched.push_back(programDir);
     if (!userFolder.empty())
         folders.searched.push_back(userFolder);
-    folders.searched.push_back(Joined(programDir, QUORVANE_DATA_FROM_PROGRAMS));
+    // Where the data are installed beside the programs (Windows, macOS), their folder is searched
+    // first already.
+    if (!std::string_view(QUORVANE_DATA_FROM_PROGRAMS).empty())
+        folders.searched.push_back(Joined(programDir, QUORVANE_DATA_FROM_PROGRAMS));
     folders.user = userFolder;
     return folders;
 }
@@ -59,7 +64,7 @@ std::string EditableDataFile(const DataFolders &folders, const std::string &name
         || found <= static_cast<size_t>(user - folders.searched.begin()))
         return FindDataFile(folders, name);
     const std::string copy = Joined(folders.user, name);
-    std::filesystem::create_directories(folders.user);
+    std::filesystem::create_directories(Utf8Path(folders.user));
     ReplaceFile(copy, ReadFileBytes(Joined(folders.searched[found], name)), std::nullopt);
     return copy;
 }

@@ -18,7 +18,8 @@ struct DataFolders
 };
 
 // The programs' order: programDir, then userFolder (left out when ""), then the installed data
-// folder relative to programDir.
+// folder relative to programDir, unless that is programDir itself (the layout on Windows and
+// macOS). Folders are UTF-8; the joined ones use the system's separators.
 DataFolders StandardDataFolders(const std::string &programDir, const std::string &userFolder);
 
 // Every path name is looked for at, in order.

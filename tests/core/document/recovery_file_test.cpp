@@ -2,7 +2,9 @@
 // never read half, and it can be set aside.
 #include "document/document.h"
 #include "document/recovery_file.h"
+#include "files/file_access.h"
 #include "support/edt_builder.h"
+#include "support/system_faults.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -132,8 +134,13 @@ TEST(RecoveryFile, WrittenForItsOwnerAloneAndSetAsideWhenDamaged)
     const TempDir folder;
     const std::string path = folder.file("1.recovery");
     WriteRecoveryFile(path, RecoveryContent(Info(), EditedDocument()));
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
-        fs::perms::owner_read | fs::perms::owner_write);
+    // Windows has no bits for that: the user's own folder keeps the file private, and the file
+    // itself stays writable for the next recovery write.
+    if (HasPermissionBits())
+        EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+    else
+        EXPECT_FALSE(IsReadOnly(InspectPath(path).protection));
     EXPECT_EQ(ReadRecoveryFile(path).texts.size(), 6U);
 
     folder.write("1.recovery", "Quorvane recovery 1\nprocess");

@@ -3,6 +3,7 @@
 #include "files/data_folders.h"
 
 #include "files/file_access.h"
+#include "support/platform_rules.h"
 #include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace quorvane;
@@ -26,6 +28,8 @@ struct ThreeFolders
 
 TEST(StandardDataFolders, SearchesTheProgramsThenTheUsersThenTheInstalledFolder)
 {
+    if (DataInstalledBesideThePrograms())
+        GTEST_SKIP() << "this build installs its data beside the programs";
     const DataFolders folders = StandardDataFolders("/opt/q/bin", "/home/u/.config/quorvane");
     EXPECT_EQ(folders.searched,
         (std::vector<std::string> {
@@ -36,6 +40,19 @@ TEST(StandardDataFolders, SearchesTheProgramsThenTheUsersThenTheInstalledFolder)
     EXPECT_EQ(portable.searched,
         (std::vector<std::string> { "/media/stick/quorvane", "/media/stick/share/quorvane" }));
     EXPECT_EQ(portable.user, "");
+}
+
+// An installed copy on Windows is one folder, searched as the programs' one; listing it again
+// would only name the same path twice.
+TEST(StandardDataFolders, TheInstalledFolderIsTheProgramsWhereTheDataAreBesideThem)
+{
+    if (!DataInstalledBesideThePrograms())
+        GTEST_SKIP() << "this build installs its data in a folder of their own";
+    const std::string program = R"(C:\Program Files\Quorvane)";
+    const std::string user = R"(C:\Users\u\AppData\Roaming\quorvane)";
+    EXPECT_EQ(
+        StandardDataFolders(program, user).searched, (std::vector<std::string> { program, user }));
+    EXPECT_EQ(StandardDataFolders(program, "").searched, std::vector<std::string> { program });
 }
 
 TEST(FindDataFile, GivesTheFirstFolderThatHoldsTheFileAsAFile)
@@ -72,7 +89,7 @@ TEST(EditableDataFile, TheInstalledOneIsCopiedToTheUsersFolderWhichTheNextSearch
     const std::string installed = f.installed.write("types.ini", "[t]\r\nname=Installed\r\n");
     f.folders.user = f.user.file("config/quorvane");
     f.folders.searched[1] = f.folders.user;
-    const std::string copy = f.user.file("config/quorvane/types.ini");
+    const std::string copy = NativePath(f.user.file("config/quorvane/types.ini"));
     EXPECT_EQ(EditableDataFile(f.folders, "types.ini"), copy);
     EXPECT_EQ(ReadWholeFile(copy), "[t]\r\nname=Installed\r\n");
     EXPECT_EQ(ReadWholeFile(installed), "[t]\r\nname=Installed\r\n");
@@ -83,6 +100,20 @@ TEST(EditableDataFile, TheInstalledOneIsCopiedToTheUsersFolderWhichTheNextSearch
     // is.
     const DataFolders noUser { { f.program.path(), f.installed.path() }, "" };
     EXPECT_EQ(EditableDataFile(noUser, "types.ini"), installed);
+}
+
+// A Cyrillic user name and a German folder, which no single ANSI code page holds together.
+TEST(EditableDataFile, FoldersNamedOutsideTheAnsiCodePageAreSearchedAndCopiedTo)
+{
+    ThreeFolders f;
+    f.installed.write("types.ini", "installed");
+    f.folders.user = f.user.file("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD/\xC3\x9C"
+                                 "bersetzung");
+    f.folders.searched[1] = f.folders.user;
+    const std::string copy = NativePath(f.folders.user + "/types.ini");
+    EXPECT_EQ(EditableDataFile(f.folders, "types.ini"), copy);
+    EXPECT_EQ(ReadWholeFile(copy), "installed");
+    EXPECT_EQ(FindDataFile(f.folders, "types.ini"), copy);
 }
 
 TEST(EditableDataFile, ACopyThatCannotBeMadeIsAFailureWithTheReason)
@@ -97,6 +128,8 @@ TEST(EditableDataFile, ACopyThatCannotBeMadeIsAFailureWithTheReason)
 
 TEST(UserConfigDir, FollowsTheBaseDirectoryRules)
 {
+    if (kWindowsRules)
+        GTEST_SKIP() << "Windows keeps the settings of programs in %APPDATA%";
     struct Case
     {
         const char *configHome;
@@ -115,6 +148,21 @@ TEST(UserConfigDir, FollowsTheBaseDirectoryRules)
         const ScopedEnvironment home("HOME", c.home);
         EXPECT_EQ(UserConfigDir(), c.expected)
             << (c.configHome ? c.configHome : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+    }
+}
+
+// The roaming application data, as Windows programs keep their settings; without it, none.
+TEST(UserConfigDir, IsInTheApplicationDataOnWindows)
+{
+    if (!kWindowsRules)
+        GTEST_SKIP() << "POSIX systems follow the base directory rules";
+    const std::pair<const char *, const char *> cases[] = {
+        { R"(C:\Users\u\AppData\Roaming)", R"(C:\Users\u\AppData\Roaming\quorvane)" },
+        { nullptr, "" },
+    };
+    for (const auto &[appData, expected] : cases) {
+        const ScopedEnvironment variable("APPDATA", appData);
+        EXPECT_EQ(UserConfigDir(), expected) << (appData ? appData : "(unset)");
     }
 }
 
