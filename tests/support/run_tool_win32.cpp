@@ -1,31 +1,14 @@
 #include "support/run_tool.h"
 
+#include "files/win32_text.h"
 #include "support/temp_dir.h"
 
 #include <stdexcept>
 #include <string>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
 namespace quorvane {
 
 namespace {
-
-std::wstring Utf16(const std::string &utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int size = static_cast<int>(utf8.size());
-    std::wstring wide(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
 
 // One word of a command line as CommandLineToArgvW and the C runtime take it apart: quoted when
 // it holds a blank or a quote, with the backslashes before a quote doubled.

@@ -1,13 +1,9 @@
 #include "support/system_faults.h"
 
+#include "files/win32_text.h"
+
 #include <cstdlib>
 #include <stdexcept>
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 
 namespace quorvane {
 
@@ -38,17 +34,11 @@ std::string EndlessDevice() { return "NUL"; }
 
 bool MakeSymbolicLink(const std::string &target, const std::string &link)
 {
-    const auto wide = [](const std::string &utf8) {
-        std::wstring text(utf8.size(), L'\0');
-        text.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(),
-            static_cast<int>(utf8.size()), text.data(), static_cast<int>(text.size()))));
-        return text;
-    };
     // Wine answers yes and makes nothing, so the link must be there to count.
-    return CreateSymbolicLinkW(wide(link).c_str(), wide(target).c_str(),
+    return CreateSymbolicLinkW(Utf16(link).c_str(), Utf16(target).c_str(),
                SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)
-        && (GetFileAttributesW(wide(link).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) != 0
-        && GetFileAttributesW(wide(link).c_str()) != INVALID_FILE_ATTRIBUTES;
+        && (GetFileAttributesW(Utf16(link).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) != 0
+        && GetFileAttributesW(Utf16(link).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::string FullDevice() { return {}; }
@@ -59,7 +49,7 @@ unsigned FileCreationMask() { return 0; }
 void SetEnvironment(const std::string &name, const char *value)
 {
     // An empty value removes the variable on Windows.
-    _putenv_s(name.c_str(), value ? value : "");
+    _wputenv_s(Utf16(name).c_str(), Utf16(value ? value : "").c_str());
 }
 
 } // namespace quorvane

@@ -2,15 +2,10 @@
 #include "files/file_access.h"
 #include "files/file_access_shared.h"
 #include "files/file_kind_error.h"
+#include "files/win32_text.h"
 
 #include <algorithm>
 #include <stdexcept>
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 
 // After <windows.h>, which it needs.
 #include <shellapi.h>
@@ -67,31 +62,6 @@ std::error_code ErrorCodeOf(DWORD error)
 [[noreturn]] void ThrowSystemError(const std::string &what, DWORD error = GetLastError())
 {
     throw std::system_error(ErrorCodeOf(error), what);
-}
-
-std::wstring Utf16(std::string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int size = static_cast<int>(utf8.size());
-    std::wstring wide(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
-
-std::string Utf8(std::wstring_view wide)
-{
-    if (wide.empty())
-        return {};
-    const int size = static_cast<int>(wide.size());
-    std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(
-                         CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)),
-        '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()),
-        nullptr, nullptr);
-    return utf8;
 }
 
 // The path as the system takes it: UTF-16, absolute with backslashes (ReplaceFileW under Wine
