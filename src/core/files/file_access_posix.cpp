@@ -286,7 +286,7 @@ bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) != 0; }
 
 std::string UserConfigDir()
 {
-    // The base directory specification ignores an empty or relative XDG_CONFIG_HOME.
+    // The XDG base directory rules ignore an empty or relative XDG_CONFIG_HOME.
     const char *configHome = std::getenv("XDG_CONFIG_HOME");
     if (configHome && std::filesystem::path(configHome).is_absolute())
         return (std::filesystem::path(configHome) / "quorvane").string();
