@@ -12,7 +12,6 @@
 #include "support/qt_code_page.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTimer>
 

@@ -15,7 +15,6 @@
 #include "support/qt_code_page.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMainWindow>
