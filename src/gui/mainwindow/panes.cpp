@@ -69,8 +69,10 @@ FieldControls AddFieldControls(QWidget &pane, int index)
         = AddLabel(pane, IndexedName(u"Usage_", index), QString(), caption, Qt::AlignRight);
     controls.multiLine = new PasteSafeTextEdit(&pane);
     controls.multiLine->setObjectName(IndexedName(u"Text1_", index));
-    // A long text shows a scroll bar rather than running out of view.
-    controls.multiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A long text shows a scroll bar rather than running out of view. The bar is always there: one
+    // that comes and goes as the text wraps can make a narrow box flip between the two widths for
+    // ever, which freezes the editor.
+    controls.multiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     controls.multiLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control instead of reaching the text.
     controls.multiLine->setTabChangesFocus(true);

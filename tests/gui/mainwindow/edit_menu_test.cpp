@@ -331,12 +331,15 @@ private slots:
         QToolTip::hideText();
     }
 
+    // The bar is always there, as the box's own: it has something to scroll once the text
+    // overflows.
     void aLongTextGetsAScrollBar()
     {
         QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
-        QVERIFY(!description.verticalScrollBar()->isVisible());
+        QVERIFY(description.verticalScrollBar()->isVisible());
+        QCOMPARE(description.verticalScrollBar()->maximum(), 0);
         TypeAtEnd(description, QStringLiteral("A text longer than the box is high. ").repeated(40));
-        QTRY_VERIFY(description.verticalScrollBar()->isVisible());
+        QTRY_VERIFY(description.verticalScrollBar()->maximum() > 0);
     }
 
 private:

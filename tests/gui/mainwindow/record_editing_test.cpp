@@ -322,6 +322,25 @@ private slots:
         QCOMPARE(TwipsOf(last).height(), 345);
     }
 
+    // A box whose scroll bar came and went as its text wrapped could flip between the two widths
+    // for ever in a narrow window (at 5 by 25 pixels, say), and the editor froze. Every size
+    // settles.
+    void aMultiLineBoxOfAnySizeSettles()
+    {
+        m_fixture->OpenDocument(m_items);
+        QPlainTextEdit &box = *m_fixture->MultiLineBox(2);
+        box.setPlainText(QStringLiteral("A heavy wrench for the field mechanic. It opens stuck "
+                                        "doors, mends engines and, in a pinch, dents helmets."));
+        for (int height = 1; height <= 40; ++height) {
+            for (int width = 1; width <= 60; ++width) {
+                box.resize(width, height);
+                for (int i = 0; i < 3; ++i)
+                    QCoreApplication::processEvents();
+            }
+        }
+        QVERIFY(box.isVisible());
+    }
+
 private:
     std::unique_ptr<EditorFixture> m_fixture;
     std::string m_items;
