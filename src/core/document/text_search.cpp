@@ -200,8 +200,12 @@ std::vector<std::size_t> MatchesIn(std::string_view text, const SearchOptions &o
     return Searcher(options).Matches(text);
 }
 
-std::optional<TextMatch> FindNext(
-    const Document &document, const SearchOptions &options, const TextPlace &from)
+namespace {
+
+// The first match from `from` on, forward or backward through the texts, coming round once to
+// from's own text for the matches on its other side.
+std::optional<TextMatch> FindFrom(
+    const Document &document, const SearchOptions &options, const TextPlace &from, bool forward)
 {
     const TextOrder order(document, options);
     const int count = order.Count();
@@ -209,13 +213,19 @@ std::optional<TextMatch> FindNext(
         return std::nullopt;
     Searcher searcher(options);
     const auto [first, offset] = order.Start(from);
-    // The last step comes back to from's own text, for the matches before from.
     for (int step = 0; step <= count; ++step) {
-        const int index = (first + step) % count;
-        for (const std::size_t start : searcher.Matches(order.Text(index))) {
-            if (step == 0 && start < offset)
+        const int index
+            = forward ? (first + step) % count : ((first - step) % count + count) % count;
+        std::vector<std::size_t> starts = searcher.Matches(order.Text(index));
+        if (!forward)
+            std::reverse(starts.begin(), starts.end());
+        for (const std::size_t start : starts) {
+            // On from's side of the walk: a match from's own text holds after (or, backward,
+            // before) from.
+            const bool ahead = forward ? start >= offset : start < offset;
+            if (step == 0 && !ahead)
                 continue;
-            if (step == count && start >= offset)
+            if (step == count && ahead)
                 break;
             return order.Match(index, start, options.text.size());
         }
@@ -223,27 +233,18 @@ std::optional<TextMatch> FindNext(
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<TextMatch> FindNext(
+    const Document &document, const SearchOptions &options, const TextPlace &from)
+{
+    return FindFrom(document, options, from, true);
+}
+
 std::optional<TextMatch> FindPrevious(
     const Document &document, const SearchOptions &options, const TextPlace &from)
 {
-    const TextOrder order(document, options);
-    const int count = order.Count();
-    if (count == 0)
-        return std::nullopt;
-    Searcher searcher(options);
-    const auto [first, offset] = order.Start(from);
-    for (int step = 0; step <= count; ++step) {
-        const int index = ((first - step) % count + count) % count;
-        const std::vector<std::size_t> starts = searcher.Matches(order.Text(index));
-        for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
-            if (step == 0 && *start >= offset)
-                continue;
-            if (step == count && *start < offset)
-                break;
-            return order.Match(index, *start, options.text.size());
-        }
-    }
-    return std::nullopt;
+    return FindFrom(document, options, from, false);
 }
 
 std::vector<TextMatch> FindAll(const Document &document, const SearchOptions &options)

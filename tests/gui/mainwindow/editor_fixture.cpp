@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "dialogs/identify_dialog.h"
 #include "support/edt_builder.h"
+#include "support/qt_code_page.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,10 +60,7 @@ QString Indexed(const char *name, int index)
 
 } // namespace
 
-QString PathOf(const std::string &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
+QString PathOf(const std::string &path) { return Utf8ToQString(path); }
 
 std::string ItemsFile(const std::vector<Item> &items)
 {
@@ -76,7 +74,7 @@ bool EditorFixture::Start(const std::string &catalogue)
 {
     m_folder.write("types.ini", catalogue);
     // Each test keeps its recovery files to itself.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(PathOf(m_dataHome.path())));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(m_dataHome.path()));
     m_editor = StartEditor(DataFolders { { m_folder.path() } }, m_catalogue, m_prompts);
     return m_editor != nullptr;
 }

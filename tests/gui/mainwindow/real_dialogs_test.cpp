@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "support/edt_builder.h"
 #include "support/modal_answer.h"
+#include "support/qt_code_page.h"
 #include "support/qt_prompts.h"
 #include "support/shown_caption.h"
 #include "support/temp_dir.h"
@@ -35,11 +36,6 @@ const char *const kCatalogue = "[Quotes]\r\n"
                                "records=2\r\n"
                                "contents=Quote,6\r\n"
                                "boxheights=100\r\n";
-
-QString PathOf(const std::string &path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 // As the user does it: the full path typed into the name box, then the Open or Save button.
 void ChooseFile(QFileDialog &dialog, const QString &path)
@@ -103,9 +99,9 @@ private slots:
     void openEditAndSaveAtTheCloseQuestion()
     {
         const std::string path = m_folder->write("quotes.edt", QuotesFile("Hello", "World"));
-        WhenFileDialogShown(QStringLiteral("Open EDT"), PathOf(path));
+        WhenFileDialogShown(QStringLiteral("Open EDT"), Utf8ToQString(path));
         Action("mnuopen")->trigger();
-        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + PathOf(path));
+        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + Utf8ToQString(path));
 
         auto *box
             = m_editor->centralWidget()->findChild<QPlainTextEdit *>(QStringLiteral("Text1_1"));
@@ -126,7 +122,7 @@ private slots:
     void openFindsANameTypedWithoutItsExtension()
     {
         const std::string path = m_folder->write("quotes.edt", QuotesFile("Hello", "World"));
-        const QString typed = PathOf(m_folder->file("quotes"));
+        const QString typed = Utf8ToQString(m_folder->file("quotes"));
         WhenModalShown<QFileDialog>([typed](QFileDialog &dialog) {
             // Without the extension the dialog would stop at its own "File not found" box.
             if (dialog.defaultSuffix() != QStringLiteral("edt")) {
@@ -136,7 +132,7 @@ private slots:
             ChooseFile(dialog, typed);
         });
         Action("mnuopen")->trigger();
-        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + PathOf(path));
+        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + Utf8ToQString(path));
         QCOMPARE(m_editor->centralWidget()
                      ->findChild<QPlainTextEdit *>(QStringLiteral("Text1_1"))
                      ->toPlainText(),
@@ -158,10 +154,10 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("Fresh"));
 
         const std::string fresh = m_folder->file("fresh.edt");
-        WhenFileDialogShown(QStringLiteral("Save EDT"), PathOf(m_folder->file("fresh")));
+        WhenFileDialogShown(QStringLiteral("Save EDT"), Utf8ToQString(m_folder->file("fresh")));
         Action("mnusaveas")->trigger();
         QCOMPARE(ReadWholeFile(fresh), QuotesFile("Fresh", ""));
-        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + PathOf(fresh));
+        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + Utf8ToQString(fresh));
 
         const std::string old = m_folder->write("old.edt", QuotesFile("Old", "Old"));
         auto asked = std::make_shared<bool>(false);
@@ -170,7 +166,7 @@ private slots:
                 *asked = true;
                 question.button(QMessageBox::Yes)->click();
             });
-            ChooseFile(dialog, PathOf(old));
+            ChooseFile(dialog, Utf8ToQString(old));
         });
         Action("mnusaveas")->trigger();
         QVERIFY(*asked);
@@ -184,7 +180,7 @@ private slots:
             identify.accept();
         });
         Action("mnunew")->trigger();
-        const QString gone = PathOf(m_folder->file("gone/fresh.edt"));
+        const QString gone = Utf8ToQString(m_folder->file("gone/fresh.edt"));
         WhenFileDialogShown(QStringLiteral("Save EDT"), gone);
         WhenAsked(QStringLiteral("Save EDT"),
             QStringLiteral("Could not save ") + gone

@@ -7,6 +7,7 @@
 #include "mainwindow/recovery_keeper.h"
 #include "mainwindow/recovery_offer.h"
 #include "support/edt_builder.h"
+#include "support/qt_code_page.h"
 #include "support/shown_caption.h"
 
 #include <QApplication>
@@ -41,8 +42,6 @@ void Retype(QWidget &box, const QString &text)
 
 bool Exists(const QString &path) { return QFile::exists(path); }
 
-std::string Local(const QString &path) { return QFile::encodeName(path).toStdString(); }
-
 } // namespace
 
 class RecoveryTest : public QObject
@@ -75,7 +74,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             Exists(Keeper().FilePath()), 3 * RecoveryKeeper::kDelayMilliseconds);
         Keeper().Wait();
-        const RecoveryRecord kept = ReadRecoveryFile(Local(Keeper().FilePath()));
+        const RecoveryRecord kept = ReadRecoveryFile(QStringToUtf8(Keeper().FilePath()));
         QCOMPARE(kept.info.fileName, m_items);
         QCOMPARE(kept.info.typeSection, std::string("[Items]"));
         QCOMPARE(kept.info.processId, QCoreApplication::applicationPid());
@@ -255,7 +254,7 @@ private:
     static QString TimeOf(const QString &recovery)
     {
         return QLocale().toString(
-            QDateTime::fromSecsSinceEpoch(ReadRecoveryFile(Local(recovery)).info.writtenAt),
+            QDateTime::fromSecsSinceEpoch(ReadRecoveryFile(QStringToUtf8(recovery)).info.writtenAt),
             QLocale::ShortFormat);
     }
 
