@@ -2,16 +2,16 @@
 // with a message or gives a file whose export, imported again, reproduces what opening and saving
 // it writes, byte for byte.
 #include "catalogue/catalogue.h"
-#include "cli/document_csv.h"
-#include "cli/document_json.h"
-#include "cli/import_source.h"
-#include "cli/tool_failure.h"
-#include "cli/tool_write_questions.h"
+#include "commands/tool_failure.h"
+#include "commands/tool_write_questions.h"
 #include "document/document.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
 #include "document/tags.h"
+#include "formats/document_csv.h"
+#include "formats/document_json.h"
+#include "formats/import_source.h"
 #include "fuzz_check.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // The CSV reader: RFC 4180 rows, every line end, and the faults it names with their place.
-#include "cli/csv_reader.h"
+#include "formats/csv_reader.h"
 
 #include <gtest/gtest.h>
 

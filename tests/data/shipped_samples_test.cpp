@@ -4,11 +4,11 @@
 
 #include "catalogue/auto_select.h"
 #include "catalogue/catalogue.h"
-#include "cli/document_json.h"
-#include "cli/import_source.h"
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
 #include "document/write_questions.h"
+#include "formats/document_json.h"
+#include "formats/import_source.h"
 #include "support/run_tool.h"
 #include "support/scripted_write_questions.h"
 #include "support/temp_dir.h"

@@ -1,6 +1,6 @@
 #include "catalogue/ini_encoding.h"
 
-#include "document/code_page.h"
+#include "text/code_page.h"
 
 #include <optional>
 

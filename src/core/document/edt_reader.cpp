@@ -1,10 +1,10 @@
 #include "document/edt_reader.h"
 
 #include "document/cell_blocks.h"
-#include "document/code_table.h"
 #include "document/document_error.h"
 #include "document/tags.h"
 #include "files/file_access.h"
+#include "text/code_table.h"
 
 #include <algorithm>
 #include <new>

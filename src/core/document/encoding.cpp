@@ -1,9 +1,9 @@
 #include "document/encoding.h"
 
 #include "document/cell_blocks.h"
-#include "document/code_table.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
+#include "text/code_table.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 #include "files/file_access.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/recovery_offer.h"
+#include "recovery/recovery_offer.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 

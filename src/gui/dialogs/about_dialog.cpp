@@ -1,7 +1,7 @@
 #include "dialogs/about_dialog.h"
 
 #include "build_info.h"
-#include "dialogs/design_window.h"
+#include "support/design_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "dialogs/identify_dialog.h"
 
 #include "catalogue/catalogue.h"
-#include "dialogs/design_window.h"
+#include "support/design_window.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/markup_symbols_dialog.h"
 
-#include "dialogs/design_window.h"
+#include "support/design_window.h"
 
 #include <QLabel>
 #include <QPushButton>

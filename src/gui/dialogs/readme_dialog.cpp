@@ -1,9 +1,9 @@
 #include "dialogs/readme_dialog.h"
 
-#include "dialogs/design_window.h"
 #include "files/data_folders.h"
 #include "files/file_access.h"
 #include "files/utf8_path.h"
+#include "support/design_window.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
 

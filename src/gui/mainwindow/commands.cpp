@@ -6,7 +6,7 @@
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
-#include "mainwindow/document_undo.h"
+#include "editing/document_undo.h"
 #include "mainwindow/panes.h"
 #include "mainwindow/prompted_write_questions.h"
 #include "mainwindow/record_editing.h"

@@ -1,11 +1,11 @@
 #include "mainwindow/edit_commands.h"
 
-#include "mainwindow/changes_window.h"
-#include "mainwindow/document_undo.h"
-#include "mainwindow/find_replace.h"
-#include "mainwindow/record_clipboard.h"
+#include "dialogs/changes_window.h"
+#include "editing/document_undo.h"
+#include "editing/find_replace.h"
+#include "editing/record_clipboard.h"
+#include "editing/record_navigation.h"
 #include "mainwindow/record_editing.h"
-#include "mainwindow/record_navigation.h"
 #include "mainwindow/session.h"
 
 #include <QAction>

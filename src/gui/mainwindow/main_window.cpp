@@ -2,7 +2,6 @@
 
 #include "catalogue/catalogue.h"
 #include "dialogs/about_dialog.h"
-#include "dialogs/design_window.h"
 #include "dialogs/identify_dialog.h"
 #include "dialogs/markup_symbols_dialog.h"
 #include "dialogs/readme_dialog.h"
@@ -11,7 +10,8 @@
 #include "mainwindow/main_menu.h"
 #include "mainwindow/program_icon.h"
 #include "mainwindow/record_editing.h"
-#include "mainwindow/recovery_keeper.h"
+#include "recovery/recovery_keeper.h"
+#include "support/design_window.h"
 #include "support/prompts.h"
 #include "support/twips_rect.h"
 

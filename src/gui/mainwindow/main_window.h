@@ -2,9 +2,9 @@
 
 #include "files/data_folders.h"
 #include "layout/pane_layout.h"
-#include "mainwindow/keeping_prompts.h"
 #include "mainwindow/panes.h"
 #include "mainwindow/session.h"
+#include "recovery/keeping_prompts.h"
 
 #include <QMainWindow>
 

@@ -1,11 +1,11 @@
 #include "mainwindow/panes.h"
 
-#include "dialogs/design_window.h"
 #include "document/document.h"
-#include "mainwindow/paste_safe_text_edit.h"
-#include "mainwindow/record_list.h"
+#include "support/design_window.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
+#include "widgets/paste_safe_text_edit.h"
+#include "widgets/record_list.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "mainwindow/record_editing.h"
 
 #include "document/tags.h"
-#include "mainwindow/document_undo.h"
-#include "mainwindow/field_box.h"
+#include "editing/document_undo.h"
 #include "mainwindow/panes.h"
 #include "mainwindow/session.h"
 #include "support/qt_code_page.h"
+#include "widgets/field_box.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "support/qt_code_page.h"
 
-#include "document/code_page.h"
+#include "text/code_page.h"
 
 #include <QList>
 

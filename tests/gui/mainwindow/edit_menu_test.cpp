@@ -4,8 +4,8 @@
 
 #include "editor_fixture.h"
 
-#include "mainwindow/find_replace.h"
-#include "mainwindow/record_clipboard.h"
+#include "editing/find_replace.h"
+#include "editing/record_clipboard.h"
 #include "support/shown_caption.h"
 
 #include <QAction>

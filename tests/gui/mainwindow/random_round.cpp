@@ -3,11 +3,11 @@
 #include "app/startup.h"
 #include "document/document.h"
 #include "editor_fixture.h"
-#include "mainwindow/field_box.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/record_editing.h"
 #include "saved_file_check.h"
 #include "support/qt_code_page.h"
+#include "widgets/field_box.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 // The record list paints each row as the plain list would, repaints only the row whose text
 // changed, and still follows its last row's width with its scroll range.
 
-#include "mainwindow/record_list.h"
-#include "mainwindow/record_row_delegate.h"
+#include "widgets/record_list.h"
+#include "widgets/record_row_delegate.h"
 
 #include <QApplication>
 #include <QImage>

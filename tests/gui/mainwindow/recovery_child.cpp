@@ -8,8 +8,8 @@
 
 #include "app/startup.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/recovery_keeper.h"
 #include "mainwindow/session.h"
+#include "recovery/recovery_keeper.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 #include "support/shown_caption.h"

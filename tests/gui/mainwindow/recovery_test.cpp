@@ -4,8 +4,8 @@
 #include "editor_fixture.h"
 
 #include "document/recovery_file.h"
-#include "mainwindow/recovery_keeper.h"
-#include "mainwindow/recovery_offer.h"
+#include "recovery/recovery_keeper.h"
+#include "recovery/recovery_offer.h"
 #include "support/edt_builder.h"
 #include "support/qt_code_page.h"
 #include "support/shown_caption.h"

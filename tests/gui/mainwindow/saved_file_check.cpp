@@ -1,12 +1,12 @@
 #include "saved_file_check.h"
 
-#include "document/code_page.h"
 #include "document/document.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
+#include "text/code_page.h"
 
 #include <algorithm>
 

@@ -4,11 +4,11 @@
 #include "build_info.h"
 #include "catalogue/catalogue.h"
 #include "dialogs/about_dialog.h"
-#include "dialogs/design_window.h"
 #include "dialogs/identify_dialog.h"
 #include "dialogs/markup_symbols_dialog.h"
 #include "dialogs/readme_dialog.h"
 #include "files/data_folders.h"
+#include "support/design_window.h"
 #include "support/twips_rect.h"
 
 #include <QApplication>

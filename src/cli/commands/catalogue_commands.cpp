@@ -1,0 +1,77 @@
+#include "commands/catalogue_commands.h"
+
+#include "catalogue/auto_select.h"
+#include "catalogue/catalogue.h"
+#include "text/code_page.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace quorvane {
+
+namespace {
+
+// Entries 0..cap of a list field as UTF-8 texts, the ones never stored as "".
+nlohmann::ordered_json ListJson(const ListField &list, int cap)
+{
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (int i = 0; i <= cap; ++i)
+        entries.push_back(BytesToUtf8(ListItem(list, i)));
+    return entries;
+}
+
+nlohmann::ordered_json TypeJson(const FileType &type, int index)
+{
+    nlohmann::ordered_json singleline = nlohmann::ordered_json::array();
+    for (const uint8_t flag : type.singleline)
+        singleline.push_back(flag);
+    return {
+        { "index", index },
+        { "section", BytesToUtf8(type.section) },
+        { "name", BytesToUtf8(type.name) },
+        { "filename", BytesToUtf8(type.filename) },
+        { "oldformat", type.oldformat },
+        { "notencoded", type.notencoded },
+        { "records", type.records },
+        { "recordnames", ListJson(type.recordnames, FileType::kMaxRecordNames) },
+        { "contents", ListJson(type.contents, FileType::kMaxContents) },
+        { "boxheights", ListJson(type.boxheights, FileType::kMaxBoxHeights) },
+        { "singleline", singleline },
+    };
+}
+
+} // namespace
+
+void PrintTypes(const Catalogue &catalogue, bool json, std::ostream &out)
+{
+    if (json) {
+        nlohmann::ordered_json types = nlohmann::ordered_json::array();
+        for (int t = 1; t <= catalogue.FileTypeCount(); ++t)
+            types.push_back(TypeJson(catalogue.FileTypes[static_cast<size_t>(t)], t));
+        const nlohmann::ordered_json all
+            = { { "version", BytesToUtf8(catalogue.CatalogueVersion) }, { "types", types } };
+        out << all.dump(2) << '\n';
+        return;
+    }
+    for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
+        const FileType &type = catalogue.FileTypes[static_cast<size_t>(t)];
+        out << t << '\t' << BytesToUtf8(type.name) << '\t' << type.records << '\t'
+            << FieldCountOf(type) << '\n';
+    }
+}
+
+void PrintIdentifiedType(
+    const Catalogue &catalogue, const std::string &title, std::ostream &out, std::ostream &err)
+{
+    const EggCallback egg = [&err](const std::string &eggTitle, const std::string &text) {
+        err << eggTitle << ": " << text << '\n';
+    };
+    const int index = AutoSelectType(Utf8ToBytes(title).bytes, catalogue, egg);
+    out << index;
+    if (index != 0)
+        out << '\t' << BytesToUtf8(catalogue.FileTypes[static_cast<size_t>(index)].name);
+    out << '\n';
+}
+
+} // namespace quorvane

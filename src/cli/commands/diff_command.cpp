@@ -1,0 +1,99 @@
+#include "commands/diff_command.h"
+
+#include "commands/tool_catalogue.h"
+#include "commands/tool_failure.h"
+#include "commands/tool_files.h"
+#include "document/document.h"
+#include "formats/hex.h"
+#include "text/code_page.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+#include <vector>
+
+namespace quorvane {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Difference
+{
+    int record = 0;
+    int field = 0;
+};
+
+// The type given, or the one either name selects; two names that select different types need one.
+int DiffType(const Catalogue &catalogue, const DiffOptions &options)
+{
+    if (!options.type.empty())
+        return TypeFromOption(catalogue, options.type);
+    const int first = TypeOfFileName(catalogue, options.first);
+    const int second = TypeOfFileName(catalogue, options.second);
+    if (first != 0 && second != 0 && first != second)
+        throw ToolFailure("the two names select different file types (" + std::to_string(first)
+            + " and " + std::to_string(second) + "); give one with --type");
+    if (first == 0 && second == 0)
+        throw ToolFailure("neither name selects a file type by itself; give one with --type");
+    return first != 0 ? first : second;
+}
+
+std::vector<Difference> Differences(const Document &a, const Document &b)
+{
+    std::vector<Difference> differences;
+    for (int record = 1; record <= a.RecordCount; ++record)
+        for (int field = 1; field <= a.FieldCount; ++field)
+            if (a.Texts(field, record) != b.Texts(field, record))
+                differences.push_back({ record, field });
+    return differences;
+}
+
+void PrintText(const Document &a, const Document &b, const std::vector<Difference> &differences,
+    std::ostream &out)
+{
+    for (const Difference &d : differences) {
+        out << "Record " << d.record << " (" << BytesToUtf8(RecordLabel(a, d.record)) << "), field "
+            << d.field << " (" << BytesToUtf8(FieldCaption(a.CurrentType, d.field)) << "):\n"
+            << "- " << BytesToUtf8(a.Texts(d.field, d.record)) << '\n'
+            << "+ " << BytesToUtf8(b.Texts(d.field, d.record)) << '\n';
+    }
+    if (a.Tail != b.Tail)
+        out << "Beyond the layout:\n- " << a.Tail.size() << " bytes: " << ToHex(a.Tail) << "\n+ "
+            << b.Tail.size() << " bytes: " << ToHex(b.Tail) << '\n';
+}
+
+void PrintJson(int typeIndex, const Document &a, const Document &b,
+    const std::vector<Difference> &differences, std::ostream &out)
+{
+    Json list = Json::array();
+    for (const Difference &d : differences)
+        list.push_back({ { "number", d.record }, { "label", BytesToUtf8(RecordLabel(a, d.record)) },
+            { "field", d.field }, { "caption", BytesToUtf8(FieldCaption(a.CurrentType, d.field)) },
+            { "a", BytesToUtf8(a.Texts(d.field, d.record)) },
+            { "b", BytesToUtf8(b.Texts(d.field, d.record)) } });
+    Json all
+        = { { "type", { { "index", typeIndex }, { "name", BytesToUtf8(a.CurrentType.name) } } },
+              { "differences", list } };
+    if (a.Tail != b.Tail)
+        all["tail"] = { { "a", ToHex(a.Tail) }, { "b", ToHex(b.Tail) } };
+    out << all.dump(2) << '\n';
+}
+
+} // namespace
+
+int RunDiff(const Catalogue &catalogue, const DiffOptions &options, std::ostream &out)
+{
+    const int index = DiffType(catalogue, options);
+    const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
+    const Document a = ReadEdtInput(options.first, type);
+    const Document b = ReadEdtInput(options.second, type);
+    const std::vector<Difference> differences = Differences(a, b);
+    if (options.json)
+        PrintJson(index, a, b, differences, out);
+    else
+        PrintText(a, b, differences, out);
+    return differences.empty() && a.Tail == b.Tail ? 0 : 1;
+}
+
+} // namespace quorvane

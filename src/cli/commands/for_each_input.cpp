@@ -1,0 +1,29 @@
+#include "commands/for_each_input.h"
+
+#include "commands/escaped.h"
+
+#include <exception>
+#include <ostream>
+#include <string>
+
+namespace quorvane {
+
+bool ForEachInput(const std::vector<std::string> &inputs,
+    const std::function<bool(const std::string &input)> &work, std::ostream &err)
+{
+    bool all = true;
+    for (const std::string &input : inputs) {
+        try {
+            all = work(input) && all;
+        } catch (const std::exception &failure) {
+            // A failure that names its file already is shown as it is.
+            const std::string message = failure.what();
+            err << (message.starts_with(input + ": ") ? "" : Escaped(input) + ": ") << message
+                << '\n';
+            all = false;
+        }
+    }
+    return all;
+}
+
+} // namespace quorvane

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "formats/import_source.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+// The `import` command: a JSON or CSV export back to an EDT file.
+
+namespace quorvane {
+
+struct Catalogue;
+
+enum class SourceFormat { Json, Csv, Po, Xliff };
+
+struct ImportOptions
+{
+    // An export file, or "-" for standard input.
+    std::string source;
+    // Empty for the type the source records (a JSON, PO or XLIFF export).
+    std::string type;
+    // The EDT file to write, or "-" for standard output.
+    std::string output;
+    // None to go by the source's name: .csv, .po, .xliff or .xlf, JSON otherwise.
+    std::optional<SourceFormat> format;
+    ImportRules rules;
+    // An EDT file whose texts stay where the source gives none; empty for none.
+    std::string base;
+    bool dryRun = false;
+    // A --type other than the one the source records is taken.
+    bool forceType = false;
+};
+
+// `import`: writes the EDT file of an export exactly as the editor would save it, atomically.
+// Every problem of the source goes to err as "source: problem", in record order, and nothing is
+// written (status 1); the changes of lossy rules go to err too. Throws ToolFailure (status 2) when
+// a file cannot be read or written or the type is not clear.
+int RunImport(
+    const Catalogue &catalogue, const ImportOptions &options, std::ostream &out, std::ostream &err);
+
+} // namespace quorvane

@@ -1,0 +1,83 @@
+#include "commands/tool_files.h"
+
+#include "commands/tool_failure.h"
+#include "document/document_error.h"
+#include "document/edt_reader.h"
+#include "files/file_access.h"
+#include "files/utf8_path.h"
+#include "files/write_target.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+namespace quorvane {
+
+namespace {
+
+// "path: reason" in plain words: the system's reason where there is one, without the path again.
+[[noreturn]] void ThrowFileFailure(const std::string &path, const std::exception &failure)
+{
+    if (const auto *system = dynamic_cast<const std::system_error *>(&failure))
+        throw ToolFailure(path + ": " + system->code().message());
+    std::string reason = failure.what();
+    const std::string quoted = "\"" + path + "\" ";
+    if (reason.starts_with(quoted))
+        reason.erase(0, quoted.size());
+    throw ToolFailure(path + ": " + reason);
+}
+
+} // namespace
+
+std::string ReadInput(const std::string &path)
+{
+    try {
+        return path == "-" ? ReadStandardInput() : ReadFileBytes(path);
+    } catch (const std::exception &failure) {
+        ThrowFileFailure(path, failure);
+    }
+}
+
+void WriteOutput(const std::string &path, std::string_view bytes,
+    const std::vector<std::string> &inputs, std::ostream &out)
+{
+    if (path == "-") {
+        out << bytes;
+        return;
+    }
+    try {
+        const WriteTarget target = CheckWriteTarget(path, inputs);
+        if (target.readOnly)
+            throw ToolFailure(path + ": the file is read-only; nothing was written");
+        ReplaceFile(target.path, bytes, target.protection);
+    } catch (const ToolFailure &) {
+        throw;
+    } catch (const std::exception &failure) {
+        ThrowFileFailure(path, failure);
+    }
+}
+
+Document ReadEdtInput(const std::string &path, const FileType &type)
+{
+    const std::string bytes = ReadInput(path);
+    try {
+        return ReadEdtBytes(bytes, type);
+    } catch (const DocumentError &error) {
+        throw ToolFailure(path + ": " + (error.Detail().empty() ? error.what() : error.Detail()));
+    }
+}
+
+bool IsFolderOutput(const std::string &path)
+{
+    std::error_code error;
+    return path.ends_with('/') || path.ends_with(std::filesystem::path::preferred_separator)
+        || std::filesystem::is_directory(Utf8Path(path), error);
+}
+
+std::string OriginalOf(const std::string &source, const std::string &input)
+{
+    return IsFolderOutput(source) ? Utf8String(Utf8Path(source) / Utf8Path(input).filename())
+                                  : source;
+}
+
+} // namespace quorvane

@@ -1,0 +1,146 @@
+#include "formats/document_json.h"
+
+#include "commands/tool_failure.h"
+#include "document/document.h"
+#include "formats/hex.h"
+#include "text/code_page.h"
+
+#include <climits>
+
+namespace quorvane {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json FieldsJson(const Document &document)
+{
+    Json fields = Json::array();
+    for (int field = 1; field <= document.FieldCount; ++field)
+        fields.push_back({ { "caption", BytesToUtf8(FieldCaption(document.CurrentType, field)) },
+            { "size", FieldSize(document.CurrentType, field) } });
+    return fields;
+}
+
+Json RecordJson(const Document &document, int record)
+{
+    Json texts = Json::array();
+    for (int field = 1; field <= document.FieldCount; ++field)
+        texts.push_back(BytesToUtf8(document.Texts(field, record)));
+    return { { "number", record }, { "label", BytesToUtf8(RecordLabel(document, record)) },
+        { "texts", texts } };
+}
+
+[[noreturn]] void ThrowShape(const std::string &what)
+{
+    throw SourceProblems({ "the JSON source is not an export of quorvane-edt: " + what });
+}
+
+const Json &Member(const Json &object, const char *name, const std::string &where)
+{
+    const auto found = object.find(name);
+    if (found == object.end())
+        ThrowShape(where + " has no \"" + name + "\"");
+    return *found;
+}
+
+long long RecordNumber(const Json &number, const std::string &where)
+{
+    // Too large for 64 bits, a number is read as a float: still a whole number, and outside.
+    const bool whole
+        = number.is_number_integer() || (number.is_number_float() && number.get<double>() >= 1e18);
+    if (!whole)
+        ThrowShape(where + ": \"number\" is not a whole number");
+    if (number.is_number_float())
+        return LLONG_MAX;
+    if (number.is_number_unsigned())
+        return static_cast<long long>(std::min<uint64_t>(number.get<uint64_t>(), LLONG_MAX));
+    return number.get<long long>();
+}
+
+SourceRecord ParseRecord(const Json &record, size_t position)
+{
+    const std::string where = "record entry " + std::to_string(position + 1);
+    if (!record.is_object())
+        ThrowShape(where + " is not an object");
+    SourceRecord parsed;
+    const Json &number = Member(record, "number", where);
+    parsed.number = RecordNumber(number, where);
+    parsed.numberText = number.dump();
+    const Json &texts = Member(record, "texts", where);
+    if (!texts.is_array())
+        ThrowShape(where + ": \"texts\" is not a list");
+    for (const Json &text : texts) {
+        if (!text.is_string())
+            ThrowShape(where + ": a text is not a string");
+        parsed.texts.emplace_back(text.get<std::string>());
+    }
+    return parsed;
+}
+
+std::optional<std::string> ParseTail(const Json &all)
+{
+    const auto tail = all.find("tail");
+    if (tail == all.end())
+        return std::nullopt;
+    std::optional<std::string> bytes;
+    if (tail->is_string())
+        bytes = FromHex(tail->get_ref<const std::string &>());
+    if (!bytes)
+        ThrowShape("\"tail\" is not a text of hexadecimal digit pairs");
+    return *bytes;
+}
+
+// The type the export names, when it names one in the shape it writes.
+std::optional<SourceType> RecordedType(const Json &all)
+{
+    const auto type = all.find("type");
+    if (type == all.end() || !type->is_object())
+        return std::nullopt;
+    const auto index = type->find("index");
+    const auto name = type->find("name");
+    if (index == type->end() || !index->is_number_integer() || name == type->end()
+        || !name->is_string())
+        return std::nullopt;
+    return SourceType { index->get<long long>(), name->get<std::string>() };
+}
+
+} // namespace
+
+nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
+{
+    Json records = Json::array();
+    for (int record = 1; record <= document.RecordCount; ++record)
+        records.push_back(RecordJson(document, record));
+    Json all = {
+        { "type", { { "index", typeIndex }, { "name", BytesToUtf8(document.CurrentType.name) } } },
+        { "fields", FieldsJson(document) },
+        { "records", records },
+    };
+    if (!document.Tail.empty())
+        all["tail"] = ToHex(document.Tail);
+    return all;
+}
+
+ImportSource ParseJsonSource(std::string_view text)
+{
+    Json all;
+    try {
+        all = Json::parse(text);
+    } catch (const Json::exception &error) {
+        throw SourceProblems({ std::string("the source is not valid JSON: ") + error.what() });
+    }
+    if (!all.is_object())
+        ThrowShape("it is not an object");
+    const Json &records = Member(all, "records", "it");
+    if (!records.is_array())
+        ThrowShape("\"records\" is not a list");
+    ImportSource source;
+    for (size_t i = 0; i < records.size(); ++i)
+        source.records.push_back(ParseRecord(records[i], i));
+    source.tail = ParseTail(all);
+    source.type = RecordedType(all);
+    return source;
+}
+
+} // namespace quorvane

@@ -1,0 +1,270 @@
+#include "formats/document_po.h"
+
+#include "catalogue/ini_values.h"
+#include "commands/escaped.h"
+#include "commands/tool_failure.h"
+#include "document/document.h"
+#include "files/file_access.h"
+#include "files/utf8_path.h"
+#include "formats/hex.h"
+#include "formats/translation_units.h"
+#include "text/code_page.h"
+
+#include <gettext-po.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string_view>
+
+namespace quorvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *kTypeField = "X-Quorvane-Type";
+constexpr const char *kTailField = "X-Quorvane-Tail";
+
+// libgettextpo reads files only; the PO text of an import passes through one of these, named so
+// that runs at the same time never share one.
+class ScratchFile
+{
+public:
+    explicit ScratchFile(const std::string &text)
+    {
+        std::error_code error;
+        const fs::path folder = fs::temp_directory_path(error);
+        std::random_device random;
+        m_path = Utf8String(folder
+            / ("quorvane-edt-" + std::to_string(random()) + std::to_string(random()) + ".po"));
+        ReplaceFile(m_path, text, PrivateFile());
+    }
+    ~ScratchFile()
+    {
+        std::error_code error;
+        fs::remove(m_path, error);
+    }
+    ScratchFile(const ScratchFile &) = delete;
+    ScratchFile &operator=(const ScratchFile &) = delete;
+
+    const std::string &Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// What libgettextpo reported while reading. Its handlers only note what they are told and
+// return, whatever the severity: the reader calls its fatal handler only once the whole text is
+// read, and goes on safely from there; the caller checks the report afterwards.
+struct ReadReport
+{
+    std::vector<std::pair<size_t, std::string>> errors;
+    bool lost = false;
+};
+thread_local ReadReport *t_report = nullptr;
+
+// No exception may leave a handler into libgettextpo's C frames; an error that cannot be noted
+// fails the read all the same.
+void OnError(
+    int severity, po_message_t, const char *, size_t line, size_t, int, const char *text) noexcept
+{
+    if (severity == PO_SEVERITY_WARNING || t_report == nullptr)
+        return;
+    try {
+        t_report->errors.emplace_back(line == size_t(-1) ? 0 : line, text ? text : "");
+    } catch (...) {
+        t_report->lost = true;
+    }
+}
+
+void OnError2(int severity, po_message_t, const char *, size_t line, size_t, int, const char *text,
+    po_message_t, const char *, size_t, size_t, int, const char *) noexcept
+{
+    OnError(severity, nullptr, nullptr, line, 0, 0, text);
+}
+
+const po_xerror_handler kHandler { OnError, OnError2 };
+
+struct PoFileDeleter
+{
+    void operator()(po_file_t file) const { po_file_free(file); }
+};
+using PoFile = std::unique_ptr<std::remove_pointer_t<po_file_t>, PoFileDeleter>;
+
+// The file read by libgettextpo, with what it reported; null when it could not be opened.
+PoFile ReadPo(const std::string &path, ReadReport &report)
+{
+    t_report = &report;
+    PoFile file(po_file_read(path.c_str(), &kHandler));
+    t_report = nullptr;
+    return file;
+}
+
+std::string Header(const Document &target, int typeIndex)
+{
+    std::string header = "Content-Type: text/plain; charset=UTF-8\n"
+                         "Content-Transfer-Encoding: 8bit\n"
+                         "MIME-Version: 1.0\n";
+    header += std::string(kTypeField) + ": " + std::to_string(typeIndex) + " "
+        + Escaped(BytesToUtf8(target.CurrentType.name)) + "\n";
+    if (!target.Tail.empty())
+        header += std::string(kTailField) + ": " + ToHex(target.Tail) + "\n";
+    return header;
+}
+
+// A PO string: quoted, with the escapes of C that the PO format reads.
+void AppendQuoted(std::string &out, std::string_view text)
+{
+    out += '"';
+    for (const char character : text) {
+        switch (character) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(character) < 0x20 || character == 0x7F) {
+                char octal[8];
+                std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(character));
+                out += octal;
+            } else {
+                out += character;
+            }
+        }
+    }
+    out += "\"\n";
+}
+
+// The header entry: one string per line of the header, as gettext's tools write it.
+void AppendHeader(std::string &out, const std::string &header)
+{
+    out += "msgid \"\"\nmsgstr \"\"\n";
+    for (size_t start = 0; start < header.size();) {
+        const size_t end = header.find('\n', start) + 1;
+        AppendQuoted(out, std::string_view(header).substr(start, end - start));
+        start = end;
+    }
+}
+
+// One message; the field's size both as a comment for people and as the max-length flag for
+// tools. libgettextpo has no call for a flag of one's own, so the messages are written here, in
+// the form its reader and msgfmt accept (lines unwrapped, as msgcat --no-wrap writes them).
+void AppendMessage(std::string &out, const TranslationUnit &unit)
+{
+    const std::string size = std::to_string(unit.maxLength);
+    out += "\n#. at most " + size + " characters\n#, max-length:" + size + "\nmsgctxt ";
+    AppendQuoted(out, unit.context);
+    out += "msgid ";
+    AppendQuoted(out, unit.source);
+    out += "msgstr ";
+    AppendQuoted(out, unit.untranslated ? std::string_view() : std::string_view(unit.target));
+}
+
+std::optional<std::string> HeaderField(const char *header, const char *name)
+{
+    if (header == nullptr)
+        return std::nullopt;
+    char *value = po_header_field(header, name);
+    if (value == nullptr)
+        return std::nullopt;
+    std::string text = value;
+    std::free(value);
+    return text;
+}
+
+// The charset the header names, in lower case; empty when it names none. libgettextpo hands the
+// texts over in the file's own charset.
+std::string Charset(const char *header)
+{
+    const std::string type = LowerCase(HeaderField(header, "Content-Type").value_or(""));
+    const size_t at = type.find("charset=");
+    if (at == std::string::npos)
+        return {};
+    const size_t start = at + 8;
+    return type.substr(start, type.find_first_of("; \t", start) - start);
+}
+
+void ReadHeader(const char *header, ImportSource &source)
+{
+    if (const std::optional<std::string> type = HeaderField(header, kTypeField))
+        source.type = RecordedType(*type);
+    const std::string charset = Charset(header);
+    if (!charset.empty() && charset != "utf-8" && charset != "utf8" && charset != "charset"
+        && charset != "ascii" && charset != "us-ascii")
+        source.problems.push_back({ 0,
+            "the header gives the charset " + charset
+                + "; only UTF-8 is read (msgconv --to-code=UTF-8 converts the file)" });
+    if (const std::optional<std::string> tail = HeaderField(header, kTailField)) {
+        source.tail = FromHex(*tail);
+        if (!source.tail)
+            source.problems.push_back({ LLONG_MAX,
+                std::string("the header field ") + kTailField
+                    + " is not hexadecimal digit pairs" });
+    }
+}
+
+} // namespace
+
+std::string DocumentPo(const Document &target, const Document &source, int typeIndex)
+{
+    const std::vector<TranslationUnit> units = TranslationUnits(target, source);
+    std::string out;
+    out.reserve(units.size() * 128);
+    AppendHeader(out, Header(target, typeIndex));
+    for (const TranslationUnit &unit : units)
+        AppendMessage(out, unit);
+    return out;
+}
+
+ImportSource ParsePoSource(const std::string &text, bool keepBase)
+{
+    const ScratchFile scratch(text);
+    ReadReport report;
+    const PoFile file = ReadPo(scratch.Path(), report);
+    ImportSource source;
+    for (const auto &[line, error] : report.errors)
+        source.problems.push_back({ 0, "line " + std::to_string(line) + ": " + error });
+    if (report.lost)
+        throw ToolFailure("not enough memory to read the PO text");
+    if (!file)
+        throw SourceProblems({ "not a PO file"
+            + (report.errors.empty() ? "" : ": " + report.errors.front().second) });
+    // Despite its const, the header is a copy for the caller to free.
+    const std::unique_ptr<char, decltype(&std::free)> header(
+        const_cast<char *>(po_file_domain_header(file.get(), nullptr)), &std::free);
+    ReadHeader(header.get(), source);
+    po_message_iterator_t iterator = po_message_iterator(file.get(), nullptr);
+    while (po_message_t message = po_next_message(iterator)) {
+        const char *context = po_message_msgctxt(message);
+        if (po_message_is_obsolete(message) || context == nullptr)
+            continue;
+        // A fuzzy translation is one to check, not to use, as gettext has it.
+        const std::string translation
+            = po_message_is_fuzzy(message) ? "" : po_message_msgstr(message);
+        std::optional<std::string> text;
+        if (!translation.empty())
+            text = translation;
+        else if (!keepBase)
+            text = po_message_msgid(message);
+        source.units.push_back({ context, std::move(text) });
+    }
+    po_message_iterator_free(iterator);
+    return source;
+}
+
+} // namespace quorvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "formats/import_source.h"
+
+#include <string>
+
+namespace quorvane {
+
+class Document;
+
+// The texts of target as a gettext PO file (UTF-8): one message per field of every record, the
+// context "record label / field caption", msgid the text of source (the original), msgstr the
+// text of target, empty when it is the same; the field's size as a "max-length:N" flag and an
+// extracted comment. The header records the type and the bytes beyond the layout.
+std::string DocumentPo(const Document &target, const Document &source, int typeIndex);
+
+// The units of a PO file and the type its header records, read by libgettextpo from text. An empty
+// or fuzzy msgstr keeps the base text when keepBase, and is the msgid otherwise.
+ImportSource ParsePoSource(const std::string &text, bool keepBase);
+
+} // namespace quorvane

@@ -1,0 +1,242 @@
+#include "formats/import_source.h"
+
+#include "catalogue/ini_values.h"
+#include "commands/tool_failure.h"
+#include "document/edt_writer.h"
+#include "document/faithful_text.h"
+#include "text/code_page.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <string_view>
+
+namespace quorvane {
+
+namespace {
+
+struct Problem
+{
+    long long record = 0;
+    int field = 0;
+    std::string text;
+};
+
+std::string CodePointName(char32_t codePoint)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+    return name;
+}
+
+std::string CharacterName(unsigned char byte)
+{
+    const std::string utf8 = BytesToUtf8(std::string_view(reinterpret_cast<char *>(&byte), 1));
+    const std::string shown = byte < ' ' || byte == 0x7F ? "" : "'" + utf8 + "' ";
+    return shown + "(" + CodePointName(CodePointOfByte(byte)) + ")";
+}
+
+// Builds the document and gathers the problems of the source, in the order they are met.
+class Importer
+{
+public:
+    Importer(const Document &base, const ImportSource &source, const ImportRules &rules,
+        std::vector<std::string> *changes)
+        : m_document(base)
+        , m_source(source)
+        , m_rules(rules)
+        , m_changes(changes)
+        , m_seen(static_cast<size_t>(base.RecordCount) + 1, false)
+    {
+    }
+
+    Document Run()
+    {
+        for (const auto &[record, text] : m_source.problems)
+            m_problems.push_back({ record, 0, text });
+        const std::vector<int> fields = ColumnFields();
+        for (const SourceRecord &record : m_source.records)
+            if (CheckRecordNumber(record))
+                TakeTexts(record, fields);
+        if (m_source.tail)
+            m_document.Tail = *m_source.tail;
+        for (const OverlongText &text : OverlongTexts(m_document))
+            Add(text.record, text.field,
+                "the text is " + std::to_string(text.length) + " characters long, the field holds "
+                    + std::to_string(text.size));
+        if (!m_problems.empty())
+            throw SourceProblems(Lines());
+        return std::move(m_document);
+    }
+
+private:
+    std::string FieldName(const std::string &record, int field) const
+    {
+        return "record " + record + ", field " + std::to_string(field) + " ("
+            + BytesToUtf8(FieldCaption(m_document.CurrentType, field)) + ")";
+    }
+
+    void Add(long long record, int field, const std::string &what)
+    {
+        const std::string where = field == 0 ? "record " + std::to_string(record) + " "
+                                             : FieldName(std::to_string(record), field) + ": ";
+        m_problems.push_back({ record, field, where + what });
+    }
+
+    // The field of each column: by caption when the source names its columns, else in order.
+    std::vector<int> ColumnFields()
+    {
+        std::vector<int> fields;
+        if (m_source.captions.empty()) {
+            for (int field = 1; field <= std::max<int>(m_document.FieldCount, Widest()); ++field)
+                fields.push_back(field);
+            return fields;
+        }
+        std::vector<bool> given(static_cast<size_t>(m_document.FieldCount) + 1, false);
+        for (const std::string &caption : m_source.captions) {
+            const int field = FieldOfCaption(caption);
+            if (field == 0)
+                m_problems.push_back(
+                    { 0, 0, "the column \"" + caption + "\" is no field of the type" });
+            else if (given[static_cast<size_t>(field)])
+                m_problems.push_back({ 0, 0, "the column \"" + caption + "\" is given twice" });
+            else
+                given[static_cast<size_t>(field)] = true;
+            fields.push_back(given[static_cast<size_t>(field)] ? field : 0);
+        }
+        for (int field = 1; field <= m_document.FieldCount; ++field)
+            if (!given[static_cast<size_t>(field)])
+                m_problems.push_back({ 0, 0,
+                    "no column for the field \""
+                        + BytesToUtf8(FieldCaption(m_document.CurrentType, field)) + "\"" });
+        return fields;
+    }
+
+    int Widest() const
+    {
+        size_t widest = 0;
+        for (const SourceRecord &record : m_source.records)
+            widest = std::max(widest, record.texts.size());
+        return static_cast<int>(widest);
+    }
+
+    int FieldOfCaption(const std::string &caption) const
+    {
+        const std::string wanted = LowerCase(Utf8ToBytes(caption).bytes);
+        for (int field = 1; field <= m_document.FieldCount; ++field)
+            if (LowerCase(FieldCaption(m_document.CurrentType, field)) == wanted)
+                return field;
+        return 0;
+    }
+
+    bool CheckRecordNumber(const SourceRecord &record)
+    {
+        const long long number = record.number;
+        const long long order = number < 1 ? 0 : number;
+        if (number < 1 || number > m_document.RecordCount) {
+            m_problems.push_back({ order, 0,
+                "record " + record.numberText + " is outside the document (records 1 to "
+                    + std::to_string(m_document.RecordCount) + ")" });
+            return false;
+        }
+        if (m_seen[static_cast<size_t>(number)]) {
+            Add(number, 0, "is given twice");
+            return false;
+        }
+        m_seen[static_cast<size_t>(number)] = true;
+        return true;
+    }
+
+    void TakeTexts(const SourceRecord &record, const std::vector<int> &fields)
+    {
+        const int number = static_cast<int>(record.number);
+        for (size_t column = 0; column < record.texts.size(); ++column) {
+            const std::optional<std::string> &text = record.texts[column];
+            const int field = column < fields.size() ? fields[column] : 0;
+            if (!text || (field == 0 && !m_source.captions.empty()))
+                continue;
+            if (field == 0 || field > m_document.FieldCount) {
+                if (!text->empty())
+                    Add(number, 0,
+                        "has a text for field " + std::to_string(column + 1) + ", but the type has "
+                            + std::to_string(m_document.FieldCount) + " fields");
+                continue;
+            }
+            m_document.Texts(field, number) = StoredText(number, field, *text);
+        }
+    }
+
+    // The code-page bytes of one imported text; each character that would not be what was meant
+    // is a problem, or a change under lossy.
+    std::string StoredText(int record, int field, const std::string &utf8)
+    {
+        const CodePageText converted = Utf8ToBytes(utf8);
+        constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+        for (const UnmappableCharacter &c : converted.unmappable)
+            Add(record, field,
+                "character " + std::to_string(c.position + 1) + ": "
+                    + (c.codePoint == 0xFFFD
+                                && utf8.find(kReplacementCharacter) == std::string::npos
+                            ? std::string("the text is not valid UTF-8")
+                            : "the character " + CodePointName(c.codePoint)
+                                + " cannot be stored in the game's code page (Windows-1252)"));
+        const std::string &bytes = converted.bytes;
+        if (m_rules.lineBreaks == LineBreakPolicy::Refuse) {
+            const size_t lineBreak = bytes.find_first_of("\r\n");
+            if (lineBreak != std::string::npos)
+                Add(record, field,
+                    "character " + std::to_string(lineBreak + 1)
+                        + ": a line break, which the game cannot show; use --line-breaks space or "
+                          "--line-breaks keep");
+        }
+        const FieldEncoding encoding = FieldEncodingOf(m_document.CurrentType, field);
+        for (const UnfaithfulCharacter &c : UnfaithfulCharacters(bytes, encoding)) {
+            const std::string what
+                = "character " + std::to_string(c.position + 1) + ": " + CharacterName(c.character);
+            // A character 0 would cut the text: never written, whatever the rules.
+            if (m_rules.lossy && c.character != 0 && m_changes)
+                m_changes->push_back(FieldName(std::to_string(record), field) + ", " + what
+                    + " is written so that it reads back as " + std::string(c.readsBack));
+            else if (!m_rules.lossy || c.character == 0)
+                Add(record, field,
+                    what + " would read back as " + std::string(c.readsBack)
+                        + "; --lossy writes it so");
+        }
+        return bytes;
+    }
+
+    std::vector<std::string> Lines()
+    {
+        std::stable_sort(
+            m_problems.begin(), m_problems.end(), [](const Problem &a, const Problem &b) {
+                return a.record != b.record ? a.record < b.record : a.field < b.field;
+            });
+        std::vector<std::string> lines;
+        for (Problem &problem : m_problems)
+            lines.push_back(std::move(problem.text));
+        return lines;
+    }
+
+    Document m_document;
+    const ImportSource &m_source;
+    ImportRules m_rules;
+    std::vector<std::string> *m_changes;
+    std::vector<bool> m_seen;
+    std::vector<Problem> m_problems;
+};
+
+} // namespace
+
+Document DocumentFromSource(const Document &base, const ImportSource &source,
+    const ImportRules &rules, std::vector<std::string> *changes)
+{
+    return Importer(base, source, rules, changes).Run();
+}
+
+Document DocumentFromSource(const FileType &type, const ImportSource &source,
+    const ImportRules &rules, std::vector<std::string> *changes)
+{
+    return DocumentFromSource(SetUpDocument(type), source, rules, changes);
+}
+
+} // namespace quorvane

@@ -1,0 +1,121 @@
+#include "formats/translation_units.h"
+
+#include "commands/escaped.h"
+#include "commands/whole_number.h"
+#include "document/document.h"
+#include "document/tags.h"
+#include "formats/import_source.h"
+#include "text/code_page.h"
+
+namespace quorvane {
+
+namespace {
+
+constexpr std::string_view kSeparator = " / ";
+
+// A caption or label as a context shows it: control characters escaped, so that every context is
+// one line that XML and C strings can hold.
+std::string ContextPart(std::string_view bytes) { return Escaped(BytesToUtf8(bytes)); }
+
+} // namespace
+
+std::vector<TranslationUnit> TranslationUnits(const Document &target, const Document &source)
+{
+    std::vector<TranslationUnit> units;
+    units.reserve(static_cast<size_t>(target.RecordCount) * static_cast<size_t>(target.FieldCount));
+    for (int record = 1; record <= target.RecordCount; ++record) {
+        const std::string label = ContextPart(RecordLabel(source, record));
+        for (int field = 1; field <= target.FieldCount; ++field) {
+            TranslationUnit unit;
+            unit.record = record;
+            unit.field = field;
+            unit.context = label + std::string(kSeparator)
+                + ContextPart(FieldCaption(target.CurrentType, field));
+            const std::string &text = target.Texts(field, record);
+            unit.source = BytesToUtf8(source.Texts(field, record));
+            unit.target = BytesToUtf8(text);
+            unit.maxLength = static_cast<size_t>(std::max(FieldSize(target.CurrentType, field), 0));
+            unit.untranslated = text == source.Texts(field, record);
+            unit.tooLong = CodedLength(text) > unit.maxLength;
+            units.push_back(std::move(unit));
+        }
+    }
+    return units;
+}
+
+std::optional<std::pair<int, int>> UnitOfContext(std::string_view context, const FileType &type)
+{
+    const size_t digits = context.find_first_not_of("0123456789");
+    const std::optional<long long> index = WholeNumber(context.substr(0, digits));
+    if (!index || *index >= Document::kMaxRecords)
+        return std::nullopt;
+    // The longest caption that ends the context, so that "Name" does not take "Short / Name".
+    int found = 0;
+    size_t longest = 0;
+    for (int field = 1; field <= FieldCountOf(type); ++field) {
+        const std::string ending = std::string(kSeparator) + ContextPart(FieldCaption(type, field));
+        if (context.ends_with(ending) && ending.size() > longest) {
+            found = field;
+            longest = ending.size();
+        }
+    }
+    if (found == 0)
+        return std::nullopt;
+    return std::pair { static_cast<int>(*index) + 1, found };
+}
+
+} // namespace quorvane
+
+namespace quorvane {
+
+void PlaceUnits(ImportSource &source, const FileType &type)
+{
+    const size_t fields = static_cast<size_t>(FieldCountOf(type));
+    // By record number: the texts of its fields, and which fields a unit gave.
+    std::vector<std::vector<std::optional<std::string>>> texts;
+    std::vector<std::vector<bool>> given;
+    for (SourceUnit &unit : source.units) {
+        const auto place = UnitOfContext(unit.context, type);
+        if (!place) {
+            source.problems.push_back(
+                { 0, "the unit \"" + unit.context + "\" names no record and field of the type" });
+            continue;
+        }
+        const auto record = static_cast<size_t>(place->first);
+        const auto field = static_cast<size_t>(place->second - 1);
+        if (texts.size() <= record) {
+            texts.resize(record + 1);
+            given.resize(record + 1);
+        }
+        texts[record].resize(fields);
+        given[record].resize(fields, false);
+        if (given[record][field]) {
+            source.problems.push_back({ static_cast<long long>(record),
+                "the unit \"" + unit.context + "\" is given twice" });
+            continue;
+        }
+        given[record][field] = true;
+        texts[record][field] = std::move(unit.text);
+    }
+    source.units.clear();
+    for (size_t number = 1; number < texts.size(); ++number) {
+        if (texts[number].empty())
+            continue;
+        SourceRecord record;
+        record.number = static_cast<long long>(number);
+        record.numberText = std::to_string(number);
+        record.texts = std::move(texts[number]);
+        source.records.push_back(std::move(record));
+    }
+}
+
+std::optional<SourceType> RecordedType(std::string_view text)
+{
+    const size_t space = text.find(' ');
+    const std::optional<long long> index = WholeNumber(text.substr(0, space));
+    if (!index || space == std::string_view::npos)
+        return std::nullopt;
+    return SourceType { *index, std::string(text.substr(space + 1)) };
+}
+
+} // namespace quorvane

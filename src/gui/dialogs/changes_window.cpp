@@ -1,0 +1,95 @@
+#include "dialogs/changes_window.h"
+
+#include "document/document.h"
+#include "mainwindow/record_editing.h"
+#include "mainwindow/session.h"
+#include "support/prompts.h"
+#include "support/qt_code_page.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+namespace {
+
+QString ChangedFieldCaptions(const Session &session, int record)
+{
+    QStringList captions;
+    for (const int field : session.savedTexts.ChangedFields(session.document, record))
+        captions.append(ToQString(FieldCaption(session.document.CurrentType, field)));
+    return captions.join(QStringLiteral(", "));
+}
+
+QString Summary(int count)
+{
+    if (count == 0)
+        return QStringLiteral("No record has changed since the file was opened or last saved.");
+    return QString::number(count)
+        + (count == 1 ? QStringLiteral(" record has") : QStringLiteral(" records have"))
+        + QStringLiteral(" changed since the file was opened or last saved.");
+}
+
+} // namespace
+
+ChangesWindow::ChangesWindow(const Session &session, QWidget *parent)
+    : QDialog(parent)
+    , m_list(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("ChangesWindow"));
+    setWindowTitle(QStringLiteral("Changes made"));
+    m_list->setObjectName(QStringLiteral("ChangesList"));
+    m_list->setHeaderLabels({ QStringLiteral("Record"), QStringLiteral("Changed fields") });
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    const std::vector<int> records = session.savedTexts.ChangedRecords(session.document);
+    for (const int record : records) {
+        auto *row = new QTreeWidgetItem(m_list,
+            { ToQString(RecordLabel(session.document, record)),
+                ChangedFieldCaptions(session, record) });
+        row->setData(0, Qt::UserRole, record);
+    }
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    if (m_list->topLevelItemCount() > 0)
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+
+    auto *summary = new QLabel(Summary(static_cast<int>(records.size())), this);
+    summary->setObjectName(QStringLiteral("ChangesSummary"));
+    summary->setTextFormat(Qt::PlainText);
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *show
+        = buttons->addButton(QStringLiteral("Show record"), QDialogButtonBox::AcceptRole);
+    show->setObjectName(QStringLiteral("ShowRecordButton"));
+    show->setEnabled(!records.empty());
+    buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &ChangesWindow::Choose);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_list, &QTreeWidget::itemActivated, this, &ChangesWindow::Choose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addWidget(m_list);
+    layout->addWidget(buttons);
+    resize(480, 300);
+}
+
+void ChangesWindow::Choose()
+{
+    if (const QTreeWidgetItem *row = m_list->currentItem())
+        m_chosen = row->data(0, Qt::UserRole).toInt();
+    accept();
+}
+
+void ShowChanges(Session &session)
+{
+    ChangesWindow window(session, session.view.window);
+    session.prompts.ShowModal(window);
+    SelectRecord(session, window.ChosenRecord());
+}
+
+} // namespace quorvane

@@ -1,0 +1,179 @@
+#include "editing/record_clipboard.h"
+
+#include "document/document.h"
+#include "document/tags.h"
+#include "editing/document_undo.h"
+#include "mainwindow/record_editing.h"
+#include "mainwindow/session.h"
+#include "support/prompts.h"
+#include "support/qt_code_page.h"
+
+#include <QClipboard>
+#include <QDataStream>
+#include <QGuiApplication>
+#include <QIODevice>
+#include <QMimeData>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+namespace {
+
+using RecordTexts = std::vector<std::string>;
+
+RecordTexts TextsOf(const Session &session, int record)
+{
+    RecordTexts texts;
+    for (int field = 1; field <= session.document.FieldCount; ++field)
+        texts.push_back(session.document.Texts(field, record));
+    return texts;
+}
+
+// The editor's own entry: the field count, then each text's 8-bit codes.
+QByteArray Encode(const RecordTexts &texts)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << static_cast<qint32>(texts.size());
+    for (const std::string &text : texts)
+        stream << QByteArray::fromStdString(text);
+    return bytes;
+}
+
+std::optional<RecordTexts> Decode(const QByteArray &bytes)
+{
+    QDataStream stream(bytes);
+    qint32 count = 0;
+    stream >> count;
+    if (count < 0 || count > FileType::kMaxFields)
+        return std::nullopt;
+    RecordTexts texts;
+    for (qint32 k = 0; k < count; ++k) {
+        QByteArray text;
+        stream >> text;
+        texts.push_back(text.toStdString());
+    }
+    if (stream.status() != QDataStream::Ok)
+        return std::nullopt;
+    return texts;
+}
+
+// Plain text from elsewhere: one field a line, a last line break ending the last field.
+RecordTexts FromPlainText(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.constLast().isEmpty())
+        lines.removeLast();
+    RecordTexts texts;
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        texts.push_back(FromQString(line));
+    }
+    return texts;
+}
+
+// The record on the clipboard, in the editor's own type or as plain text; nothing when it holds
+// no text.
+std::optional<RecordTexts> ClipboardRecord()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return std::nullopt;
+    if (data->hasFormat(RecordMimeType()))
+        return Decode(data->data(RecordMimeType()));
+    if (!data->hasText() || data->text().isEmpty())
+        return std::nullopt;
+    return FromPlainText(data->text());
+}
+
+void Refuse(Session &session, const QString &text)
+{
+    session.prompts.Ask(QStringLiteral("Paste record"),
+        text + QStringLiteral(" Nothing was pasted."), PromptIcon::Exclamation, PromptButtons::Ok);
+}
+
+// Why texts cannot go into the document's records; empty when they can.
+QString WhyNotFitting(const Document &document, const RecordTexts &texts)
+{
+    if (static_cast<int>(texts.size()) != document.FieldCount)
+        return QStringLiteral("The clipboard holds %1 field(s), but a record has %2.")
+            .arg(texts.size())
+            .arg(document.FieldCount);
+    for (int field = 1; field <= document.FieldCount; ++field) {
+        const std::size_t length = CodedLength(texts[static_cast<size_t>(field - 1)]);
+        const int size = FieldSize(document.CurrentType, field);
+        if (length > static_cast<std::size_t>(size))
+            return QStringLiteral("The text for field %1 (%2) takes %3 characters, but the field "
+                                  "holds %4.")
+                .arg(field)
+                .arg(ToQString(FieldCaption(document.CurrentType, field)))
+                .arg(length)
+                .arg(size);
+    }
+    return {};
+}
+
+void PutTexts(Session &session, int record, const QString &name, const RecordTexts &texts)
+{
+    std::vector<TextChange> changes;
+    for (int field = 1; field <= session.document.FieldCount; ++field) {
+        const std::string &before = session.document.Texts(field, record);
+        const std::string &after = texts[static_cast<size_t>(field - 1)];
+        if (before != after)
+            changes.push_back({ field, record, before, after });
+    }
+    ChangeTexts(session, name, std::move(changes));
+}
+
+} // namespace
+
+QString RecordMimeType() { return QStringLiteral("application/x-quorvane-record"); }
+
+void CopyRecord(Session &session)
+{
+    const int record = SelectedRecord(session);
+    if (!IsRecord(session, record))
+        return;
+    const RecordTexts texts = TextsOf(session, record);
+    QString plain;
+    for (const std::string &text : texts)
+        plain += ToQString(text) + QLatin1Char('\n');
+    auto *data = new QMimeData;
+    data->setText(plain);
+    data->setData(RecordMimeType(), Encode(texts));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CutRecord(Session &session)
+{
+    const int record = SelectedRecord(session);
+    if (!IsRecord(session, record))
+        return;
+    CopyRecord(session);
+    PutTexts(session, record, QStringLiteral("Cut record"),
+        RecordTexts(static_cast<size_t>(session.document.FieldCount)));
+}
+
+void PasteRecord(Session &session)
+{
+    const int record = SelectedRecord(session);
+    if (!IsRecord(session, record))
+        return;
+    const std::optional<RecordTexts> texts = ClipboardRecord();
+    if (!texts) {
+        Refuse(session, QStringLiteral("The clipboard holds no record."));
+        return;
+    }
+    const QString why = WhyNotFitting(session.document, *texts);
+    if (!why.isEmpty()) {
+        Refuse(session, why);
+        return;
+    }
+    PutTexts(session, record, QStringLiteral("Paste record"), *texts);
+}
+
+} // namespace quorvane

@@ -1,0 +1,140 @@
+#include "recovery/recovery_keeper.h"
+
+#include "mainwindow/session.h"
+#include "support/prompts.h"
+#include "support/qt_code_page.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+namespace quorvane {
+
+namespace {
+
+// The process's number names its files; a second main window of the process adds its own.
+QString OwnBaseName()
+{
+    static std::atomic<int> windows { 0 };
+    const int window = windows++;
+    QString name = QString::number(QCoreApplication::applicationPid());
+    if (window > 0)
+        name += QLatin1Char('-') + QString::number(window);
+    return name;
+}
+
+} // namespace
+
+RecoveryKeeper::RecoveryKeeper(Session &session, QString folder)
+    : m_session(session)
+    , m_folder(std::move(folder))
+    , m_baseName(OwnBaseName())
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kDelayMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::KeepNow);
+}
+
+RecoveryKeeper::~RecoveryKeeper() = default;
+
+QString RecoveryKeeper::FilePath() const
+{
+    return m_folder + QLatin1Char('/') + m_baseName + QStringLiteral(".recovery");
+}
+
+void RecoveryKeeper::Edited()
+{
+    // The first edit since the file was read or saved: the file is still as it was then.
+    if (!m_edited && m_session.currentFileName != UntitledName())
+        m_disk = StampOf(QStringToUtf8(m_session.currentFileName));
+    m_edited = true;
+    m_timer.start();
+}
+
+void RecoveryKeeper::Settled()
+{
+    m_timer.stop();
+    m_edited = false;
+    m_disk.reset();
+    Remove();
+}
+
+void RecoveryKeeper::KeepNow()
+{
+    m_timer.stop();
+    if (m_session.Changed() && !m_session.currentFileName.isEmpty())
+        Write();
+    else
+        Remove();
+}
+
+void RecoveryKeeper::Wait() { m_writer.Wait(); }
+
+void RecoveryKeeper::Write()
+{
+    if (!m_lock) {
+        QDir().mkpath(m_folder);
+        auto lock = std::make_unique<QLockFile>(
+            m_folder + QLatin1Char('/') + m_baseName + QStringLiteral(".lock"));
+        // Only a process that is gone leaves a lock that others may take; its age says nothing.
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) {
+            ReportFailure(QStringLiteral("cannot make a lock file in ") + m_folder);
+            return;
+        }
+        m_lock = std::move(lock);
+    }
+    RecoveryInfo info;
+    info.processId = QCoreApplication::applicationPid();
+    info.writtenAt = QDateTime::currentSecsSinceEpoch();
+    info.fileName = QStringToUtf8(m_session.currentFileName);
+    info.typeSection = m_session.document.CurrentType.section;
+    info.disk = m_disk;
+    std::string content = RecoveryContent(info, m_session.document);
+    m_written = true;
+    m_writer.Submit(
+        [this, path = QStringToUtf8(FilePath()), content = std::move(content)]() mutable {
+            try {
+                WriteRecoveryFile(path, std::move(content));
+            } catch (const std::exception &error) {
+                const QString reason = Utf8ToQString(error.what());
+                QMetaObject::invokeMethod(
+                    this, [this, reason] { ReportFailure(reason); }, Qt::QueuedConnection);
+            }
+        });
+}
+
+void RecoveryKeeper::Remove()
+{
+    if (!m_written)
+        return;
+    m_written = false;
+    m_writer.Submit([path = QStringToUtf8(FilePath())] {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    });
+}
+
+// Told once a run: the user keeps working, only without the safety net.
+void RecoveryKeeper::ReportFailure(const QString &reason)
+{
+    if (m_failureReported)
+        return;
+    m_failureReported = true;
+    m_session.prompts.Ask(QStringLiteral("Recovery"),
+        QStringLiteral("Unsaved changes cannot be kept for recovery."), PromptIcon::Exclamation,
+        PromptButtons::Ok, reason);
+}
+
+QString RecoveryFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/recovery");
+}
+
+} // namespace quorvane

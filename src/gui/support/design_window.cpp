@@ -1,0 +1,99 @@
+#include "support/design_window.h"
+
+#include "support/twips_rect.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quorvane {
+
+namespace {
+
+constexpr qreal kDialogPointSize = 8.25;
+
+// The designs' font where it is installed, else the desktop's own dialog font at the same size.
+QFont DialogFont(const QFont &desktopFont)
+{
+    QFont font = desktopFont;
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), desktopFont.family() });
+    font.setPointSizeF(kDialogPointSize);
+    return font;
+}
+
+} // namespace
+
+void SetUpDesignWindow(QWidget &window, const QString &caption, int widthTwips, int heightTwips)
+{
+    window.setWindowTitle(caption);
+    window.setAccessibleName(caption);
+    SetColour(window, QPalette::Window, kWindowGrey);
+    window.setAutoFillBackground(true);
+    window.setFont(DialogFont(window.font()));
+    window.resize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    CentreOnScreen(window);
+}
+
+void CentreOnScreen(QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window.move(area.x() + area.width() / 2 - window.width() / 2,
+        area.y() + area.height() / 2 - window.height() / 2);
+}
+
+QLabel *AddLabel(QWidget &parent, const QString &name, const QString &text, const QRect &twips,
+    Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, &parent);
+    label->setObjectName(name);
+    // Labels show texts of the catalogue and of files too, which are never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setGeometry(TwipsRect(twips));
+    return label;
+}
+
+void MakeHeading(QLabel &label)
+{
+    QFont font = label.font();
+    font.setBold(true);
+    label.setFont(font);
+}
+
+QPushButton *AddButton(
+    QWidget &parent, const QString &name, const QString &caption, const QRect &twips)
+{
+    auto *button = new QPushButton(caption, &parent);
+    button->setObjectName(name);
+    button->setGeometry(TwipsRect(twips));
+    return button;
+}
+
+QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, int y2)
+{
+    auto *line = new QWidget(&parent);
+    line->setObjectName(name);
+    SetColour(*line, QPalette::Window, line->palette().color(QPalette::WindowText));
+    line->setAutoFillBackground(true);
+    PlaceLine(*line, x1, y1, x2, y2);
+    return line;
+}
+
+void PlaceLine(QWidget &line, int x1, int y1, int x2, int y2)
+{
+    const int left = TwipsToPixels(std::min(x1, x2));
+    const int top = TwipsToPixels(std::min(y1, y2));
+    const int width = TwipsToPixels(std::abs(x2 - x1)) + 1;
+    const int height = TwipsToPixels(std::abs(y2 - y1)) + 1;
+    line.setGeometry(left, top, width, height);
+}
+
+} // namespace quorvane

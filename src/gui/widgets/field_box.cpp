@@ -1,0 +1,126 @@
+#include "widgets/field_box.h"
+
+#include "support/qt_code_page.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+// The part of a text that changed: from start, length characters of the old text became
+// replacement.
+struct TextChange
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    QString replacement;
+};
+
+TextChange Difference(const QString &before, const QString &after)
+{
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (prefix < shorter && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix
+        && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    return { prefix, before.size() - prefix - suffix,
+        after.mid(prefix, after.size() - prefix - suffix) };
+}
+
+// The document keeps every other cursor, the box's caret among them, in place around the edit.
+void Apply(QPlainTextEdit &box, const TextChange &change)
+{
+    QTextCursor cursor(box.document());
+    cursor.setPosition(static_cast<int>(change.start));
+    cursor.setPosition(static_cast<int>(change.start + change.length), QTextCursor::KeepAnchor);
+    cursor.insertText(change.replacement);
+}
+
+void Apply(QLineEdit &box, const TextChange &change)
+{
+    qsizetype caret = box.cursorPosition();
+    if (caret >= change.start + change.length)
+        caret += change.replacement.size() - change.length;
+    else if (caret > change.start)
+        caret = change.start;
+    box.setSelection(static_cast<int>(change.start), static_cast<int>(change.length));
+    box.insert(change.replacement);
+    box.setCursorPosition(static_cast<int>(caret));
+}
+
+} // namespace
+
+QString BoxText(const QWidget &box)
+{
+    if (const auto *multiLine = qobject_cast<const QPlainTextEdit *>(&box)) {
+        // The raw text keeps no-break spaces, which the plain text would turn into blanks.
+        QString text = multiLine->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        return text;
+    }
+    return qobject_cast<const QLineEdit *>(&box)->text();
+}
+
+void SetBoxText(QWidget &box, const QString &text)
+{
+    if (BoxText(box) == text)
+        return;
+    if (auto *multiLine = qobject_cast<QPlainTextEdit *>(&box))
+        multiLine->setPlainText(text);
+    else
+        qobject_cast<QLineEdit *>(&box)->setText(text);
+}
+
+BoxSelection SelectionOf(const QWidget &box)
+{
+    if (const auto *multiLine = qobject_cast<const QPlainTextEdit *>(&box)) {
+        const QTextCursor cursor = multiLine->textCursor();
+        return { cursor.selectionStart(), cursor.selectionEnd() };
+    }
+    const auto &singleLine = *qobject_cast<const QLineEdit *>(&box);
+    if (!singleLine.hasSelectedText())
+        return { singleLine.cursorPosition(), singleLine.cursorPosition() };
+    return { singleLine.selectionStart(), singleLine.selectionEnd() };
+}
+
+void SelectInBox(QWidget &box, int start, int length)
+{
+    if (auto *multiLine = qobject_cast<QPlainTextEdit *>(&box)) {
+        QTextCursor cursor = multiLine->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        multiLine->setTextCursor(cursor);
+        multiLine->ensureCursorVisible();
+        return;
+    }
+    qobject_cast<QLineEdit *>(&box)->setSelection(start, length);
+}
+
+std::string KeepCodePageCharacters(QWidget &box)
+{
+    const QString text = BoxText(box);
+    std::string bytes = FromQString(text);
+    // A NUL would end the text in the file, and everything after it would be lost.
+    std::replace(bytes.begin(), bytes.end(), '\0', '?');
+    const QString kept = ToQString(bytes);
+    if (kept == text)
+        return bytes;
+    const TextChange change = Difference(text, kept);
+    const QSignalBlocker blocker(box);
+    if (auto *multiLine = qobject_cast<QPlainTextEdit *>(&box))
+        Apply(*multiLine, change);
+    else
+        Apply(*qobject_cast<QLineEdit *>(&box), change);
+    return bytes;
+}
+
+} // namespace quorvane
