@@ -7,7 +7,6 @@
 #include "files/file_access.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
-#include "recovery/recovery_offer.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -51,7 +50,7 @@ int RunEditor(
     if (!editor)
         return 1;
     editor->show();
-    OfferRecovery(editor->CurrentSession(), editor->Recovery());
+    editor->OfferRecovery();
     // From the event loop, so that the Identify dialog or a message has the main window under it.
     if (!file.isEmpty())
         QTimer::singleShot(0, editor.get(),

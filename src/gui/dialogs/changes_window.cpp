@@ -1,15 +1,14 @@
 #include "dialogs/changes_window.h"
 
 #include "document/document.h"
-#include "mainwindow/record_editing.h"
-#include "mainwindow/session.h"
+#include "editing/editing_view.h"
+#include "editing/editor_document.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -18,11 +17,11 @@ namespace quorvane {
 
 namespace {
 
-QString ChangedFieldCaptions(const Session &session, int record)
+QString ChangedFieldCaptions(const EditorDocument &document, int record)
 {
     QStringList captions;
-    for (const int field : session.savedTexts.ChangedFields(session.document, record))
-        captions.append(ToQString(FieldCaption(session.document.CurrentType, field)));
+    for (const int field : document.Saved().ChangedFields(document.Contents(), record))
+        captions.append(ToQString(FieldCaption(document.Contents().CurrentType, field)));
     return captions.join(QStringLiteral(", "));
 }
 
@@ -37,7 +36,7 @@ QString Summary(int count)
 
 } // namespace
 
-ChangesWindow::ChangesWindow(const Session &session, QWidget *parent)
+ChangesWindow::ChangesWindow(const EditorDocument &document, QWidget *parent)
     : QDialog(parent)
     , m_list(new QTreeWidget(this))
 {
@@ -47,11 +46,11 @@ ChangesWindow::ChangesWindow(const Session &session, QWidget *parent)
     m_list->setHeaderLabels({ QStringLiteral("Record"), QStringLiteral("Changed fields") });
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    const std::vector<int> records = session.savedTexts.ChangedRecords(session.document);
+    const std::vector<int> records = document.Saved().ChangedRecords(document.Contents());
     for (const int record : records) {
         auto *row = new QTreeWidgetItem(m_list,
-            { ToQString(RecordLabel(session.document, record)),
-                ChangedFieldCaptions(session, record) });
+            { ToQString(RecordLabel(document.Contents(), record)),
+                ChangedFieldCaptions(document, record) });
         row->setData(0, Qt::UserRole, record);
     }
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -85,11 +84,12 @@ void ChangesWindow::Choose()
     accept();
 }
 
-void ShowChanges(Session &session)
+void ShowChanges(
+    const EditorDocument &document, EditingView &view, Prompts &prompts, QWidget *parent)
 {
-    ChangesWindow window(session, session.view.window);
-    session.prompts.ShowModal(window);
-    SelectRecord(session, window.ChosenRecord());
+    ChangesWindow window(document, parent);
+    prompts.ShowModal(window);
+    view.ShowRecord(window.ChosenRecord());
 }
 
 } // namespace quorvane

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace quorvane {
 
@@ -66,13 +67,25 @@ void AddFixedRecordItems(QMenu &edit)
     edit.setToolTipsVisible(true);
 }
 
+// An item of the history's own, which names the step it would take back or make again after its
+// caption and is there while there is one.
+QAction *AddHistoryItem(QMenu &menu, const char16_t *name, QAction *item)
+{
+    item->setObjectName(QString::fromUtf16(name));
+    menu.addAction(item);
+    return item;
+}
+
 // The Edit menu works while a document is open.
-void AddEditMenu(QMainWindow &window, MainMenu &menu)
+void AddEditMenu(QMainWindow &window, MainMenu &menu, QUndoStack &history)
 {
     QMenu *edit = AddMenu(window, u"mnuedit", u"Edit");
     menu.edit = edit;
-    menu.undo = AddItem(*edit, u"mnuundo", u"Undo", QKeySequence::Undo);
-    menu.redo = AddItem(*edit, u"mnuredo", u"Redo");
+    menu.undo
+        = AddHistoryItem(*edit, u"mnuundo", history.createUndoAction(edit, QStringLiteral("Undo")));
+    menu.undo->setShortcuts(QKeySequence::Undo);
+    menu.redo
+        = AddHistoryItem(*edit, u"mnuredo", history.createRedoAction(edit, QStringLiteral("Redo")));
     menu.redo->setShortcuts(RedoKeys());
     AddSeparator(*edit, u"mnus8");
     menu.changes = AddItem(*edit, u"mnuchanges", u"Changes made...");
@@ -85,7 +98,7 @@ void AddEditMenu(QMainWindow &window, MainMenu &menu)
     AddSeparator(*edit, u"mnus6");
     menu.find = AddItem(*edit, u"mnufind", u"Find (and replace)...", QKeySequence::Find);
     menu.findNext = AddItem(*edit, u"mnufindnext", u"Find next", QKeySequence::FindNext);
-    for (QAction *item : { menu.undo, menu.redo, menu.changes, menu.find, menu.findNext })
+    for (QAction *item : { menu.changes, menu.find, menu.findNext })
         item->setEnabled(false);
     edit->setEnabled(false);
     edit->menuAction()->setEnabled(false);
@@ -93,7 +106,8 @@ void AddEditMenu(QMainWindow &window, MainMenu &menu)
 
 } // namespace
 
-MainMenu BuildMainMenu(QMainWindow &window, const DataFolders &folders, Prompts &prompts)
+MainMenu BuildMainMenu(
+    QMainWindow &window, const DataFolders &folders, Prompts &prompts, QUndoStack &history)
 {
     MainMenu menu;
     QMenu *file = AddMenu(window, u"mnufile", u"File");
@@ -112,7 +126,7 @@ MainMenu BuildMainMenu(QMainWindow &window, const DataFolders &folders, Prompts 
     menu.save->setEnabled(false);
     menu.saveAs->setEnabled(false);
 
-    AddEditMenu(window, menu);
+    AddEditMenu(window, menu, history);
 
     menu.settings = AddOptionsMenu(*window.menuBar(), folders, prompts);
 

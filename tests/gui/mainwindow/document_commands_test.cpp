@@ -104,7 +104,7 @@ private slots:
                     .menuBar()
                     ->findChild<QMenu *>(QStringLiteral("mnuedit"))
                     ->isEnabled());
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
     }
 
     void openAsksForTheTypeWhenNoNameMatchesOrAutoSelectIsOff_data()
@@ -178,8 +178,8 @@ private slots:
 
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
         QCOMPARE(ShownCaption(m_fixture->Editor()), caption);
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QCOMPARE(m_fixture->EditedDocument().CurrentFileName(), PathOf(m_items));
+        QVERIFY(m_fixture->EditedDocument().IsModified());
         QCOMPARE(m_fixture->List()->item(0)->text(), QStringLiteral("0. Edited"));
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Edited"));
         QVERIFY(m_fixture->SingleLineBox(1)->isEnabled());
@@ -210,7 +210,7 @@ private slots:
         m_fixture->List()->setCurrentRow(2);
         Retype(*m_fixture->MultiLineBox(2), QString());
         m_fixture->Action("mnusave")->trigger();
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
 
         EdtBuilder expected(false);
         expected.Field("Alpha", 8).Field("First item", 20);
@@ -241,8 +241,8 @@ private slots:
         expected.Field("Hi!", 10).Zeros(30);
         QCOMPARE(ReadWholeFile(fresh), expected.bytes());
         QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + PathOf(fresh));
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(fresh));
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QCOMPARE(m_fixture->EditedDocument().CurrentFileName(), PathOf(fresh));
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
 
         // Saved once, the document is saved under that name without asking again.
         Retype(*m_fixture->MultiLineBox(1), QStringLiteral("Ho"));
@@ -270,13 +270,13 @@ private slots:
         m_fixture->ExpectSaveQuestion(PromptAnswer(answer));
         m_fixture->Action("mnuclose")->trigger();
         QCOMPARE(m_fixture->List()->count() == 0, closed);
-        QCOMPARE(m_fixture->CurrentSession().currentFileName.isEmpty(), closed);
+        QCOMPARE(m_fixture->EditedDocument().CurrentFileName().isEmpty(), closed);
         QCOMPARE(m_fixture->Action("mnuclose")->isEnabled(), !closed);
         std::vector<Item> items = kItems;
         if (saved)
             items[0].name = "Omega";
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(items));
-        QCOMPARE(m_fixture->CurrentSession().Changed(), !closed);
+        QCOMPARE(m_fixture->EditedDocument().IsModified(), !closed);
     }
 
     // Edits given up at the save question are gone: nothing later asks about them again.
@@ -300,7 +300,7 @@ private slots:
         m_fixture->ExpectSaveQuestion(PromptAnswer::No);
         m_fixture->Action(qPrintable(command))->trigger();
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
         // An untouched document closes, and the program ends, without a question.
         if (command != QStringLiteral("mnuclose"))
             m_fixture->Action("mnuclose")->trigger();
@@ -379,8 +379,8 @@ private slots:
         m_fixture->Action(qPrintable(command))->trigger();
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
         QVERIFY(m_fixture->Editor().isVisible());
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, QStringLiteral("Untitled"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QCOMPARE(m_fixture->EditedDocument().CurrentFileName(), QStringLiteral("Untitled"));
+        QVERIFY(m_fixture->EditedDocument().IsModified());
         QCOMPARE(m_fixture->MultiLineBox(1)->toPlainText(), QStringLiteral("Unsaved"));
     }
 
@@ -400,7 +400,7 @@ private slots:
         QVERIFY(m_fixture->Editor().isVisible());
         QCOMPARE(m_fixture->List()->count(), 0);
         QVERIFY(!m_fixture->List()->isEnabled());
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QVERIFY(m_fixture->EditedDocument().CurrentFileName().isEmpty());
         QVERIFY(!m_fixture->Action("mnusave")->isEnabled());
         QVERIFY(m_fixture->SingleLineBox(1)->isHidden());
     }
@@ -418,8 +418,8 @@ private slots:
         m_fixture->Action("mnusaveas")->trigger();
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
         QVERIFY(m_fixture->Prompts().LastDetail().isEmpty());
-        QVERIFY(m_fixture->CurrentSession().Changed());
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
+        QVERIFY(m_fixture->EditedDocument().IsModified());
+        QCOMPARE(m_fixture->EditedDocument().CurrentFileName(), PathOf(m_items));
         QCOMPARE(ShownCaption(m_fixture->Editor()),
             QStringLiteral("Quorvane - ") + PathOf(m_items) + QLatin1Char('*'));
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Omega"));
@@ -453,7 +453,7 @@ private slots:
             items[0].name = "Omega";
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(items));
         QCOMPARE(IsReadOnly(m_items), readOnlyAfter);
-        QCOMPARE(m_fixture->CurrentSession().Changed(), !saved);
+        QCOMPARE(m_fixture->EditedDocument().IsModified(), !saved);
     }
 
     void anOverLongTextIsRefusedNamingItsRecordAndField()
@@ -472,7 +472,7 @@ private slots:
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
         QCOMPARE(m_fixture->List()->currentRow(), 2);
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Ninechars"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QVERIFY(m_fixture->EditedDocument().IsModified());
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
     }
 

@@ -4,7 +4,7 @@
 
 #include "editor_fixture.h"
 
-#include "editing/find_replace.h"
+#include "dialogs/find_dialog.h"
 #include "editing/record_clipboard.h"
 #include "support/shown_caption.h"
 
@@ -95,7 +95,7 @@ private slots:
         QTest::mouseClick(Named<QPushButton>(*find, "ReplaceAllButton"), Qt::LeftButton);
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
         QCOMPARE(Named<QLabel>(*find, "FindStatus")->text(), told);
-        const Document &document = m_fixture->CurrentSession().document;
+        const Document &document = m_fixture->EditedDocument().Contents();
         QCOMPARE(document.Texts(2, 1), std::string("First gadget thingys"));
         QCOMPARE(document.Texts(2, 2), std::string("Second item"));
 
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(m_fixture->List()->currentRow(), 0);
         // The caret ends up after the text put back.
         QCOMPARE(m_fixture->MultiLineBox(2)->textCursor().position(), 10);
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
     }
 
     void findKeepsToTheCurrentFieldAndWholeWords()
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(m_fixture->Action("mnuundo")->isEnabled());
         QCOMPARE(m_fixture->Action("mnuundo")->text(), QStringLiteral("Undo Typing"));
 
-        const Document &document = m_fixture->CurrentSession().document;
+        const Document &document = m_fixture->EditedDocument().Contents();
         QTest::keyClick(&name, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(document.Texts(1, 2), std::string("Beta"));
         QCOMPARE(name.text(), QStringLiteral("Beta"));
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(m_fixture->List()->currentRow(), 0);
         QCOMPARE(document.Texts(1, 1), std::string("Alpha"));
         QCOMPARE(m_fixture->List()->item(0)->text(), QStringLiteral("0. Alpha"));
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
         QVERIFY(!m_fixture->Action("mnuundo")->isEnabled());
         // The box's own history gives way: nothing more to take back.
         QTest::keyClick(&name, Qt::Key_Z, Qt::ControlModifier);
@@ -175,7 +175,7 @@ private slots:
         QTest::keyClick(&name, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(m_fixture->List()->currentRow(), 1);
         QCOMPARE(document.Texts(1, 2), std::string("BetaZ"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QVERIFY(m_fixture->EditedDocument().IsModified());
     }
 
     void theChangedFlagFollowsTheHistoryAfterASave()
@@ -189,23 +189,23 @@ private slots:
         QVERIFY(!m_fixture->List()->item(1)->font().bold());
 
         QTest::keyClick(&description, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
         QCOMPARE(
             ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + PathOf(m_items));
         QVERIFY(!m_fixture->List()->item(0)->font().bold());
 
         // Back before the save is a change again; forward to it is none.
         m_fixture->Action("mnuundo")->trigger();
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QVERIFY(m_fixture->EditedDocument().IsModified());
         QVERIFY(m_fixture->Editor().isWindowModified());
         QVERIFY(m_fixture->List()->item(0)->font().bold());
         m_fixture->Action("mnuredo")->trigger();
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
         QVERIFY(!m_fixture->Editor().isWindowModified());
         // A typed character deleted again leaves no step behind.
         TypeAtEnd(description, QStringLiteral("?"));
         QTest::keyClick(&description, Qt::Key_Backspace);
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
         QCOMPARE(m_fixture->Action("mnuundo")->text(), QStringLiteral("Undo Typing"));
     }
 
@@ -218,7 +218,7 @@ private slots:
 
         m_fixture->List()->setCurrentRow(2);
         m_fixture->Action("mnupaste")->trigger();
-        const Document &document = m_fixture->CurrentSession().document;
+        const Document &document = m_fixture->EditedDocument().Contents();
         QCOMPARE(document.Texts(1, 3), std::string("Alpha"));
         QCOMPARE(document.Texts(2, 3), std::string("First item"));
         QCOMPARE(m_fixture->List()->item(2)->text(), QStringLiteral("2. Alpha"));

@@ -50,6 +50,7 @@ public:
 
     MainWindow &Editor() { return *m_editor; }
     Session &CurrentSession() { return m_editor->CurrentSession(); }
+    EditorDocument &EditedDocument() { return m_editor->EditedDocument(); }
     ScriptedPrompts &Prompts() { return m_prompts; }
     const TempDir &Folder() const { return m_folder; }
 

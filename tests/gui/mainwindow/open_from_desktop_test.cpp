@@ -103,7 +103,7 @@ private slots:
         const QString path
             = QDir(PathOf(m_fixture->Folder().path())).filePath(QStringLiteral("items.edt"));
         QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + path);
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, path);
+        QCOMPARE(m_fixture->EditedDocument().CurrentFileName(), path);
         QVERIFY(m_fixture->Prompts().Calls().isEmpty());
     }
 
@@ -129,7 +129,7 @@ private slots:
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
         OpenDocumentFile(m_fixture->CurrentSession(), missing);
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QVERIFY(m_fixture->EditedDocument().CurrentFileName().isEmpty());
         QCOMPARE(m_fixture->List()->count(), 0);
         QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane"));
     }
@@ -160,7 +160,7 @@ private slots:
         std::unique_ptr<QMimeData> file(FileDrag(other));
         QVERIFY(DragAndDrop(*widget, *file));
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(other));
+        QCOMPARE(m_fixture->EditedDocument().CurrentFileName(), PathOf(other));
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Z"));
 
         QMimeData text;
@@ -172,7 +172,7 @@ private slots:
     {
         m_fixture->OpenDocument(m_items);
         m_fixture->SingleLineBox(1)->setText(QStringLiteral("Edited"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QVERIFY(m_fixture->EditedDocument().IsModified());
         const std::string other = m_fixture->Folder().write("items_copy.edt", ItemsFile(kItems));
         std::unique_ptr<QMimeData> file(FileDrag(other));
 
@@ -180,15 +180,15 @@ private slots:
         m_fixture->ExpectSaveQuestion(PromptAnswer::Cancel);
         QVERIFY(DragAndDrop(m_fixture->Editor(), *file));
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
+        QCOMPARE(m_fixture->EditedDocument().CurrentFileName(), PathOf(m_items));
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Edited"));
 
         m_fixture->ExpectIdentify(1);
         m_fixture->ExpectSaveQuestion(PromptAnswer::No);
         QVERIFY(DragAndDrop(m_fixture->Editor(), *file));
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(other));
+        QCOMPARE(m_fixture->EditedDocument().CurrentFileName(), PathOf(other));
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
     }
 
     void twoFilesOrAnotherPlacesDropIsNotTaken()
@@ -199,7 +199,7 @@ private slots:
         QMimeData web;
         web.setUrls({ QUrl(QStringLiteral("https://example.org/items.edt")) });
         QVERIFY(!DragAndDrop(m_fixture->Editor(), web));
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QVERIFY(m_fixture->EditedDocument().CurrentFileName().isEmpty());
     }
 
     // The program's own run: the window is shown and the file opens in it.

@@ -79,7 +79,7 @@ private slots:
             PasteEveryWay(*box);
             QCOMPARE(TextOf(*box), before);
         }
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
     }
 
     void whatAnOwnerOffersIsPasted()
@@ -93,7 +93,7 @@ private slots:
         QTest::mouseClick(
             box.viewport(), Qt::MiddleButton, {}, box.cursorRect().center() + QPoint(200, 0));
         QCOMPARE(box.toPlainText(), QStringLiteral("First item one two"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QVERIFY(m_fixture->EditedDocument().IsModified());
     }
 
 private:

@@ -72,7 +72,7 @@ private slots:
         m_fixture->OpenDocument(m_items);
         for (const int row : { 1, 2, 3, 0 }) {
             m_fixture->List()->setCurrentRow(row);
-            QVERIFY2(!m_fixture->CurrentSession().Changed(), qPrintable(QString::number(row)));
+            QVERIFY2(!m_fixture->EditedDocument().IsModified(), qPrintable(QString::number(row)));
         }
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
         // Nothing to ask about: Close goes through at once.
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(m_fixture->SingleLineBox(1)->isEnabled());
         QVERIFY(m_fixture->MultiLineBox(2)->isEnabled());
         QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("Second item"));
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!m_fixture->EditedDocument().IsModified());
     }
 
     // The record is named by its field 1, so each keystroke in any of its fields rewrites its row.
@@ -107,11 +107,11 @@ private slots:
         QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
         QCOMPARE(list.currentRow(), 1);
         QCOMPARE(list.count(), 4);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 2), std::string("Betata"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QCOMPARE(m_fixture->EditedDocument().Contents().Texts(1, 2), std::string("Betata"));
+        QVERIFY(m_fixture->EditedDocument().IsModified());
 
         TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("!"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::string("Second item!"));
+        QCOMPARE(m_fixture->EditedDocument().Contents().Texts(2, 2), std::string("Second item!"));
         QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
         QCOMPARE(m_fixture->SingleLineBox(1)->cursorPosition(), 6);
     }
@@ -121,7 +121,7 @@ private slots:
         m_fixture->NewDocument(2);
         TypeAtEnd(*m_fixture->MultiLineBox(1), QStringLiteral("Hello"));
         QCOMPARE(m_fixture->List()->item(0)->text(), QStringLiteral("0. First"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("Hello"));
+        QCOMPARE(m_fixture->EditedDocument().Contents().Texts(1, 1), std::string("Hello"));
     }
 
     void keysAMultiLineBoxRefuses_data()
@@ -148,7 +148,7 @@ private slots:
         QTest::keyClick(&box, Qt::Key_Left);
         QTest::keyClick(&box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(box.toPlainText(), text);
-        QCOMPARE(QString::fromStdString(m_fixture->CurrentSession().document.Texts(1, 1)), text);
+        QCOMPARE(QString::fromStdString(m_fixture->EditedDocument().Contents().Texts(1, 1)), text);
     }
 
     void aSingleLineBoxTakesNoLineBreak()
@@ -175,7 +175,7 @@ private slots:
         const std::string path = m_fixture->Folder().write("long.edt", file.bytes());
         m_fixture->OpenDocument(path);
         QCOMPARE(m_fixture->SingleLineBox(1)->text().size(), 9000 * 4);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1).size(), size_t(9000 * 4));
+        QCOMPARE(m_fixture->EditedDocument().Contents().Texts(1, 1).size(), size_t(9000 * 4));
         TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("<B2>"));
         QCOMPARE(m_fixture->Usage(1)->text(), QStringLiteral("9001/9000"));
         for (int typed = 0; typed < 4; ++typed)
@@ -195,14 +195,14 @@ private slots:
         TypeCharacters(name, QString::fromUtf8("\u0142\u20ac"));
         QCOMPARE(name.text(), QString::fromUtf8("A?\u20aclpha"));
         QCOMPARE(name.cursorPosition(), 3);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("A?\x80lpha"));
+        QCOMPARE(m_fixture->EditedDocument().Contents().Texts(1, 1), std::string("A?\x80lpha"));
 
         QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
         description.setFocus();
         description.insertPlainText(QString::fromUtf8("\xf0\x9f\x99\x82 \u00e9"));
         QCOMPARE(description.toPlainText(), QString::fromUtf8("? \u00e9First item"));
         QCOMPARE(description.textCursor().position(), 3);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1),
+        QCOMPARE(m_fixture->EditedDocument().Contents().Texts(2, 1),
             std::string("? \xe9"
                         "First item"));
     }
@@ -230,8 +230,8 @@ private slots:
 
         m_fixture->Action("mnusave")->trigger();
         m_fixture->OpenDocument(m_items);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("Ax?ylpha"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), std::string("?zFirst item"));
+        QCOMPARE(m_fixture->EditedDocument().Contents().Texts(1, 1), std::string("Ax?ylpha"));
+        QCOMPARE(m_fixture->EditedDocument().Contents().Texts(2, 1), std::string("?zFirst item"));
     }
 
     // Bytes with no printable character of their own, the no-break space among them, come back
@@ -246,13 +246,13 @@ private slots:
         file.Field("", 8).Field("", 20).Field("", 8).Field("", 20);
         const std::string path = m_fixture->Folder().write("items.edt", file.bytes());
         m_fixture->OpenDocument(path);
-        const std::string name = m_fixture->CurrentSession().document.Texts(1, 1);
-        const std::string description = m_fixture->CurrentSession().document.Texts(2, 1);
+        const std::string name = m_fixture->EditedDocument().Contents().Texts(1, 1);
+        const std::string description = m_fixture->EditedDocument().Contents().Texts(2, 1);
         QCOMPARE(name, std::string("\xA0\x80\x81\xB5\xFE"));
         TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("y"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), description + "y");
+        QCOMPARE(m_fixture->EditedDocument().Contents().Texts(2, 1), description + "y");
         TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("z"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), name + "z");
+        QCOMPARE(m_fixture->EditedDocument().Contents().Texts(1, 1), name + "z");
     }
 
     void theUsageCountsATagAsOneCharacter()

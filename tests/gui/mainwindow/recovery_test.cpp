@@ -108,8 +108,8 @@ private slots:
     {
         const QString gone = LeaveRecoveryOf(m_items);
         ExpectOffer(gone, PathOf(m_items), 0);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        m_fixture->Editor().OfferRecovery();
+        QVERIFY(m_fixture->EditedDocument().IsModified());
         QCOMPARE(ShownCaption(m_fixture->Editor()),
             QStringLiteral("Quorvane - ") + PathOf(m_items) + QStringLiteral("*"));
         QCOMPARE(m_fixture->List()->count(), 4); // with the empty row of a file
@@ -142,9 +142,9 @@ private slots:
                 + QStringLiteral(". The recovered texts are shown; the file is left as it is until "
                                  "you save."),
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        m_fixture->Editor().OfferRecovery();
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Omega"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QVERIFY(m_fixture->EditedDocument().IsModified());
         QCOMPARE(ReadWholeFile(m_items), changed);
     }
 
@@ -154,26 +154,26 @@ private slots:
         Retype(*m_fixture->MultiLineBox(3), QStringLiteral("unsaved"));
         const QString gone = KeptAsGone();
         ExpectOffer(gone, QStringLiteral("Untitled"), 0);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        m_fixture->Editor().OfferRecovery();
         QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - Untitled*"));
         QCOMPARE(m_fixture->List()->count(), 2);
         QCOMPARE(m_fixture->MultiLineBox(3)->toPlainText(), QStringLiteral("unsaved"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QVERIFY(m_fixture->EditedDocument().IsModified());
     }
 
     void discardRemovesLaterKeeps()
     {
         const QString gone = LeaveRecoveryOf(m_items);
         ExpectOffer(gone, PathOf(m_items), 2);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        m_fixture->Editor().OfferRecovery();
         QVERIFY(Exists(gone));
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QVERIFY(m_fixture->EditedDocument().CurrentFileName().isEmpty());
         ExpectOffer(gone, PathOf(m_items), 1);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        m_fixture->Editor().OfferRecovery();
         QVERIFY(!Exists(gone));
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QVERIFY(m_fixture->EditedDocument().CurrentFileName().isEmpty());
         // Nothing left to offer.
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        m_fixture->Editor().OfferRecovery();
     }
 
     void aRunningEditorsFileIsNotOffered()
@@ -182,7 +182,7 @@ private slots:
         QLockFile running(
             Keeper().Folder() + QLatin1Char('/') + kGoneEditor + QStringLiteral(".lock"));
         QVERIFY(running.tryLock(0));
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        m_fixture->Editor().OfferRecovery();
         QVERIFY(Exists(gone));
     }
 
@@ -195,10 +195,10 @@ private slots:
             QStringLiteral("The recovery file ") + gone
                 + QStringLiteral(" is damaged and has been set aside."),
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        m_fixture->Editor().OfferRecovery();
         QVERIFY(!Exists(gone));
         QVERIFY(Exists(gone + QStringLiteral(".damaged")));
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QVERIFY(m_fixture->EditedDocument().CurrentFileName().isEmpty());
     }
 
     void aFolderThatCannotBeWrittenIsToldOnce()
@@ -215,7 +215,7 @@ private slots:
         Keeper().KeepNow();
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
         Keeper().KeepNow();
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QVERIFY(m_fixture->EditedDocument().IsModified());
         m_fixture->ExpectSaveQuestion(PromptAnswer::No);
         m_fixture->Action("mnuclose")->trigger();
     }
