@@ -2,7 +2,7 @@
 // with a message or gives a file whose export, imported again, reproduces what opening and saving
 // it writes, byte for byte.
 #include "catalogue/catalogue.h"
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "commands/tool_write_questions.h"
 #include "document/document.h"
 #include "document/document_error.h"

@@ -9,7 +9,7 @@
 #include "commands/standard_output.h"
 #include "commands/stats_command.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "document/document_error.h"
 #include "files/file_access.h"
 

@@ -1,9 +1,9 @@
 #include "commands/check_command.h"
 
-#include "commands/escaped.h"
+#include "common/escaped.h"
 #include "commands/for_each_input.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "commands/tool_files.h"
 #include "commands/tool_write_questions.h"
 #include "document/edt_reader.h"

@@ -1,7 +1,7 @@
 #include "commands/diff_command.h"
 
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "commands/tool_files.h"
 #include "document/document.h"
 #include "formats/hex.h"

@@ -2,7 +2,7 @@
 
 #include "commands/for_each_input.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "commands/tool_files.h"
 #include "files/utf8_path.h"
 #include "formats/document_csv.h"

@@ -2,7 +2,7 @@
 
 #include "catalogue/ini_values.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "commands/tool_files.h"
 #include "commands/tool_write_questions.h"
 #include "document/edt_writer.h"

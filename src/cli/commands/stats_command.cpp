@@ -1,9 +1,9 @@
 #include "commands/stats_command.h"
 
-#include "commands/escaped.h"
+#include "common/escaped.h"
 #include "commands/for_each_input.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "commands/tool_files.h"
 #include "document/document.h"
 #include "formats/translation_units.h"

@@ -1,8 +1,8 @@
 #include "commands/tool_catalogue.h"
 
 #include "catalogue/auto_select.h"
-#include "commands/tool_failure.h"
-#include "commands/whole_number.h"
+#include "common/tool_failure.h"
+#include "common/whole_number.h"
 #include "files/file_access.h"
 #include "files/utf8_path.h"
 #include "text/code_page.h"
