@@ -115,8 +115,8 @@ struct OpenEditor
         , path((std::filesystem::create_directories(folder), folder / "largest.edt").string())
         , prompts(QFile::decodeName(QByteArray::fromStdString(path)))
     {
-        catalogue.FileTypes.push_back(LargestType(records));
-        WriteLargest(catalogue.FileTypes.back(), path);
+        catalogue.AddType(LargestType(records));
+        WriteLargest(catalogue.Types().back(), path);
         editor = std::make_unique<MainWindow>(catalogue, DataFolders {}, prompts);
         editor->resize(1000, 700);
         editor->show();
@@ -166,7 +166,7 @@ void BM_FillBareList(benchmark::State &state)
 {
     OpenEditor &open = Editor(1000);
     QStringList rows;
-    for (int record = 1; record <= open.catalogue.FileTypes.back().records; ++record)
+    for (int record = 1; record <= open.catalogue.Types().back().records; ++record)
         rows.append(ToQString(RecordLabel(open.editor->EditedDocument().Contents(), record)));
     rows.append(QString());
     QListWidget list;

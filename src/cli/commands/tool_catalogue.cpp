@@ -49,7 +49,7 @@ int TypeFromOption(const Catalogue &catalogue, const std::string &option)
     const std::string name = Utf8ToBytes(option).bytes;
     int found = 0;
     for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
-        if (catalogue.FileTypes[static_cast<size_t>(t)].name != name)
+        if (catalogue.Type(t).name != name)
             continue;
         if (found != 0)
             throw ToolFailure("the file types " + std::to_string(found) + " and "

@@ -128,6 +128,13 @@ size_t CountSections(std::string_view bytes)
 
 } // namespace
 
+const FileType &Catalogue::Type(int index) const
+{
+    if (index < 1 || index > FileTypeCount())
+        throw std::out_of_range("no file type number " + std::to_string(index));
+    return m_fileTypes[static_cast<size_t>(index - 1)];
+}
+
 std::string_view CatalogueStatusMessage(CatalogueStatus status)
 {
     switch (status) {
@@ -172,17 +179,21 @@ CatalogueStatus ParseCatalogue(std::string_view fileBytes, Catalogue &catalogue)
         return CatalogueStatus::Failed;
     Catalogue loaded;
     // Sized once up front, so entries are never moved while lists are being filled.
-    loaded.FileTypes.resize(CountSections(bytes) + 1);
-    size_t current = 0;
+    loaded.m_fileTypes.resize(CountSections(bytes));
+    // The keys before the first section go to no file type.
+    FileType preamble;
+    FileType *entry = &preamble;
+    size_t next = 0;
     bool failed = false;
     ForEachLine(bytes, [&](std::string_view line) {
         if (failed)
             return;
         std::string trimmed = TrimBlanks(line);
-        if (IsSectionLine(trimmed))
-            loaded.FileTypes[++current].section = std::move(trimmed);
-        else if (!IsCommentLine(trimmed))
-            failed = !StoreKeyLine(trimmed, loaded.FileTypes[current], loaded);
+        if (IsSectionLine(trimmed)) {
+            entry = &loaded.m_fileTypes[next++];
+            entry->section = std::move(trimmed);
+        } else if (!IsCommentLine(trimmed))
+            failed = !StoreKeyLine(trimmed, *entry, loaded);
     });
     if (failed)
         return CatalogueStatus::Failed;

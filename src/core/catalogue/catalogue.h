@@ -5,21 +5,33 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
 
-// The file-type catalogue read from types.ini: entry 0 takes the keys before the first section and
-// is never listed; entries 1..FileTypeCount() are the sections in file order.
-struct Catalogue
+enum class CatalogueStatus { Read = 0, Missing = 1, Failed = 2 };
+
+// The file-type catalogue read from types.ini: its file types, numbered 1..FileTypeCount() in file
+// order, and the version its "version" key gives.
+class Catalogue
 {
-    std::vector<FileType> FileTypes { FileType {} };
+public:
     std::string CatalogueVersion;
 
-    int FileTypeCount() const { return static_cast<int>(FileTypes.size()) - 1; }
-};
+    int FileTypeCount() const { return static_cast<int>(m_fileTypes.size()); }
+    // File type number index; throws std::out_of_range outside 1..FileTypeCount().
+    const FileType &Type(int index) const;
+    // Every file type, in number order.
+    const std::vector<FileType> &Types() const { return m_fileTypes; }
+    // Adds type as number FileTypeCount() + 1.
+    void AddType(FileType type) { m_fileTypes.push_back(std::move(type)); }
 
-enum class CatalogueStatus { Read = 0, Missing = 1, Failed = 2 };
+private:
+    friend CatalogueStatus ParseCatalogue(std::string_view bytes, Catalogue &catalogue);
+
+    std::vector<FileType> m_fileTypes;
+};
 
 // Title of the message that ends start-up when the catalogue is not read.
 inline constexpr std::string_view kInitializationErrorTitle = "Initialization Error";

@@ -36,8 +36,7 @@ std::unique_ptr<MainWindow> StartEditor(
     auto editor = std::make_unique<MainWindow>(catalogue, folders, prompts);
     editor->setWindowTitle(ProgramTitle());
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
-        editor->Identify().AddTypeName(
-            ToQString(catalogue.FileTypes[static_cast<size_t>(entry)].name));
+        editor->Identify().AddTypeName(ToQString(catalogue.Type(entry).name));
     editor->About().SetCatalogueVersion(ToQString(catalogue.CatalogueVersion));
     return editor;
 }

@@ -144,7 +144,7 @@ void IdentifyDialog::ShowHighlightedEntry()
         m_ok->setEnabled(false);
         return;
     }
-    const FileType &selected = m_catalogue.FileTypes[static_cast<size_t>(entry)];
+    const FileType &selected = m_catalogue.Type(entry);
     m_filename->setText(ToQString(selected.filename));
     m_records->setText(QString::number(selected.records));
     m_ok->setEnabled(true);

@@ -70,7 +70,7 @@ void EditorDocument::ChangeTexts(const QString &name, std::vector<TextChange> ch
     m_history.push(new TextsCommand(*this, name, std::move(changes), false));
 }
 
-void EditorDocument::Type(int field, int record, std::string text)
+void EditorDocument::TypeText(int field, int record, std::string text)
 {
     std::vector<TextChange> change { { field, record, m_document.Texts(field, record),
         std::move(text) } };

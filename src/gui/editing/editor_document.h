@@ -60,7 +60,7 @@ public:
     // are none.
     void ChangeTexts(const QString &name, std::vector<TextChange> changes);
     // Typing into a box: one step with the typing just before it in the same field and record.
-    void Type(int field, int record, std::string text);
+    void TypeText(int field, int record, std::string text);
 
 signals:
     // The text of field in record changed, by an edit, an undo or a redo.

@@ -135,8 +135,7 @@ void OpenPickedFile(Session &session, const FileChoice &file)
         return;
     // The previous document is closed now, so a file that cannot be read leaves none open.
     std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
-        return ReadEdtFile(
-            QStringToUtf8(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
+        return ReadEdtFile(QStringToUtf8(file.path), session.catalogue.Type(type));
     });
     if (!document)
         return;

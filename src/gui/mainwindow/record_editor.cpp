@@ -145,7 +145,7 @@ void RecordEditor::StoreFieldEdit(int field)
     // Showing a record sets the boxes to the stored texts: no edit of the user's.
     if (text == document.Texts(field, record))
         return;
-    m_document.Type(field, record, std::move(text));
+    m_document.TypeText(field, record, std::move(text));
 }
 
 void RecordEditor::ShowChangedText(int field, int record)

@@ -58,7 +58,7 @@ void MoveFormerOwnFile(const RecoveryKeeper &keeper)
 int TypeIndexOf(const Catalogue &catalogue, const std::string &section)
 {
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
-        if (catalogue.FileTypes[static_cast<size_t>(entry)].section == section)
+        if (catalogue.Type(entry).section == section)
             return entry;
     return 0;
 }
@@ -78,8 +78,7 @@ RecoveryBase ReadBase(const RecoveryTarget &target, const RecoveryRecord &record
     const RecoveryInfo &info = record.info;
     if (Utf8ToQString(info.fileName) != UntitledName()) {
         try {
-            base.document
-                = ReadEdtFile(info.fileName, target.catalogue.FileTypes[static_cast<size_t>(type)]);
+            base.document = ReadEdtFile(info.fileName, target.catalogue.Type(type));
             base.readFromFile = true;
             base.changedOnDisk = StampOf(info.fileName) != info.disk
                 || Digest(base.document->Tail) != info.tailDigest;

@@ -15,10 +15,7 @@ using namespace quorvane;
 namespace {
 
 // A copy, so that it may outlive a catalogue made in the same expression.
-FileType Entry(const Catalogue &catalogue, int index)
-{
-    return catalogue.FileTypes.at(static_cast<size_t>(index));
-}
+FileType Entry(const Catalogue &catalogue, int index) { return catalogue.Type(index); }
 
 TEST(ParseCatalogue, SectionsMakeEntriesInFileOrderAndCommentsAreSkipped)
 {
@@ -147,13 +144,13 @@ TEST(ParseCatalogue, TheLastVersionLineAnywhereIsTheVersion)
     EXPECT_EQ(Loaded({ "VERSION= 2 beta" }).CatalogueVersion, " 2 beta");
 }
 
-TEST(ParseCatalogue, KeysBeforeTheFirstSectionGoToEntryZero)
+TEST(ParseCatalogue, KeysBeforeTheFirstSectionGoToNoFileType)
 {
     const Catalogue catalogue = Loaded({ "name=Hidden", "records=3", "[t]" });
     ASSERT_EQ(catalogue.FileTypeCount(), 1);
-    EXPECT_EQ(Entry(catalogue, 0).name, "Hidden");
-    EXPECT_EQ(Entry(catalogue, 0).records, 3);
     EXPECT_EQ(Entry(catalogue, 1).name, "");
+    EXPECT_EQ(Entry(catalogue, 1).records, FileType {}.records);
+    EXPECT_THROW(catalogue.Type(0), std::out_of_range);
 }
 
 TEST(ParseCatalogue, ASectionWithoutKeysHoldsTheDefaults)
