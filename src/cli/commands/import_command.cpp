@@ -39,7 +39,7 @@ int RecordedEntry(const Catalogue &catalogue, const SourceType &recorded)
 {
     const std::string name = Utf8ToBytes(recorded.name).bytes;
     if (recorded.index >= 1 && recorded.index <= catalogue.FileTypeCount()
-        && catalogue.Type(recorded.index).name == name)
+        && catalogue.Type(static_cast<int>(recorded.index)).name == name)
         return static_cast<int>(recorded.index);
     try {
         return TypeFromOption(catalogue, recorded.name);

@@ -9,7 +9,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 // The one open document: a copy of its file type and the field texts, indexed (field, record) with
 // bounds 1..FieldCount by 1..RecordCount.

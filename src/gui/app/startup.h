@@ -8,7 +8,7 @@ class QApplication;
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 struct DataFolders;
 class MainWindow;
 class Prompts;

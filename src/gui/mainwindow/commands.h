@@ -4,7 +4,7 @@ class QString;
 
 namespace quorvane {
 
-class Session;
+struct Session;
 
 // The document commands of the File menu and the end of the session. Every command that could
 // lose edits asks through CloseDocument or EndSession, and a save that did not happen calls off

@@ -15,7 +15,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 class IdentifyDialog;
 class AboutDialog;
 class EditCommands;

@@ -2,7 +2,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 class EditingView;
 class EditorDocument;
 class IdentifyDialog;

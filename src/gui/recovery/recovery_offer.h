@@ -4,7 +4,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 class EditorDocument;
 class Prompts;
 class RecoveryKeeper;
