@@ -29,15 +29,15 @@ std::unique_ptr<MainWindow> StartEditor(
 {
     const CatalogueStatus status = LoadCatalogue(folders, catalogue);
     if (status != CatalogueStatus::Read) {
-        prompts.Ask(ToQString(kInitializationErrorTitle), ToQString(CatalogueStatusMessage(status)),
+        prompts.Ask(CodePageToQString(kInitializationErrorTitle), CodePageToQString(CatalogueStatusMessage(status)),
             PromptIcon::Critical, PromptButtons::Ok);
         return nullptr;
     }
     auto editor = std::make_unique<MainWindow>(catalogue, folders, prompts);
     editor->setWindowTitle(ProgramTitle());
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
-        editor->Identify().AddTypeName(ToQString(catalogue.Type(entry).name));
-    editor->About().SetCatalogueVersion(ToQString(catalogue.CatalogueVersion));
+        editor->Identify().AddTypeName(CodePageToQString(catalogue.Type(entry).name));
+    editor->About().SetCatalogueVersion(CodePageToQString(catalogue.CatalogueVersion));
     return editor;
 }
 

@@ -21,7 +21,7 @@ QString ChangedFieldCaptions(const EditorDocument &document, int record)
 {
     QStringList captions;
     for (const int field : document.Saved().ChangedFields(document.Contents(), record))
-        captions.append(ToQString(FieldCaption(document.Contents().CurrentType, field)));
+        captions.append(CodePageToQString(FieldCaption(document.Contents().CurrentType, field)));
     return captions.join(QStringLiteral(", "));
 }
 
@@ -49,7 +49,7 @@ ChangesWindow::ChangesWindow(const EditorDocument &document, QWidget *parent)
     const std::vector<int> records = document.Saved().ChangedRecords(document.Contents());
     for (const int record : records) {
         auto *row = new QTreeWidgetItem(m_list,
-            { ToQString(RecordLabel(document.Contents(), record)),
+            { CodePageToQString(RecordLabel(document.Contents(), record)),
                 ChangedFieldCaptions(document, record) });
         row->setData(0, Qt::UserRole, record);
     }

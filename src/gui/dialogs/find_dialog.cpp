@@ -82,11 +82,11 @@ FindDialog::FindDialog(QWidget *parent)
 
 SearchOptions FindDialog::Options(int currentField) const
 {
-    return { FromQString(m_find->text()), m_matchCase->isChecked(), m_wholeWords->isChecked(),
+    return { QStringToCodePage(m_find->text()), m_matchCase->isChecked(), m_wholeWords->isChecked(),
         m_currentField->isChecked() ? currentField : 0 };
 }
 
-std::string FindDialog::Replacement() const { return FromQString(m_replacement->text()); }
+std::string FindDialog::Replacement() const { return QStringToCodePage(m_replacement->text()); }
 
 bool FindDialog::HasSearchText() const { return !m_find->text().isEmpty(); }
 

@@ -145,7 +145,7 @@ void IdentifyDialog::ShowHighlightedEntry()
         return;
     }
     const FileType &selected = m_catalogue.Type(entry);
-    m_filename->setText(ToQString(selected.filename));
+    m_filename->setText(CodePageToQString(selected.filename));
     m_records->setText(QString::number(selected.records));
     m_ok->setEnabled(true);
 }

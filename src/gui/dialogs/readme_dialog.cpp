@@ -62,7 +62,7 @@ QString ReadmeText(const DataFolders &folders)
         return QStringLiteral("Couldn't find ") + QDir::toNativeSeparators(file.fileName())
             + QLatin1Char('.');
     const QByteArray bytes = file.read(kMaxReadmeBytes);
-    return ToQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return CodePageToQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 ReadmeDialog::ReadmeDialog(const DataFolders &folders, QWidget *parent)

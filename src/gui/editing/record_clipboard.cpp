@@ -70,7 +70,7 @@ RecordTexts FromPlainText(const QString &text)
     for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        texts.push_back(FromQString(line));
+        texts.push_back(QStringToCodePage(line));
     }
     return texts;
 }
@@ -109,7 +109,7 @@ QString WhyNotFitting(const Document &document, const RecordTexts &texts)
             return QStringLiteral("The text for field %1 (%2) takes %3 characters, but the field "
                                   "holds %4.")
                 .arg(field)
-                .arg(ToQString(FieldCaption(document.CurrentType, field)))
+                .arg(CodePageToQString(FieldCaption(document.CurrentType, field)))
                 .arg(length)
                 .arg(size);
     }
@@ -140,7 +140,7 @@ void CopyRecord(const EditorDocument &document, const EditingView &view)
     const RecordTexts texts = TextsOf(document.Contents(), record);
     QString plain;
     for (const std::string &text : texts)
-        plain += ToQString(text) + QLatin1Char('\n');
+        plain += CodePageToQString(text) + QLatin1Char('\n');
     auto *data = new QMimeData;
     data->setText(plain);
     data->setData(RecordMimeType(), Encode(texts));

@@ -32,8 +32,8 @@ void Report(Session &session, const DocumentError &error)
     // other messages quote the catalogue and the document, in the code page.
     const bool systemFailure
         = error.Failure() == DocumentFailure::Read || error.Failure() == DocumentFailure::Write;
-    const QString text = systemFailure ? Utf8ToQString(error.Text()) : ToQString(error.Text());
-    session.prompts.Ask(ToQString(error.Title()), text, PromptIcon::Critical, PromptButtons::Ok,
+    const QString text = systemFailure ? Utf8ToQString(error.Text()) : CodePageToQString(error.Text());
+    session.prompts.Ask(CodePageToQString(error.Title()), text, PromptIcon::Critical, PromptButtons::Ok,
         Utf8ToQString(error.Detail()));
 }
 
@@ -50,10 +50,10 @@ int AskForType(Session &session)
 // cancelled.
 int ChooseTypeOf(Session &session, const QString &fileTitle)
 {
-    session.selectedTypeIndex = AutoSelectType(FromQString(fileTitle), session.catalogue,
+    session.selectedTypeIndex = AutoSelectType(QStringToCodePage(fileTitle), session.catalogue,
         [&session](const std::string &title, const std::string &text) {
             session.prompts.Ask(
-                ToQString(title), ToQString(text), PromptIcon::Information, PromptButtons::Ok);
+                CodePageToQString(title), CodePageToQString(text), PromptIcon::Information, PromptButtons::Ok);
         });
     if (session.selectedTypeIndex != 0 && session.settings.AutoSelectEnabled())
         return session.selectedTypeIndex;

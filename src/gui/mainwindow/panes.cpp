@@ -25,7 +25,8 @@ QString IndexedName(const char16_t *name, int index)
     return QString::fromUtf16(name) + QString::number(index);
 }
 
-// The bevel's lines keep their colours; their end points move with the pane's size.
+// The bevel's lines keep their colours; their end points move with the pane's size. Their
+// objectNames number them 3 to 10 in the left pane and 18 down to 11 in the right.
 std::array<QWidget *, 8> AddBevel(QWidget &pane, PaneSide side, const PaneBox &box)
 {
     const std::array<BevelLine, 8> design = BevelLines(side, box.width, box.height);
@@ -153,7 +154,7 @@ void LayOutFields(FieldPane &pane, const Document &document)
         const FieldPlace &place = layout.fields[k];
         const FieldControls &controls = pane.fields[k];
         const QString caption
-            = ToQString(FieldCaption(document.CurrentType, static_cast<int>(k) + 1));
+            = CodePageToQString(FieldCaption(document.CurrentType, static_cast<int>(k) + 1));
         const QRect captionRect(
             kControlLeft, place.captionTop, layout.controlWidth, kFieldCaptionHeight);
         controls.caption->setGeometry(TwipsRect(captionRect));

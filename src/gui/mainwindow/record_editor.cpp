@@ -125,7 +125,7 @@ void RecordEditor::ShowSelectedRecord()
     for (int field = 1; field <= document.FieldCount; ++field) {
         QWidget &box = BoxOf(field);
         box.setEnabled(shown);
-        SetBoxText(box, shown ? ToQString(document.Texts(field, record)) : QString());
+        SetBoxText(box, shown ? CodePageToQString(document.Texts(field, record)) : QString());
         ShowUsage(field, record);
     }
     emit shownRecordChanged();
@@ -152,7 +152,7 @@ void RecordEditor::ShowChangedText(int field, int record)
 {
     // Stored before the box is set, so the box's change finds nothing new to store.
     if (record == ShownRecord()) {
-        SetBoxText(BoxOf(field), ToQString(m_document.Contents().Texts(field, record)));
+        SetBoxText(BoxOf(field), CodePageToQString(m_document.Contents().Texts(field, record)));
         ShowUsage(field, record);
     }
     RefreshRecordRow(record);
@@ -175,7 +175,7 @@ void RecordEditor::FillRecordList(bool withEmptyRow)
     QStringList rows;
     rows.reserve(document.RecordCount + 1);
     for (int record = 1; record <= document.RecordCount; ++record)
-        rows.append(ToQString(RecordLabel(document, record)));
+        rows.append(CodePageToQString(RecordLabel(document, record)));
     if (withEmptyRow)
         rows.append(QString());
     m_list.clear();
@@ -211,7 +211,7 @@ void RecordEditor::RefreshRecordRow(int record)
         return;
     // Only a record named by one of its fields can have a new label.
     if (IsNamedByField(document.CurrentType, record))
-        row->setText(ToQString(RecordLabel(document, record)));
+        row->setText(CodePageToQString(RecordLabel(document, record)));
     const bool changed = m_document.Saved().RecordChanged(document, record);
     if (row->font().bold() != changed) {
         QFont font = m_list.font();

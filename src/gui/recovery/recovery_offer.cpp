@@ -109,7 +109,7 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
     try {
         base = ReadBase(target, record, type);
     } catch (const DocumentError &error) {
-        Tell(target, ToQString(error.Text()) + kept);
+        Tell(target, CodePageToQString(error.Text()) + kept);
         return false;
     }
     if (!ApplyRecoveredTexts(record, *base.document)) {

@@ -54,7 +54,7 @@ std::unique_ptr<IdentifyDialog> LoadedDialog(const Catalogue &catalogue)
 {
     auto dialog = std::make_unique<IdentifyDialog>(catalogue);
     for (int i = 1; i <= catalogue.FileTypeCount(); ++i)
-        dialog->AddTypeName(ToQString(catalogue.Type(i).name));
+        dialog->AddTypeName(CodePageToQString(catalogue.Type(i).name));
     return dialog;
 }
 

@@ -222,11 +222,11 @@ void RandomRound::CheckBoxes()
         const QWidget &box = *m_editor->centralWidget()->findChild<QWidget *>(
             (singleLine ? QStringLiteral("Text2_") : QStringLiteral("Text1_"))
             + QString::number(field));
-        if (box.isEnabled() && FromQString(BoxText(box)) != document.Texts(field, record))
+        if (box.isEnabled() && QStringToCodePage(BoxText(box)) != document.Texts(field, record))
             Found(QStringLiteral("field %1 of record %2 shows \"%3\", the document holds \"%4\"")
                       .arg(field)
                       .arg(record)
-                      .arg(BoxText(box), ToQString(document.Texts(field, record))));
+                      .arg(BoxText(box), CodePageToQString(document.Texts(field, record))));
     }
 }
 

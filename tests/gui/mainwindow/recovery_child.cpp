@@ -122,7 +122,7 @@ void PrintDocument()
     Print(QStringLiteral("CHANGED ") + QString::number(edited.IsModified() ? 1 : 0));
     for (int record = 1; record <= document.RecordCount; ++record)
         for (int field = 1; field <= document.FieldCount; ++field)
-            Print(QStringLiteral("TEXT ") + ToQString(document.Texts(field, record)));
+            Print(QStringLiteral("TEXT ") + CodePageToQString(document.Texts(field, record)));
     QCoreApplication::exit(0);
 }
 
