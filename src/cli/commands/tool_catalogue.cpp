@@ -29,12 +29,13 @@ Catalogue LoadToolCatalogue(const std::string &path)
     const DataFolders folders = StandardDataFolders(ProgramDir(), UserConfigDir());
     const std::string file = path.empty() ? FindCatalogue(folders) : path;
     Catalogue catalogue;
-    const CatalogueStatus status = LoadCatalogueFile(file, catalogue);
-    if (status == CatalogueStatus::Missing)
-        throw ToolFailure(
-            std::string(CatalogueStatusMessage(status)) + " (" + LookedAt(path, folders) + ")");
-    if (status != CatalogueStatus::Read)
-        throw ToolFailure(std::string(CatalogueStatusMessage(status)) + " (" + file + ")");
+    const CatalogueResult loaded = LoadCatalogueFile(file, catalogue);
+    if (loaded.status == CatalogueStatus::Missing)
+        throw ToolFailure(std::string(CatalogueStatusMessage(loaded.status)) + " ("
+            + LookedAt(path, folders) + ")");
+    if (loaded.status != CatalogueStatus::Read)
+        throw ToolFailure(std::string(CatalogueStatusMessage(loaded.status)) + " ("
+            + CatalogueFailureText(loaded) + ")");
     return catalogue;
 }
 

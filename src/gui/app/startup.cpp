@@ -27,10 +27,15 @@ DataFolders EditorDataFolders()
 std::unique_ptr<MainWindow> StartEditor(
     const DataFolders &folders, Catalogue &catalogue, Prompts &prompts)
 {
-    const CatalogueStatus status = LoadCatalogue(folders, catalogue);
-    if (status != CatalogueStatus::Read) {
-        prompts.Ask(CodePageToQString(kInitializationErrorTitle), CodePageToQString(CatalogueStatusMessage(status)),
-            PromptIcon::Critical, PromptButtons::Ok);
+    const CatalogueResult loaded = LoadCatalogue(folders, catalogue);
+    if (loaded.status != CatalogueStatus::Read) {
+        // Where the file is and what is wrong with it go to the details; a missing file has none.
+        const std::string detail = loaded.status == CatalogueStatus::Failed
+            ? CatalogueFailureText(loaded)
+            : std::string();
+        prompts.Ask(CodePageToQString(kInitializationErrorTitle),
+            CodePageToQString(CatalogueStatusMessage(loaded.status)), PromptIcon::Critical,
+            PromptButtons::Ok, CodePageToQString(detail));
         return nullptr;
     }
     auto editor = std::make_unique<MainWindow>(catalogue, folders, prompts);

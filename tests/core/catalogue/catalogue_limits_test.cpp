@@ -21,7 +21,7 @@ std::chrono::steady_clock::duration TimeParse(
     const std::string &bytes, Catalogue &catalogue, CatalogueStatus &status)
 {
     const auto start = std::chrono::steady_clock::now();
-    status = ParseCatalogue(bytes, catalogue);
+    status = ParseCatalogue(bytes, catalogue).status;
     return std::chrono::steady_clock::now() - start;
 }
 
@@ -106,7 +106,7 @@ TEST(CatalogueEdges, IntegerValuesLoadInsideTheSixteenBitRangeAndFailOutside)
         for (const std::string key : { "records=", "notencoded=" }) {
             Catalogue catalogue;
             const CatalogueStatus status
-                = ParseCatalogue(IniText({ "[t]", key + c.value }), catalogue);
+                = ParseCatalogue(IniText({ "[t]", key + c.value }), catalogue).status;
             EXPECT_EQ(status, c.loads ? CatalogueStatus::Read : CatalogueStatus::Failed)
                 << key << c.value;
             if (!c.loads || status != CatalogueStatus::Read)
