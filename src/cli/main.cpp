@@ -383,6 +383,6 @@ int main(int argc, char **argv)
     } catch (const std::exception &error) {
         // Only a fault of the tool itself (say, memory exhausted while setting up) comes here.
         std::cerr << "quorvane-edt: " << error.what() << '\n';
-        return 2;
+        return kStatusTrouble;
     }
 }

@@ -52,7 +52,7 @@ int RunEditor(
     Catalogue catalogue;
     const std::unique_ptr<MainWindow> editor = StartEditor(folders, catalogue, prompts);
     if (!editor)
-        return 1;
+        return kExitNoCatalogue;
     editor->show();
     editor->OfferRecovery();
     // From the event loop, so that the Identify dialog or a message has the main window under it.
