@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "editing/editing_view.h"
 #include "editing/editor_document.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -28,10 +29,10 @@ QString ChangedFieldCaptions(const EditorDocument &document, int record)
 QString Summary(int count)
 {
     if (count == 0)
-        return QStringLiteral("No record has changed since the file was opened or last saved.");
+        return EditorText::tr("No record has changed since the file was opened or last saved.");
     return QString::number(count)
-        + (count == 1 ? QStringLiteral(" record has") : QStringLiteral(" records have"))
-        + QStringLiteral(" changed since the file was opened or last saved.");
+        + (count == 1 ? EditorText::tr(" record has") : EditorText::tr(" records have"))
+        + EditorText::tr(" changed since the file was opened or last saved.");
 }
 
 } // namespace
@@ -41,9 +42,9 @@ ChangesWindow::ChangesWindow(const EditorDocument &document, QWidget *parent)
     , m_list(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("ChangesWindow"));
-    setWindowTitle(QStringLiteral("Changes made"));
+    setWindowTitle(EditorText::tr("Changes made"));
     m_list->setObjectName(QStringLiteral("ChangesList"));
-    m_list->setHeaderLabels({ QStringLiteral("Record"), QStringLiteral("Changed fields") });
+    m_list->setHeaderLabels({ EditorText::tr("Record"), EditorText::tr("Changed fields") });
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     const std::vector<int> records = document.Saved().ChangedRecords(document.Contents());
@@ -62,7 +63,7 @@ ChangesWindow::ChangesWindow(const EditorDocument &document, QWidget *parent)
     summary->setTextFormat(Qt::PlainText);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *show
-        = buttons->addButton(QStringLiteral("Show record"), QDialogButtonBox::AcceptRole);
+        = buttons->addButton(EditorText::tr("Show record"), QDialogButtonBox::AcceptRole);
     show->setObjectName(QStringLiteral("ShowRecordButton"));
     show->setEnabled(!records.empty());
     buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));

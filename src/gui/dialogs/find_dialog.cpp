@@ -1,5 +1,6 @@
 #include "dialogs/find_dialog.h"
 
+#include "support/editor_text.h"
 #include "support/qt_code_page.h"
 
 #include <QCheckBox>
@@ -23,10 +24,9 @@ template <typename T> T *Named(T *widget, const char16_t *name)
     return widget;
 }
 
-QPushButton *AddButton(QDialogButtonBox &buttons, const char16_t *name, const char16_t *caption)
+QPushButton *AddButton(QDialogButtonBox &buttons, const char16_t *name, const QString &caption)
 {
-    QPushButton *button
-        = buttons.addButton(QString::fromUtf16(caption), QDialogButtonBox::ActionRole);
+    QPushButton *button = buttons.addButton(caption, QDialogButtonBox::ActionRole);
     button->setObjectName(QString::fromUtf16(name));
     button->setAutoDefault(false);
     return button;
@@ -38,21 +38,21 @@ FindDialog::FindDialog(QWidget *parent)
     : QDialog(parent)
     , m_find(Named(new QLineEdit(this), u"FindText"))
     , m_replacement(Named(new QLineEdit(this), u"ReplaceText"))
-    , m_matchCase(Named(new QCheckBox(QStringLiteral("Match case"), this), u"MatchCase"))
-    , m_wholeWords(Named(new QCheckBox(QStringLiteral("Whole words"), this), u"WholeWords"))
+    , m_matchCase(Named(new QCheckBox(EditorText::tr("Match case"), this), u"MatchCase"))
+    , m_wholeWords(Named(new QCheckBox(EditorText::tr("Whole words"), this), u"WholeWords"))
     , m_currentField(
-          Named(new QRadioButton(QStringLiteral("Current field"), this), u"CurrentField"))
+          Named(new QRadioButton(EditorText::tr("Current field"), this), u"CurrentField"))
     , m_status(Named(new QLabel(this), u"FindStatus"))
 {
     setObjectName(QStringLiteral("FindDialog"));
-    setWindowTitle(QStringLiteral("Find and replace"));
-    auto *allFields = Named(new QRadioButton(QStringLiteral("All fields"), this), u"AllFields");
+    setWindowTitle(EditorText::tr("Find and replace"));
+    auto *allFields = Named(new QRadioButton(EditorText::tr("All fields"), this), u"AllFields");
     allFields->setChecked(true);
     m_status->setTextFormat(Qt::PlainText);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Find:"), m_find);
-    form->addRow(QStringLiteral("Replace with:"), m_replacement);
+    form->addRow(EditorText::tr("Find:"), m_find);
+    form->addRow(EditorText::tr("Replace with:"), m_replacement);
     auto *options = new QHBoxLayout;
     for (QWidget *option :
         { static_cast<QWidget *>(m_matchCase), static_cast<QWidget *>(m_wholeWords),
@@ -61,11 +61,13 @@ FindDialog::FindDialog(QWidget *parent)
     options->addStretch();
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *next = AddButton(*buttons, u"FindNextButton", u"Find next");
+    QPushButton *next = AddButton(*buttons, u"FindNextButton", EditorText::tr("Find next"));
     next->setDefault(true);
-    QPushButton *previous = AddButton(*buttons, u"FindPreviousButton", u"Find previous");
-    QPushButton *replaceOne = AddButton(*buttons, u"ReplaceButton", u"Replace");
-    QPushButton *replaceEvery = AddButton(*buttons, u"ReplaceAllButton", u"Replace all");
+    QPushButton *previous
+        = AddButton(*buttons, u"FindPreviousButton", EditorText::tr("Find previous"));
+    QPushButton *replaceOne = AddButton(*buttons, u"ReplaceButton", EditorText::tr("Replace"));
+    QPushButton *replaceEvery
+        = AddButton(*buttons, u"ReplaceAllButton", EditorText::tr("Replace all"));
     buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     connect(next, &QPushButton::clicked, this, &FindDialog::findNext);

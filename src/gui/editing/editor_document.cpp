@@ -1,5 +1,7 @@
 #include "editing/editor_document.h"
 
+#include "support/editor_text.h"
+
 namespace quorvane {
 
 EditorDocument::EditorDocument(QObject *parent)
@@ -74,7 +76,7 @@ void EditorDocument::TypeText(int field, int record, std::string text)
 {
     std::vector<TextChange> change { { field, record, m_document.Texts(field, record),
         std::move(text) } };
-    m_history.push(new TextsCommand(*this, tr("Typing"), std::move(change), true));
+    m_history.push(new TextsCommand(*this, EditorText::tr("Typing"), std::move(change), true));
 }
 
 void EditorDocument::SetText(int field, int record, const std::string &text)

@@ -3,9 +3,8 @@
 #include "document/document.h"
 #include "editing/editing_view.h"
 #include "editing/editor_document.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -13,11 +12,10 @@ namespace quorvane {
 
 namespace {
 
-QString Tr(const char *text) { return QCoreApplication::translate("FindReplace", text); }
-
 QString Places(int count)
 {
-    return QString::number(count) + (count == 1 ? Tr(" place") : Tr(" places"));
+    return QString::number(count)
+        + (count == 1 ? EditorText::tr(" place") : EditorText::tr(" places"));
 }
 
 // Where a search starts: the caret (or the selection's end, going forward) in the record shown;
@@ -71,7 +69,7 @@ QString FindMatch(
         ? FindPrevious(document.Contents(), options, from)
         : FindNext(document.Contents(), options, from);
     if (!match)
-        return Tr("Not found.");
+        return EditorText::tr("Not found.");
     ShowPlace(view, match->field, match->record, static_cast<int>(match->start),
         static_cast<int>(match->length));
     return {};
@@ -85,13 +83,13 @@ std::optional<QString> ReplaceMatch(EditorDocument &document, EditingView &view,
         const std::optional<std::string> text
             = quorvane::ReplaceMatch(contents, *match, replacement);
         if (!text) {
-            TellNotFitting(prompts, Tr("Replace"),
-                Tr("Not replaced: the text would not fit its field, which holds ")
+            TellNotFitting(prompts, EditorText::tr("Replace"),
+                EditorText::tr("Not replaced: the text would not fit its field, which holds ")
                     + QString::number(FieldSize(contents.CurrentType, match->field))
-                    + Tr(" characters."));
+                    + EditorText::tr(" characters."));
             return std::nullopt;
         }
-        document.ChangeTexts(Tr("Replace"),
+        document.ChangeTexts(EditorText::tr("Replace"),
             { { match->field, match->record, contents.Texts(match->field, match->record),
                 *text } });
         view.SelectIn(match->field, static_cast<int>(match->start + replacement.size()), 0);
@@ -105,18 +103,18 @@ QString ReplaceAllMatches(EditorDocument &document, Prompts &prompts, const Sear
     const Document &contents = document.Contents();
     const ReplaceAllResult result = quorvane::ReplaceAll(contents, options, replacement);
     if (result.replaced == 0 && result.refused == 0)
-        return Tr("Not found.");
+        return EditorText::tr("Not found.");
     std::vector<TextChange> changes;
     changes.reserve(result.texts.size());
     for (const TextReplacement &text : result.texts)
         changes.push_back(
             { text.field, text.record, contents.Texts(text.field, text.record), text.text });
-    document.ChangeTexts(Tr("Replace all"), std::move(changes));
-    QString status = Places(result.replaced) + Tr(" replaced.");
+    document.ChangeTexts(EditorText::tr("Replace all"), std::move(changes));
+    QString status = Places(result.replaced) + EditorText::tr(" replaced.");
     if (result.refused > 0) {
         status += QLatin1Char(' ') + Places(result.refused)
-            + Tr(" not replaced: the text would not fit its field.");
-        TellNotFitting(prompts, Tr("Replace all"), status);
+            + EditorText::tr(" not replaced: the text would not fit its field.");
+        TellNotFitting(prompts, EditorText::tr("Replace all"), status);
     }
     return status;
 }

@@ -4,6 +4,7 @@
 #include "document/tags.h"
 #include "editing/editing_view.h"
 #include "editing/editor_document.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -91,7 +92,7 @@ std::optional<RecordTexts> ClipboardRecord()
 
 void Refuse(Prompts &prompts, const QString &text)
 {
-    prompts.Ask(QStringLiteral("Paste record"), text + QStringLiteral(" Nothing was pasted."),
+    prompts.Ask(EditorText::tr("Paste record"), text + EditorText::tr(" Nothing was pasted."),
         PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
@@ -99,14 +100,14 @@ void Refuse(Prompts &prompts, const QString &text)
 QString WhyNotFitting(const Document &document, const RecordTexts &texts)
 {
     if (static_cast<int>(texts.size()) != document.FieldCount)
-        return QStringLiteral("The clipboard holds %1 field(s), but a record has %2.")
+        return EditorText::tr("The clipboard holds %1 field(s), but a record has %2.")
             .arg(texts.size())
             .arg(document.FieldCount);
     for (int field = 1; field <= document.FieldCount; ++field) {
         const std::size_t length = CodedLength(texts[static_cast<size_t>(field - 1)]);
         const int size = FieldSize(document.CurrentType, field);
         if (length > static_cast<std::size_t>(size))
-            return QStringLiteral("The text for field %1 (%2) takes %3 characters, but the field "
+            return EditorText::tr("The text for field %1 (%2) takes %3 characters, but the field "
                                   "holds %4.")
                 .arg(field)
                 .arg(CodePageToQString(FieldCaption(document.CurrentType, field)))
@@ -153,7 +154,7 @@ void CutRecord(EditorDocument &document, const EditingView &view)
     if (!document.IsRecord(record))
         return;
     CopyRecord(document, view);
-    PutTexts(document, record, QStringLiteral("Cut record"),
+    PutTexts(document, record, EditorText::tr("Cut record"),
         RecordTexts(static_cast<size_t>(document.Contents().FieldCount)));
 }
 
@@ -164,7 +165,7 @@ void PasteRecord(EditorDocument &document, const EditingView &view, Prompts &pro
         return;
     const std::optional<RecordTexts> texts = ClipboardRecord();
     if (!texts) {
-        Refuse(prompts, QStringLiteral("The clipboard holds no record."));
+        Refuse(prompts, EditorText::tr("The clipboard holds no record."));
         return;
     }
     const QString why = WhyNotFitting(document.Contents(), *texts);
@@ -172,7 +173,7 @@ void PasteRecord(EditorDocument &document, const EditingView &view, Prompts &pro
         Refuse(prompts, why);
         return;
     }
-    PutTexts(document, record, QStringLiteral("Paste record"), *texts);
+    PutTexts(document, record, EditorText::tr("Paste record"), *texts);
 }
 
 } // namespace quorvane

@@ -11,6 +11,7 @@
 #include "mainwindow/options_menu.h"
 #include "mainwindow/prompted_write_questions.h"
 #include "mainwindow/session.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -23,7 +24,7 @@ namespace quorvane {
 
 namespace {
 
-const QString kFileFilter = QStringLiteral("EDT files|*.edt|All files|*.*");
+QString FileFilter() { return EditorText::tr("EDT files|*.edt|All files|*.*"); }
 const QString kDefaultExtension = QStringLiteral("edt");
 
 void Report(Session &session, const DocumentError &error)
@@ -32,9 +33,10 @@ void Report(Session &session, const DocumentError &error)
     // other messages quote the catalogue and the document, in the code page.
     const bool systemFailure
         = error.Failure() == DocumentFailure::Read || error.Failure() == DocumentFailure::Write;
-    const QString text = systemFailure ? Utf8ToQString(error.Text()) : CodePageToQString(error.Text());
-    session.prompts.Ask(CodePageToQString(error.Title()), text, PromptIcon::Critical, PromptButtons::Ok,
-        Utf8ToQString(error.Detail()));
+    const QString text
+        = systemFailure ? Utf8ToQString(error.Text()) : CodePageToQString(error.Text());
+    session.prompts.Ask(CodePageToQString(error.Title()), text, PromptIcon::Critical,
+        PromptButtons::Ok, Utf8ToQString(error.Detail()));
 }
 
 // Shows the Identify dialog; its answer is the type of the next document, 0 when cancelled.
@@ -52,8 +54,8 @@ int ChooseTypeOf(Session &session, const QString &fileTitle)
 {
     session.selectedTypeIndex = AutoSelectType(QStringToCodePage(fileTitle), session.catalogue,
         [&session](const std::string &title, const std::string &text) {
-            session.prompts.Ask(
-                CodePageToQString(title), CodePageToQString(text), PromptIcon::Information, PromptButtons::Ok);
+            session.prompts.Ask(CodePageToQString(title), CodePageToQString(text),
+                PromptIcon::Information, PromptButtons::Ok);
         });
     if (session.selectedTypeIndex != 0 && session.settings.AutoSelectEnabled())
         return session.selectedTypeIndex;
@@ -111,8 +113,8 @@ bool SaveOrDiscardChanges(Session &session)
 {
     if (!session.document.IsModified())
         return true;
-    switch (session.prompts.Ask(QStringLiteral("Changes made"),
-        QStringLiteral("Save changes before closing file?"), PromptIcon::Exclamation,
+    switch (session.prompts.Ask(EditorText::tr("Changes made"),
+        EditorText::tr("Save changes before closing file?"), PromptIcon::Exclamation,
         PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
         return SaveDocument(session);
@@ -160,7 +162,7 @@ void NewDocument(Session &session)
 void OpenDocument(Session &session)
 {
     const FileChoice file
-        = session.prompts.OpenFile(QStringLiteral("Open EDT"), kFileFilter, kDefaultExtension);
+        = session.prompts.OpenFile(EditorText::tr("Open EDT"), FileFilter(), kDefaultExtension);
     if (!file.path.isEmpty())
         OpenPickedFile(session, file);
 }
@@ -193,7 +195,7 @@ bool SaveDocument(Session &session)
 bool SaveDocumentAs(Session &session)
 {
     const FileChoice file
-        = session.prompts.SaveFile(QStringLiteral("Save EDT"), kFileFilter, kDefaultExtension);
+        = session.prompts.SaveFile(EditorText::tr("Save EDT"), FileFilter(), kDefaultExtension);
     if (file.path.isEmpty() || !WriteDocument(session, file.path))
         return false;
     session.document.SetPath(file.path);

@@ -11,6 +11,7 @@
 #include "mainwindow/main_menu.h"
 #include "mainwindow/record_editor.h"
 #include "mainwindow/session.h"
+#include "support/editor_text.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -81,26 +82,26 @@ void EditCommands::ConnectFind()
 void EditCommands::AddWindowKeys()
 {
     const auto add
-        = [this](const char16_t *name, const char16_t *caption, const QList<QKeySequence> &keys) {
-              auto *action = new QAction(QString::fromUtf16(caption), &m_window);
+        = [this](const char16_t *name, const QString &caption, const QList<QKeySequence> &keys) {
+              auto *action = new QAction(caption, &m_window);
               action->setObjectName(QString::fromUtf16(name));
               action->setShortcuts(keys);
               m_window.addAction(action);
               return action;
           };
-    QAction *previous = add(
-        u"FindPrevious", u"Find previous", QKeySequence::keyBindings(QKeySequence::FindPrevious));
+    QAction *previous = add(u"FindPrevious", EditorText::tr("Find previous"),
+        QKeySequence::keyBindings(QKeySequence::FindPrevious));
     connect(previous, &QAction::triggered, this, [this] {
         // Like Find next, it needs the Edit menu's document.
         if (m_menu.edit->isEnabled() && Find().HasSearchText())
             FindFromWindow(true);
     });
-    QAction *next
-        = add(u"NextRecord", u"Next record", { QKeySequence(Qt::CTRL | Qt::Key_PageDown) });
+    QAction *next = add(u"NextRecord", EditorText::tr("Next record"),
+        { QKeySequence(Qt::CTRL | Qt::Key_PageDown) });
     connect(next, &QAction::triggered, this,
         [this] { StepRecord(m_session.document, m_session.view, 1); });
-    QAction *back
-        = add(u"PreviousRecord", u"Previous record", { QKeySequence(Qt::CTRL | Qt::Key_PageUp) });
+    QAction *back = add(u"PreviousRecord", EditorText::tr("Previous record"),
+        { QKeySequence(Qt::CTRL | Qt::Key_PageUp) });
     connect(back, &QAction::triggered, this,
         [this] { StepRecord(m_session.document, m_session.view, -1); });
 }

@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 #include "support/design_window.h"
+#include "support/editor_text.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
 #include "widgets/paste_safe_text_edit.h"
@@ -106,12 +107,12 @@ ListPane BuildListPane(QWidget &parent)
 {
     ListPane pane;
     pane.frame = AddPane(parent, u"LeftFrame", kDesignPanes.leftFrame);
-    pane.caption = AddLabel(*pane.frame, QStringLiteral("label1"), QStringLiteral("Records"),
+    pane.caption = AddLabel(*pane.frame, QStringLiteral("label1"), EditorText::tr("Records"),
         QRect(120, 120, 1935, 255));
     MakeHeading(*pane.caption);
     pane.list = new RecordList(pane.frame);
     pane.list->setObjectName(QStringLiteral("List1"));
-    pane.list->setAccessibleName(QStringLiteral("Records"));
+    pane.list->setAccessibleName(EditorText::tr("Records"));
     pane.list->setSelectionMode(QAbstractItemView::SingleSelection);
     pane.list->setGeometry(TwipsRect(120, 360, 1935, 3735));
     pane.list->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "document/tags.h"
 #include "editing/editor_document.h"
 #include "mainwindow/panes.h"
+#include "support/editor_text.h"
 #include "support/qt_code_page.h"
 #include "widgets/field_box.h"
 
@@ -47,7 +48,7 @@ void MarkOver(QLabel &usage, bool over)
         palette.setColor(QPalette::WindowText, Qt::red);
     usage.setPalette(palette);
     usage.setToolTip(
-        over ? QStringLiteral("Too long for the field: the save will be refused.") : QString());
+        over ? EditorText::tr("Too long for the field: the save will be refused.") : QString());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "recovery/recovery_keeper.h"
 
 #include "editing/editor_document.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -93,7 +94,7 @@ void RecoveryKeeper::Write()
         // Only a process that is gone leaves a lock that others may take; its age says nothing.
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) {
-            ReportFailure(QStringLiteral("cannot make a lock file in ") + m_folder);
+            ReportFailure(EditorText::tr("cannot make a lock file in ") + m_folder);
             return;
         }
         m_lock = std::move(lock);
@@ -135,8 +136,8 @@ void RecoveryKeeper::ReportFailure(const QString &reason)
     if (m_failureReported)
         return;
     m_failureReported = true;
-    m_prompts.Ask(QStringLiteral("Recovery"),
-        QStringLiteral("Unsaved changes cannot be kept for recovery."), PromptIcon::Exclamation,
+    m_prompts.Ask(EditorText::tr("Recovery"),
+        EditorText::tr("Unsaved changes cannot be kept for recovery."), PromptIcon::Exclamation,
         PromptButtons::Ok, reason);
 }
 

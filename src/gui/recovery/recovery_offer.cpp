@@ -6,6 +6,7 @@
 #include "document/recovery_file.h"
 #include "editing/editor_document.h"
 #include "recovery/recovery_keeper.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 enum Choice { kRecover, kDiscard, kLater };
 
-const QString kTitle = QStringLiteral("Recovery");
+QString Title() { return EditorText::tr("Recovery"); }
 
 QString TimeText(std::int64_t seconds)
 {
@@ -35,7 +36,7 @@ QString TimeText(std::int64_t seconds)
 
 void Tell(const RecoveryTarget &target, const QString &text, const QString &detail = {})
 {
-    target.prompts.Ask(kTitle, text, PromptIcon::Exclamation, PromptButtons::Ok, detail);
+    target.prompts.Ask(Title(), text, PromptIcon::Exclamation, PromptButtons::Ok, detail);
 }
 
 // The lock beside a recovery file, which its editor holds while it runs.
@@ -98,11 +99,11 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
 {
     const QString name = Utf8ToQString(record.info.fileName);
     const int type = TypeIndexOf(target.catalogue, record.info.typeSection);
-    const QString kept = QStringLiteral(" The unsaved changes are kept for a later start.");
+    const QString kept = EditorText::tr(" The unsaved changes are kept for a later start.");
     if (type == 0) {
         Tell(target,
-            QStringLiteral("The file type of ") + name
-                + QStringLiteral(" is no longer in types.ini.") + kept);
+            EditorText::tr("The file type of ") + name
+                + EditorText::tr(" is no longer in types.ini.") + kept);
         return false;
     }
     RecoveryBase base;
@@ -114,8 +115,8 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
     }
     if (!ApplyRecoveredTexts(record, *base.document)) {
         Tell(target,
-            QStringLiteral("The unsaved changes to ") + name
-                + QStringLiteral(" no longer fit its file type.") + kept);
+            EditorText::tr("The unsaved changes to ") + name
+                + EditorText::tr(" no longer fit its file type.") + kept);
         return false;
     }
     if (target.document.IsOpen() && !target.closeDocument())
@@ -130,8 +131,8 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
     keeper.Wait();
     if (base.changedOnDisk)
         Tell(target,
-            name + QStringLiteral(" has changed on disk since ") + TimeText(record.info.writtenAt)
-                + QStringLiteral(". The recovered texts are shown; the file is left as it is "
+            name + EditorText::tr(" has changed on disk since ") + TimeText(record.info.writtenAt)
+                + EditorText::tr(". The recovered texts are shown; the file is left as it is "
                                  "until you save."));
     return true;
 }
@@ -145,16 +146,16 @@ bool Offer(const RecoveryTarget &target, RecoveryKeeper &keeper, const QString &
     } catch (const RecoveryDamaged &damage) {
         SetAsideRecoveryFile(QStringToUtf8(path));
         Tell(target,
-            QStringLiteral("The recovery file ") + path
-                + QStringLiteral(" is damaged and has been set aside."),
+            EditorText::tr("The recovery file ") + path
+                + EditorText::tr(" is damaged and has been set aside."),
             Utf8ToQString(damage.what()));
         return false;
     }
-    const QString question = QStringLiteral("Recover unsaved changes to ")
-        + Utf8ToQString(record.info.fileName) + QStringLiteral(" from ")
+    const QString question = EditorText::tr("Recover unsaved changes to ")
+        + Utf8ToQString(record.info.fileName) + EditorText::tr(" from ")
         + TimeText(record.info.writtenAt) + QLatin1Char('?');
-    const int choice = target.prompts.Choose(kTitle, question, PromptIcon::Exclamation,
-        { QStringLiteral("Recover"), QStringLiteral("Discard"), QStringLiteral("Later") }, kLater);
+    const int choice = target.prompts.Choose(Title(), question, PromptIcon::Exclamation,
+        { EditorText::tr("Recover"), EditorText::tr("Discard"), EditorText::tr("Later") }, kLater);
     const bool recovered = choice == kRecover && Recover(target, keeper, record);
     if (recovered || choice == kDiscard)
         QFile::remove(path);
