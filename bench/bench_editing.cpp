@@ -167,7 +167,8 @@ void BM_FillBareList(benchmark::State &state)
     OpenEditor &open = Editor(1000);
     QStringList rows;
     for (int record = 1; record <= open.catalogue.Types().back().records; ++record)
-        rows.append(CodePageToQString(RecordLabel(open.editor->EditedDocument().Contents(), record)));
+        rows.append(
+            CodePageToQString(RecordLabel(open.editor->EditedDocument().Contents(), record)));
     rows.append(QString());
     QListWidget list;
     list.resize(200, 600);

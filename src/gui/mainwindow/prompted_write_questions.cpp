@@ -27,8 +27,9 @@ ReadOnlyAnswer PromptedWriteQuestions::RemoveReadOnly()
 
 bool PromptedWriteQuestions::ConvertLineBreak(LineBreak lineBreak)
 {
-    return m_prompts.Ask(CodePageToQString(kLineBreakTitle), CodePageToQString(LineBreakText(lineBreak)),
-               PromptIcon::Exclamation, PromptButtons::YesNo)
+    return m_prompts.Ask(CodePageToQString(kLineBreakTitle),
+               CodePageToQString(LineBreakText(lineBreak)), PromptIcon::Exclamation,
+               PromptButtons::YesNo)
         == PromptAnswer::Yes;
 }
 
