@@ -67,12 +67,10 @@ private slots:
         fixture.List()->setCurrentRow(2);
         fixture.Action("mnupaste")->trigger();
         fixture.Action("mnufind")->trigger();
-        auto *find = fixture.Editor().findChild<QDialog *>(QStringLiteral("FindDialog"));
-        QVERIFY(find);
-        find->findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(QStringLiteral("item"));
-        find->findChild<QLineEdit *>(QStringLiteral("ReplaceText"))->setText(QStringLiteral("one"));
-        find->findChild<QPushButton *>(QStringLiteral("ReplaceAllButton"))->click();
-        find->hide();
+        fixture.FindControl<QLineEdit>("FindText")->setText(QStringLiteral("item"));
+        fixture.FindControl<QLineEdit>("ReplaceText")->setText(QStringLiteral("one"));
+        fixture.FindControl<QPushButton>("ReplaceAllButton")->click();
+        fixture.FindWindow()->hide();
 
         fixture.Action("mnusave")->trigger();
         fixture.Prompts().VerifyAllConsumed();
