@@ -141,7 +141,7 @@ void ApplyCode(char16_t code, ParagraphState &state)
     }
 }
 
-void NoteOriginalWord(std::u16string_view word, ParagraphState &state, LayoutBuilder &draw)
+void NoteOriginalWord(std::u16string_view word, LayoutBuilder &draw)
 {
     if (word.size() > kLongestWord)
         draw.Note(LayoutNoteKind::BufferOverrun,
@@ -156,10 +156,14 @@ void NoteOriginalWord(std::u16string_view word, ParagraphState &state, LayoutBui
     if (std::any_of(word.begin(), word.end(), IsFormatCode))
         draw.Note(LayoutNoteKind::CodeInsideWord,
             "a code inside a word is drawn as a character: put a space before it");
-    if (state.line.size() > kLongestLine)
-        draw.Note(LayoutNoteKind::BufferOverrun,
-            "a line of " + std::to_string(state.line.size())
-                + " characters overruns the game's " + std::to_string(kLongestLine));
+}
+
+void NoteOriginalLine(const std::u16string &line, LayoutBuilder *draw)
+{
+    if (draw && line.size() > kLongestLine)
+        draw->Note(LayoutNoteKind::BufferOverrun,
+            "a line of " + std::to_string(line.size()) + " characters overruns the game's "
+                + std::to_string(kLongestLine));
 }
 
 // A word of the original routines: onto the line when it fits without its space (`<` in the display
@@ -226,12 +230,13 @@ int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const Ma
             continue;
         }
         if (draw && !word.empty())
-            NoteOriginalWord(word, state, *draw);
+            NoteOriginalWord(word, *draw);
         if (!word.empty() && IsFormatCode(word.front())) {
             ApplyCode(word.front(), state);
         } else {
             NoteWiderThanBox(word, box, state, draw);
             PlaceOriginalWord(word, box, state);
+            NoteOriginalLine(state.line, draw);
         }
         word.clear();
     }
