@@ -42,6 +42,7 @@ int LayoutBuilder::TrailingSpaceWidth() const
 void LayoutBuilder::EndLine(int lineHeight)
 {
     m_line.y = m_y;
+    m_line.height = lineHeight;
     m_line.width = -TrailingSpaceWidth();
     for (const TextRun &run : m_line.runs)
         m_line.width += FontOf(run.bold).Width(run.text);

@@ -72,6 +72,22 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
 
 } // namespace
 
+void SplitIntoPages(TextLayout &layout, int pageHeight)
+{
+    int page = 0;
+    int pageTop = layout.lines.empty() ? 0 : layout.lines.front().y;
+    bool pageEmpty = true;
+    for (TextLine &line : layout.lines) {
+        if (!pageEmpty && line.y + line.height - pageTop > pageHeight) {
+            ++page;
+            pageTop = line.y;
+        }
+        pageEmpty = false;
+        line.page = page;
+    }
+    layout.pages = page + 1;
+}
+
 TextLayout LayOutText(std::u16string_view units, GameVersion version, const GameFont &font,
     const GameFont *boldFont, const TextBox &box)
 {

@@ -49,10 +49,14 @@ struct TextRun
 struct TextLine
 {
     std::vector<TextRun> runs;
-    // Pixels from the top of the box.
+    // Pixels from the top of the box; a page starts at the y of its first line.
     int y = 0;
+    // Pixels down to the next line: the height of the line's font and the gap.
+    int height = 0;
     // Pixels the line's characters take, without its trailing spaces.
     int width = 0;
+    // The page the line is on, from 0, once split into pages.
+    int page = 0;
 };
 
 // What the game does with a text that a translator should know, with the place in plain words.
@@ -98,7 +102,12 @@ struct TextLayout
     // The pixels the game makes room for.
     int reservedHeight = 0;
     std::vector<LayoutNote> notes;
+    int pages = 1;
 };
+
+// Splits the lines into pages of pageHeight pixels, each line whole on one page and at least one
+// line a page, as the e-mail and files screens page their texts.
+void SplitIntoPages(TextLayout &layout, int pageHeight);
 
 // Lays out the decoded units of a text (up to its first 0) as the given version of the game draws
 // them in box with font; boldFont is the paragraph wrap's bold font (FONT10ARIALBOLD), the base

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -194,6 +195,23 @@ TEST(PlainWrapInADialogueBox, OverflowsWhenItDrawsMoreLinesThanTheHeightRoutineM
     const TextLayout fits = LayOutText(u"aaa bbb", GameVersion::English, font, nullptr, box);
     EXPECT_TRUE(JudgeFit(fits, box, { 0, 179 }).fits);
     EXPECT_EQ(JudgeFit(fits, box, { 0, 23 }).reason, "24 px high; the box holds 23");
+}
+
+TEST(Pages, HoldWholeLinesUpToThePageHeight)
+{
+    // Twelve pixels a line: a page of 40 holds three lines, one of 11 still holds one.
+    TextLayout layout = Paragraph(u"a " + kNewLine + u" b " + kNewLine + u" c " + kNewLine
+            + u" d " + kNewLine + u" e",
+        100);
+    SplitIntoPages(layout, 40);
+    EXPECT_EQ(layout.pages, 2);
+    std::vector<std::pair<int, int>> places;
+    for (const TextLine &line : layout.lines)
+        places.emplace_back(line.page, line.y);
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>> { { 0, 0 }, { 0, 12 }, { 0, 24 }, { 1, 36 },
+                          { 1, 48 } }));
+    SplitIntoPages(layout, 11);
+    EXPECT_EQ(layout.pages, 5);
 }
 
 } // namespace
