@@ -1,5 +1,5 @@
-// Any bytes as an SLF archive: reading either fails with a FontFileError naming the archive, or every
-// entry lies inside the file and is found by its own path with its own length.
+// Any bytes as an SLF archive: reading either fails with a FontFileError naming the archive, or
+// every entry lies inside the file and is found by its own path with its own length.
 #include "fuzz_check.h"
 #include "gamefonts/font_file_error.h"
 #include "gamefonts/slf_archive.h"

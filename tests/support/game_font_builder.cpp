@@ -20,8 +20,8 @@ std::string Encoded(const TestGlyph &glyph)
     const std::vector<std::uint8_t> pixels = TestGlyphPixels(glyph);
     std::string rows;
     for (int y = 0; y < glyph.height; ++y)
-        rows += EtrleRow(std::vector<std::uint8_t>(pixels.begin() + y * glyph.width,
-            pixels.begin() + (y + 1) * glyph.width));
+        rows += EtrleRow(std::vector<std::uint8_t>(
+            pixels.begin() + y * glyph.width, pixels.begin() + (y + 1) * glyph.width));
     return rows;
 }
 

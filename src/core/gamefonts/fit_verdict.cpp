@@ -26,8 +26,8 @@ FitVerdict JudgeFit(const TextLayout &layout, const TextBox &box, const TextLimi
     const int widest = WidestLine(layout);
     if (box.width > 0 && widest > box.width) {
         const std::string what = box.routine == WrapRoutine::SingleLine ? "" : "a line ";
-        return Overflow(what + std::to_string(widest) + " px wide; the box holds "
-            + std::to_string(box.width));
+        return Overflow(
+            what + std::to_string(widest) + " px wide; the box holds " + std::to_string(box.width));
     }
     const int drawn = static_cast<int>(layout.lines.size());
     const std::string holds = "; the box holds " + std::to_string(limit.lines);
@@ -36,8 +36,8 @@ FitVerdict JudgeFit(const TextLayout &layout, const TextBox &box, const TextLimi
     if (limit.lines > 0 && layout.reservedLines > limit.lines)
         return Overflow(Lines(layout.reservedLines) + " as the game measures them" + holds);
     if (layout.reservedLines < drawn)
-        return Overflow(Lines(drawn) + "; the game makes room for "
-            + std::to_string(layout.reservedLines));
+        return Overflow(
+            Lines(drawn) + "; the game makes room for " + std::to_string(layout.reservedLines));
     if (limit.height > 0 && layout.reservedHeight > limit.height)
         return Overflow(std::to_string(layout.reservedHeight) + " px high; the box holds "
             + std::to_string(limit.height));

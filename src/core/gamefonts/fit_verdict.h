@@ -14,8 +14,8 @@ struct TextLimit
     int height = 0;
 };
 
-// Whether a laid-out text fits its box, and if not why, in the words the editor shows: "3 lines; the
-// box holds 2".
+// Whether a laid-out text fits its box, and if not why, in the words the editor shows: "3 lines;
+// the box holds 2".
 struct FitVerdict
 {
     bool fits = true;

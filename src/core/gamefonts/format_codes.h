@@ -10,6 +10,9 @@ inline constexpr char16_t kCentreCode = 179;
 inline constexpr char16_t kColourCode = 180;
 inline constexpr char16_t kDefaultColourCode = 181;
 
-constexpr bool IsFormatCode(char16_t unit) { return unit >= kNewLineCode && unit <= kDefaultColourCode; }
+constexpr bool IsFormatCode(char16_t unit)
+{
+    return unit >= kNewLineCode && unit <= kDefaultColourCode;
+}
 
 } // namespace quorvane

@@ -7,8 +7,8 @@
 
 namespace quorvane {
 
-// A font of the game: one glyph a sub-image of an STCI image. The game advances the pen by a glyph's
-// width plus its x offset, with no spacing, and takes the font's height from glyph 0.
+// A font of the game: one glyph a sub-image of an STCI image. The game advances the pen by a
+// glyph's width plus its x offset, with no spacing, and takes the font's height from glyph 0.
 class GameFont
 {
 public:

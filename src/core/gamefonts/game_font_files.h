@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamefonts/game_font.h"
 #include "gamefonts/game_folder.h"
+#include "gamefonts/game_font.h"
 #include "gamefonts/game_version.h"
 #include "gamefonts/slf_archive.h"
 
@@ -12,7 +12,8 @@
 
 namespace quorvane {
 
-// A font as the game finds it, and the file it came from (a loose file or an archive), for messages.
+// A font as the game finds it, and the file it came from (a loose file or an archive), for
+// messages.
 struct FoundFont
 {
     GameFont font;

@@ -18,16 +18,14 @@ bool SameLetters(std::string_view a, std::string_view b)
 }
 
 // Polish texts were written in Windows-1250 and read as Windows-1252.
-constexpr std::array<std::pair<char16_t, char16_t>, 17> kPolish { {
-    { 143, u'Ź' }, { 163, u'Ł' }, { 165, u'Ą' }, { 175, u'Ż' }, { 179, u'ł' }, { 182, 179 },
-    { 185, u'ą' }, { 191, u'ż' }, { 198, u'Ć' }, { 202, u'Ę' }, { 209, u'Ń' }, { 230, u'ć' },
-    { 234, u'ę' }, { 241, u'ń' }, { 338, u'Ś' }, { 339, u'ś' }, { 376, u'ź' },
-} };
+constexpr std::array<std::pair<char16_t, char16_t>, 17> kPolish { { { 143, u'Ź' }, { 163, u'Ł' },
+    { 165, u'Ą' }, { 175, u'Ż' }, { 179, u'ł' }, { 182, 179 }, { 185, u'ą' }, { 191, u'ż' },
+    { 198, u'Ć' }, { 202, u'Ę' }, { 209, u'Ń' }, { 230, u'ć' }, { 234, u'ę' }, { 241, u'ń' },
+    { 338, u'Ś' }, { 339, u'ś' }, { 376, u'ź' } } };
 
 // Single accented letters that English and Chinese texts store in DOS code points.
-constexpr std::array<std::pair<char16_t, char16_t>, 3> kDosLetters { {
-    { 128, u'Ç' }, { 130, u'é' }, { 135, u'ç' },
-} };
+constexpr std::array<std::pair<char16_t, char16_t>, 3> kDosLetters { { { 128, u'Ç' }, { 130, u'é' },
+    { 135, u'ç' } } };
 
 char16_t Remapped(std::span<const std::pair<char16_t, char16_t>> pairs, char16_t unit)
 {

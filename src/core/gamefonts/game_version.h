@@ -29,7 +29,8 @@ enum class GameVersion {
 enum class WrapRules {
     // The routines of the original release, with their quirks.
     Original,
-    // The rewritten routines that the Chinese localisation needs: breaks before CJK characters, codes
+    // The rewritten routines that the Chinese localisation needs: breaks before CJK characters,
+    // codes
     // anywhere, '?' for a character without a glyph.
     Newer,
 };

@@ -81,7 +81,8 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
     const std::size_t stepLimit = 64 * (text.Size() + 1) + 4096;
     for (std::size_t step = 0;; ++step) {
         if (step > stepLimit) {
-            out.Note(LayoutNoteKind::WrapNeverEnds, "the game's plain wrap does not end on this text");
+            out.Note(
+                LayoutNoteKind::WrapNeverEnds, "the game's plain wrap does not end on this text");
             result.lines.push_back(text.From(c - d));
             return result;
         }

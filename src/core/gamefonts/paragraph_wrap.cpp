@@ -25,8 +25,8 @@ bool IsCjk(char16_t character) { return character >= 0x4E00; }
 class ParagraphState
 {
 public:
-    ParagraphState(const TextBox &box, const MappedFont &font, const MappedFont &bold,
-        LayoutBuilder *draw)
+    ParagraphState(
+        const TextBox &box, const MappedFont &font, const MappedFont &bold, LayoutBuilder *draw)
         : m_box(box)
         , m_font(font)
         , m_bold(bold)
@@ -186,8 +186,8 @@ void PlaceOriginalWord(const std::u16string &word, const TextBox &box, Paragraph
     state.ResetLocalWidth();
 }
 
-void NoteWiderThanBox(const std::u16string &word, const TextBox &box, ParagraphState &state,
-    LayoutBuilder *draw)
+void NoteWiderThanBox(
+    const std::u16string &word, const TextBox &box, ParagraphState &state, LayoutBuilder *draw)
 {
     if (draw && state.Font().Width(word) > box.width)
         draw->Note(LayoutNoteKind::WordWiderThanBox,

@@ -21,8 +21,8 @@ std::vector<SlfEntry> ReadEntries(const ByteReader &file)
         throw BadFontData("the header declares " + std::to_string(count) + " entries");
     const std::uint64_t tableSize = static_cast<std::uint64_t>(count) * kEntrySize;
     if (!file.Holds(kHeaderSize, tableSize))
-        throw BadFontData("the header declares " + std::to_string(count)
-            + " entries, more than the file holds");
+        throw BadFontData(
+            "the header declares " + std::to_string(count) + " entries, more than the file holds");
 
     std::vector<SlfEntry> entries;
     const std::uint64_t tableStart = file.Size() - tableSize;
@@ -33,8 +33,7 @@ std::vector<SlfEntry> ReadEntries(const ByteReader &file)
             file.U32(at + 256, "the entry table"), file.U32(at + 260, "the entry table") };
         if (!file.Holds(entry.offset, entry.length) || entry.offset + entry.length > tableStart)
             throw BadFontData("the entry " + entry.name + " lies outside the file (offset "
-                + std::to_string(entry.offset) + ", " + std::to_string(entry.length)
-                + " bytes)");
+                + std::to_string(entry.offset) + ", " + std::to_string(entry.length) + " bytes)");
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -31,17 +31,18 @@ void CheckKind(const ByteReader &file)
 
 std::vector<PaletteColour> ReadPalette(const ByteReader &file, std::uint32_t colours)
 {
-    const std::string_view bytes = file.Bytes(kHeaderSize, std::uint64_t { colours } * 3,
-        "the palette");
+    const std::string_view bytes
+        = file.Bytes(kHeaderSize, std::uint64_t { colours } * 3, "the palette");
     std::vector<PaletteColour> palette(colours);
     for (std::uint32_t i = 0; i < colours; ++i)
         palette[i] = { static_cast<std::uint8_t>(bytes[3 * i]),
-            static_cast<std::uint8_t>(bytes[3 * i + 1]), static_cast<std::uint8_t>(bytes[3 * i + 2]) };
+            static_cast<std::uint8_t>(bytes[3 * i + 1]),
+            static_cast<std::uint8_t>(bytes[3 * i + 2]) };
     return palette;
 }
 
-SubImage ReadSubImage(const ByteReader &file, std::uint64_t entry, const ByteReader &pixelData,
-    std::size_t index)
+SubImage ReadSubImage(
+    const ByteReader &file, std::uint64_t entry, const ByteReader &pixelData, std::size_t index)
 {
     const char *what = "the sub-image table";
     const std::uint32_t offset = file.U32(entry, what);
@@ -56,8 +57,8 @@ SubImage ReadSubImage(const ByteReader &file, std::uint64_t entry, const ByteRea
         throw BadFontData(name + " claims " + std::to_string(image.width) + " × "
             + std::to_string(image.height) + " pixels, more than a glyph can have");
     try {
-        image.pixels = DecodeEtrle(pixelData.Bytes(offset, length, "the pixel data"), image.width,
-            image.height);
+        image.pixels = DecodeEtrle(
+            pixelData.Bytes(offset, length, "the pixel data"), image.width, image.height);
     } catch (const BadFontData &fault) {
         throw BadFontData(name + ": " + fault.what());
     }

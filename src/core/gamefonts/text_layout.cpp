@@ -32,8 +32,8 @@ void NoteMissingGlyphs(LayoutBuilder &out, WrapRules rules)
             for (const char16_t character : run.text)
                 if (!out.FontOf(run.bold).HasGlyph(character))
                     out.Note(LayoutNoteKind::MissingGlyph,
-                        "the font has no glyph for " + CharacterName(character) + ": the game draws "
-                            + standIn);
+                        "the font has no glyph for " + CharacterName(character)
+                            + ": the game draws " + standIn);
 }
 
 void LayOutSingleLine(std::u16string_view text, const TextBox &box, LayoutBuilder &out)

@@ -65,7 +65,8 @@ enum class LayoutNoteKind {
     MissingGlyph,
     // The plain wrap of the original game stops at a new-line code.
     CutAtNewLine,
-    // A word wider than the box: the plain wrap widens the box, the paragraph wrap lets it stick out.
+    // A word wider than the box: the plain wrap widens the box, the paragraph wrap lets it stick
+    // out.
     WordWiderThanBox,
     // The plain wrap of the original game drops the character where it breaks a widened line.
     CharacterDropped,

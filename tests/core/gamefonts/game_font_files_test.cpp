@@ -38,7 +38,8 @@ TEST_F(GameFolder, FindsEveryPlaceWhateverTheCaseOfItsName)
     EXPECT_EQ(Utf8String(places.languageArchive), folder.file("DATA/RUSSIAN.SLF"));
     EXPECT_EQ(Utf8String(places.looseFonts), folder.file("DATA/fonts"));
 
-    const GameFontPlaces english = FindGameFontPlaces(Utf8Path(folder.path()), GameVersion::English);
+    const GameFontPlaces english
+        = FindGameFontPlaces(Utf8Path(folder.path()), GameVersion::English);
     EXPECT_TRUE(english.languageArchive.empty());
     EXPECT_FALSE(english.fontsArchive.empty());
 }

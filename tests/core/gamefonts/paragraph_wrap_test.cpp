@@ -18,8 +18,8 @@ const std::u16string kCentre(1, kCentreCode);
 const std::u16string kColour(1, kColourCode);
 const std::u16string kDefaultColour(1, kDefaultColourCode);
 
-TextLayout Paragraph(const std::u16string &text, int width,
-    GameVersion version = GameVersion::English)
+TextLayout Paragraph(
+    const std::u16string &text, int width, GameVersion version = GameVersion::English)
 {
     static const GameFont font = BaseFont();
     static const GameFont bold = BoldFont();
@@ -121,8 +121,7 @@ TEST(OriginalParagraphWrap, BoldGoesOnCountingTheWholeLineInTheBoldFont)
 
 TEST(OriginalParagraphWrap, CentringThrowsAwayWhatIsOnTheLineAndCentresWithTheSpace)
 {
-    const TextLayout layout
-        = Paragraph(u"xx " + kCentre + u" aaa " + kCentre + u" bb", 100);
+    const TextLayout layout = Paragraph(u"xx " + kCentre + u" aaa " + kCentre + u" bb", 100);
     // "aaa " is 18 wide: (100 - 18 + 1) / 2 = 41.
     EXPECT_EQ(RunsOf(layout),
         (Runs { { { u"aaa ", 41, false, false } }, { { u"bb ", 0, false, false } } }));
@@ -174,8 +173,8 @@ TEST(NewerParagraphWrap, TheColourCodesParameterIsSkippedOnlyWhenDrawing)
     // The display routine skips the 'b' after the code: "aaa " + "bb" is 28 <= 30 on one line;
     // the height routine measures "bbb", 33 > 30, and counts two.
     const TextLayout layout = Paragraph(u"aaa " + kColour + u"bbb", 30, GameVersion::Chinese);
-    EXPECT_EQ(RunsOf(layout),
-        (Runs { { { u"aaa ", 0, false, false }, { u"bb", 18, false, true } } }));
+    EXPECT_EQ(
+        RunsOf(layout), (Runs { { { u"aaa ", 0, false, false }, { u"bb", 18, false, true } } }));
     EXPECT_EQ(NoteKinds(layout), (std::vector { LayoutNoteKind::HeightDisagrees }));
 }
 
@@ -185,8 +184,8 @@ TEST(PlainWrapInADialogueBox, OverflowsWhenItDrawsMoreLinesThanTheHeightRoutineM
     const TextBox box { WrapRoutine::Plain, 30, 2, false, true };
     // The plain wrap draws an extra empty line after the code; the paragraph wrap takes the
     // code for a letter of "ccc±d".
-    const TextLayout layout = LayOutText(
-        u"aaa bbb ccc" + kNewLine + u"d", GameVersion::English, font, nullptr, box);
+    const TextLayout layout
+        = LayOutText(u"aaa bbb ccc" + kNewLine + u"d", GameVersion::English, font, nullptr, box);
     EXPECT_EQ(layout.lines.size(), 4u);
     EXPECT_EQ(layout.reservedLines, 3);
     EXPECT_EQ(layout.reservedHeight, 36);
@@ -200,16 +199,16 @@ TEST(PlainWrapInADialogueBox, OverflowsWhenItDrawsMoreLinesThanTheHeightRoutineM
 TEST(Pages, HoldWholeLinesUpToThePageHeight)
 {
     // Twelve pixels a line: a page of 40 holds three lines, one of 11 still holds one.
-    TextLayout layout = Paragraph(u"a " + kNewLine + u" b " + kNewLine + u" c " + kNewLine
-            + u" d " + kNewLine + u" e",
-        100);
+    TextLayout layout = Paragraph(
+        u"a " + kNewLine + u" b " + kNewLine + u" c " + kNewLine + u" d " + kNewLine + u" e", 100);
     SplitIntoPages(layout, 40);
     EXPECT_EQ(layout.pages, 2);
     std::vector<std::pair<int, int>> places;
     for (const TextLine &line : layout.lines)
         places.emplace_back(line.page, line.y);
-    EXPECT_EQ(places, (std::vector<std::pair<int, int>> { { 0, 0 }, { 0, 12 }, { 0, 24 }, { 1, 36 },
-                          { 1, 48 } }));
+    EXPECT_EQ(places,
+        (std::vector<std::pair<int, int>> {
+            { 0, 0 }, { 0, 12 }, { 0, 24 }, { 1, 36 }, { 1, 48 } }));
     SplitIntoPages(layout, 11);
     EXPECT_EQ(layout.pages, 5);
 }

@@ -119,8 +119,7 @@ TEST(NewerPlainWrap, BreaksAtSpacesAfterHyphensAndSplitsLongWords)
 {
     EXPECT_EQ(LineTexts(Plain(u"  aaa bbb ccc", 32, GameVersion::Chinese)),
         (Lines { u"aaa", u"bbb", u"ccc" }));
-    EXPECT_EQ(LineTexts(Plain(u"aaa-bbb", 30, GameVersion::Chinese)),
-        (Lines { u"aaa-", u"bbb" }));
+    EXPECT_EQ(LineTexts(Plain(u"aaa-bbb", 30, GameVersion::Chinese)), (Lines { u"aaa-", u"bbb" }));
     // The split does not count the character it starts the next line with.
     const TextLayout split = Plain(u"aaaaaaaaaaaaa", 30, GameVersion::Chinese);
     EXPECT_EQ(LineTexts(split), (Lines { u"aaaaaa", u"aaaaaaa" }));

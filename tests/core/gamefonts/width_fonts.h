@@ -17,7 +17,8 @@ inline GameFont WidthFont(GlyphTableId table, const std::map<char16_t, int> &wid
     std::vector<TestGlyph> glyphs(glyphCount, TestGlyph { otherWidth, 3, 0, 0 });
     glyphs[0] = { otherWidth, height - 2, 0, 2 };
     for (const auto &[character, width] : widths)
-        if (const auto glyph = GlyphTable::Of(table).GlyphOf(character); glyph && *glyph < glyphCount)
+        if (const auto glyph = GlyphTable::Of(table).GlyphOf(character);
+            glyph && *glyph < glyphCount)
             glyphs[*glyph].width = width;
     return GameFont(StciFontBytes(glyphs), "test.sti");
 }
