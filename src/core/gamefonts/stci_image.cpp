@@ -33,11 +33,11 @@ std::vector<PaletteColour> ReadPalette(const ByteReader &file, std::uint32_t col
 {
     const std::string_view bytes
         = file.Bytes(kHeaderSize, std::uint64_t { colours } * 3, "the palette");
-    std::vector<PaletteColour> palette(colours);
-    for (std::uint32_t i = 0; i < colours; ++i)
-        palette[i] = { static_cast<std::uint8_t>(bytes[3 * i]),
-            static_cast<std::uint8_t>(bytes[3 * i + 1]),
-            static_cast<std::uint8_t>(bytes[3 * i + 2]) };
+    std::vector<PaletteColour> palette;
+    palette.reserve(colours);
+    for (std::size_t at = 0; at < bytes.size(); at += 3)
+        palette.push_back({ static_cast<std::uint8_t>(bytes[at]),
+            static_cast<std::uint8_t>(bytes[at + 1]), static_cast<std::uint8_t>(bytes[at + 2]) });
     return palette;
 }
 
