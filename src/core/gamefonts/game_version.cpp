@@ -1,5 +1,7 @@
 #include "gamefonts/game_version.h"
 
+#include "gamefonts/ascii_case.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -8,14 +10,6 @@
 namespace quorvane {
 
 namespace {
-
-bool SameLetters(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-        return lower(x) == lower(y);
-    });
-}
 
 // Polish texts were written in Windows-1250 and read as Windows-1252.
 constexpr std::array<std::pair<char16_t, char16_t>, 17> kPolish { { { 143, u'Ź' }, { 163, u'Ł' },
@@ -84,7 +78,7 @@ std::string_view GameVersionName(GameVersion version)
 std::optional<GameVersion> GameVersionNamed(std::string_view name)
 {
     for (const GameVersion version : GameVersions())
-        if (SameLetters(GameVersionName(version), name))
+        if (AsciiLowerCase(GameVersionName(version)) == AsciiLowerCase(name))
             return version;
     return std::nullopt;
 }

@@ -22,24 +22,11 @@ GlyphTable::GlyphTable(GlyphTableId table)
 
 const GlyphTable &GlyphTable::Of(GlyphTableId table)
 {
-    static const GlyphTable english(GlyphTableId::English);
-    static const GlyphTable french(GlyphTableId::French);
-    static const GlyphTable russian(GlyphTableId::Russian);
-    static const GlyphTable russianGold(GlyphTableId::RussianGold);
-    static const GlyphTable chinese(GlyphTableId::Chinese);
-    switch (table) {
-    case GlyphTableId::French:
-        return french;
-    case GlyphTableId::Russian:
-        return russian;
-    case GlyphTableId::RussianGold:
-        return russianGold;
-    case GlyphTableId::Chinese:
-        return chinese;
-    case GlyphTableId::English:
-        break;
-    }
-    return english;
+    // In the order of GlyphTableId.
+    static const GlyphTable tables[] { GlyphTable(GlyphTableId::English),
+        GlyphTable(GlyphTableId::French), GlyphTable(GlyphTableId::Russian),
+        GlyphTable(GlyphTableId::RussianGold), GlyphTable(GlyphTableId::Chinese) };
+    return tables[static_cast<int>(table)];
 }
 
 std::optional<int> GlyphTable::GlyphOf(char16_t character) const

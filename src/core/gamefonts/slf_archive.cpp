@@ -1,8 +1,10 @@
 #include "gamefonts/slf_archive.h"
 
+#include "gamefonts/ascii_case.h"
 #include "gamefonts/byte_reader.h"
 #include "gamefonts/font_file_error.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quorvane {
@@ -49,13 +51,8 @@ bool EndsAfterSeparator(std::string_view path, std::string_view tail)
 
 std::string GamePathKey(std::string_view path)
 {
-    std::string key(path);
-    for (char &c : key) {
-        if (c == '/')
-            c = '\\';
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    std::string key = AsciiLowerCase(path);
+    std::replace(key.begin(), key.end(), '/', '\\');
     return key;
 }
 
