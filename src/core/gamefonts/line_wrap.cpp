@@ -191,6 +191,22 @@ PlainLines NewerLines(const Characters &text, int boxWidth, LayoutBuilder &out)
     }
 }
 
+// The original plain wrap passes the text through vswprintf as its format: "%%" becomes '%', and
+// any other '%' starts a conversion with no argument, whose output nobody can tell; it is kept.
+std::u16string AsFormatted(std::u16string_view text, LayoutBuilder &out)
+{
+    std::u16string formatted;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] == u'%')
+            ++i;
+        else if (text[i] == u'%')
+            out.Note(LayoutNoteKind::PercentSign,
+                "the game reads a '%' as the start of a format: write %% for a percent sign");
+        formatted += text[i];
+    }
+    return formatted;
+}
+
 // DisplayWrappedString: each line at the left or centred in the (maybe widened) width, one font
 // height and the gap below the one before.
 int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &out)
@@ -208,7 +224,8 @@ int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &o
 
 int OriginalLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
-    return DrawPlainLines(OriginalLines(Characters(text), box.width, out), box, out);
+    const std::u16string formatted = AsFormatted(text, out);
+    return DrawPlainLines(OriginalLines(Characters(formatted), box.width, out), box, out);
 }
 
 int NewerLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder &out)

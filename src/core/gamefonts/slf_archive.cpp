@@ -33,7 +33,8 @@ std::vector<SlfEntry> ReadEntries(const ByteReader &file)
             continue;
         SlfEntry entry { file.Text(at, kNameSize, "the entry table"),
             file.U32(at + 256, "the entry table"), file.U32(at + 260, "the entry table") };
-        if (!file.Holds(entry.offset, entry.length) || entry.offset + entry.length > tableStart)
+        if (!file.Holds(entry.offset, entry.length)
+            || std::uint64_t { entry.offset } + entry.length > tableStart)
             throw BadFontData("the entry " + entry.name + " lies outside the file (offset "
                 + std::to_string(entry.offset) + ", " + std::to_string(entry.length) + " bytes)");
         entries.push_back(std::move(entry));

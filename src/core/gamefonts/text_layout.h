@@ -82,6 +82,9 @@ enum class LayoutNoteKind {
     HeightDisagrees,
     // The original game's plain wrap would not come to an end on this text.
     WrapNeverEnds,
+    // A '%' that the original game's plain wrap reads as the start of a format (it passes the text
+    // through vswprintf): only "%%" gives a percent sign.
+    PercentSign,
 };
 
 struct LayoutNote

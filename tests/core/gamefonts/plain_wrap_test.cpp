@@ -115,6 +115,17 @@ TEST(OriginalPlainWrap, ALongTextGetsAPixelWiderEvery301Characters)
     EXPECT_LT(lines.size(), 30u);
 }
 
+TEST(OriginalPlainWrap, ReadsTheTextAsAFormatString)
+{
+    const TextLayout doubled = Plain(u"50%% off", 100);
+    EXPECT_EQ(LineTexts(doubled), (Lines { u"50% off" }));
+    EXPECT_TRUE(doubled.notes.empty());
+    const TextLayout single = Plain(u"50% off", 100);
+    ASSERT_EQ(single.notes.size(), 1u);
+    EXPECT_EQ(single.notes[0].kind, LayoutNoteKind::PercentSign);
+    EXPECT_TRUE(Plain(u"50% off", 100, GameVersion::Chinese).notes.empty());
+}
+
 TEST(NewerPlainWrap, BreaksAtSpacesAfterHyphensAndSplitsLongWords)
 {
     EXPECT_EQ(LineTexts(Plain(u"  aaa bbb ccc", 32, GameVersion::Chinese)),
