@@ -1,7 +1,7 @@
 #include "gamefonts/game_folder.h"
 
 #include "files/utf8_path.h"
-#include "gamefonts/slf_archive.h"
+#include "gamefonts/ascii_case.h"
 
 #include <system_error>
 
@@ -17,18 +17,22 @@ std::filesystem::path Existing(const std::filesystem::path &path, bool folder)
     return kindMatches ? path : std::filesystem::path();
 }
 
+// The name as the folder spells it, so that messages show it as the user sees it, even where the
+// system itself ignores case.
 std::filesystem::path FindNameInAnyCase(const std::filesystem::path &folder, std::string_view name)
 {
+    const std::string key = AsciiLowerCase(name);
+    std::filesystem::path inAnotherCase;
     std::error_code error;
-    const std::filesystem::path exact = folder / Utf8Path(name);
-    if (std::filesystem::exists(exact, error))
-        return exact;
-    const std::string key = GamePathKey(name);
     std::filesystem::directory_iterator entries(folder, error);
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error))
-        if (GamePathKey(Utf8String(entries->path().filename())) == key)
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const std::string entryName = Utf8String(entries->path().filename());
+        if (entryName == name)
             return entries->path();
-    return {};
+        if (inAnotherCase.empty() && AsciiLowerCase(entryName) == key)
+            inAnotherCase = entries->path();
+    }
+    return inAnotherCase;
 }
 
 } // namespace

@@ -22,8 +22,9 @@ struct GameFontPlaces
 
 GameFontPlaces FindGameFontPlaces(const std::filesystem::path &gameFolder, GameVersion version);
 
-// The regular file of folder called name in any case of its ASCII letters, the exact name first;
-// an empty path when there is none or the folder cannot be read. Never throws.
+// The regular file of folder called name in any case of its ASCII letters, the exact name first,
+// spelt as the folder spells it; an empty path when there is none or the folder cannot be read.
+// Never throws.
 std::filesystem::path FindFileInAnyCase(const std::filesystem::path &folder, std::string_view name);
 
 } // namespace quorvane

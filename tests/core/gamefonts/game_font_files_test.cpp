@@ -34,9 +34,9 @@ TEST_F(GameFolder, FindsEveryPlaceWhateverTheCaseOfItsName)
     Write("DATA/fonts/x.sti", FontOfWidth(3));
     const GameFontPlaces places
         = FindGameFontPlaces(Utf8Path(folder.path()), GameVersion::RussianGold);
-    EXPECT_EQ(Utf8String(places.fontsArchive), folder.file("DATA/FONTS.SLF"));
-    EXPECT_EQ(Utf8String(places.languageArchive), folder.file("DATA/RUSSIAN.SLF"));
-    EXPECT_EQ(Utf8String(places.looseFonts), folder.file("DATA/fonts"));
+    EXPECT_EQ(places.fontsArchive, Utf8Path(folder.file("DATA/FONTS.SLF")));
+    EXPECT_EQ(places.languageArchive, Utf8Path(folder.file("DATA/RUSSIAN.SLF")));
+    EXPECT_EQ(places.looseFonts, Utf8Path(folder.file("DATA/fonts")));
 
     const GameFontPlaces english
         = FindGameFontPlaces(Utf8Path(folder.path()), GameVersion::English);
@@ -64,8 +64,9 @@ TEST_F(GameFolder, LooseFilesComeFirstThenTheLanguageArchiveThenFontsSlf)
     EXPECT_EQ(widthOf("FONT10ARIAL"), 1);
     EXPECT_EQ(widthOf("FONT12ARIAL"), 2);
     EXPECT_EQ(widthOf("FONT14ARIAL"), 3);
+    EXPECT_EQ(files.Places().languageArchive, Utf8Path(folder.file("Data/German.slf")));
     EXPECT_EQ(files.Find("FONT12ARIAL")->source,
-        folder.file("Data/German.slf") + ": fonts\\FONT12ARIAL.sti");
+        Utf8String(files.Places().languageArchive) + ": fonts\\FONT12ARIAL.sti");
     EXPECT_FALSE(files.Find("BLOCKFONT2"));
 
     const GameFontFiles english(Utf8Path(folder.path()), GameVersion::English);
@@ -78,7 +79,7 @@ TEST_F(GameFolder, NamesWhatCannotBeUsed)
         GameFontFiles(Utf8Path(folder.path()), GameVersion::English);
         ADD_FAILURE() << "an empty folder gave fonts";
     } catch (const FontFileError &error) {
-        EXPECT_EQ(error.File(), folder.path());
+        EXPECT_EQ(Utf8Path(error.File()), Utf8Path(folder.path()));
         EXPECT_EQ(error.Reason(),
             "no Data/Fonts.slf, language archive or Data/Fonts folder: is this the game's folder?");
     }
@@ -88,7 +89,7 @@ TEST_F(GameFolder, NamesWhatCannotBeUsed)
         GameFontFiles(Utf8Path(folder.path()), GameVersion::English);
         ADD_FAILURE() << "a broken archive was read";
     } catch (const FontFileError &error) {
-        EXPECT_EQ(error.File(), folder.file("Data/Fonts.slf"));
+        EXPECT_EQ(Utf8Path(error.File()), Utf8Path(folder.file("Data/Fonts.slf")));
         EXPECT_EQ(error.Reason(), "the file is too short for an SLF archive");
     }
 
@@ -98,7 +99,7 @@ TEST_F(GameFolder, NamesWhatCannotBeUsed)
         files.Find("broken");
         ADD_FAILURE() << "a broken font was read";
     } catch (const FontFileError &error) {
-        EXPECT_EQ(error.File(), folder.file("Data/Fonts.slf") + ": fonts\\broken.sti");
+        EXPECT_EQ(error.File(), Utf8String(files.Places().fontsArchive) + ": fonts\\broken.sti");
         EXPECT_EQ(error.Reason(), "not an STCI image");
     }
 }
