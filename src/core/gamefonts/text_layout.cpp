@@ -1,5 +1,6 @@
 #include "gamefonts/text_layout.h"
 
+#include "gamefonts/format_codes.h"
 #include "gamefonts/layout_builder.h"
 #include "gamefonts/mapped_font.h"
 #include "gamefonts/wrap_routines.h"
@@ -23,6 +24,15 @@ std::u16string GameText(GameVersion version, std::u16string_view units)
     return text;
 }
 
+// A formatting code gets a glyph only where its routine does not read it as a code.
+std::string MissingGlyphText(char16_t character, const std::string &standIn)
+{
+    if (IsFormatCode(character))
+        return "the formatting code " + CharacterName(character) + " is drawn as " + standIn
+            + " here, not read as a code";
+    return "the font has no glyph for " + CharacterName(character) + ": the game draws " + standIn;
+}
+
 void NoteMissingGlyphs(LayoutBuilder &out, WrapRules rules)
 {
     const std::string standIn = rules == WrapRules::Original ? "'A'" : "'?'";
@@ -31,9 +41,7 @@ void NoteMissingGlyphs(LayoutBuilder &out, WrapRules rules)
         for (const TextRun &run : line.runs)
             for (const char16_t character : run.text)
                 if (!out.FontOf(run.bold).HasGlyph(character))
-                    out.Note(LayoutNoteKind::MissingGlyph,
-                        "the font has no glyph for " + CharacterName(character)
-                            + ": the game draws " + standIn);
+                    out.Note(LayoutNoteKind::MissingGlyph, MissingGlyphText(character, standIn));
 }
 
 void LayOutSingleLine(std::u16string_view text, const TextBox &box, LayoutBuilder &out)

@@ -91,6 +91,8 @@ TEST(OriginalParagraphWrap, NewLineCodesAreWordsOfTheirOwn)
     EXPECT_EQ(inside.lines[0].width, 25);
     EXPECT_EQ(NoteKinds(inside),
         (std::vector { LayoutNoteKind::CodeInsideWord, LayoutNoteKind::MissingGlyph }));
+    EXPECT_EQ(inside.notes[1].text,
+        "the formatting code U+00B1 is drawn as 'A' here, not read as a code");
 }
 
 TEST(OriginalParagraphWrap, BoldAndColourDrawWhatIsPendingAndGoOnAfterIt)
