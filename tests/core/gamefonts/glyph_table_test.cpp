@@ -58,6 +58,21 @@ TEST(GlyphTable, EachVersionFindsItsGlyphs)
             << GameVersionName(c.version) << " " << int(c.unit);
 }
 
+TEST(GlyphTable, HoldsEveryRowOfItsTable)
+{
+    EXPECT_EQ(GlyphTableEntries(GlyphTableId::English).size(), 214u);
+    EXPECT_EQ(GlyphTableEntries(GlyphTableId::French).size(), 216u);
+    EXPECT_EQ(GlyphTableEntries(GlyphTableId::Russian).size(), 160u);
+    EXPECT_EQ(GlyphTableEntries(GlyphTableId::RussianGold).size(), 212u);
+    EXPECT_EQ(GlyphTableEntries(GlyphTableId::Chinese).size(), 7108u);
+    // Signs that a generator could mistake for separators or brackets.
+    const GlyphTable &english = GlyphTable::Of(GlyphTableId::English);
+    EXPECT_EQ(english.GlyphOf(u';'), 83);
+    EXPECT_EQ(english.GlyphOf(u'['), 80);
+    EXPECT_EQ(english.GlyphOf(u']'), 81);
+    EXPECT_EQ(english.GlyphOf(u'\\'), 77);
+}
+
 TEST(GlyphTable, KeepsGlyphsThatTheVersionsTextsCannotReach)
 {
     // Russian Gold texts read 0xC0-0xFF as Cyrillic, so its Ó and ó are only in the table.
