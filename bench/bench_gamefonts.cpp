@@ -8,21 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
 using namespace quorvane;
 
 namespace {
 
-// Glyphs 3 to 8 pixels wide, as many as the Chinese table needs.
 const GameFont &BenchFont()
 {
-    static const GameFont font = [] {
-        std::vector<TestGlyph> glyphs;
-        for (int glyph = 0; glyph < 7108; ++glyph)
-            glyphs.push_back({ 3 + glyph % 6, 10, 0, 0 });
-        return GameFont(StciFontBytes(glyphs), "bench.sti");
-    }();
+    static const GameFont font(VariedFontBytes(7108), "bench.sti");
     return font;
 }
 

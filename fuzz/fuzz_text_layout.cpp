@@ -15,15 +15,9 @@ using namespace quorvane;
 
 namespace {
 
-// Glyphs of widths 0 to 8 and offsets down to -2, enough of them for the Chinese table.
 const GameFont &TestFont()
 {
-    static const GameFont font = [] {
-        std::vector<TestGlyph> glyphs;
-        for (int glyph = 0; glyph < 7108; ++glyph)
-            glyphs.push_back({ (glyph * 7) % 9, 1 + glyph % 3, -(glyph % 3), glyph % 2 });
-        return GameFont(StciFontBytes(glyphs), "fuzz.sti");
-    }();
+    static const GameFont font(VariedFontBytes(7108), "fuzz.sti");
     return font;
 }
 

@@ -95,6 +95,14 @@ std::string StciFontBytes(const std::vector<TestGlyph> &glyphs)
     return header + palette + table + data;
 }
 
+std::string VariedFontBytes(int count)
+{
+    std::vector<TestGlyph> glyphs;
+    for (int glyph = 0; glyph < count; ++glyph)
+        glyphs.push_back({ (glyph * 7) % 9, 1 + glyph % 3, -(glyph % 3), glyph % 2 });
+    return StciFontBytes(glyphs);
+}
+
 SlfBuilder::SlfBuilder(std::string libraryPath)
     : m_libraryPath(std::move(libraryPath))
 {

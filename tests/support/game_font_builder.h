@@ -27,6 +27,10 @@ std::string EtrleRow(const std::vector<std::uint8_t> &row);
 // of the reader under test, with a 256-colour palette of grey levels.
 std::string StciFontBytes(const std::vector<TestGlyph> &glyphs);
 
+// A font of count glyphs whose advances run through 0 to 6 and whose offsets vary, enough of them
+// (7108) for the Chinese table: for fuzzing and benchmarks, where exact widths do not matter.
+std::string VariedFontBytes(int count);
+
 // The bytes of an SLF archive holding files, written as the game's tools lay them out.
 class SlfBuilder
 {
