@@ -309,7 +309,7 @@ int RunCommand(const Commands &commands)
 {
     const Catalogue catalogue = LoadToolCatalogue(commands.cataloguePath);
     if (*commands.types)
-        PrintTypes(catalogue, commands.typesJson, std::cout);
+        PrintTypes(catalogue, commands.typesJson, std::cout, std::cerr);
     else if (*commands.identify)
         PrintIdentifiedType(catalogue, commands.title, std::cout, std::cerr);
     else if (*commands.exportCommand)

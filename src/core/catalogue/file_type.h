@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/game_layout.h"
 #include "catalogue/list_field.h"
 
 #include <array>
@@ -28,6 +29,8 @@ struct FileType
     ListField contents;
     ListField boxheights;
     std::array<uint8_t, kMaxFields + 1> singleline {};
+    // How the game draws the fields, for the preview and the fit check: the optional layout keys.
+    GameLayoutRules gameLayout;
 };
 
 // The number of complete caption-and-size pairs of an entry's contents, 0 to kMaxFields: a half
