@@ -52,14 +52,14 @@ nlohmann::ordered_json TypeJson(const FileType &type, int index)
     };
 }
 
-// "types.ini, line 12 in [AimHist]: no such key, ignored: fnts".
+// "types.ini, line 12 in [AimHist]: unknown key "fnts", ignored".
 void PrintUnknownKeys(const Catalogue &catalogue, std::ostream &err)
 {
     for (const UnknownKey &unknown : catalogue.UnknownKeys()) {
         err << kCatalogueFileName << ", line " << unknown.line;
         if (!unknown.section.empty())
             err << " in " << BytesToUtf8(unknown.section);
-        err << ": no such key, ignored: " << BytesToUtf8(unknown.key) << '\n';
+        err << ": unknown key \"" << BytesToUtf8(unknown.key) << "\", ignored\n";
     }
 }
 
