@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 
 namespace quorvane {
@@ -24,11 +25,14 @@ struct FileStats
     int translated = 0;
     int untranslated = 0;
     int tooLong = 0;
+    // Counted only with a game folder.
+    std::optional<int> overflowing;
 };
 
 FileStats StatsOf(const std::string &input, const Document &target, const Document &source)
 {
-    FileStats stats { input };
+    FileStats stats;
+    stats.file = input;
     for (const TranslationUnit &unit : TranslationUnits(target, source)) {
         ++(unit.untranslated ? stats.untranslated : stats.translated);
         stats.tooLong += unit.tooLong ? 1 : 0;
@@ -36,22 +40,31 @@ FileStats StatsOf(const std::string &input, const Document &target, const Docume
     return stats;
 }
 
-void PrintTable(const std::vector<FileStats> &all, std::ostream &out)
+void PrintTable(const std::vector<FileStats> &all, bool game, std::ostream &out)
 {
     out << std::setw(12) << "translated" << std::setw(14) << "untranslated" << std::setw(10)
-        << "too long"
-        << "  file\n";
-    for (const FileStats &s : all)
+        << "too long";
+    if (game)
+        out << std::setw(10) << "too wide";
+    out << "  file\n";
+    for (const FileStats &s : all) {
         out << std::setw(12) << s.translated << std::setw(14) << s.untranslated << std::setw(10)
-            << s.tooLong << "  " << Escaped(s.file) << '\n';
+            << s.tooLong;
+        if (s.overflowing)
+            out << std::setw(10) << *s.overflowing;
+        out << "  " << Escaped(s.file) << '\n';
+    }
 }
 
 void PrintJson(const std::vector<FileStats> &all, std::ostream &out)
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const FileStats &s : all)
+    for (const FileStats &s : all) {
         list.push_back({ { "file", s.file }, { "translated", s.translated },
             { "untranslated", s.untranslated }, { "too_long", s.tooLong } });
+        if (s.overflowing)
+            list.back()["not_fitting"] = *s.overflowing;
+    }
     out << list.dump(2) << '\n';
 }
 
@@ -60,6 +73,8 @@ void PrintJson(const std::vector<FileStats> &all, std::ostream &out)
 int RunStats(
     const Catalogue &catalogue, const StatsOptions &options, std::ostream &out, std::ostream &err)
 {
+    std::optional<GameFontCache> fonts = OpenGameFonts(options.game);
+    bool fontsUsable = true;
     std::vector<FileStats> all;
     const bool read = ForEachInput(
         options.inputs,
@@ -71,14 +86,19 @@ int RunStats(
                 ? target
                 : ReadEdtInput(OriginalOf(options.source, input), type);
             all.push_back(StatsOf(input, target, source));
+            if (fonts) {
+                DocumentFit fit;
+                fontsUsable = FitReported(target, *fonts, fit, err) && fontsUsable;
+                all.back().overflowing = static_cast<int>(fit.overflows.size());
+            }
             return true;
         },
         err);
     if (options.json)
         PrintJson(all, out);
     else
-        PrintTable(all, out);
-    return read ? kStatusClean : kStatusTrouble;
+        PrintTable(all, fonts.has_value(), out);
+    return read && fontsUsable ? kStatusClean : kStatusTrouble;
 }
 
 } // namespace quorvane
