@@ -69,6 +69,7 @@ public:
         return { m_path, QFileInfo(m_path).fileName() };
     }
     FileChoice SaveFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString PickFolder(const QString &, const QString &) override { std::abort(); }
     void ShowModal(QDialog &) override { std::abort(); }
 
 private:

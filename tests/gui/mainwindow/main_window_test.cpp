@@ -199,9 +199,11 @@ private slots:
                            "mnus5 -; mnuadd Add record(s) (disabled); mnuremove Remove "
                            "record(s) (disabled); mnus6 -; mnufind Find (and replace)... "
                            "(disabled); mnufindnext Find next (disabled)"));
+        // The game's items after the two of the design; the preview pane hidden.
         QCOMPARE(menu("mnuops"),
             QStringLiteral("mnuautoselect Auto-select (checked); mnuiniedit Edit types.ini "
-                           "with Notepad"));
+                           "with Notepad; mnus9 -; mnugamefolder Game folder...; mnugameversion "
+                           "Game version; mnupreview Game preview"));
         QCOMPARE(menu("mnuhelp"),
             QStringLiteral("mnureadme Readme.txt; mnumarkup Markup symbols...; mnus7 -; "
                            "mnuabout About..."));
