@@ -76,6 +76,12 @@ QString RoutineName(const GameFieldLayout &layout)
     return {};
 }
 
+// "1 line", "3 lines".
+QString Count(int count, const QString &one, const QString &many)
+{
+    return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many);
+}
+
 // "FONT10ARIAL, 470 px, plain wrap: 3 lines, 36 px", then the verdict and the notes, one a line.
 QString StatusOf(const FieldFit &fit, const GameFieldLayout &layout)
 {
@@ -84,10 +90,12 @@ QString StatusOf(const FieldFit &fit, const GameFieldLayout &layout)
     if (layout.box.width > 0)
         summary += QStringLiteral(", ") + QString::number(layout.box.width) + QStringLiteral(" px");
     summary += QStringLiteral(", ") + RoutineName(layout) + QStringLiteral(": ")
-        + EditorText::tr("%n line(s)", nullptr, static_cast<int>(fit.layout.lines.size()))
+        + Count(static_cast<int>(fit.layout.lines.size()), EditorText::tr("line"),
+            EditorText::tr("lines"))
         + QStringLiteral(", ") + QString::number(fit.layout.reservedHeight) + QStringLiteral(" px");
     if (fit.layout.pages > 1)
-        summary += QStringLiteral(", ") + EditorText::tr("%n page(s)", nullptr, fit.layout.pages);
+        summary += QStringLiteral(", ")
+            + Count(fit.layout.pages, EditorText::tr("page"), EditorText::tr("pages"));
     lines << summary;
     if (!fit.verdict.fits)
         lines << EditorText::tr("Does not fit: ") + QString::fromStdString(fit.verdict.reason);
