@@ -90,11 +90,14 @@ void GamePreviewController::AddItems(QMenu &options, QDockWidget &pane)
         connect(item, &QAction::triggered, this, [this, version] { ChooseVersion(version); });
     }
 
-    QAction *show = pane.toggleViewAction();
-    show->setText(EditorText::tr("Game preview"));
+    QAction *show = options.addAction(EditorText::tr("Game preview"));
     show->setObjectName(QStringLiteral("mnupreview"));
     show->setShortcut(QKeySequence(Qt::Key_F8));
-    options.addAction(show);
+    show->setCheckable(true);
+    connect(show, &QAction::triggered, &pane, &QWidget::setVisible);
+    // The pane's own close button unchecks the item.
+    connect(&pane, &QDockWidget::visibilityChanged, show,
+        [show, &pane] { show->setChecked(!pane.isHidden()); });
 }
 
 void GamePreviewController::CheckVersionItem()
