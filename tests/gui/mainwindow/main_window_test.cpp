@@ -224,6 +224,7 @@ private slots:
             { QStringLiteral("mnuundo"), { QKeySequence::Undo, "" } },
             { QStringLiteral("mnufind"), { QKeySequence::Find, "" } },
             { QStringLiteral("mnufindnext"), { QKeySequence::FindNext, "" } },
+            { QStringLiteral("mnupreview"), { QKeySequence::UnknownKey, "F8" } },
         };
         for (const QAction *action : bar->findChildren<QAction *>()) {
             const QString name = action->objectName();
