@@ -65,8 +65,9 @@ TEST_F(CheckGameTest, NamesEveryTextThatDoesNotFitWithRecordFieldAndReason)
     const ToolRun run = Run({ "check", letters, "--game", m_game });
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out,
-        letters + ": record 2 (1. aaaaa), field 1 (Title): does not fit: 25 px wide; the box "
-                  "holds 20\n"
+        letters
+            + ": record 2 (1. aaaaa), field 1 (Title): does not fit: 25 px wide; the box "
+              "holds 20\n"
             + letters
             + ": record 2 (1. aaaaa), field 2 (Body): does not fit: 2 lines; the box holds 1\n");
     EXPECT_EQ(run.err, "");

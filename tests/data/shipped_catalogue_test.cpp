@@ -230,8 +230,8 @@ TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
         { "[CivQuotes]", 1, 0, "FONT12ARIAL", 181, WrapRoutine::Plain, false },
     };
     for (const Case &expected : cases) {
-        const auto layout = GameLayoutOf(TypeOfSection(expected.section), expected.field,
-            expected.record);
+        const auto layout
+            = GameLayoutOf(TypeOfSection(expected.section), expected.field, expected.record);
         ASSERT_TRUE(layout) << expected.section << " " << expected.record;
         EXPECT_EQ(layout->font, expected.font) << expected.section << " " << expected.record;
         EXPECT_EQ(layout->box.width, expected.width) << expected.section << " " << expected.record;

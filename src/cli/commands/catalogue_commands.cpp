@@ -26,8 +26,8 @@ nlohmann::ordered_json LayoutJson(const GameLayoutRules &rules)
 {
     nlohmann::ordered_json settings = nlohmann::ordered_json::array();
     for (const LayoutSetting &setting : rules.settings)
-        settings.push_back({ { "key", LayoutKeyName(setting.key) },
-            { "records", setting.records }, { "entries", setting.entries } });
+        settings.push_back({ { "key", LayoutKeyName(setting.key) }, { "records", setting.records },
+            { "entries", setting.entries } });
     return settings;
 }
 

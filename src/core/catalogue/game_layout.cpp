@@ -183,8 +183,9 @@ std::optional<std::vector<std::pair<int, int>>> ReadRecords(std::string_view tex
 bool CoversRecord(const LayoutSetting &setting, int record)
 {
     return setting.records.empty()
-        || std::any_of(setting.records.begin(), setting.records.end(),
-            [record](const auto &range) { return record >= range.first && record <= range.second; });
+        || std::any_of(setting.records.begin(), setting.records.end(), [record](const auto &range) {
+               return record >= range.first && record <= range.second;
+           });
 }
 
 const std::string &EntryForField(const LayoutSetting &setting, int field)
@@ -203,7 +204,8 @@ std::string_view LayoutKeyName(LayoutKey key)
     return {};
 }
 
-LayoutKeyOutcome StoreLayoutKey(std::string_view key, std::string_view value, GameLayoutRules &rules)
+LayoutKeyOutcome StoreLayoutKey(
+    std::string_view key, std::string_view value, GameLayoutRules &rules)
 {
     const size_t bracket = key.find('(');
     const std::optional<LayoutKey> layoutKey = LayoutKeyNamed(key.substr(0, bracket));

@@ -58,7 +58,8 @@ struct LayoutKeyOutcome
 
 // Stores the layout key line key=value (key in lower case) into rules; a key that is not a layout
 // key is left alone. A value that cannot be read is refused with the reason, nothing stored.
-LayoutKeyOutcome StoreLayoutKey(std::string_view key, std::string_view value, GameLayoutRules &rules);
+LayoutKeyOutcome StoreLayoutKey(
+    std::string_view key, std::string_view value, GameLayoutRules &rules);
 
 // The layout of field (1-based) in record (0-based, as the game counts them) of a type; nothing
 // when the catalogue gives the field no font. The last entry of a list stands for the fields after

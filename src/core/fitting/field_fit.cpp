@@ -39,8 +39,8 @@ FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16s
     if (!fit.font)
         return fit;
     // Without the bold font the game would not start; the base font stands in for it.
-    const bool needsBold = layout.box.routine == WrapRoutine::Paragraph
-        || layout.box.sizedByParagraphHeight;
+    const bool needsBold
+        = layout.box.routine == WrapRoutine::Paragraph || layout.box.sizedByParagraphHeight;
     if (needsBold) {
         FieldFit ignored;
         fit.bold = FontFor(fonts, kBoldFontName, ignored);

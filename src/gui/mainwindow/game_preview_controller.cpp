@@ -2,10 +2,10 @@
 
 #include "catalogue/game_layout.h"
 #include "editing/editor_document.h"
+#include "files/utf8_path.h"
 #include "fitting/document_fit.h"
 #include "fitting/field_fit.h"
 #include "fitting/game_units.h"
-#include "files/utf8_path.h"
 #include "gamefonts/font_file_error.h"
 #include "mainwindow/record_editor.h"
 #include "support/editor_text.h"
@@ -53,10 +53,10 @@ GamePreviewController::GamePreviewController(EditorDocument &document, RecordEdi
     editor.SetFitMarks(&m_marks);
     // After the record editor, which has shown the change by then.
     connect(&document, &EditorDocument::textChanged, this, &GamePreviewController::FitText);
-    connect(&document, &EditorDocument::documentReset, this,
-        &GamePreviewController::FitDocumentTexts);
-    connect(&editor, &RecordEditor::shownRecordChanged, this,
-        &GamePreviewController::ShowCurrentField);
+    connect(
+        &document, &EditorDocument::documentReset, this, &GamePreviewController::FitDocumentTexts);
+    connect(
+        &editor, &RecordEditor::shownRecordChanged, this, &GamePreviewController::ShowCurrentField);
     connect(&editor, &RecordEditor::currentFieldChanged, this,
         &GamePreviewController::ShowCurrentField);
     connect(&pane, &QDockWidget::visibilityChanged, this, [this](bool shown) {
@@ -187,9 +187,8 @@ void GamePreviewController::ShowCurrentField()
     const int field = m_editor.CurrentField();
     const int record = m_editor.ShownRecord();
     const auto layout = GameLayoutOf(document.CurrentType, field, record - 1);
-    m_preview.ShowFit(
-        FitField(*m_fonts, *layout, GameUnitsOfText(document.Texts(field, record))), *layout,
-        m_fonts->Version());
+    m_preview.ShowFit(FitField(*m_fonts, *layout, GameUnitsOfText(document.Texts(field, record))),
+        *layout, m_fonts->Version());
 }
 
 QString GamePreviewController::NothingToDraw() const

@@ -46,12 +46,13 @@ void DrawMarks(QImage &image, const FieldFit &fit, const GameFieldLayout &layout
     const auto at = [origin, zoom](int pixels) { return origin + pixels * zoom; };
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
     for (const TextLine &line : fit.layout.lines)
-        painter.drawLine(origin, at(line.y + line.height) - 1, image.width(),
-            at(line.y + line.height) - 1);
+        painter.drawLine(
+            origin, at(line.y + line.height) - 1, image.width(), at(line.y + line.height) - 1);
     painter.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
     for (size_t i = 1; i < fit.layout.lines.size(); ++i)
         if (fit.layout.lines[i].page != fit.layout.lines[i - 1].page)
-            painter.drawLine(0, at(fit.layout.lines[i].y), image.width(), at(fit.layout.lines[i].y));
+            painter.drawLine(
+                0, at(fit.layout.lines[i].y), image.width(), at(fit.layout.lines[i].y));
     painter.setPen(QPen(QColor(40, 90, 200), 1));
     if (layout.box.width > 0)
         painter.drawLine(at(layout.box.width), 0, at(layout.box.width), image.height());
@@ -113,13 +114,14 @@ QImage PreviewImage(
     const int width = std::max({ layout.box.width, text.boxWidth, WidestLine(text), 1 });
     const int height = std::max({ text.height, text.reservedHeight, LimitHeight(fit, layout), 1 });
     const GameTextColours colours = LaptopColours(*fit.font);
-    QImage image(width + 2 * kPreviewMargin + 1, height + 2 * kPreviewMargin + 1,
-        QImage::Format_RGB32);
+    QImage image(
+        width + 2 * kPreviewMargin + 1, height + 2 * kPreviewMargin + 1, QImage::Format_RGB32);
     image.fill(colours.background);
-    DrawGameText(image, QPoint(kPreviewMargin, kPreviewMargin), text, *fit.font, fit.bold,
-        version, colours);
+    DrawGameText(
+        image, QPoint(kPreviewMargin, kPreviewMargin), text, *fit.font, fit.bold, version, colours);
     // Whole pixels as the game's, at two to four times their size.
-    QImage scaled = image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage scaled
+        = image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     DrawMarks(scaled, fit, layout, zoom);
     return scaled;
 }

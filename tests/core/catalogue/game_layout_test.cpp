@@ -124,7 +124,8 @@ TEST(GameLayout, AValueThatCannotBeReadFailsTheLoadWithItsLineAndReason)
         { "pages=3 pages", "pages: \"3 pages\" is not a count such as \"2 lines\" or \"179 px\"" },
         { "fonts=FONT 10", "fonts: \"font 10\" is not a font name such as FONT10ARIAL" },
         { "fonts(2-1)=FONT10ARIAL",
-            "fonts(2-1): the records in brackets are not numbers or ranges such as (3) or (1-2,5)" },
+            "fonts(2-1): the records in brackets are not numbers or ranges such as (3) or "
+            "(1-2,5)" },
         { "fonts(x=FONT10ARIAL",
             "fonts(x: the records in brackets are not numbers or ranges such as (3) or (1-2,5)" },
         { "fonts=A,A,A,A,A,A,A,A,A,A,A", "fonts: more entries than the 10 fields a type can have" },

@@ -51,8 +51,8 @@ private slots:
         QVERIFY(Restart(kGameCatalogue));
         m_game = WriteGameFolder(Fixture().Folder(), TestGameFonts());
         // Record 2's description takes two lines.
-        m_items = Fixture().Folder().write("items.edt",
-            ItemsFile({ { "Axe", "aaaa" }, { "Bow", "aaaa aaaa" }, { "Cap", "" } }));
+        m_items = Fixture().Folder().write(
+            "items.edt", ItemsFile({ { "Axe", "aaaa" }, { "Bow", "aaaa aaaa" }, { "Cap", "" } }));
     }
 
     void thePaneIsHiddenAtStartAndTakesRoomOnlyWhenShown()
@@ -87,7 +87,8 @@ private slots:
         Fixture().OpenDocument(m_items);
         Fixture().Action("mnupreview")->trigger();
         Fixture().CurrentSession().view.FocusField(2);
-        QCOMPARE(Preview().Status(), QStringLiteral("FONT10ARIAL, 40 px, plain wrap: 1 line, 12 px"));
+        QCOMPARE(
+            Preview().Status(), QStringLiteral("FONT10ARIAL, 40 px, plain wrap: 1 line, 12 px"));
         const int oneLine = Preview().Image().height();
 
         QPlainTextEdit *box = Fixture().MultiLineBox(2);

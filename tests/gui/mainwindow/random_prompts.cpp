@@ -98,7 +98,8 @@ QString RandomPrompts::PickFolder(const QString &, const QString &)
 {
     ++m_calls;
     const QString folder = m_dice.Chance(0.5) ? m_folder : QString();
-    m_announce(QStringLiteral("Folder dialog: ") + (folder.isEmpty() ? QStringLiteral("Cancel") : folder));
+    m_announce(
+        QStringLiteral("Folder dialog: ") + (folder.isEmpty() ? QStringLiteral("Cancel") : folder));
     return folder;
 }
 

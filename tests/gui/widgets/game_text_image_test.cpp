@@ -103,8 +103,8 @@ private slots:
         for (const int zoom : { 1, 3 }) {
             const QImage image = PreviewImage(fit, layout, GameVersion::English, zoom);
             QCOMPARE(image.width(), (40 + 2 * kPreviewMargin + 1) * zoom);
-            const QImage glyphs = image.copy(
-                kPreviewMargin * zoom, kPreviewMargin * zoom, 16 * zoom, 7 * zoom);
+            const QImage glyphs
+                = image.copy(kPreviewMargin * zoom, kPreviewMargin * zoom, 16 * zoom, 7 * zoom);
             QCOMPARE(glyphs, expected.scaled(expected.size() * zoom));
         }
     }
@@ -112,8 +112,7 @@ private slots:
     void theColourCodeDrawsTheFollowingWordsInTheHighlightColour()
     {
         // The code, a word of its own, colours "AB"; the default code ends it before "BA".
-        const TextLayout layout
-            = LaidOut(u"A \u00b4 AB \u00b5 BA", WrapRoutine::Paragraph, 200);
+        const TextLayout layout = LaidOut(u"A \u00b4 AB \u00b5 BA", WrapRoutine::Paragraph, 200);
         QCOMPARE(layout.lines.size(), size_t(1));
         const GameTextColours colours = LaptopColours(Font());
         QImage drawn(60, 10, QImage::Format_RGB32);
