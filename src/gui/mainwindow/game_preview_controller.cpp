@@ -164,31 +164,46 @@ void GamePreviewController::FitDocumentTexts()
 
 void GamePreviewController::FitText(int field, int record)
 {
+    const bool current = record == m_editor.ShownRecord() && field == m_editor.CurrentField();
+    // The current field's layout serves the preview and its mark alike.
+    std::optional<FieldFit> fit = current ? CurrentFit() : std::nullopt;
     if (m_fonts) {
         const bool marked = m_marks.RecordMarked(record);
-        m_marks.Set(field, record,
-            Utf8ToQString(OverflowOf(m_document.Contents(), field, record, *m_fonts)));
+        const std::string reason = fit ? (fit->verdict.fits ? std::string() : fit->verdict.reason)
+                                       : OverflowOf(m_document.Contents(), field, record, *m_fonts);
+        m_marks.Set(field, record, Utf8ToQString(reason));
         if (marked || m_marks.RecordMarked(record))
             m_editor.ShowFitMarks(record);
     }
-    if (record == m_editor.ShownRecord() && field == m_editor.CurrentField())
-        ShowCurrentField();
+    if (current)
+        ShowFit(fit);
 }
 
-void GamePreviewController::ShowCurrentField()
+void GamePreviewController::ShowCurrentField() { ShowFit(CurrentFit()); }
+
+std::optional<FieldFit> GamePreviewController::CurrentFit()
 {
-    if (!m_pane.isVisible())
-        return;
-    if (const QString message = NothingToDraw(); !message.isEmpty()) {
-        m_preview.ShowMessage(message);
-        return;
-    }
+    if (!m_pane.isVisible() || !NothingToDraw().isEmpty())
+        return std::nullopt;
     const Document &document = m_document.Contents();
     const int field = m_editor.CurrentField();
     const int record = m_editor.ShownRecord();
-    const auto layout = GameLayoutOf(document.CurrentType, field, record - 1);
-    m_preview.ShowFit(FitField(*m_fonts, *layout, GameUnitsOfText(document.Texts(field, record))),
-        *layout, m_fonts->Version());
+    return FitField(*m_fonts, *GameLayoutOf(document.CurrentType, field, record - 1),
+        GameUnitsOfText(document.Texts(field, record)));
+}
+
+void GamePreviewController::ShowFit(const std::optional<FieldFit> &fit)
+{
+    if (!m_pane.isVisible())
+        return;
+    if (!fit) {
+        m_preview.ShowMessage(NothingToDraw());
+        return;
+    }
+    const Document &document = m_document.Contents();
+    const auto layout
+        = GameLayoutOf(document.CurrentType, m_editor.CurrentField(), m_editor.ShownRecord() - 1);
+    m_preview.ShowFit(*fit, *layout, m_fonts->Version());
 }
 
 QString GamePreviewController::NothingToDraw() const

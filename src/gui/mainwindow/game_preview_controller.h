@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fitting/field_fit.h"
 #include "fitting/game_font_cache.h"
 #include "mainwindow/fit_marks.h"
 #include "mainwindow/game_choice.h"
@@ -46,6 +47,10 @@ private:
     void FitDocumentTexts();
     void FitText(int field, int record);
     void ShowCurrentField();
+    // The current field laid out, when the pane is shown and has a field of the game's to draw.
+    std::optional<FieldFit> CurrentFit();
+    // Shows fit, or why there is none.
+    void ShowFit(const std::optional<FieldFit> &fit);
     // The message of the preview when the fonts or the field give it nothing to draw.
     QString NothingToDraw() const;
 

@@ -120,10 +120,10 @@ QImage PreviewImage(
     DrawGameText(
         image, QPoint(kPreviewMargin, kPreviewMargin), text, *fit.font, fit.bold, version, colours);
     // Whole pixels as the game's, at two to four times their size.
-    QImage scaled
-        = image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    DrawMarks(scaled, fit, layout, zoom);
-    return scaled;
+    if (zoom > 1)
+        image = image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    DrawMarks(image, fit, layout, zoom);
+    return image;
 }
 
 GamePreview::GamePreview(QWidget *parent)

@@ -36,7 +36,9 @@ void DrawGlyph(QImage &image, QPoint pen, const SubImage &glyph, const QColor &f
 {
     for (int row = 0; row < glyph.height; ++row)
         for (int column = 0; column < glyph.width; ++column) {
-            const auto index = glyph.pixels[static_cast<size_t>(row * glyph.width + column)];
+            const auto index
+                = glyph.pixels[static_cast<size_t>(row) * static_cast<size_t>(glyph.width)
+                    + static_cast<size_t>(column)];
             // 0 is transparent, 1 the shadow, any other index the foreground.
             if (index == 0)
                 continue;
