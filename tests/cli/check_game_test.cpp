@@ -91,7 +91,7 @@ TEST_F(CheckGameTest, TextsThatFitAreCleanAndJsonListsTheOverflows)
     EXPECT_EQ(files[0]["findings"], nlohmann::json::array());
     ASSERT_EQ(files[0]["overflows"].size(), 2u);
     EXPECT_EQ(files[0]["overflows"][1],
-        nlohmann::json::parse(R"({"record": 1, "label": "1. aaaaa", "field": 2,
+        nlohmann::json::parse(R"({"record": 2, "label": "1. aaaaa", "field": 2,
             "caption": "Body", "reason": "2 lines; the box holds 1"})"));
 }
 

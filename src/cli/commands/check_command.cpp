@@ -184,7 +184,7 @@ void AddOverflows(FileCheck &check, const Document &document, const DocumentFit 
     for (const FieldOverflow &overflow : fit.overflows) {
         check.overflowLines.push_back(FieldPlace(document, overflow.record, overflow.field)
             + ": does not fit: " + overflow.reason);
-        check.overflows.push_back({ { "record", overflow.record - 1 },
+        check.overflows.push_back({ { "record", overflow.record },
             { "label", BytesToUtf8(RecordLabel(document, overflow.record)) },
             { "field", overflow.field },
             { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.field)) },
