@@ -1,12 +1,16 @@
 // quorvane-edt on the largest document (1000 records of 10 fields of 400 two-byte cells): export to
 // JSON and import back, and PO and XLIFF out and back in, each a run of the tool as a user starts
-// it, beside a plain copy of the file. A run that fails ends its benchmark with the first line the
-// tool printed.
+// it, beside a plain copy of the file; check, and check with a game folder laying out every text
+// in the game's font (goal: at most twice check alone). A run that fails ends its benchmark with
+// the first line the tool printed.
+#include "support/game_font_builder.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
+#include "times_reporter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,8 +29,11 @@ std::string LargestCatalogue()
     for (int field = 1; field <= kFields; ++field)
         contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ","
             + std::to_string(kCells);
+    // Every field drawn in the game's font, in the plain wrap of a box 300 pixels wide and two
+    // lines high.
     return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(kRecords)
-        + "\r\nrecordnames=&{1}\r\ncontents=" + contents + "\r\n";
+        + "\r\nrecordnames=&{1}\r\ncontents=" + contents
+        + "\r\nfonts=FONT10ARIAL\r\nboxwidths=300\r\nwraps=plain\r\nlimits=2 lines\r\n";
 }
 
 // Every field full: shifted letters and blanks, with a bold code now and then.
@@ -52,6 +59,16 @@ struct Workspace
     std::string edt = dir.write("largest.edt", LargestFile());
     std::string json = dir.file("largest.json");
     std::string back = dir.file("back.edt");
+    std::string game = WriteGame(dir);
+
+    // A game folder whose font holds glyphs of varied widths.
+    static std::string WriteGame(const TempDir &dir)
+    {
+        std::filesystem::create_directories(std::filesystem::path(dir.file("game")) / "Data");
+        dir.write("game/Data/Fonts.slf",
+            SlfBuilder("fonts\\").Add("FONT10ARIAL.sti", VariedFontBytes(200)).Bytes());
+        return dir.file("game");
+    }
 };
 
 Workspace &Shared()
@@ -60,10 +77,11 @@ Workspace &Shared()
     return workspace;
 }
 
-void RunOrFail(benchmark::State &state, const std::vector<std::string> &arguments)
+// A run of the tool that ends with the given status; any other ends the benchmark.
+void RunOrFail(benchmark::State &state, const std::vector<std::string> &arguments, int expected = 0)
 {
     const ToolRun run = RunTool(arguments);
-    if (run.status != 0)
+    if (run.status != expected)
         state.SkipWithError(
             ("quorvane-edt failed: " + run.err.substr(0, run.err.find('\n'))).c_str());
 }
@@ -116,4 +134,34 @@ BENCHMARK_CAPTURE(BM_ExportImportLargestAsTranslation, xliff, std::string("xliff
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// check reads the file, decodes every text and encodes it again; the bytes of the file are clean.
+void BM_CheckLargest(benchmark::State &state)
+{
+    Workspace &w = Shared();
+    for (auto _ : state)
+        RunOrFail(state, { "--catalogue", w.catalogue, "check", w.edt, "--type", "1" });
+}
+BENCHMARK(BM_CheckLargest)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with every text laid out in the game's font; many do not fit, so the status is 1.
+void BM_CheckLargestInTheGame(benchmark::State &state)
+{
+    Workspace &w = Shared();
+    for (auto _ : state)
+        RunOrFail(state,
+            { "--catalogue", w.catalogue, "check", w.edt, "--type", "1", "--game", w.game }, 1);
+}
+BENCHMARK(BM_CheckLargestInTheGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Goal("check --game, 1000 records", "BM_CheckLargestInTheGame/real_time",
+        "check alone", "BM_CheckLargest/real_time", 2.0);
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}

@@ -1,5 +1,6 @@
 #include "support/test_game_folder.h"
 
+#include "files/utf8_path.h"
 #include "gamefonts/glyph_table.h"
 #include "support/game_font_builder.h"
 #include "support/temp_dir.h"
@@ -26,7 +27,7 @@ std::string WriteGameFolder(const TempDir &dir, const std::vector<NamedFont> &fo
     for (const auto &[name, bytes] : fonts)
         archive.Add(name + ".STI", bytes);
     const std::string game = dir.file("game");
-    std::filesystem::create_directories(std::filesystem::u8path(game) / "DATA");
+    std::filesystem::create_directories(Utf8Path(game) / "DATA");
     dir.write("game/DATA/FONTS.SLF", archive.Bytes());
     return game;
 }

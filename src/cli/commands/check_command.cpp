@@ -179,16 +179,17 @@ struct FileCheck
     bool Clean() const { return findings.empty() && overflowLines.empty(); }
 };
 
-void AddOverflows(FileCheck &check, const Document &document, const DocumentFit &fit)
+void AddOverflows(FileCheck &check, const Document &document, const DocumentFit &fit, bool json)
 {
     for (const FieldOverflow &overflow : fit.overflows) {
         check.overflowLines.push_back(FieldPlace(document, overflow.record, overflow.field)
             + ": does not fit: " + overflow.reason);
-        check.overflows.push_back({ { "record", overflow.record },
-            { "label", BytesToUtf8(RecordLabel(document, overflow.record)) },
-            { "field", overflow.field },
-            { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.field)) },
-            { "reason", overflow.reason } });
+        if (json)
+            check.overflows.push_back({ { "record", overflow.record },
+                { "label", BytesToUtf8(RecordLabel(document, overflow.record)) },
+                { "field", overflow.field },
+                { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.field)) },
+                { "reason", overflow.reason } });
     }
 }
 
@@ -227,7 +228,7 @@ int RunCheck(
                 const Document document = ReadEdtBytes(bytes, type);
                 DocumentFit fit;
                 fontsUsable = FitReported(document, *fonts, fit, err) && fontsUsable;
-                AddOverflows(check, document, fit);
+                AddOverflows(check, document, fit, options.json);
             }
             if (options.json)
                 files.push_back(CheckJson(check));
