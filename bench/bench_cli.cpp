@@ -160,8 +160,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Goal("check --game, 1000 records", "BM_CheckLargestInTheGame/real_time",
-        "check alone", "BM_CheckLargest/real_time", 2.0);
+    reporter.Goal("check --game, 1000 records", "BM_CheckLargestInTheGame/real_time", "check alone",
+        "BM_CheckLargest/real_time", 2.0);
     benchmark::Shutdown();
     return EXIT_SUCCESS;
 }
