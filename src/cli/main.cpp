@@ -136,6 +136,11 @@ void AddExport(CLI::App &app, Commands &commands)
             "po and xliff: the original-language EDT file (or a folder of them) whose texts are "
             "the source texts; default: the input itself")
         ->type_name("ORIGINAL");
+    command
+        ->add_option("--language", options.language,
+            "po and xliff: the language of the translations, such as de (the PO header's "
+            "Language, XLIFF's target-language)")
+        ->type_name("LANG");
     commands.exportCommand = command;
 }
 

@@ -480,7 +480,8 @@ TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
     const std::string po = Read("texts.po");
     EXPECT_NE(
         po.find(
-            "#, max-length:8\nmsgctxt \"0. Dear Sir / Title\"\nmsgid \"Dear Sir\"\nmsgstr \"\""),
+            "#. 0. Dear Sir\n#. at most 8 characters\n#, max-length:8\nmsgctxt \"0 / Title\"\n"
+            "msgid \"Dear Sir\"\nmsgstr \"\""),
         std::string::npos)
         << po;
     const std::string xliff = Read("texts.xliff");

@@ -118,8 +118,8 @@ private:
             return ExportTranslation(m_options.format == ExportFormat::Po
                     ? TranslationFormat::Po
                     : TranslationFormat::Xliff,
-                document, SourceDocument(m_options, input, document, type), index,
-                Utf8String(Utf8Path(input).filename()));
+                document, SourceDocument(m_options, input, document, type),
+                { index, Utf8String(Utf8Path(input).filename()), m_options.language, false });
         case ExportFormat::Json:
             break;
         }

@@ -25,6 +25,8 @@ struct ExportOptions
     // For PO and XLIFF: the original-language file (or a folder of them, by name) whose texts are
     // the source texts; empty for the input itself.
     std::string source;
+    // For PO and XLIFF: the language of the translations, as a tag such as "de".
+    std::string language;
 };
 
 // `export`: writes each EDT file's texts in the chosen format. Several inputs on standard output

@@ -70,15 +70,15 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     return given;
 }
 
-ImportSource ParseSource(SourceFormat format, const std::string &text, bool keepBase)
+ImportSource ParseSource(SourceFormat format, std::string text, bool keepBase)
 {
     switch (format) {
     case SourceFormat::Csv:
         return ParseCsvSource(text);
     case SourceFormat::Po:
-        return ParseTranslation(TranslationFormat::Po, text, keepBase);
+        return ParseTranslation(TranslationFormat::Po, std::move(text), keepBase);
     case SourceFormat::Xliff:
-        return ParseTranslation(TranslationFormat::Xliff, text, keepBase);
+        return ParseTranslation(TranslationFormat::Xliff, std::move(text), keepBase);
     case SourceFormat::Json:
         break;
     }
@@ -99,9 +99,9 @@ int RunImport(
     const Catalogue &catalogue, const ImportOptions &options, std::ostream &out, std::ostream &err)
 {
     const SourceFormat format = FormatOf(options);
-    const std::string text = ReadInput(options.source);
+    std::string text = ReadInput(options.source);
     try {
-        ImportSource source = ParseSource(format, text, !options.base.empty());
+        ImportSource source = ParseSource(format, std::move(text), !options.base.empty());
         const int index = ImportType(catalogue, options, source.type);
         const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
         // The translators' formats name their fields by caption, which needs the type.

@@ -29,10 +29,10 @@ struct FileStats
 FileStats StatsOf(const std::string &input, const Document &target, const Document &source)
 {
     FileStats stats { input };
-    for (const TranslationUnit &unit : TranslationUnits(target, source)) {
+    ForEachTranslationUnit(target, source, [&](const TranslationUnit &unit) {
         ++(unit.untranslated ? stats.untranslated : stats.translated);
         stats.tooLong += unit.tooLong ? 1 : 0;
-    }
+    });
     return stats;
 }
 

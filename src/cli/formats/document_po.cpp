@@ -7,6 +7,7 @@
 #include "files/file_access.h"
 #include "files/utf8_path.h"
 #include "formats/hex.h"
+#include "formats/translation_exchange.h"
 #include "formats/translation_units.h"
 #include "text/code_page.h"
 
@@ -15,6 +16,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -104,12 +106,34 @@ PoFile ReadPo(const std::string &path, ReadReport &report)
     return file;
 }
 
-std::string Header(const Document &target, int typeIndex)
+// The time of the export as the PO header writes it, in UTC.
+std::string RevisionDate()
 {
-    std::string header = "Content-Type: text/plain; charset=UTF-8\n"
-                         "Content-Transfer-Encoding: 8bit\n"
-                         "MIME-Version: 1.0\n";
-    header += std::string(kTypeField) + ": " + std::to_string(typeIndex) + " "
+    const std::time_t now = std::time(nullptr);
+    std::tm utc {};
+#ifdef _WIN32
+    gmtime_s(&utc, &now);
+#else
+    gmtime_r(&now, &utc);
+#endif
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M+0000", &utc);
+    return text;
+}
+
+// The standard fields gettext's tools check, then the ones of this tool.
+std::string Header(const Document &target, const TranslationFile &file)
+{
+    std::string header = "Project-Id-Version: " + Escaped(file.original) + "\n"
+        + "PO-Revision-Date: " + RevisionDate() + "\n"
+        + "Last-Translator: \n"
+          "Language-Team: \n"
+          "Language: "
+        + (file.asTemplate ? "" : file.language) + "\n"
+        + "MIME-Version: 1.0\n"
+          "Content-Type: text/plain; charset=UTF-8\n"
+          "Content-Transfer-Encoding: 8bit\n";
+    header += std::string(kTypeField) + ": " + std::to_string(file.typeIndex) + " "
         + Escaped(BytesToUtf8(target.CurrentType.name)) + "\n";
     if (!target.Tail.empty())
         header += std::string(kTailField) + ": " + ToHex(target.Tail) + "\n";
@@ -161,18 +185,21 @@ void AppendHeader(std::string &out, const std::string &header)
     }
 }
 
-// One message; the field's size both as a comment for people and as the max-length flag for
-// tools. libgettextpo has no call for a flag of one's own, so the messages are written here, in
-// the form its reader and msgfmt accept (lines unwrapped, as msgcat --no-wrap writes them).
-void AppendMessage(std::string &out, const TranslationUnit &unit)
+// One message; the record's label and the field's size as comments for people, the size also as
+// the max-length flag for tools. libgettextpo has no call for a flag of one's own, so the messages
+// are written here, in the form its reader and msgfmt accept (lines unwrapped, as msgcat --no-wrap
+// writes them).
+void AppendMessage(std::string &out, const TranslationUnit &unit, bool asTemplate)
 {
     const std::string size = std::to_string(unit.maxLength);
-    out += "\n#. at most " + size + " characters\n#, max-length:" + size + "\nmsgctxt ";
+    out += "\n#. " + unit.recordLabel + "\n#. at most " + size + " characters\n#, max-length:" + size
+        + "\nmsgctxt ";
     AppendQuoted(out, unit.context);
     out += "msgid ";
     AppendQuoted(out, unit.source);
     out += "msgstr ";
-    AppendQuoted(out, unit.untranslated ? std::string_view() : std::string_view(unit.target));
+    AppendQuoted(out,
+        unit.untranslated || asTemplate ? std::string_view() : std::string_view(unit.target));
 }
 
 std::optional<std::string> HeaderField(const char *header, const char *name)
@@ -220,14 +247,12 @@ void ReadHeader(const char *header, ImportSource &source)
 
 } // namespace
 
-std::string DocumentPo(const Document &target, const Document &source, int typeIndex)
+std::string DocumentPo(const Document &target, const Document &source, const TranslationFile &file)
 {
-    const std::vector<TranslationUnit> units = TranslationUnits(target, source);
     std::string out;
-    out.reserve(units.size() * 128);
-    AppendHeader(out, Header(target, typeIndex));
-    for (const TranslationUnit &unit : units)
-        AppendMessage(out, unit);
+    AppendHeader(out, Header(target, file));
+    ForEachTranslationUnit(target, source,
+        [&](const TranslationUnit &unit) { AppendMessage(out, unit, file.asTemplate); });
     return out;
 }
 
@@ -261,7 +286,7 @@ ImportSource ParsePoSource(const std::string &text, bool keepBase)
             text = translation;
         else if (!keepBase)
             text = po_message_msgid(message);
-        source.units.push_back({ context, std::move(text) });
+        source.units.push_back({ context, "unit \"" + std::string(context) + "\"", std::move(text) });
     }
     po_message_iterator_free(iterator);
     return source;

@@ -31,6 +31,8 @@ struct SourceType
 struct SourceUnit
 {
     std::string context;
+    // The unit as its file names it, for messages: its context and its line or id.
+    std::string name;
     std::optional<std::string> text;
 };
 

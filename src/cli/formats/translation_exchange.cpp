@@ -22,28 +22,27 @@ namespace {
 } // namespace
 
 std::string ExportTranslation(TranslationFormat format, const Document &target,
-    const Document &source, int typeIndex, const std::string &original)
+    const Document &source, const TranslationFile &file)
 {
     switch (format) {
     case TranslationFormat::Po:
 #ifdef QUORVANE_HAS_PO
-        (void)original;
-        return DocumentPo(target, source, typeIndex);
+        return DocumentPo(target, source, file);
 #else
         break;
 #endif
     case TranslationFormat::Xliff:
 #ifdef QUORVANE_HAS_XLIFF
-        return DocumentXliff(target, source, typeIndex, original);
+        return DocumentXliff(target, source, file);
 #else
         break;
 #endif
     }
-    (void)target, (void)source, (void)typeIndex, (void)original;
+    (void)target, (void)source, (void)file;
     ThrowUnsupported(format);
 }
 
-ImportSource ParseTranslation(TranslationFormat format, const std::string &text, bool keepBase)
+ImportSource ParseTranslation(TranslationFormat format, std::string text, bool keepBase)
 {
     switch (format) {
     case TranslationFormat::Po:
@@ -54,7 +53,7 @@ ImportSource ParseTranslation(TranslationFormat format, const std::string &text,
 #endif
     case TranslationFormat::Xliff:
 #ifdef QUORVANE_HAS_XLIFF
-        return ParseXliffSource(text, keepBase);
+        return ParseXliffSource(std::move(text), keepBase);
 #else
         break;
 #endif

@@ -11,13 +11,25 @@ class Document;
 // The translators' formats, each there when the build found its library.
 enum class TranslationFormat { Po, Xliff };
 
+// What a translators' file says besides its units.
+struct TranslationFile
+{
+    int typeIndex = 0;
+    // The game file's name.
+    std::string original;
+    // The language of the translations (a tag such as "de"); empty when not given.
+    std::string language;
+    // A template (.pot): every translation empty, no language.
+    bool asTemplate = false;
+};
+
 // The export of target with the source texts of source; throws ToolFailure when this build has no
 // support for the format.
 std::string ExportTranslation(TranslationFormat format, const Document &target,
-    const Document &source, int typeIndex, const std::string &original);
+    const Document &source, const TranslationFile &file);
 
 // The units of a translators' file and the type it records; throws ToolFailure when this build has
 // no support for it.
-ImportSource ParseTranslation(TranslationFormat format, const std::string &text, bool keepBase);
+ImportSource ParseTranslation(TranslationFormat format, std::string text, bool keepBase);
 
 } // namespace quorvane

@@ -19,28 +19,26 @@ std::string ContextPart(std::string_view bytes) { return Escaped(BytesToUtf8(byt
 
 } // namespace
 
-std::vector<TranslationUnit> TranslationUnits(const Document &target, const Document &source)
+void ForEachTranslationUnit(const Document &target, const Document &source,
+    const std::function<void(const TranslationUnit &)> &visit)
 {
-    std::vector<TranslationUnit> units;
-    units.reserve(static_cast<size_t>(target.RecordCount) * static_cast<size_t>(target.FieldCount));
+    TranslationUnit unit;
     for (int record = 1; record <= target.RecordCount; ++record) {
-        const std::string label = ContextPart(RecordLabel(source, record));
+        const std::string number = RecordNumber(source, record) + std::string(kSeparator);
+        unit.recordLabel = ContextPart(RecordLabel(source, record));
+        unit.record = record;
         for (int field = 1; field <= target.FieldCount; ++field) {
-            TranslationUnit unit;
-            unit.record = record;
             unit.field = field;
-            unit.context = label + std::string(kSeparator)
-                + ContextPart(FieldCaption(target.CurrentType, field));
+            unit.context = number + ContextPart(FieldCaption(target.CurrentType, field));
             const std::string &text = target.Texts(field, record);
             unit.source = BytesToUtf8(source.Texts(field, record));
             unit.target = BytesToUtf8(text);
             unit.maxLength = static_cast<size_t>(std::max(FieldSize(target.CurrentType, field), 0));
             unit.untranslated = text == source.Texts(field, record);
             unit.tooLong = CodedLength(text) > unit.maxLength;
-            units.push_back(std::move(unit));
+            visit(unit);
         }
     }
-    return units;
 }
 
 std::optional<std::pair<int, int>> UnitOfContext(std::string_view context, const FileType &type)

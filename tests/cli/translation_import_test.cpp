@@ -1,0 +1,196 @@
+// Imports of translators' files that used to lose work without a word: units inside groups,
+// unfinished states, deep nesting, NULs, entity declarations, placeholders without their tag, and
+// contexts that changed with the texts. Each either arrives or is refused, nothing written.
+#include "edt_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace quorvane;
+using namespace std::string_literals;
+
+namespace {
+
+// An XLIFF file of the Letters type around the given body.
+std::string Xliff(const std::string &body)
+{
+    return "<?xml version=\"1.0\"?>\n<xliff version=\"1.2\" "
+           "xmlns=\"urn:oasis:names:tc:xliff:document:1.2\"><file original=\"l.edt\" "
+           "source-language=\"en\" datatype=\"plaintext\"><header><note from=\"type\">1 "
+           "Letters</note></header><body>"
+        + body + "</body></file></xliff>\n";
+}
+
+// The unit of record 1's title: source "Dear", target "Neu", with the attributes given.
+std::string TitleUnit(const std::string &unitAttributes, const std::string &targetAttributes)
+{
+    return "<trans-unit id=\"1.1\" resname=\"0 / Title\"" + unitAttributes
+        + "><source>Dear</source><target" + targetAttributes + ">Neu</target></trans-unit>";
+}
+
+class TranslationImport : public ToolTest
+{
+protected:
+    // Imports the file into out.edt, over the base when one is given.
+    ToolRun Import(const std::string &file, const std::string &base = {}) const
+    {
+        std::vector<std::string> arguments { "import", file, "-o", Path("out.edt") };
+        if (!base.empty())
+            arguments.insert(arguments.end(), { "--base", base });
+        return Run(arguments);
+    }
+};
+
+// A finished translation arrives, at any depth of groups; an unfinished one keeps the base text
+// (as a fuzzy PO entry does) and, without a base, is the source text.
+TEST_F(TranslationImport, XliffTakesFinishedTargetsWhereverTheUnitsAre)
+{
+    const struct
+    {
+        const char *what;
+        std::string body;
+        bool taken;
+    } cases[] = {
+        { "a group", "<group id=\"g\">" + TitleUnit("", "") + "</group>", true },
+        { "groups in groups",
+            "<group id=\"a\"><group id=\"b\"><group id=\"c\">" + TitleUnit("", " state=\"final\"")
+                + "</group></group></group>",
+            true },
+        { "no state", TitleUnit("", ""), true },
+        { "translated", TitleUnit("", " state=\"translated\""), true },
+        { "signed-off", TitleUnit("", " state=\"signed-off\""), true },
+        { "approved", TitleUnit(" approved=\"yes\"", " state=\"needs-review-translation\""),
+            true },
+        { "new", TitleUnit("", " state=\"new\""), false },
+        { "needs-translation", TitleUnit("", " state=\"needs-translation\""), false },
+        { "needs-review-translation", TitleUnit("", " state=\"needs-review-translation\""),
+            false },
+        { "needs-adaptation", TitleUnit("", " state=\"needs-adaptation\""), false },
+        { "needs-l10n", TitleUnit("", " state=\"needs-l10n\""), false },
+        { "needs-review-l10n", TitleUnit("", " state=\"needs-review-l10n\""), false },
+        { "not approved", TitleUnit(" approved=\"no\"", " state=\"needs-review-adaptation\""),
+            false },
+    };
+    const std::string base = Write("base.edt", LettersWith(ShiftedCodes("Alt"), ShiftedCodes("Hi")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = Write("de.xliff", Xliff(c.body));
+        const ToolRun merged = Import(file, base);
+        ASSERT_EQ(merged.status, 0) << merged.err;
+        EXPECT_EQ(Read("out.edt"),
+            LettersWith(ShiftedCodes(c.taken ? "Neu" : "Alt"), ShiftedCodes("Hi")));
+        const ToolRun alone = Import(file);
+        ASSERT_EQ(alone.status, 0) << alone.err;
+        EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(ShiftedCodes(c.taken ? "Neu" : "Dear"), false, 8));
+    }
+}
+
+// The tool's own untranslated units are a copy of the source marked needs-translation: merged
+// into a newer base, they keep its texts instead of writing the original language over them.
+TEST_F(TranslationImport, OwnUntranslatedUnitsKeepANewerBase)
+{
+    const std::string english
+        = Write("en.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
+    const ToolRun exported = Run({ "export", english, "--type", "1", "--source", english,
+        "--format", "xliff", "-o", Path("de.xliff") });
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    const std::string newer
+        = LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hallo"));
+    const ToolRun merged = Import(Path("de.xliff"), Write("de.edt", newer));
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(Read("out.edt"), newer);
+}
+
+// Inline elements: deep nesting is walked without recursion, an empty placeholder is restored by
+// its ctype or equiv-text, and what cannot be read as meant is refused with its reason.
+TEST_F(TranslationImport, XliffSegmentsAreReadWholeOrRefused)
+{
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += "<g id=\"" + std::to_string(i) + "\">";
+    deep += "Tief";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</g>";
+    const struct
+    {
+        const char *what;
+        std::string target;
+        std::string title; // the stored title, or empty when refused
+        std::string reason;
+    } cases[] = {
+        { "100,000 nested inline elements", deep, ShiftedCodes("Tief"), "" },
+        { "placeholders by ctype",
+            "a<x id=\"1\" ctype=\"lb\"/>b<ph id=\"2\" ctype=\"x-bold\"/>",
+            ShiftedCodes("a") + "\xB2" + ShiftedCodes("b") + "\xB3", "" },
+        { "a placeholder by equiv-text", "<ph id=\"1\" equiv-text=\"&lt;B4&gt;\"/>a", "\xB4" + ShiftedCodes("a"), "" },
+        { "a placeholder of no tag", "a<x id=\"7\"/>", "",
+            ": unit \"0 / Title\" (id 1.1): the placeholder <x id=\"7\"/> in the target stands "
+            "for no tag\n" },
+        { "a NUL as a reference", "a&#0;b", "", ": line 2: a NUL character, which XML cannot hold\n" },
+        { "a NUL as a hexadecimal reference", "a&#x00;b", "",
+            ": line 2: a NUL character, which XML cannot hold\n" },
+        { "a raw NUL", "a\0b"s, "", ": line 2: a NUL character, which XML cannot hold\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(Path("out.edt"));
+        const std::string file = Write("de.xliff",
+            Xliff("<trans-unit id=\"1.1\" resname=\"0 / Title\"><source>Dear</source><target>"
+                + c.target + "</target></trans-unit>"));
+        const ToolRun run = Import(file);
+        if (c.reason.empty()) {
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(c.title, false, 8));
+            continue;
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, file + c.reason + file + ": nothing was written\n");
+        EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
+    }
+}
+
+TEST_F(TranslationImport, XliffWithAnInternalSubsetIsRefused)
+{
+    const std::string file = Write("de.xliff",
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE xliff [<!ENTITY name \"Neu\">]>\n"
+            + Xliff(TitleUnit("", "")).substr(22));
+    const ToolRun run = Run({ "import", file, "-o", Path("out.edt") });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        file + ": the DOCTYPE declares an internal subset, which is not read\n" + file
+            + ": nothing was written\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
+}
+
+// translate-toolkit reads the tool's XLIFF: pocount and xliff2po count the translated units as
+// translated, and the untranslated ones as not.
+TEST_F(TranslationImport, TranslateToolkitSeesTheTranslatedUnits)
+{
+    const std::string english
+        = Write("en.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
+    const std::string german
+        = Write("letters.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")));
+    ASSERT_EQ(Run({ "export", german, "--source", english, "--format", "xliff", "--language", "de",
+                  "-o", Path("de.xliff") })
+                  .status,
+        0);
+    EXPECT_NE(Read("de.xliff").find("target-language=\"de\""), std::string::npos);
+    const ToolRun count = RunProgram("/usr/bin/pocount", { "--csv", Path("de.xliff") });
+    ASSERT_EQ(count.status, 0) << count.err;
+    // The file; translated messages, source and target words; fuzzy messages and words.
+    EXPECT_NE(count.out.find("de.xliff,  1, 1, 1, 3, 3,"), std::string::npos) << count.out;
+    const ToolRun po
+        = RunProgram("/usr/bin/xliff2po", { "--progress=none", Path("de.xliff"), Path("de.po") });
+    ASSERT_EQ(po.status, 0) << po.err;
+    EXPECT_NE(Read("de.po").find("msgid \"Dear\"\nmsgstr \"Lieber\""), std::string::npos)
+        << Read("de.po");
+    const ToolRun xliff
+        = RunProgram("/usr/bin/po2xliff", { "--progress=none", Path("de.po"), Path("back.xliff") });
+    ASSERT_EQ(xliff.status, 0) << xliff.err;
+    EXPECT_NE(Read("back.xliff").find("approved=\"yes\"><source>Dear</source>"), std::string::npos)
+        << Read("back.xliff");
+}
+
+} // namespace
