@@ -164,6 +164,45 @@ TEST_F(TranslationImport, XliffWithAnInternalSubsetIsRefused)
     EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
 }
 
+// PO files whose texts used to be cut, skipped or made empty are refused with their line; a file
+// not in UTF-8 is one line, however many texts it has.
+TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)
+{
+    std::string latin1;
+    for (int record = 0; record < 3; ++record)
+        latin1 += "msgctxt \"" + std::to_string(record) + " / Title\"\nmsgid \"a\"\nmsgstr \"\xE9\"\n\n";
+    const struct
+    {
+        const char *what;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        { "no msgctxt",
+            "msgctxt \"0 / Title\"\nmsgid \"a\"\nmsgstr \"b\"\n\nmsgid \"Hi\"\nmsgstr \"Hallo\"\n",
+            ": line 5: the message \"Hi\" has no msgctxt, which names its record and field\n" },
+        { "a NUL in a msgstr", "msgctxt \"0 / Title\"\nmsgid \"a\"\nmsgstr \"b\0c\"\n"s,
+            ": line 3: a NUL character, which a PO file cannot hold\n" },
+        { "an empty file", "", ": the file holds no messages\n" },
+        { "plural forms",
+            "\nmsgctxt \"0 / Title\"\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"b\"\n",
+            ": line 2: unit \"0 / Title\" has plural forms, which a game text cannot\n" },
+        { "Windows-1252", latin1,
+            ": the file is not UTF-8; only UTF-8 is read (msgconv --to-code=UTF-8 converts it)\n" },
+        { "UTF-16", "\xFF\xFEm\0s\0g\0"s,
+            ": the file is in UTF-16; only UTF-8 is read (msgconv --to-code=UTF-8 converts it)\n" },
+        { "a byte-order mark", "\xEF\xBB\xBFmsgctxt \"0 / Title\"\nmsgid \"a\"\nmsgstr \"b\"\n",
+            ": line 1: a byte-order mark, which gettext's tools refuse too\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = Write("de.po", c.text);
+        const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, file + c.reason + file + ": nothing was written\n");
+        EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
+    }
+}
+
 // translate-toolkit reads the tool's XLIFF: pocount and xliff2po count the translated units as
 // translated, and the untranslated ones as not.
 TEST_F(TranslationImport, TranslateToolkitSeesTheTranslatedUnits)

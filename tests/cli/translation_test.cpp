@@ -148,11 +148,11 @@ TEST_F(Translation, MalformedFilesAreRefusedWithTheirReason)
     } cases[] = {
         { "open.po", "msgctxt \"0. a / Title\"\nmsgid \"a\nmsgstr \"\"\n",
             ": line 3: end-of-line within string\n" },
-        { "binary.po", "\xFF\xFE\0garbage \""s, ": line 1: syntax error\n" },
+        { "binary.po", "\xFF\xFE\0garbage \""s, ": the file is in UTF-16; only UTF-8 is read" },
         { "latin1.po",
             "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
             "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"\xE9\"\n",
-            ": the header gives the charset iso-8859-1; only UTF-8 is read" },
+            ": the file is not UTF-8; only UTF-8 is read (msgconv --to-code=UTF-8 converts it)\n" },
         { "unknown.po", "msgctxt \"0. a / Note\"\nmsgid \"a\"\nmsgstr \"b\"\n",
             ": the unit \"0. a / Note\" names no record and field of the type\n" },
         { "twice.po",

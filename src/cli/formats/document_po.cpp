@@ -7,6 +7,7 @@
 #include "files/file_access.h"
 #include "files/utf8_path.h"
 #include "formats/hex.h"
+#include "formats/source_text.h"
 #include "formats/translation_exchange.h"
 #include "formats/translation_units.h"
 #include "text/code_page.h"
@@ -245,6 +246,74 @@ void ReadHeader(const char *header, ImportSource &source)
     }
 }
 
+// The line each message of a PO text begins on (its msgctxt, else its msgid), obsolete ones too,
+// in the order libgettextpo reads them.
+std::vector<size_t> MessageLines(std::string_view text)
+{
+    std::vector<size_t> lines;
+    size_t context = 0;
+    size_t line = 1;
+    for (size_t start = 0; start < text.size(); ++line) {
+        size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end;
+        std::string_view entry = text.substr(start, end - start);
+        if (entry.starts_with("#~ "))
+            entry.remove_prefix(3);
+        if (entry.starts_with("msgctxt ") && context == 0)
+            context = line;
+        if (entry.starts_with("msgid ")) {
+            lines.push_back(context != 0 ? context : line);
+            context = 0;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+// One message as a unit, or a problem of the source: a message without a context names no field,
+// and a plural form is nothing a game text can be.
+void ReadMessage(po_message_t message, const std::string &where, bool keepBase, ImportSource &source)
+{
+    const char *context = po_message_msgctxt(message);
+    const bool header = context == nullptr && *po_message_msgid(message) == '\0';
+    if (po_message_is_obsolete(message) || header)
+        return;
+    if (context == nullptr) {
+        source.problems.push_back({ 0,
+            where + ": the message \"" + po_message_msgid(message)
+                + "\" has no msgctxt, which names its record and field" });
+        return;
+    }
+    if (po_message_msgid_plural(message) != nullptr) {
+        source.problems.push_back(
+            { 0, where + ": unit \"" + context + "\" has plural forms, which a game text cannot" });
+        return;
+    }
+    // A fuzzy translation is one to check, not to use, as gettext has it.
+    const std::string translation = po_message_is_fuzzy(message) ? "" : po_message_msgstr(message);
+    std::optional<std::string> text;
+    if (!translation.empty())
+        text = translation;
+    else if (!keepBase)
+        text = po_message_msgid(message);
+    source.units.push_back({ context, "unit \"" + std::string(context) + "\" (" + where + ")",
+        std::move(text) });
+}
+
+void ReadMessages(
+    po_file_t file, const std::vector<size_t> &lines, bool keepBase, ImportSource &source)
+{
+    po_message_iterator_t iterator = po_message_iterator(file, nullptr);
+    size_t index = 0;
+    while (po_message_t message = po_next_message(iterator)) {
+        const std::string where
+            = index < lines.size() ? "line " + std::to_string(lines[index]) : "a message";
+        ++index;
+        ReadMessage(message, where, keepBase, source);
+    }
+    po_message_iterator_free(iterator);
+}
+
 } // namespace
 
 std::string DocumentPo(const Document &target, const Document &source, const TranslationFile &file)
@@ -258,6 +327,14 @@ std::string DocumentPo(const Document &target, const Document &source, const Tra
 
 ImportSource ParsePoSource(const std::string &text, bool keepBase)
 {
+    RequireUtf8(text, "msgconv --to-code=UTF-8");
+    // As msgfmt, which reads one as a syntax error.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        throw SourceProblems({ "line 1: a byte-order mark, which gettext's tools refuse too" });
+    // libgettextpo reads C strings: a NUL would cut the text it is in.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos)
+        throw SourceProblems({ "line " + std::to_string(LineAt(text, nul))
+            + ": a NUL character, which a PO file cannot hold" });
     const ScratchFile scratch(text);
     ReadReport report;
     const PoFile file = ReadPo(scratch.Path(), report);
@@ -273,22 +350,9 @@ ImportSource ParsePoSource(const std::string &text, bool keepBase)
     const std::unique_ptr<char, decltype(&std::free)> header(
         const_cast<char *>(po_file_domain_header(file.get(), nullptr)), &std::free);
     ReadHeader(header.get(), source);
-    po_message_iterator_t iterator = po_message_iterator(file.get(), nullptr);
-    while (po_message_t message = po_next_message(iterator)) {
-        const char *context = po_message_msgctxt(message);
-        if (po_message_is_obsolete(message) || context == nullptr)
-            continue;
-        // A fuzzy translation is one to check, not to use, as gettext has it.
-        const std::string translation
-            = po_message_is_fuzzy(message) ? "" : po_message_msgstr(message);
-        std::optional<std::string> text;
-        if (!translation.empty())
-            text = translation;
-        else if (!keepBase)
-            text = po_message_msgid(message);
-        source.units.push_back({ context, "unit \"" + std::string(context) + "\"", std::move(text) });
-    }
-    po_message_iterator_free(iterator);
+    ReadMessages(file.get(), MessageLines(text), keepBase, source);
+    if (source.units.empty() && source.problems.empty())
+        throw SourceProblems({ "the file holds no messages" });
     return source;
 }
 

@@ -3,11 +3,11 @@
 #include "commands/tool_failure.h"
 #include "document/tags.h"
 #include "formats/hex.h"
+#include "formats/source_text.h"
 #include "formats/translation_units.h"
 
 #include <pugixml.hpp>
 
-#include <algorithm>
 #include <climits>
 
 namespace quorvane {
@@ -30,12 +30,6 @@ template <typename Visitor> void WalkBelow(pugi::xml_node root, Visitor &&visit)
             break;
         node = node.next_sibling();
     }
-}
-
-// The line of a byte offset of text, counted from 1.
-size_t LineAt(std::string_view text, size_t offset)
-{
-    return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
 
 // A NUL, raw or as a character reference, would cut the text it is in; XML cannot hold one.
