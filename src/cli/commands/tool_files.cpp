@@ -32,7 +32,7 @@ namespace {
 std::string ReadInput(const std::string &path)
 {
     try {
-        return path == "-" ? ReadStandardInput() : ReadFileBytes(path);
+        return path == "-" ? ReadStandardInput() : ReadFileOrPipeBytes(path);
     } catch (const std::exception &failure) {
         ThrowFileFailure(path, failure);
     }
@@ -41,10 +41,20 @@ std::string ReadInput(const std::string &path)
 void WriteOutput(const std::string &path, std::string_view bytes,
     const std::vector<std::string> &inputs, std::ostream &out)
 {
-    if (path == "-") {
+    const std::optional<int> descriptor = OpenDescriptorOfPath(path);
+    // Standard output keeps the order of what the command writes there through out.
+    if (path == "-" || descriptor == 1) {
         out << bytes;
         return;
     }
+    if (descriptor) {
+        if (const std::error_code error = WriteDescriptor(*descriptor, bytes))
+            throw ToolFailure(path + ": " + error.message());
+        return;
+    }
+    // Writing to nothing is asked for, not a device to refuse.
+    if (path == "/dev/null")
+        return;
     try {
         const WriteTarget target = CheckWriteTarget(path, inputs);
         if (target.readOnly)

@@ -20,6 +20,20 @@ namespace quorvane {
 // regular file.
 std::string ReadFileBytes(const std::string &path);
 
+// The same for a regular file or a pipe (a named FIFO, a process substitution such as
+// <(git show HEAD:X)), read once to its end; the command-line tool's inputs may be either. A
+// device or a folder is refused as ReadFileBytes refuses it.
+std::string ReadFileOrPipeBytes(const std::string &path);
+
+// The descriptor a path names when it names one of the process's open descriptors (/dev/stdout,
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N, for a descriptor that is open); none otherwise and on
+// platforms without such paths. A write to such a path goes through the descriptor, at its
+// offset, instead of replacing whatever it leads to.
+std::optional<int> OpenDescriptorOfPath(const std::string &path);
+
+// Writes bytes to an open descriptor as they are; the system's reason when not all were written.
+std::error_code WriteDescriptor(int descriptor, std::string_view bytes);
+
 // What makes a file read-only and what else it carries: the permission bits on POSIX, the
 // attributes on Win32. Only the functions below look inside.
 struct FileProtection

@@ -184,6 +184,50 @@ std::string ReadFileBytes(const std::string &path)
         fd.get(), static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), Quoted(path));
 }
 
+std::string ReadFileOrPipeBytes(const std::string &path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
+        return ReadFileBytes(path);
+    // A blocking open waits for the writer of a named FIFO, as any reader of one does.
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        ThrowSystemError("cannot open " + Quoted(path));
+    return ReadDescriptorToEnd(fd.get(), 0, Quoted(path));
+}
+
+std::optional<int> OpenDescriptorOfPath(const std::string &path)
+{
+    std::optional<int> descriptor;
+    if (path == "/dev/stdout")
+        descriptor = STDOUT_FILENO;
+    else if (path == "/dev/stderr")
+        descriptor = STDERR_FILENO;
+    for (const std::string_view folder : { "/dev/fd/", "/proc/self/fd/" }) {
+        if (!path.starts_with(folder) || path.size() == folder.size() || path.size() > folder.size() + 9)
+            continue;
+        const std::string digits = path.substr(folder.size());
+        if (digits.find_first_not_of("0123456789") == std::string::npos)
+            descriptor = std::stoi(digits);
+    }
+    if (descriptor && ::fcntl(*descriptor, F_GETFD) == -1)
+        return std::nullopt;
+    return descriptor;
+}
+
+std::error_code WriteDescriptor(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = WriteSome(descriptor, bytes);
+        if (count < 0)
+            return { errno, std::generic_category() };
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return {};
+}
+
 bool IsReadOnly(FileProtection protection) { return (protection.bits & kWriteBits) == 0; }
 
 FileProtection Writable(FileProtection protection) { return { protection.bits | S_IWUSR }; }
@@ -273,13 +317,7 @@ std::string ReadStandardInput() { return ReadDescriptorToEnd(STDIN_FILENO, 0, "s
 
 std::error_code WriteStandardOutput(std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t count = WriteSome(STDOUT_FILENO, bytes);
-        if (count < 0)
-            return { errno, std::generic_category() };
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return {};
+    return WriteDescriptor(STDOUT_FILENO, bytes);
 }
 
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) != 0; }

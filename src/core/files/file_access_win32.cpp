@@ -246,6 +246,16 @@ std::string ReadFileBytes(const std::string &path)
     return ReadHandleToEnd(file.get(), static_cast<std::size_t>(size), Quoted(path));
 }
 
+// Windows has no named FIFOs nor paths of open descriptors.
+std::string ReadFileOrPipeBytes(const std::string &path) { return ReadFileBytes(path); }
+
+std::optional<int> OpenDescriptorOfPath(const std::string &) { return std::nullopt; }
+
+std::error_code WriteDescriptor(int, std::string_view)
+{
+    return std::make_error_code(std::errc::bad_file_descriptor);
+}
+
 bool IsReadOnly(FileProtection protection)
 {
     return (protection.bits & FILE_ATTRIBUTE_READONLY) != 0;
