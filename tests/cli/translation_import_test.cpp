@@ -203,6 +203,39 @@ TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)
     }
 }
 
+// A context holds nothing that changes with the texts: when a newer original changes one text of
+// a record (here the title, which the record's label is made of), msgmerge marks only that unit
+// fuzzy, and the record's other translations still arrive.
+TEST_F(TranslationImport, ContextsStayWhenTheTextsChange)
+{
+    const std::string english
+        = Write("en.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
+    const std::string german
+        = Write("letters.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hallo")));
+    ASSERT_EQ(Run({ "export", german, "--source", english, "--format", "po", "-o", Path("de.po") })
+                  .status,
+        0);
+    const std::string newer
+        = Write("en2.edt", LettersWith(ShiftedCodes("Dear Sir"), ShiftedCodes("Hi")));
+    ASSERT_EQ(Run({ "export", newer, "--type", "1", "--format", "po", "-o", Path("new.po") }).status,
+        0);
+    const ToolRun merge = RunProgram("/usr/bin/msgmerge",
+        { "--quiet", "--no-wrap", Path("de.po"), Path("new.po"), "-o", Path("merged.po") });
+    ASSERT_EQ(merge.status, 0) << merge.err;
+    const std::string merged = Read("merged.po");
+    EXPECT_NE(merged.find("#. at most 20 characters\nmsgctxt \"0 / Body\"\nmsgid \"Hi\"\n"
+                          "msgstr \"Hallo\""),
+        std::string::npos)
+        << merged;
+    EXPECT_NE(merged.find("#, fuzzy\nmsgctxt \"0 / Title\"\nmsgid \"Dear Sir\"\nmsgstr \"Lieber\""),
+        std::string::npos)
+        << merged;
+    const ToolRun back
+        = Run({ "import", Path("merged.po"), "--base", german, "-o", Path("out.edt") });
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(Read("out.edt"), Read("letters.edt"));
+}
+
 // translate-toolkit reads the tool's XLIFF: pocount and xliff2po count the translated units as
 // translated, and the untranslated ones as not.
 TEST_F(TranslationImport, TranslateToolkitSeesTheTranslatedUnits)
