@@ -203,6 +203,41 @@ TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)
     }
 }
 
+// The problems of a unit are named as the translator sees it: by its context and its line (PO)
+// or id (XLIFF), its record by the number the context gives.
+TEST_F(TranslationImport, ProblemsNameTheUnit)
+{
+    const struct
+    {
+        const char *name;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        { "long.po", "\nmsgctxt \"1 / Title\"\nmsgid \"Note\"\nmsgstr \"Zu lang hier\"\n",
+            ": unit \"1 / Title\" (line 2): the text is 12 characters long, the field holds 8\n" },
+        { "long.xliff",
+            Xliff("<trans-unit id=\"u7\" resname=\"1 / Title\"><source>Note</source>"
+                  "<target>Zu lang hier</target></trans-unit>"),
+            ": unit \"1 / Title\" (id u7): the text is 12 characters long, the field holds 8\n" },
+        { "outside.po", "msgctxt \"7 / Title\"\nmsgid \"a\"\nmsgstr \"b\"\n",
+            ": unit \"7 / Title\" (line 1): the document has no record 7 (its records are 0 to "
+            "2)\n" },
+        { "twice.xliff",
+            Xliff("<trans-unit id=\"a\" resname=\"1 / Title\"><source>x</source></trans-unit>"
+                  "<trans-unit id=\"b\" resname=\"1. Note / Title\"><source>x</source>"
+                  "</trans-unit>"),
+            ": unit \"1. Note / Title\" (id b): the record and field are given twice, first by "
+            "unit \"1 / Title\" (id a)\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Write(c.name, c.text);
+        const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, file + c.reason + file + ": nothing was written\n");
+    }
+}
+
 // A context holds nothing that changes with the texts: when a newer original changes one text of
 // a record (here the title, which the record's label is made of), msgmerge marks only that unit
 // fuzzy, and the record's other translations still arrive.

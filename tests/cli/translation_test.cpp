@@ -154,7 +154,7 @@ TEST_F(Translation, MalformedFilesAreRefusedWithTheirReason)
             "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"\xE9\"\n",
             ": the file is not UTF-8; only UTF-8 is read (msgconv --to-code=UTF-8 converts it)\n" },
         { "unknown.po", "msgctxt \"0. a / Note\"\nmsgid \"a\"\nmsgstr \"b\"\n",
-            ": the unit \"0. a / Note\" names no record and field of the type\n" },
+            ": unit \"0. a / Note\" (line 1): the context names no record and field of the type\n" },
         { "twice.po",
             "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"b\"\n\n"
             "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"c\"\n",
@@ -227,7 +227,7 @@ TEST_F(Translation, TheRecordedTypeIsTheDefaultAndAnotherIsRefused)
         const ToolRun forced
             = Run({ "import", file, "--type", "2", "--force-type", "-o", Path("other.edt") });
         EXPECT_EQ(forced.status, 1);
-        EXPECT_NE(forced.err.find("\"0 / Title\" names no record and field of the type"),
+        EXPECT_NE(forced.err.find("): the context names no record and field of the type"),
             std::string::npos)
             << forced.err;
         EXPECT_FALSE(std::filesystem::exists(Path("other.edt")));
