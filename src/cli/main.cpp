@@ -217,8 +217,8 @@ void AddStats(CLI::App &app, Commands &commands)
     command->add_option("--type", options.type, kTypeHelp)->type_name("T");
     command
         ->add_option("--source", options.source,
-            "The original-language EDT file, or a folder of them by name; a text equal to its "
-            "original is untranslated")
+            "The original-language EDT file, or a folder of them by name; a text that is empty or "
+            "equal to its original is untranslated; without it: units, texts and characters")
         ->type_name("DIR|FILE");
     command->add_flag("--json", options.json, "One JSON list instead of a table");
     commands.statsCommand = command;

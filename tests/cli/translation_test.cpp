@@ -338,8 +338,16 @@ TEST_F(Translation, StatsCountUnitsAgainstTheOriginals)
         nlohmann::json::parse(R"([{"file": ")" + letters
             + R"(", "translated": 2, "untranslated": 4, "too_long": 0}])"));
 
-    const ToolRun itself = Run({ "stats", letters, "--json" });
-    EXPECT_EQ(nlohmann::json::parse(itself.out)[0]["untranslated"], 6);
+    // Without an original: counts and lengths only, never the file against itself.
+    const ToolRun alone = Run({ "stats", letters, "--json" });
+    EXPECT_EQ(nlohmann::json::parse(alone.out),
+        nlohmann::json::parse(R"([{"file": ")" + letters
+            + R"(", "units": 6, "texts": 4, "characters": 17, "too_long": 0}])"));
+    // An empty translation of a text is not a translation.
+    const std::string emptied
+        = Write("de/letters.edt", LettersWith("", ShiftedCodes("Hallo")));
+    const ToolRun empty = Run({ "stats", emptied, "--source", Path("en"), "--json" });
+    EXPECT_EQ(nlohmann::json::parse(empty.out)[0]["translated"], 1) << empty.out;
 
     const ToolRun missing
         = Run({ "stats", letters, Path("de/letter09.edt"), "--source", Path("en") });
