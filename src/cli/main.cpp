@@ -75,9 +75,12 @@ CLI::Option *AddChoice(CLI::App *command, const std::string &name, const Choices
         ->type_name(shown);
 }
 
-const Choices<ExportFormat> kExportFormats { { "json", ExportFormat::Json },
-    { "csv", ExportFormat::Csv }, { "text", ExportFormat::Text }, { "po", ExportFormat::Po },
-    { "xliff", ExportFormat::Xliff } };
+const Choices<FileFormat> kExportFormats { { "json", FileFormat::Json },
+    { "csv", FileFormat::Csv }, { "text", FileFormat::Text }, { "po", FileFormat::Po },
+    { "pot", FileFormat::PoTemplate }, { "xliff", FileFormat::Xliff } };
+
+constexpr const char *kFormatHelp
+    = "Default: by the file's name (.json, .csv, .txt, .po, .pot, .xliff or .xlf), json otherwise";
 
 // Each subcommand the parser met is set, with the options it filled in.
 struct Commands
@@ -123,9 +126,9 @@ void AddExport(CLI::App &app, Commands &commands)
         "export", "Write the texts of EDT files as JSON, CSV, a listing, PO or XLIFF");
     command->add_option("EDT", options.inputs, "The EDT files; - for standard input")->required();
     command->add_option("--type", options.type, kTypeHelp)->type_name("T");
-    AddChoice<ExportFormat>(
+    AddChoice<FileFormat>(
         command, "--format", kExportFormats,
-        [&options](ExportFormat format) { options.format = format; }, "Default: json");
+        [&options](FileFormat format) { options.format = format; }, kFormatHelp);
     command
         ->add_option("-o,--output", options.output,
             "The output file; a folder (ending in / or existing) for one output per input, named "
@@ -158,12 +161,11 @@ void AddImport(CLI::App &app, Commands &commands)
         ->add_option("-o,--output", options.output, "The EDT file to write; - for standard output")
         ->type_name("EDT")
         ->required();
-    AddChoice<SourceFormat>(
+    AddChoice<FileFormat>(
         command, "--format",
-        { { "json", SourceFormat::Json }, { "csv", SourceFormat::Csv }, { "po", SourceFormat::Po },
-            { "xliff", SourceFormat::Xliff } },
-        [&options](SourceFormat format) { options.format = format; },
-        "Default: by the name's ending (.csv, .po, .xliff or .xlf), json otherwise");
+        { { "json", FileFormat::Json }, { "csv", FileFormat::Csv }, { "po", FileFormat::Po },
+            { "xliff", FileFormat::Xliff } },
+        [&options](FileFormat format) { options.format = format; }, kFormatHelp);
     AddChoice<LineBreakPolicy>(
         command, "--line-breaks",
         { { "refuse", LineBreakPolicy::Refuse }, { "space", LineBreakPolicy::Space },

@@ -370,9 +370,49 @@ TEST_F(ExportImport, ImportFormatFollowsTheSourceNameUnlessGiven)
         0);
     EXPECT_EQ(Read("a.edt"), FieldBytes(ShiftedCodes("k"), true, 9) + FieldBytes("", true, 9));
     EXPECT_EQ(Read("b.edt"), Read("a.edt"));
-    const ToolRun asJson = Run({ "import", Path("notes.txt"), "--type", "2", "-o", Path("c.edt") });
+    const ToolRun listing
+        = Run({ "import", Path("notes.txt"), "--type", "2", "-o", Path("c.edt") });
+    EXPECT_EQ(listing.status, 1);
+    EXPECT_EQ(listing.err,
+        Path("notes.txt")
+            + ": a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export\n"
+            + Path("notes.txt") + ": nothing was written\n");
+    const ToolRun asJson = Run({ "import", Write("notes", csv), "--type", "2", "-o", Path("c.edt") });
     EXPECT_EQ(asJson.status, 1);
-    EXPECT_EQ(asJson.err.rfind(Path("notes.txt") + ": the source is not valid JSON", 0), 0u);
+    EXPECT_EQ(asJson.err.rfind(Path("notes") + ": the source is not valid JSON", 0), 0u);
+}
+
+// Export chooses its format by the same rule: --format, else the output's name, else JSON.
+TEST_F(ExportImport, ExportFormatFollowsTheOutputNameUnlessGiven)
+{
+    const std::string edt = Write("letters.edt", LettersFile());
+    const struct
+    {
+        const char *output;
+        const char *format;
+        const char *begins;
+    } cases[] = {
+        { "de.po", nullptr, "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: letters.edt" },
+        { "de.PO", nullptr, "msgid \"\"\n" },
+        { "de.xlf", nullptr, "<?xml" },
+        { "de.xliff", nullptr, "<?xml" },
+        { "de.csv", nullptr, "number,label,Title,Body\r\n" },
+        { "de.txt", nullptr, "Type 1: Letters\n" },
+        { "de.json", nullptr, "{" },
+        { "de", nullptr, "{" },
+        { "de.po", "json", "{" },
+        { "de.txt", "csv", "number,label" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.output) + " " + (c.format ? c.format : ""));
+        std::vector<std::string> arguments { "export", edt, "-o", Path(c.output) };
+        if (c.format)
+            arguments.insert(arguments.end(), { "--format", c.format });
+        const ToolRun run = Run(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Read(c.output).rfind(c.begins, 0), 0u) << Read(c.output);
+        std::filesystem::remove(Path(c.output));
+    }
 }
 
 } // namespace

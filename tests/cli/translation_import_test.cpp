@@ -271,6 +271,39 @@ TEST_F(TranslationImport, ContextsStayWhenTheTextsChange)
     EXPECT_EQ(Read("out.edt"), Read("letters.edt"));
 }
 
+// The PO header has the fields msgfmt checks, with the language given; a .pot is a template with
+// every translation empty and no language, which msginit turns into a translation.
+TEST_F(TranslationImport, PoHeadersAndTemplates)
+{
+    const std::string english
+        = Write("en.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
+    const std::string german
+        = Write("letters.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")));
+    ASSERT_EQ(Run({ "export", german, "--source", english, "--language", "de", "-o", Path("de.po") })
+                  .status,
+        0);
+    const ToolRun check = RunProgram(
+        "/usr/bin/msgfmt", { "--check", "--check-header", "-o", "/dev/null", Path("de.po") });
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.err, "");
+    EXPECT_NE(Read("de.po").find("\"Language: de\\n\"\n"), std::string::npos) << Read("de.po");
+
+    ASSERT_EQ(Run({ "export", german, "--source", english, "--language", "de", "-o",
+                      Path("letters.pot") })
+                  .status,
+        0);
+    const std::string pot = Read("letters.pot");
+    EXPECT_NE(pot.find("\"Language: \\n\"\n"), std::string::npos) << pot;
+    EXPECT_EQ(pot.find("msgstr \"Lieber\""), std::string::npos) << pot;
+    const ToolRun init = RunProgram("/usr/bin/msginit",
+        { "--no-translator", "--locale=de", "-i", Path("letters.pot"), "-o", Path("init.po") });
+    ASSERT_EQ(init.status, 0) << init.err;
+    const ToolRun back
+        = Run({ "import", Path("init.po"), "--base", german, "-o", Path("out.edt") });
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(Read("out.edt"), Read("letters.edt"));
+}
+
 // translate-toolkit reads the tool's XLIFF: pocount and xliff2po count the translated units as
 // translated, and the untranslated ones as not.
 TEST_F(TranslationImport, TranslateToolkitSeesTheTranslatedUnits)

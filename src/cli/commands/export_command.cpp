@@ -22,23 +22,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Extension(ExportFormat format)
-{
-    switch (format) {
-    case ExportFormat::Csv:
-        return ".csv";
-    case ExportFormat::Text:
-        return ".txt";
-    case ExportFormat::Po:
-        return ".po";
-    case ExportFormat::Xliff:
-        return ".xliff";
-    case ExportFormat::Json:
-        break;
-    }
-    return ".json";
-}
-
 bool ToStandardOutput(const std::string &output) { return output.empty() || output == "-"; }
 
 // The original-language document of an input: the --source file, or the file of the same name in
@@ -58,11 +41,12 @@ public:
         : m_catalogue(catalogue)
         , m_options(options)
         , m_out(out)
+        , m_format(ChosenFormat(options.format, options.output))
         , m_stdout(ToStandardOutput(options.output))
         , m_folder(!m_stdout && (options.inputs.size() > 1 || IsFolderOutput(options.output)))
     {
         const bool several = m_stdout && options.inputs.size() > 1;
-        if (several && options.format != ExportFormat::Json && options.format != ExportFormat::Text)
+        if (several && m_format != FileFormat::Json && m_format != FileFormat::Text)
             throw ToolFailure("several inputs on standard output are JSON or text only; give a "
                               "folder with -o for one file per input");
         m_several = several;
@@ -75,7 +59,7 @@ public:
         const int index = ChooseFileType(m_catalogue, m_options.type, input);
         const FileType &type = m_catalogue.FileTypes[static_cast<size_t>(index)];
         const Document document = ReadEdtInput(input, type);
-        if (m_several && m_options.format == ExportFormat::Json) {
+        if (m_several && m_format == FileFormat::Json) {
             Json entry = { { "file", input } };
             entry.update(DocumentJson(document, index));
             m_list.push_back(std::move(entry));
@@ -90,7 +74,7 @@ public:
     // Ends the JSON list of several inputs on standard output.
     void Finish()
     {
-        if (m_several && m_options.format == ExportFormat::Json)
+        if (m_several && m_format == FileFormat::Json)
             m_out << m_list.dump(2) << '\n';
     }
 
@@ -108,19 +92,20 @@ private:
     std::string Exported(
         const std::string &input, const Document &document, int index, const FileType &type) const
     {
-        switch (m_options.format) {
-        case ExportFormat::Csv:
+        switch (m_format) {
+        case FileFormat::Csv:
             return DocumentCsv(document);
-        case ExportFormat::Text:
+        case FileFormat::Text:
             return DocumentListing(document, index);
-        case ExportFormat::Po:
-        case ExportFormat::Xliff:
-            return ExportTranslation(m_options.format == ExportFormat::Po
-                    ? TranslationFormat::Po
-                    : TranslationFormat::Xliff,
+        case FileFormat::Po:
+        case FileFormat::PoTemplate:
+        case FileFormat::Xliff:
+            return ExportTranslation(
+                m_format == FileFormat::Xliff ? TranslationFormat::Xliff : TranslationFormat::Po,
                 document, SourceDocument(m_options, input, document, type),
-                { index, Utf8String(Utf8Path(input).filename()), m_options.language, false });
-        case ExportFormat::Json:
+                { index, Utf8String(Utf8Path(input).filename()), m_options.language,
+                    m_format == FileFormat::PoTemplate });
+        case FileFormat::Json:
             break;
         }
         return DocumentJson(document, index).dump(2) + "\n";
@@ -133,7 +118,7 @@ private:
         if (!m_folder)
             return m_options.output;
         const std::string name = Utf8String(Utf8Path(input == "-" ? "stdin" : input).filename())
-            + Extension(m_options.format);
+            + FormatExtension(m_format);
         if (!m_names.insert(name).second)
             throw ToolFailure(
                 "an earlier input has the same name; its export " + name + " is kept");
@@ -143,6 +128,7 @@ private:
     const Catalogue &m_catalogue;
     const ExportOptions &m_options;
     std::ostream &m_out;
+    FileFormat m_format;
     bool m_stdout;
     bool m_folder;
     bool m_several = false;

@@ -19,20 +19,6 @@ namespace quorvane {
 
 namespace {
 
-SourceFormat FormatOf(const ImportOptions &options)
-{
-    if (options.format)
-        return *options.format;
-    const std::string extension = LowerCase(Utf8String(Utf8Path(options.source).extension()));
-    if (extension == ".csv")
-        return SourceFormat::Csv;
-    if (extension == ".po")
-        return SourceFormat::Po;
-    if (extension == ".xliff" || extension == ".xlf")
-        return SourceFormat::Xliff;
-    return SourceFormat::Json;
-}
-
 // The entry of the catalogue a recorded type names: its number when the name agrees, else the
 // one entry of that name; 0 when none.
 int RecordedEntry(const Catalogue &catalogue, const SourceType &recorded)
@@ -70,16 +56,20 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     return given;
 }
 
-ImportSource ParseSource(SourceFormat format, std::string text, bool keepBase)
+ImportSource ParseSource(FileFormat format, std::string text, bool keepBase)
 {
     switch (format) {
-    case SourceFormat::Csv:
+    case FileFormat::Csv:
         return ParseCsvSource(text);
-    case SourceFormat::Po:
+    case FileFormat::Po:
+    case FileFormat::PoTemplate:
         return ParseTranslation(TranslationFormat::Po, std::move(text), keepBase);
-    case SourceFormat::Xliff:
+    case FileFormat::Xliff:
         return ParseTranslation(TranslationFormat::Xliff, std::move(text), keepBase);
-    case SourceFormat::Json:
+    case FileFormat::Text:
+        throw SourceProblems(
+            { "a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export" });
+    case FileFormat::Json:
         break;
     }
     return ParseJsonSource(text);
@@ -98,9 +88,9 @@ int ReportProblems(const std::string &source, const SourceProblems &problems, st
 int RunImport(
     const Catalogue &catalogue, const ImportOptions &options, std::ostream &out, std::ostream &err)
 {
-    const SourceFormat format = FormatOf(options);
-    std::string text = ReadInput(options.source);
+    const FileFormat format = ChosenFormat(options.format, options.source);
     try {
+        std::string text = ReadInput(options.source);
         ImportSource source = ParseSource(format, std::move(text), !options.base.empty());
         const int index = ImportType(catalogue, options, source.type);
         const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
