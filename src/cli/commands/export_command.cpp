@@ -11,6 +11,7 @@
 #include "formats/translation_exchange.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -25,12 +26,12 @@ using Json = nlohmann::ordered_json;
 bool ToStandardOutput(const std::string &output) { return output.empty() || output == "-"; }
 
 // The original-language document of an input: the --source file, or the file of the same name in
-// the --source folder, or the input itself.
-Document SourceDocument(const ExportOptions &options, const std::string &input,
-    const Document &document, const FileType &type)
+// the --source folder; none when the input is its own original.
+std::optional<Document> SourceDocument(
+    const ExportOptions &options, const std::string &input, const FileType &type)
 {
     if (options.source.empty())
-        return document;
+        return std::nullopt;
     return ReadEdtInput(OriginalOf(options.source, input), type);
 }
 
@@ -65,10 +66,18 @@ public:
             m_list.push_back(std::move(entry));
             return;
         }
-        std::string bytes = Exported(input, document, index, type);
-        if (m_several)
-            bytes = "== " + input + "\n" + bytes;
-        WriteOutput(Destination(input), bytes, m_options.inputs, m_out);
+        const bool translation = m_format == FileFormat::Po || m_format == FileFormat::PoTemplate
+            || m_format == FileFormat::Xliff;
+        const std::optional<Document> original
+            = translation ? SourceDocument(m_options, input, type) : std::nullopt;
+        const std::string heading = m_several ? "== " + input + "\n" : "";
+        WriteOutput(
+            Destination(input),
+            [&](const ContentSink &sink) {
+                sink(heading);
+                Exported(input, document, original ? *original : document, index, sink);
+            },
+            m_options.inputs, m_out);
     }
 
     // Ends the JSON list of several inputs on standard output.
@@ -89,26 +98,28 @@ private:
             throw ToolFailure(m_options.output + ": cannot make the folder: " + error.message());
     }
 
-    std::string Exported(
-        const std::string &input, const Document &document, int index, const FileType &type) const
+    // The export of document in the format, to the sink; source holds the original texts.
+    void Exported(const std::string &input, const Document &document, const Document &source,
+        int index, const ContentSink &sink) const
     {
         switch (m_format) {
         case FileFormat::Csv:
-            return DocumentCsv(document);
+            return sink(DocumentCsv(document));
         case FileFormat::Text:
-            return DocumentListing(document, index);
+            return sink(DocumentListing(document, index));
         case FileFormat::Po:
         case FileFormat::PoTemplate:
         case FileFormat::Xliff:
             return ExportTranslation(
                 m_format == FileFormat::Xliff ? TranslationFormat::Xliff : TranslationFormat::Po,
-                document, SourceDocument(m_options, input, document, type),
+                document, source,
                 { index, Utf8String(Utf8Path(input).filename()), m_options.language,
-                    m_format == FileFormat::PoTemplate });
+                    m_format == FileFormat::PoTemplate },
+                sink);
         case FileFormat::Json:
             break;
         }
-        return DocumentJson(document, index).dump(2) + "\n";
+        sink(DocumentJson(document, index).dump(2) + "\n");
     }
 
     std::string Destination(const std::string &input)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "files/file_access.h"
+
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -21,6 +24,14 @@ std::string ReadInput(const std::string &path);
 // pipe, a read-only file or any of inputs is refused. Throws ToolFailure "path: reason"; the file
 // is then untouched.
 void WriteOutput(const std::string &path, std::string_view bytes,
+    const std::vector<std::string> &inputs, std::ostream &out);
+
+// Gives the pieces of an output to the sink it is called with.
+using ContentProducer = std::function<void(const ContentSink &)>;
+
+// The same with the bytes written piece by piece as produce hands them over, so that a large
+// output is never held whole; when produce throws, a replaced file stays untouched.
+void WriteOutput(const std::string &path, const ContentProducer &produce,
     const std::vector<std::string> &inputs, std::ostream &out);
 
 // The EDT file at path ("-" for standard input) as a document of the type. Throws ToolFailure

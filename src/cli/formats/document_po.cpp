@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "files/file_access.h"
 #include "files/utf8_path.h"
+#include "formats/chunked_text.h"
 #include "formats/hex.h"
 #include "formats/source_text.h"
 #include "formats/translation_exchange.h"
@@ -316,13 +317,16 @@ void ReadMessages(
 
 } // namespace
 
-std::string DocumentPo(const Document &target, const Document &source, const TranslationFile &file)
+void DocumentPo(const Document &target, const Document &source, const TranslationFile &file,
+    const ContentSink &sink)
 {
-    std::string out;
-    AppendHeader(out, Header(target, file));
-    ForEachTranslationUnit(target, source,
-        [&](const TranslationUnit &unit) { AppendMessage(out, unit, file.asTemplate); });
-    return out;
+    ChunkedText text(sink);
+    AppendHeader(text.Text(), Header(target, file));
+    ForEachTranslationUnit(target, source, [&](const TranslationUnit &unit) {
+        AppendMessage(text.Text(), unit, file.asTemplate);
+        text.Ready();
+    });
+    text.Finish();
 }
 
 ImportSource ParsePoSource(const std::string &text, bool keepBase)

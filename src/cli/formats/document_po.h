@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_access.h"
 #include "formats/import_source.h"
 
 #include <string>
@@ -13,8 +14,10 @@ struct TranslationFile;
 // context "record number / field caption", msgid the text of source (the original), msgstr the
 // text of target, empty when it is the same or for a template; the record's label and the field's
 // size as extracted comments, the size also as a "max-length:N" flag. The header has the fields
-// gettext's tools check and records the type and the bytes beyond the layout.
-std::string DocumentPo(const Document &target, const Document &source, const TranslationFile &file);
+// gettext's tools check and records the type and the bytes beyond the layout. Written to the
+// sink in chunks.
+void DocumentPo(const Document &target, const Document &source, const TranslationFile &file,
+    const ContentSink &sink);
 
 // The units of a PO file and the type its header records, read by libgettextpo from text. An empty
 // or fuzzy msgstr keeps the base text when keepBase, and is the msgid otherwise.

@@ -3,6 +3,7 @@
 #include "commands/escaped.h"
 #include "document/document.h"
 #include "document/tags.h"
+#include "formats/chunked_text.h"
 #include "formats/hex.h"
 #include "formats/translation_exchange.h"
 #include "formats/translation_units.h"
@@ -146,14 +147,17 @@ void AppendFileStart(std::string &out, const Document &target, const Translation
 
 } // namespace
 
-std::string DocumentXliff(const Document &target, const Document &source, const TranslationFile &file)
+void DocumentXliff(const Document &target, const Document &source, const TranslationFile &file,
+    const ContentSink &sink)
 {
-    std::string out;
-    AppendFileStart(out, target, file);
-    ForEachTranslationUnit(target, source,
-        [&](const TranslationUnit &unit) { AppendUnit(out, unit, file.asTemplate); });
-    out += "    </body>\n  </file>\n</xliff>\n";
-    return out;
+    ChunkedText text(sink);
+    AppendFileStart(text.Text(), target, file);
+    ForEachTranslationUnit(target, source, [&](const TranslationUnit &unit) {
+        AppendUnit(text.Text(), unit, file.asTemplate);
+        text.Ready();
+    });
+    text.Text() += "    </body>\n  </file>\n</xliff>\n";
+    text.Finish();
 }
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_access.h"
 #include "formats/import_source.h"
 
 #include <string>
@@ -14,8 +15,9 @@ struct TranslationFile;
 // from source (the original), the target from target, marked needs-translation when it is the
 // same and approved otherwise; the field's size as maxwidth in characters, the formatting codes as
 // inline placeholders holding their tags. The header notes record the type and the bytes beyond
-// the layout. Written straight into the text, without a tree.
-std::string DocumentXliff(const Document &target, const Document &source, const TranslationFile &file);
+// the layout. Written straight to the sink in chunks, without a tree.
+void DocumentXliff(const Document &target, const Document &source, const TranslationFile &file,
+    const ContentSink &sink);
 
 // The units of an XLIFF 1.2 file (inside groups at any depth) and the type its header note
 // records, read by pugixml in place in text. A target is taken when it is a finished translation

@@ -21,24 +21,24 @@ namespace {
 
 } // namespace
 
-std::string ExportTranslation(TranslationFormat format, const Document &target,
-    const Document &source, const TranslationFile &file)
+void ExportTranslation(TranslationFormat format, const Document &target, const Document &source,
+    const TranslationFile &file, const ContentSink &sink)
 {
     switch (format) {
     case TranslationFormat::Po:
 #ifdef QUORVANE_HAS_PO
-        return DocumentPo(target, source, file);
+        return DocumentPo(target, source, file, sink);
 #else
         break;
 #endif
     case TranslationFormat::Xliff:
 #ifdef QUORVANE_HAS_XLIFF
-        return DocumentXliff(target, source, file);
+        return DocumentXliff(target, source, file, sink);
 #else
         break;
 #endif
     }
-    (void)target, (void)source, (void)file;
+    (void)target, (void)source, (void)file, (void)sink;
     ThrowUnsupported(format);
 }
 

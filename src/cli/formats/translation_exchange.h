@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_access.h"
 #include "formats/import_source.h"
 
 #include <string>
@@ -23,10 +24,10 @@ struct TranslationFile
     bool asTemplate = false;
 };
 
-// The export of target with the source texts of source; throws ToolFailure when this build has no
-// support for the format.
-std::string ExportTranslation(TranslationFormat format, const Document &target,
-    const Document &source, const TranslationFile &file);
+// Writes the export of target with the source texts of source to the sink, in chunks; throws
+// ToolFailure when this build has no support for the format.
+void ExportTranslation(TranslationFormat format, const Document &target, const Document &source,
+    const TranslationFile &file, const ContentSink &sink);
 
 // The units of a translators' file and the type it records; throws ToolFailure when this build has
 // no support for it.

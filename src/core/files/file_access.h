@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +81,15 @@ std::string SaveTarget(const std::string &path);
 // std::system_error names the step and the system's reason.
 void ReplaceFile(
     const std::string &path, std::string_view bytes, std::optional<FileProtection> protection);
+
+// Takes the pieces of a content, in order.
+using ContentSink = std::function<void(std::string_view)>;
+
+// ReplaceFile with the content handed over piece by piece: produce gives each piece to the sink
+// it is called with, so that a large content is never held whole. When produce throws, the
+// temporary file is removed, path is untouched, and the exception goes on.
+void ReplaceFileWith(const std::string &path, const std::function<void(const ContentSink &)> &produce,
+    std::optional<FileProtection> protection);
 
 // True when a regular file at path can be opened for reading right now; any failure gives false.
 bool FileExists(const std::string &path);

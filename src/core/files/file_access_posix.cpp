@@ -264,11 +264,11 @@ std::string SaveTarget(const std::string &path)
     ThrowSystemError("cannot follow the symbolic link " + Quoted(path));
 }
 
-void ReplaceFile(
-    const std::string &path, std::string_view bytes, std::optional<FileProtection> protection)
+void ReplaceFileWith(const std::string &path, const std::function<void(const ContentSink &)> &produce,
+    std::optional<FileProtection> protection)
 {
     TemporaryFile file(path);
-    file.Write(bytes);
+    produce([&file](std::string_view bytes) { file.Write(bytes); });
     if (protection)
         file.SetProtection(*protection);
     file.FlushAndClose();

@@ -319,11 +319,11 @@ std::string SaveTarget(const std::string &path)
     return Utf8(final.starts_with(LR"(\\?\)") ? std::wstring_view(final).substr(4) : final);
 }
 
-void ReplaceFile(
-    const std::string &path, std::string_view bytes, std::optional<FileProtection> protection)
+void ReplaceFileWith(const std::string &path, const std::function<void(const ContentSink &)> &produce,
+    std::optional<FileProtection> protection)
 {
     TemporaryFile file(path);
-    file.Write(bytes);
+    produce([&file](std::string_view bytes) { file.Write(bytes); });
     file.FlushAndClose();
     file.PutInPlaceOf(path);
     if (protection
