@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libgettextpo-dev libpugixml-dev
-  gettext libxml2-utils translate-toolkit
+  gettext libxml2-utils translate-toolkit time
   clang libclang-rt-dev clang-format clang-tidy
   xvfb xauth fonts-dejavu-core
   # Packaging: icons rendered from the SVG, the .deb's dependencies; tests of the installed tree.

@@ -329,7 +329,7 @@ void DocumentPo(const Document &target, const Document &source, const Translatio
     text.Finish();
 }
 
-ImportSource ParsePoSource(const std::string &text, bool keepBase)
+ImportSource ParsePoSource(std::string text, bool keepBase)
 {
     RequireUtf8(text, "msgconv --to-code=UTF-8");
     // As msgfmt, which reads one as a syntax error.
@@ -340,6 +340,9 @@ ImportSource ParsePoSource(const std::string &text, bool keepBase)
         throw SourceProblems({ "line " + std::to_string(LineAt(text, nul))
             + ": a NUL character, which a PO file cannot hold" });
     const ScratchFile scratch(text);
+    const std::vector<size_t> lines = MessageLines(text);
+    // libgettextpo holds the messages itself from here on.
+    std::string().swap(text);
     ReadReport report;
     const PoFile file = ReadPo(scratch.Path(), report);
     ImportSource source;
@@ -354,7 +357,7 @@ ImportSource ParsePoSource(const std::string &text, bool keepBase)
     const std::unique_ptr<char, decltype(&std::free)> header(
         const_cast<char *>(po_file_domain_header(file.get(), nullptr)), &std::free);
     ReadHeader(header.get(), source);
-    ReadMessages(file.get(), MessageLines(text), keepBase, source);
+    ReadMessages(file.get(), lines, keepBase, source);
     if (source.units.empty() && source.problems.empty())
         throw SourceProblems({ "the file holds no messages" });
     return source;

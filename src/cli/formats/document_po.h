@@ -21,6 +21,6 @@ void DocumentPo(const Document &target, const Document &source, const Translatio
 
 // The units of a PO file and the type its header records, read by libgettextpo from text. An empty
 // or fuzzy msgstr keeps the base text when keepBase, and is the msgid otherwise.
-ImportSource ParsePoSource(const std::string &text, bool keepBase);
+ImportSource ParsePoSource(std::string text, bool keepBase);
 
 } // namespace quorvane

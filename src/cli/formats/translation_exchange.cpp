@@ -47,7 +47,7 @@ ImportSource ParseTranslation(TranslationFormat format, std::string text, bool k
     switch (format) {
     case TranslationFormat::Po:
 #ifdef QUORVANE_HAS_PO
-        return ParsePoSource(text, keepBase);
+        return ParsePoSource(std::move(text), keepBase);
 #else
         break;
 #endif
