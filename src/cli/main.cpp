@@ -228,7 +228,7 @@ void AddStats(CLI::App &app, Commands &commands)
 
 void AddCommands(CLI::App &app, Commands &commands)
 {
-    app.set_version_flag("--version", QUORVANE_VERSION);
+    app.set_version_flag("--version", std::string("quorvane-edt ") + QUORVANE_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
     app.footer(kFooter);
@@ -373,7 +373,9 @@ int RunTool(int argc, char **argv)
         // CLI11 takes the arguments last to first.
         app.parse(std::vector<std::string>(words.rbegin(), words.rend()));
     } catch (const CLI::ParseError &error) {
-        return ReportParseEnd(app, error, words);
+        // Help and version lost on a full disk fail as any other output does.
+        const int status = ReportParseEnd(app, error, words);
+        return CheckOutputWritten(status, output.Finish());
     }
     const int status = RunReportingFailures(commands);
     return CheckOutputWritten(status, output.Finish());

@@ -150,8 +150,7 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
     EXPECT_EQ(absent.status, 2);
     EXPECT_EQ(absent.out, "");
     EXPECT_EQ(absent.err,
-        "No types.ini in current directory. Look in readme.txt how to create one. (" + missing
-            + ")\n");
+        missing + ": No such file or directory; --catalogue names the types.ini to use\n");
 
     const std::string empty = dir.write("empty.ini", "");
     const ToolRun failed = RunTool({ "--catalogue", empty, "identify", "A.EDT" });
@@ -284,7 +283,16 @@ TEST(ToolUsage, HelpAndVersionSucceed)
     EXPECT_NE(help.out.find("Usage:"), std::string::npos);
     const ToolRun version = RunTool({ "--version" });
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, QUORVANE_VERSION "\n");
+    EXPECT_EQ(version.out, "quorvane-edt " QUORVANE_VERSION "\n");
+    if (std::filesystem::exists("/dev/full")) {
+        const ToolRun full = RunProgram("/bin/sh", { "-c", "'" + ToolPath() + "' --help > /dev/full" });
+        EXPECT_EQ(full.status, 2);
+        EXPECT_EQ(full.err, "cannot write to standard output: No space left on device\n");
+    }
+    // A missing input is named as such before anything about its type.
+    const ToolRun missing = RunTool({ "export", "nosuch.edt" });
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "nosuch.edt: No such file or directory\n");
 }
 
 } // namespace

@@ -266,7 +266,12 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
         const char *type;
         std::string message;
     } cases[] = {
-        { "source.json", "{\"records\": [", "1", "the source is not valid JSON: " },
+        { "source.json", "{\"records\": [", "1",
+            "the source is not valid JSON: the text ends too early at line 1, column 14\n" },
+        { "source.json", "{\"records\": [],\n \"x\": ]}", "1",
+            "the source is not valid JSON: unexpected text at line 2, column 7\n" },
+        { "source.json", "{\"records\": [], \"records\": []}", "1",
+            "the source gives the key \"records\" twice in one object\n" },
         { "source.json", "[]", "1",
             "the JSON source is not an export of quorvane-edt: it is not an object" },
         { "source.json", "{}", "1",
