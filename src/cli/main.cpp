@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char *kUsage
     = "Usage: quorvane-edt [--catalogue FILE] COMMAND [ARGUMENTS]\n"
-      "Commands: types, identify, export, import, check, diff, stats\n"
+      "Commands: help, types, identify, export, import, check, diff, stats\n"
       "Run 'quorvane-edt --help' or 'quorvane-edt COMMAND --help' for more.\n";
 
 constexpr const char *kFooter
@@ -86,6 +86,8 @@ constexpr const char *kFormatHelp
 struct Commands
 {
     std::string cataloguePath;
+    CLI::App *help = nullptr;
+    std::string helpTopic;
     CLI::App *types = nullptr;
     bool typesJson = false;
     CLI::App *identify = nullptr;
@@ -101,6 +103,12 @@ struct Commands
     CLI::App *statsCommand = nullptr;
     StatsOptions statsOptions;
 };
+
+void AddHelp(CLI::App &app, Commands &commands)
+{
+    commands.help = app.add_subcommand("help", "Show the help of a command, or of the tool");
+    commands.help->add_option("COMMAND", commands.helpTopic, "The command");
+}
 
 void AddTypes(CLI::App &app, Commands &commands)
 {
@@ -236,6 +244,7 @@ void AddCommands(CLI::App &app, Commands &commands)
            "The types.ini to use; default: the first one next to the tool, in "
            "$XDG_CONFIG_HOME/quorvane or in the installed data")
         ->type_name("FILE");
+    AddHelp(app, commands);
     AddTypes(app, commands);
     AddIdentify(app, commands);
     AddExport(app, commands);
@@ -282,9 +291,25 @@ std::string CommandWord(const std::vector<std::string> &words)
     return "";
 }
 
-int UsageError(const std::string &message)
+// The usage of the command named on the command line, or the tool's own.
+std::string UsageOf(const CLI::App &app, const std::string &word)
 {
-    std::cerr << Escaped(message) << '\n' << kUsage;
+    for (const CLI::App *sub : app.get_subcommands({})) {
+        if (sub->get_name() != word || word.empty())
+            continue;
+        const std::string help = sub->help("quorvane-edt");
+        const size_t start = help.find("Usage:");
+        const size_t end = help.find('\n', start);
+        if (start != std::string::npos)
+            return help.substr(start, end - start + 1) + "Run 'quorvane-edt " + word
+                + " --help' for more.\n";
+    }
+    return kUsage;
+}
+
+int UsageError(const std::string &message, const std::string &usage = kUsage)
+{
+    std::cerr << "quorvane-edt: " << Escaped(message) << '\n' << usage;
     return kStatusTrouble;
 }
 
@@ -306,10 +331,29 @@ int ReportParseEnd(
             const std::vector<std::string> options = ValidNames(app, true);
             if (given.starts_with("--")
                 && std::find(options.begin(), options.end(), given) == options.end())
-                return UsageError("unknown option '" + given + "'" + Suggestion(given, options));
+                return UsageError("unknown option '" + given + "'" + Suggestion(given, options),
+                    UsageOf(app, word));
         }
     }
-    return UsageError(error.what());
+    return UsageError(error.what(), UsageOf(app, word));
+}
+
+// `help [COMMAND]`: what --help prints for the command, or for the tool.
+int PrintHelp(const CLI::App &app, const std::string &topic)
+{
+    if (topic.empty()) {
+        std::cout << app.help();
+        return kStatusClean;
+    }
+    for (const CLI::App *sub : app.get_subcommands({}))
+        if (sub->get_name() == topic) {
+            std::cout << sub->help("quorvane-edt");
+            return kStatusClean;
+        }
+    std::vector<std::string> names;
+    for (const CLI::App *sub : app.get_subcommands({}))
+        names.push_back(sub->get_name());
+    return UsageError("unknown command '" + topic + "'" + Suggestion(topic, names));
 }
 
 int RunCommand(const Commands &commands)
@@ -375,6 +419,10 @@ int RunTool(int argc, char **argv)
     } catch (const CLI::ParseError &error) {
         // Help and version lost on a full disk fail as any other output does.
         const int status = ReportParseEnd(app, error, words);
+        return CheckOutputWritten(status, output.Finish());
+    }
+    if (*commands.help) {
+        const int status = PrintHelp(app, commands.helpTopic);
         return CheckOutputWritten(status, output.Finish());
     }
     const int status = RunReportingFailures(commands);

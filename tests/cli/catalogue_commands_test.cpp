@@ -232,7 +232,18 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
         EXPECT_EQ(run.status, 2) << shown;
         EXPECT_EQ(run.out, "") << shown;
         EXPECT_NE(run.err.find("Usage: quorvane-edt"), std::string::npos) << shown;
+        EXPECT_EQ(run.err.rfind("quorvane-edt: ", 0), 0u) << run.err;
+        // A command's error shows that command's own usage.
+        if (!arguments.empty() && arguments[0] != "frobnicate" && arguments[0] != "--catalogue") {
+            EXPECT_NE(run.err.find("Usage: quorvane-edt " + arguments[0] + " "), std::string::npos)
+                << run.err;
+        }
     }
+    // help COMMAND is COMMAND --help.
+    EXPECT_EQ(RunTool({ "help", "import" }).out, RunTool({ "import", "--help" }).out);
+    const ToolRun unknown = RunTool({ "help", "imprt" });
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown command 'imprt'"), std::string::npos) << unknown.err;
 }
 
 // Output lost on a full disk must not pass for success, whichever command wrote it.
