@@ -145,7 +145,8 @@ void BM_MsgfmtPo(benchmark::State &state)
     const int scale = static_cast<int>(state.range(0));
     RunToolOrFail(state, "export", ExportArguments(scale, "po"));
     for (auto _ : state)
-        RunOrFail(state, "BM_MsgfmtPo", "/usr/bin/msgfmt", { "-o", "/dev/null", Shared().Export(scale, "po") });
+        RunOrFail(state, "BM_MsgfmtPo", "/usr/bin/msgfmt",
+            { "-o", "/dev/null", Shared().Export(scale, "po") });
 }
 
 // The 10x document runs once: a run takes seconds.

@@ -75,9 +75,9 @@ CLI::Option *AddChoice(CLI::App *command, const std::string &name, const Choices
         ->type_name(shown);
 }
 
-const Choices<FileFormat> kExportFormats { { "json", FileFormat::Json },
-    { "csv", FileFormat::Csv }, { "text", FileFormat::Text }, { "po", FileFormat::Po },
-    { "pot", FileFormat::PoTemplate }, { "xliff", FileFormat::Xliff } };
+const Choices<FileFormat> kExportFormats { { "json", FileFormat::Json }, { "csv", FileFormat::Csv },
+    { "text", FileFormat::Text }, { "po", FileFormat::Po }, { "pot", FileFormat::PoTemplate },
+    { "xliff", FileFormat::Xliff } };
 
 constexpr const char *kFormatHelp
     = "Default: by the file's name (.json, .csv, .txt, .po, .pot, .xliff or .xlf), json otherwise";

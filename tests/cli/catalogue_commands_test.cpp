@@ -296,7 +296,8 @@ TEST(ToolUsage, HelpAndVersionSucceed)
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "quorvane-edt " QUORVANE_VERSION "\n");
     if (std::filesystem::exists("/dev/full")) {
-        const ToolRun full = RunProgram("/bin/sh", { "-c", "'" + ToolPath() + "' --help > /dev/full" });
+        const ToolRun full
+            = RunProgram("/bin/sh", { "-c", "'" + ToolPath() + "' --help > /dev/full" });
         EXPECT_EQ(full.status, 2);
         EXPECT_EQ(full.err, "cannot write to standard output: No space left on device\n");
     }

@@ -270,6 +270,8 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
             "the source is not valid JSON: the text ends too early at line 1, column 14\n" },
         { "source.json", "{\"records\": [],\n \"x\": ]}", "1",
             "the source is not valid JSON: unexpected text at line 2, column 7\n" },
+        { "source.json", "{\"records\": [{\"number\": 1E400}]}", "1",
+            "the source is not valid JSON: a number is out of range\n" },
         { "source.json", "{\"records\": [], \"records\": []}", "1",
             "the source gives the key \"records\" twice in one object\n" },
         { "source.json", "[]", "1",
@@ -382,7 +384,8 @@ TEST_F(ExportImport, ImportFormatFollowsTheSourceNameUnlessGiven)
         Path("notes.txt")
             + ": a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export\n"
             + Path("notes.txt") + ": nothing was written\n");
-    const ToolRun asJson = Run({ "import", Write("notes", csv), "--type", "2", "-o", Path("c.edt") });
+    const ToolRun asJson
+        = Run({ "import", Write("notes", csv), "--type", "2", "-o", Path("c.edt") });
     EXPECT_EQ(asJson.status, 1);
     EXPECT_EQ(asJson.err.rfind(Path("notes") + ": the source is not valid JSON", 0), 0u);
 }
@@ -528,9 +531,8 @@ TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
     EXPECT_EQ(msgfmt.status, 0) << msgfmt.err;
     const std::string po = Read("texts.po");
     EXPECT_NE(
-        po.find(
-            "#. 0. Dear Sir\n#. at most 8 characters\n#, max-length:8\nmsgctxt \"0 / Title\"\n"
-            "msgid \"Dear Sir\"\nmsgstr \"\""),
+        po.find("#. 0. Dear Sir\n#. at most 8 characters\n#, max-length:8\nmsgctxt \"0 / Title\"\n"
+                "msgid \"Dear Sir\"\nmsgstr \"\""),
         std::string::npos)
         << po;
     const std::string xliff = Read("texts.xliff");

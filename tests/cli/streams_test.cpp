@@ -24,7 +24,8 @@ protected:
     ToolRun Shell(const std::string &command) const
     {
         return RunProgram("/bin/bash",
-            { "-c", "cd '" + m_dir.path() + "' && TOOL() { '" + ToolPath() + "' --catalogue '"
+            { "-c",
+                "cd '" + m_dir.path() + "' && TOOL() { '" + ToolPath() + "' --catalogue '"
                     + m_cataloguePath + "' \"$@\"; } && " + command });
     }
 };
@@ -49,8 +50,7 @@ TEST_F(Streams, AnOpenDescriptorIsWrittenWhereItStands)
         { "{ echo before; TOOL export letters.edt --format csv -o /proc/self/fd/1; } >> "
           "out.txt",
             "out.txt", "before\n" + csv },
-        { "TOOL export letters.edt --format csv -o /dev/stdout | cat > out.txt", "out.txt",
-            csv },
+        { "TOOL export letters.edt --format csv -o /dev/stdout | cat > out.txt", "out.txt", csv },
         { "TOOL export letters.edt --format csv -o /dev/stderr 2> out.txt", "out.txt", csv },
         { "TOOL export letters.edt --format csv -o /dev/fd/3 3> out.txt", "out.txt", csv },
         { "TOOL export letters.edt --format csv -o /dev/null && echo done > out.txt", "out.txt",
@@ -79,7 +79,8 @@ TEST_F(Streams, PipesAreInputs)
     } cases[] = {
         { "TOOL diff <(cat en.edt) de.edt --type 1 > out.txt; test $? = 1",
             "Record 1 (0. Dear), field 1 (Title):\n- Dear\n+ Lieber\n" },
-        { "TOOL import <(cat de.json) -o out.txt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")) },
+        { "TOOL import <(cat de.json) -o out.txt",
+            LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")) },
         { "TOOL import de.json --base <(cat en.edt) -o out.txt",
             LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")) },
         { "TOOL export de.edt --type 1 --source <(cat en.edt) --format po -o - | grep -A1 "

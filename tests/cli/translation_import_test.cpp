@@ -41,6 +41,22 @@ protected:
             arguments.insert(arguments.end(), { "--base", base });
         return Run(arguments);
     }
+
+    // Writes the English original (Dear, Hi) and its German translation letters.edt (Lieber,
+    // Hi), exports the German with the original as the source and the arguments given, and
+    // returns the German file's path.
+    std::string ExportGerman(const std::vector<std::string> &arguments)
+    {
+        const std::string english
+            = Write("en.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
+        const std::string german
+            = Write("letters.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")));
+        std::vector<std::string> exported { "export", german, "--source", english };
+        exported.insert(exported.end(), arguments.begin(), arguments.end());
+        const ToolRun run = Run(exported);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return german;
+    }
 };
 
 // A finished translation arrives, at any depth of groups; an unfinished one keeps the base text
@@ -61,19 +77,18 @@ TEST_F(TranslationImport, XliffTakesFinishedTargetsWhereverTheUnitsAre)
         { "no state", TitleUnit("", ""), true },
         { "translated", TitleUnit("", " state=\"translated\""), true },
         { "signed-off", TitleUnit("", " state=\"signed-off\""), true },
-        { "approved", TitleUnit(" approved=\"yes\"", " state=\"needs-review-translation\""),
-            true },
+        { "approved", TitleUnit(" approved=\"yes\"", " state=\"needs-review-translation\""), true },
         { "new", TitleUnit("", " state=\"new\""), false },
         { "needs-translation", TitleUnit("", " state=\"needs-translation\""), false },
-        { "needs-review-translation", TitleUnit("", " state=\"needs-review-translation\""),
-            false },
+        { "needs-review-translation", TitleUnit("", " state=\"needs-review-translation\""), false },
         { "needs-adaptation", TitleUnit("", " state=\"needs-adaptation\""), false },
         { "needs-l10n", TitleUnit("", " state=\"needs-l10n\""), false },
         { "needs-review-l10n", TitleUnit("", " state=\"needs-review-l10n\""), false },
         { "not approved", TitleUnit(" approved=\"no\"", " state=\"needs-review-adaptation\""),
             false },
     };
-    const std::string base = Write("base.edt", LettersWith(ShiftedCodes("Alt"), ShiftedCodes("Hi")));
+    const std::string base
+        = Write("base.edt", LettersWith(ShiftedCodes("Alt"), ShiftedCodes("Hi")));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const std::string file = Write("de.xliff", Xliff(c.body));
@@ -83,7 +98,8 @@ TEST_F(TranslationImport, XliffTakesFinishedTargetsWhereverTheUnitsAre)
             LettersWith(ShiftedCodes(c.taken ? "Neu" : "Alt"), ShiftedCodes("Hi")));
         const ToolRun alone = Import(file);
         ASSERT_EQ(alone.status, 0) << alone.err;
-        EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(ShiftedCodes(c.taken ? "Neu" : "Dear"), false, 8));
+        EXPECT_EQ(Read("out.edt").substr(0, 16),
+            FieldBytes(ShiftedCodes(c.taken ? "Neu" : "Dear"), false, 8));
     }
 }
 
@@ -96,8 +112,7 @@ TEST_F(TranslationImport, OwnUntranslatedUnitsKeepANewerBase)
     const ToolRun exported = Run({ "export", english, "--type", "1", "--source", english,
         "--format", "xliff", "-o", Path("de.xliff") });
     ASSERT_EQ(exported.status, 0) << exported.err;
-    const std::string newer
-        = LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hallo"));
+    const std::string newer = LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hallo"));
     const ToolRun merged = Import(Path("de.xliff"), Write("de.edt", newer));
     ASSERT_EQ(merged.status, 0) << merged.err;
     EXPECT_EQ(Read("out.edt"), newer);
@@ -121,14 +136,15 @@ TEST_F(TranslationImport, XliffSegmentsAreReadWholeOrRefused)
         std::string reason;
     } cases[] = {
         { "100,000 nested inline elements", deep, ShiftedCodes("Tief"), "" },
-        { "placeholders by ctype",
-            "a<x id=\"1\" ctype=\"lb\"/>b<ph id=\"2\" ctype=\"x-bold\"/>",
+        { "placeholders by ctype", "a<x id=\"1\" ctype=\"lb\"/>b<ph id=\"2\" ctype=\"x-bold\"/>",
             ShiftedCodes("a") + "\xB2" + ShiftedCodes("b") + "\xB3", "" },
-        { "a placeholder by equiv-text", "<ph id=\"1\" equiv-text=\"&lt;B4&gt;\"/>a", "\xB4" + ShiftedCodes("a"), "" },
+        { "a placeholder by equiv-text", "<ph id=\"1\" equiv-text=\"&lt;B4&gt;\"/>a",
+            "\xB4" + ShiftedCodes("a"), "" },
         { "a placeholder of no tag", "a<x id=\"7\"/>", "",
             ": unit \"0 / Title\" (id 1.1): the placeholder <x id=\"7\"/> in the target stands "
             "for no tag\n" },
-        { "a NUL as a reference", "a&#0;b", "", ": line 2: a NUL character, which XML cannot hold\n" },
+        { "a NUL as a reference", "a&#0;b", "",
+            ": line 2: a NUL character, which XML cannot hold\n" },
         { "a NUL as a hexadecimal reference", "a&#x00;b", "",
             ": line 2: a NUL character, which XML cannot hold\n" },
         { "a raw NUL", "a\0b"s, "", ": line 2: a NUL character, which XML cannot hold\n" },
@@ -170,7 +186,8 @@ TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)
 {
     std::string latin1;
     for (int record = 0; record < 3; ++record)
-        latin1 += "msgctxt \"" + std::to_string(record) + " / Title\"\nmsgid \"a\"\nmsgstr \"\xE9\"\n\n";
+        latin1 += "msgctxt \"" + std::to_string(record)
+            + " / Title\"\nmsgid \"a\"\nmsgstr \"\xE9\"\n\n";
     const struct
     {
         const char *what;
@@ -252,8 +269,8 @@ TEST_F(TranslationImport, ContextsStayWhenTheTextsChange)
         0);
     const std::string newer
         = Write("en2.edt", LettersWith(ShiftedCodes("Dear Sir"), ShiftedCodes("Hi")));
-    ASSERT_EQ(Run({ "export", newer, "--type", "1", "--format", "po", "-o", Path("new.po") }).status,
-        0);
+    ASSERT_EQ(
+        Run({ "export", newer, "--type", "1", "--format", "po", "-o", Path("new.po") }).status, 0);
     const ToolRun merge = RunProgram("/usr/bin/msgmerge",
         { "--quiet", "--no-wrap", Path("de.po"), Path("new.po"), "-o", Path("merged.po") });
     ASSERT_EQ(merge.status, 0) << merge.err;
@@ -275,23 +292,14 @@ TEST_F(TranslationImport, ContextsStayWhenTheTextsChange)
 // every translation empty and no language, which msginit turns into a translation.
 TEST_F(TranslationImport, PoHeadersAndTemplates)
 {
-    const std::string english
-        = Write("en.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
-    const std::string german
-        = Write("letters.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")));
-    ASSERT_EQ(Run({ "export", german, "--source", english, "--language", "de", "-o", Path("de.po") })
-                  .status,
-        0);
+    const std::string german = ExportGerman({ "--language", "de", "-o", Path("de.po") });
     const ToolRun check = RunProgram(
         "/usr/bin/msgfmt", { "--check", "--check-header", "-o", "/dev/null", Path("de.po") });
     EXPECT_EQ(check.status, 0) << check.err;
     EXPECT_EQ(check.err, "");
     EXPECT_NE(Read("de.po").find("\"Language: de\\n\"\n"), std::string::npos) << Read("de.po");
 
-    ASSERT_EQ(Run({ "export", german, "--source", english, "--language", "de", "-o",
-                      Path("letters.pot") })
-                  .status,
-        0);
+    ExportGerman({ "--language", "de", "-o", Path("letters.pot") });
     const std::string pot = Read("letters.pot");
     EXPECT_NE(pot.find("\"Language: \\n\"\n"), std::string::npos) << pot;
     EXPECT_EQ(pot.find("msgstr \"Lieber\""), std::string::npos) << pot;
@@ -308,14 +316,7 @@ TEST_F(TranslationImport, PoHeadersAndTemplates)
 // translated, and the untranslated ones as not.
 TEST_F(TranslationImport, TranslateToolkitSeesTheTranslatedUnits)
 {
-    const std::string english
-        = Write("en.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
-    const std::string german
-        = Write("letters.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")));
-    ASSERT_EQ(Run({ "export", german, "--source", english, "--format", "xliff", "--language", "de",
-                  "-o", Path("de.xliff") })
-                  .status,
-        0);
+    ExportGerman({ "--format", "xliff", "--language", "de", "-o", Path("de.xliff") });
     EXPECT_NE(Read("de.xliff").find("target-language=\"de\""), std::string::npos);
     const ToolRun count = RunProgram("/usr/bin/pocount", { "--csv", Path("de.xliff") });
     ASSERT_EQ(count.status, 0) << count.err;

@@ -154,7 +154,8 @@ TEST_F(Translation, MalformedFilesAreRefusedWithTheirReason)
             "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"\xE9\"\n",
             ": the file is not UTF-8; only UTF-8 is read (msgconv --to-code=UTF-8 converts it)\n" },
         { "unknown.po", "msgctxt \"0. a / Note\"\nmsgid \"a\"\nmsgstr \"b\"\n",
-            ": unit \"0. a / Note\" (line 1): the context names no record and field of the type\n" },
+            ": unit \"0. a / Note\" (line 1): the context names no record and field of the "
+            "type\n" },
         { "twice.po",
             "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"b\"\n\n"
             "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"c\"\n",
@@ -272,8 +273,7 @@ TEST_F(Translation, ControlCharactersOfACaptionAreEscapedAndStillNameTheField)
                       .status,
             0);
         // PO quotes the backslashes of the escapes once more.
-        const std::string context
-            = format == "po" ? "0 / Ti\\\\0tle\\\\x01" : "0 / Ti\\0tle\\x01";
+        const std::string context = format == "po" ? "0 / Ti\\\\0tle\\\\x01" : "0 / Ti\\0tle\\x01";
         EXPECT_NE(Read("odd." + format).find(context), std::string::npos) << Read("odd." + format);
         if (format == "xliff")
             ExpectWellFormed(file);
@@ -344,8 +344,7 @@ TEST_F(Translation, StatsCountUnitsAgainstTheOriginals)
         nlohmann::json::parse(R"([{"file": ")" + letters
             + R"(", "units": 6, "texts": 4, "characters": 17, "too_long": 0}])"));
     // An empty translation of a text is not a translation.
-    const std::string emptied
-        = Write("de/letters.edt", LettersWith("", ShiftedCodes("Hallo")));
+    const std::string emptied = Write("de/letters.edt", LettersWith("", ShiftedCodes("Hallo")));
     const ToolRun empty = Run({ "stats", emptied, "--source", Path("en"), "--json" });
     EXPECT_EQ(nlohmann::json::parse(empty.out)[0]["translated"], 1) << empty.out;
 
@@ -372,8 +371,8 @@ TEST_F(Translation, TheReadmeRoundTripWithGettextsTools)
 
     const ToolRun left = RunProgram("/usr/bin/msgattrib", { "--untranslated", po });
     ASSERT_EQ(left.status, 0) << left.err;
-    EXPECT_NE(left.out.find("msgctxt \"0 / Body\"\nmsgid \"Hi,<B2>\"\nmsgstr \"\""),
-        std::string::npos)
+    EXPECT_NE(
+        left.out.find("msgctxt \"0 / Body\"\nmsgid \"Hi,<B2>\"\nmsgstr \"\""), std::string::npos)
         << left.out;
     EXPECT_EQ(left.out.find("0 / Title"), std::string::npos) << left.out;
 

@@ -126,7 +126,7 @@ users_catalogue_wins)
 
 editor_starts_with_the_installed_data)
     # Qt's own options still work beside ours.
-    expect_same "version" "quorvane $("$prefix/bin/quorvane-edt" --version)" \
+    expect_same "version" "quorvane $("$prefix/bin/quorvane-edt" --version | sed 's/^quorvane-edt //')" \
         "$("$prefix/bin/quorvane" -platform offscreen --version 2>/dev/null)"
     QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvane" --help 2>/dev/null | grep -q '\[FILE\]' ||
         fail "--help does not name FILE"

@@ -32,7 +32,8 @@ Catalogue LoadToolCatalogue(const std::string &path)
     const CatalogueStatus status = LoadCatalogueFile(file, catalogue);
     // A file the user named is missing, not a catalogue to go and look for.
     if (status == CatalogueStatus::Missing && !path.empty())
-        throw ToolFailure(path + ": No such file or directory; --catalogue names the types.ini to use");
+        throw ToolFailure(
+            path + ": No such file or directory; --catalogue names the types.ini to use");
     if (status == CatalogueStatus::Missing)
         throw ToolFailure(
             std::string(CatalogueStatusMessage(status)) + " (" + LookedAt(path, folders) + ")");

@@ -76,7 +76,8 @@ void WriteOutput(const std::string &path, const ContentProducer &produce,
 void WriteOutput(const std::string &path, std::string_view bytes,
     const std::vector<std::string> &inputs, std::ostream &out)
 {
-    WriteOutput(path, [bytes](const ContentSink &sink) { sink(bytes); }, inputs, out);
+    WriteOutput(
+        path, [bytes](const ContentSink &sink) { sink(bytes); }, inputs, out);
 }
 
 Document ReadEdtInput(const std::string &path, const FileType &type)

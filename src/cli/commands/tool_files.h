@@ -18,11 +18,11 @@ struct FileType;
 std::string ReadInput(const std::string &path);
 
 // Writes bytes to out for "-" and /dev/stdout, through the descriptor for a path that names an
-// open one (/dev/stderr, /dev/fd/N), at its offset, and nowhere for /dev/null; otherwise replaces the file at path through the writer's target
-// check, so that it holds either its old content or all of the new: only a regular file is
-// replaced, a link writes the file it points to, permissions are kept, and a folder, a device, a
-// pipe, a read-only file or any of inputs is refused. Throws ToolFailure "path: reason"; the file
-// is then untouched.
+// open one (/dev/stderr, /dev/fd/N), at its offset, and nowhere for /dev/null; otherwise replaces
+// the file at path through the writer's target check, so that it holds either its old content or
+// all of the new: only a regular file is replaced, a link writes the file it points to, permissions
+// are kept, and a folder, a device, a pipe, a read-only file or any of inputs is refused. Throws
+// ToolFailure "path: reason"; the file is then untouched.
 void WriteOutput(const std::string &path, std::string_view bytes,
     const std::vector<std::string> &inputs, std::ostream &out);
 

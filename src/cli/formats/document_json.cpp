@@ -148,7 +148,8 @@ ImportSource ParseJsonSource(std::string_view text)
             keys.emplace_back();
         else if (event == Json::parse_event_t::object_end)
             keys.pop_back();
-        else if (event == Json::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second)
+        else if (event == Json::parse_event_t::key
+            && !keys.back().insert(parsed.get<std::string>()).second)
             throw SourceProblems({ "the source gives the key \"" + parsed.get<std::string>()
                 + "\" twice in one object" });
         return true;
@@ -156,7 +157,11 @@ ImportSource ParseJsonSource(std::string_view text)
     try {
         all = Json::parse(text, refuseTwice);
     } catch (const Json::parse_error &error) {
-        throw SourceProblems({ "the source is not valid JSON: " + JsonErrorPlace(text, error.byte) });
+        throw SourceProblems(
+            { "the source is not valid JSON: " + JsonErrorPlace(text, error.byte) });
+    } catch (const Json::exception &) {
+        // The reader's only other refusal: a number beyond what a double holds.
+        throw SourceProblems({ "the source is not valid JSON: a number is out of range" });
     }
     if (!all.is_object())
         ThrowShape("it is not an object");

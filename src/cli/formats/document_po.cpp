@@ -194,14 +194,14 @@ void AppendHeader(std::string &out, const std::string &header)
 void AppendMessage(std::string &out, const TranslationUnit &unit, bool asTemplate)
 {
     const std::string size = std::to_string(unit.maxLength);
-    out += "\n#. " + unit.recordLabel + "\n#. at most " + size + " characters\n#, max-length:" + size
-        + "\nmsgctxt ";
+    out += "\n#. " + unit.recordLabel + "\n#. at most " + size
+        + " characters\n#, max-length:" + size + "\nmsgctxt ";
     AppendQuoted(out, unit.context);
     out += "msgid ";
     AppendQuoted(out, unit.source);
     out += "msgstr ";
-    AppendQuoted(out,
-        unit.untranslated || asTemplate ? std::string_view() : std::string_view(unit.target));
+    AppendQuoted(
+        out, unit.untranslated || asTemplate ? std::string_view() : std::string_view(unit.target));
 }
 
 std::optional<std::string> HeaderField(const char *header, const char *name)
@@ -273,7 +273,8 @@ std::vector<size_t> MessageLines(std::string_view text)
 
 // One message as a unit, or a problem of the source: a message without a context names no field,
 // and a plural form is nothing a game text can be.
-void ReadMessage(po_message_t message, const std::string &where, bool keepBase, ImportSource &source)
+void ReadMessage(
+    po_message_t message, const std::string &where, bool keepBase, ImportSource &source)
 {
     const char *context = po_message_msgctxt(message);
     const bool header = context == nullptr && *po_message_msgid(message) == '\0';
@@ -297,8 +298,8 @@ void ReadMessage(po_message_t message, const std::string &where, bool keepBase, 
         text = translation;
     else if (!keepBase)
         text = po_message_msgid(message);
-    source.units.push_back({ context, "unit \"" + std::string(context) + "\" (" + where + ")",
-        std::move(text) });
+    source.units.push_back(
+        { context, "unit \"" + std::string(context) + "\" (" + where + ")", std::move(text) });
 }
 
 void ReadMessages(

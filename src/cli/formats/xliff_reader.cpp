@@ -54,8 +54,8 @@ void RefuseNul(std::string_view text)
 void RefuseInternalSubset(const pugi::xml_document &xml)
 {
     for (pugi::xml_node node : xml.children())
-        if (node.type() == pugi::node_doctype && std::string_view(node.value()).find('[')
-                != std::string_view::npos)
+        if (node.type() == pugi::node_doctype
+            && std::string_view(node.value()).find('[') != std::string_view::npos)
             throw SourceProblems({ "the DOCTYPE declares an internal subset, which is not read" });
 }
 

@@ -88,7 +88,8 @@ using ContentSink = std::function<void(std::string_view)>;
 // ReplaceFile with the content handed over piece by piece: produce gives each piece to the sink
 // it is called with, so that a large content is never held whole. When produce throws, the
 // temporary file is removed, path is untouched, and the exception goes on.
-void ReplaceFileWith(const std::string &path, const std::function<void(const ContentSink &)> &produce,
+void ReplaceFileWith(const std::string &path,
+    const std::function<void(const ContentSink &)> &produce,
     std::optional<FileProtection> protection);
 
 // True when a regular file at path can be opened for reading right now; any failure gives false.

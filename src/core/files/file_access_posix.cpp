@@ -206,7 +206,8 @@ std::optional<int> OpenDescriptorOfPath(const std::string &path)
     else if (path == "/dev/stderr")
         descriptor = STDERR_FILENO;
     for (const std::string_view folder : { "/dev/fd/", "/proc/self/fd/" }) {
-        if (!path.starts_with(folder) || path.size() == folder.size() || path.size() > folder.size() + 9)
+        if (!path.starts_with(folder) || path.size() == folder.size()
+            || path.size() > folder.size() + 9)
             continue;
         const std::string digits = path.substr(folder.size());
         if (digits.find_first_not_of("0123456789") == std::string::npos)
@@ -264,7 +265,8 @@ std::string SaveTarget(const std::string &path)
     ThrowSystemError("cannot follow the symbolic link " + Quoted(path));
 }
 
-void ReplaceFileWith(const std::string &path, const std::function<void(const ContentSink &)> &produce,
+void ReplaceFileWith(const std::string &path,
+    const std::function<void(const ContentSink &)> &produce,
     std::optional<FileProtection> protection)
 {
     TemporaryFile file(path);

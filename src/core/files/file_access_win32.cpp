@@ -319,7 +319,8 @@ std::string SaveTarget(const std::string &path)
     return Utf8(final.starts_with(LR"(\\?\)") ? std::wstring_view(final).substr(4) : final);
 }
 
-void ReplaceFileWith(const std::string &path, const std::function<void(const ContentSink &)> &produce,
+void ReplaceFileWith(const std::string &path,
+    const std::function<void(const ContentSink &)> &produce,
     std::optional<FileProtection> protection)
 {
     TemporaryFile file(path);

@@ -6,7 +6,8 @@ namespace quorvane {
 void ReplaceFile(
     const std::string &path, std::string_view bytes, std::optional<FileProtection> protection)
 {
-    ReplaceFileWith(path, [bytes](const ContentSink &sink) { sink(bytes); }, protection);
+    ReplaceFileWith(
+        path, [bytes](const ContentSink &sink) { sink(bytes); }, protection);
 }
 
 } // namespace quorvane
