@@ -1,7 +1,8 @@
 // quorvane-edt on the largest document (1000 records of 10 fields of 400 two-byte cells) and on
-// one ten times its size: export and import of JSON, PO and XLIFF, each a run of the tool as a
-// user starts it, beside cp of the file and msgfmt of the PO; the time and the peak memory of
-// each run go into the goals. A run that fails ends its benchmark with the first line it printed.
+// one ten times its size (fields of 4000 cells): export and import of JSON, PO and XLIFF, each a
+// run of the tool as a user starts it, beside cp of the file and msgfmt of the PO; the time and
+// the peak memory of each run go into the goals. A run that fails ends its benchmark with the
+// first line it printed.
 #include "goal_report.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
@@ -24,13 +25,14 @@ constexpr int kRecords = 1000;
 constexpr int kFields = 10;
 constexpr int kCells = 400;
 
+// The scale multiplies the fields' sizes: a document holds at most its 1000 records.
 std::string LargestCatalogue(int scale)
 {
     std::string contents;
     for (int field = 1; field <= kFields; ++field)
         contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ","
-            + std::to_string(kCells);
-    return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(kRecords * scale)
+            + std::to_string(kCells * scale);
+    return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(kRecords)
         + "\r\nrecordnames=&{1}\r\ncontents=" + contents + "\r\n";
 }
 

@@ -6,7 +6,7 @@
 #include "commands/tool_files.h"
 #include "commands/tool_write_questions.h"
 #include "document/edt_writer.h"
-#include "files/utf8_path.h"
+#include "files/file_access.h"
 #include "formats/document_csv.h"
 #include "formats/document_json.h"
 #include "formats/translation_exchange.h"
@@ -56,16 +56,20 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     return given;
 }
 
-ImportSource ParseSource(FileFormat format, std::string text, bool keepBase)
+ImportSource ParseSource(
+    FileFormat format, std::string text, bool keepBase, const std::string &path)
 {
+    // libgettextpo reads a regular file itself; a pipe's text goes through a copy.
+    const std::string file
+        = path != "-" && InspectPath(path).kind == PathKind::File ? path : std::string();
     switch (format) {
     case FileFormat::Csv:
         return ParseCsvSource(text);
     case FileFormat::Po:
     case FileFormat::PoTemplate:
-        return ParseTranslation(TranslationFormat::Po, std::move(text), keepBase);
+        return ParseTranslation(TranslationFormat::Po, std::move(text), keepBase, file);
     case FileFormat::Xliff:
-        return ParseTranslation(TranslationFormat::Xliff, std::move(text), keepBase);
+        return ParseTranslation(TranslationFormat::Xliff, std::move(text), keepBase, file);
     case FileFormat::Text:
         throw SourceProblems(
             { "a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export" });
@@ -91,7 +95,8 @@ int RunImport(
     const FileFormat format = ChosenFormat(options.format, options.source);
     try {
         std::string text = ReadInput(options.source);
-        ImportSource source = ParseSource(format, std::move(text), !options.base.empty());
+        ImportSource source
+            = ParseSource(format, std::move(text), !options.base.empty(), options.source);
         const int index = ImportType(catalogue, options, source.type);
         const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
         // The translators' formats name their fields by caption, which needs the type.

@@ -21,6 +21,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -330,7 +331,7 @@ void DocumentPo(const Document &target, const Document &source, const Translatio
     text.Finish();
 }
 
-ImportSource ParsePoSource(std::string text, bool keepBase)
+ImportSource ParsePoSource(std::string text, bool keepBase, const std::string &file)
 {
     RequireUtf8(text, "msgconv --to-code=UTF-8");
     // As msgfmt, which reads one as a syntax error.
@@ -340,25 +341,26 @@ ImportSource ParsePoSource(std::string text, bool keepBase)
     if (const size_t nul = text.find('\0'); nul != std::string::npos)
         throw SourceProblems({ "line " + std::to_string(LineAt(text, nul))
             + ": a NUL character, which a PO file cannot hold" });
-    const ScratchFile scratch(text);
+    const std::optional<ScratchFile> scratch
+        = file.empty() ? std::optional<ScratchFile>(std::in_place, text) : std::nullopt;
     const std::vector<size_t> lines = MessageLines(text);
     // libgettextpo holds the messages itself from here on.
     std::string().swap(text);
     ReadReport report;
-    const PoFile file = ReadPo(scratch.Path(), report);
+    const PoFile po = ReadPo(scratch ? scratch->Path() : file, report);
     ImportSource source;
     for (const auto &[line, error] : report.errors)
         source.problems.push_back({ 0, "line " + std::to_string(line) + ": " + error });
     if (report.lost)
         throw ToolFailure("not enough memory to read the PO text");
-    if (!file)
+    if (!po)
         throw SourceProblems({ "not a PO file"
             + (report.errors.empty() ? "" : ": " + report.errors.front().second) });
     // Despite its const, the header is a copy for the caller to free.
     const std::unique_ptr<char, decltype(&std::free)> header(
-        const_cast<char *>(po_file_domain_header(file.get(), nullptr)), &std::free);
+        const_cast<char *>(po_file_domain_header(po.get(), nullptr)), &std::free);
     ReadHeader(header.get(), source);
-    ReadMessages(file.get(), lines, keepBase, source);
+    ReadMessages(po.get(), lines, keepBase, source);
     if (source.units.empty() && source.problems.empty())
         throw SourceProblems({ "the file holds no messages" });
     return source;

@@ -21,6 +21,8 @@ void DocumentPo(const Document &target, const Document &source, const Translatio
 
 // The units of a PO file and the type its header records, read by libgettextpo from text. An empty
 // or fuzzy msgstr keeps the base text when keepBase, and is the msgid otherwise.
-ImportSource ParsePoSource(std::string text, bool keepBase);
+// file names a regular file that holds text, for libgettextpo to read in place of a copy; empty
+// when text came from a pipe.
+ImportSource ParsePoSource(std::string text, bool keepBase, const std::string &file);
 
 } // namespace quorvane

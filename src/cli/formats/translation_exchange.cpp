@@ -42,12 +42,13 @@ void ExportTranslation(TranslationFormat format, const Document &target, const D
     ThrowUnsupported(format);
 }
 
-ImportSource ParseTranslation(TranslationFormat format, std::string text, bool keepBase)
+ImportSource ParseTranslation(
+    TranslationFormat format, std::string text, bool keepBase, const std::string &file)
 {
     switch (format) {
     case TranslationFormat::Po:
 #ifdef QUORVANE_HAS_PO
-        return ParsePoSource(std::move(text), keepBase);
+        return ParsePoSource(std::move(text), keepBase, file);
 #else
         break;
 #endif
@@ -58,7 +59,7 @@ ImportSource ParseTranslation(TranslationFormat format, std::string text, bool k
         break;
 #endif
     }
-    (void)text, (void)keepBase;
+    (void)text, (void)keepBase, (void)file;
     ThrowUnsupported(format);
 }
 
