@@ -148,6 +148,8 @@ TEST_F(TranslationImport, XliffSegmentsAreReadWholeOrRefused)
         { "a NUL as a hexadecimal reference", "a&#x00;b", "",
             ": line 2: a NUL character, which XML cannot hold\n" },
         { "a raw NUL", "a\0b"s, "", ": line 2: a NUL character, which XML cannot hold\n" },
+        { "Windows-1252", "\xE9t\xE9", "",
+            ": the file is not UTF-8; only UTF-8 is read (iconv --to-code=UTF-8 converts it)\n" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,6 +167,18 @@ TEST_F(TranslationImport, XliffSegmentsAreReadWholeOrRefused)
         EXPECT_EQ(run.err, file + c.reason + file + ": nothing was written\n");
         EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
     }
+}
+
+// An XLIFF file in UTF-16 is read as pugixml converts it, its NULs no NUL characters.
+TEST_F(TranslationImport, XliffInUtf16IsRead)
+{
+    const std::string utf8 = Xliff(TitleUnit("", ""));
+    std::string utf16 = "\xFF\xFE";
+    for (const char character : utf8)
+        utf16 += std::string { character, '\0' };
+    const ToolRun run = Run({ "import", Write("de.xliff", utf16), "-o", Path("out.edt") });
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(ShiftedCodes("Neu"), false, 8));
 }
 
 TEST_F(TranslationImport, XliffWithAnInternalSubsetIsRefused)

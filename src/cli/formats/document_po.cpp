@@ -113,14 +113,9 @@ PoFile ReadPo(const std::string &path, ReadReport &report)
 std::string RevisionDate()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm utc {};
-#ifdef _WIN32
-    gmtime_s(&utc, &now);
-#else
-    gmtime_r(&now, &utc);
-#endif
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M+0000", &utc);
+    // The tool runs one thread: gmtime's shared result is safe here.
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M+0000", std::gmtime(&now));
     return text;
 }
 

@@ -161,11 +161,22 @@ void ReadUnits(pugi::xml_node file, bool keepBase, ImportSource &source)
     });
 }
 
+// UTF-16 or UTF-32 text, which pugixml converts itself: by its byte-order mark, or by the NUL
+// beside the "<" it begins with.
+bool IsWideText(std::string_view text)
+{
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")
+        || (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'));
+}
+
 } // namespace
 
 ImportSource ParseXliffSource(std::string text, bool keepBase)
 {
-    RefuseNul(text);
+    if (!IsWideText(text)) {
+        RefuseNul(text);
+        RequireUtf8(text, "iconv --to-code=UTF-8");
+    }
     pugi::xml_document xml;
     // In place: the text becomes the tree's own storage, so it is held once.
     const pugi::xml_parse_result parsed = xml.load_buffer_inplace(text.data(), text.size(),
