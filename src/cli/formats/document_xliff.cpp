@@ -1,6 +1,6 @@
 #include "formats/document_xliff.h"
 
-#include "commands/escaped.h"
+#include "common/escaped.h"
 #include "document/document.h"
 #include "document/tags.h"
 #include "formats/chunked_text.h"

@@ -1,8 +1,8 @@
 #include "formats/import_source.h"
 
 #include "catalogue/ini_values.h"
-#include "commands/tool_failure.h"
-#include "commands/whole_number.h"
+#include "common/tool_failure.h"
+#include "common/whole_number.h"
 #include "document/edt_writer.h"
 #include "document/faithful_text.h"
 #include "text/code_page.h"

@@ -1,6 +1,6 @@
 #include "formats/source_text.h"
 
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "text/code_page.h"
 
 #include <algorithm>

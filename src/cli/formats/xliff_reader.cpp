@@ -1,6 +1,6 @@
 #include "formats/document_xliff.h"
 
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "document/tags.h"
 #include "formats/hex.h"
 #include "formats/source_text.h"

@@ -11,10 +11,10 @@ namespace quorvane {
 // one character for every byte.
 
 // The characters of a run of 8-bit codes.
-QString ToQString(std::string_view bytes);
+QString CodePageToQString(std::string_view bytes);
 
 // The 8-bit codes of a text; each character the code page cannot hold becomes "?".
-std::string FromQString(const QString &text);
+std::string QStringToCodePage(const QString &text);
 
 // Paths and the system's messages are UTF-8 in the core on every system (Qt's local 8-bit
 // encoding is the ANSI code page on Windows, which cannot spell every name).
