@@ -341,8 +341,10 @@ int ReportParseEnd(
 // `help [COMMAND]`: what --help prints for the command, or for the tool.
 int PrintHelp(const CLI::App &app, const std::string &topic)
 {
+    // App::help would show the help of the command met, "help" itself.
     if (topic.empty()) {
-        std::cout << app.help();
+        std::cout << app.get_formatter()->make_help(
+            &app, app.get_name(), CLI::AppFormatMode::Normal);
         return kStatusClean;
     }
     for (const CLI::App *sub : app.get_subcommands({}))

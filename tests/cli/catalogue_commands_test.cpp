@@ -244,6 +244,7 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
     }
     // help COMMAND is COMMAND --help.
     EXPECT_EQ(RunTool({ "help", "import" }).out, RunTool({ "import", "--help" }).out);
+    EXPECT_EQ(RunTool({ "help" }).out, RunTool({ "--help" }).out);
     const ToolRun unknown = RunTool({ "help", "imprt" });
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("unknown command 'imprt'"), std::string::npos) << unknown.err;
