@@ -1,28 +1,36 @@
-# Installing and packaging the editor and the tool on Windows (a ZIP and an NSIS installer) and
-# macOS (a DMG of the application bundle). Qt's deployment script runs windeployqt or macdeployqt at
-# install time, so the packages carry the Qt libraries and plugins the editor needs. The programs
-# find types.ini, readme.txt and samples/ in their own folder, so those go beside them.
+# Installing and packaging the editor and the tool on Windows (a portable ZIP and an NSIS installer)
+# and macOS (a DMG of the application bundle). The programs and their data are installed by the
+# rules of their own folders, into the layout that QUORVANE_INSTALL_BINDIR and
+# QUORVANE_INSTALL_DATADIR give on these systems.
 if(NOT (WIN32 OR APPLE) OR NOT QUORVANE_GUI)
   return()
 endif()
 
 if(APPLE)
   set_target_properties(quorvane PROPERTIES
-    MACOSX_BUNDLE ON
     MACOSX_BUNDLE_BUNDLE_NAME Quorvane
-    MACOSX_BUNDLE_GUI_IDENTIFIER io.github.quorvane.editor
+    MACOSX_BUNDLE_GUI_IDENTIFIER ${QUORVANE_APP_ID}
     MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
     MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION})
-else()
-  # A window program: no console opens beside the editor.
-  set_target_properties(quorvane PROPERTIES WIN32_EXECUTABLE ON)
 endif()
-# The programs and their data are installed by the rules of their own folders, into the portable
-# layout that QUORVANE_INSTALL_BINDIR and QUORVANE_INSTALL_DATADIR give on these systems.
 
-qt_generate_deploy_app_script(TARGET quorvane OUTPUT_SCRIPT quorvane_deploy_script
-                              NO_TRANSLATIONS NO_UNSUPPORTED_PLATFORM_ERROR)
-install(SCRIPT ${quorvane_deploy_script})
+# Qt's libraries and plugins: the MinGW cross build names them in cmake/windows_runtime.cmake, since
+# windeployqt does not run on Linux; on Windows with MSVC and on macOS, Qt's deployment script runs
+# windeployqt or macdeployqt at install time (Qt 6.5 or later; 6.4 knows none of these arguments).
+if(MSVC OR APPLE)
+  if(Qt6_VERSION VERSION_LESS 6.5)
+    message(FATAL_ERROR "Installing Quorvane with MSVC or on macOS needs Qt 6.5 or later")
+  endif()
+  if(APPLE)
+    qt_generate_deploy_app_script(TARGET quorvane OUTPUT_SCRIPT deploy_script NO_TRANSLATIONS)
+  else()
+    # The editor is in the top folder, not in bin/, and its plugins' folders beside it.
+    qt_generate_deploy_script(TARGET quorvane OUTPUT_SCRIPT deploy_script CONTENT "
+qt_deploy_runtime_dependencies(EXECUTABLE \"$<TARGET_FILE_NAME:quorvane>\"
+  BIN_DIR . LIB_DIR . PLUGINS_DIR . NO_TRANSLATIONS)")
+  endif()
+  install(SCRIPT ${deploy_script})
+endif()
 
 set(CPACK_PACKAGE_NAME Quorvane)
 set(CPACK_PACKAGE_VENDOR "The Quorvane developers")
@@ -31,6 +39,7 @@ set(CPACK_PACKAGE_CONTACT ${QUORVANE_CONTACT})
 set(CPACK_PACKAGE_HOMEPAGE_URL ${QUORVANE_WEBSITE})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorvane)
 set(CPACK_PACKAGE_EXECUTABLES quorvane Quorvane)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 if(APPLE)
   set(CPACK_GENERATOR DragNDrop)
   set(CPACK_DMG_VOLUME_NAME Quorvane)

@@ -16,9 +16,10 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_GUI=OFF -DQUORVANE_BENCH=OFF \
-  -DQUORVANE_WERROR=ON -DQUORVANE_PO=OFF -DQUORVANE_XLIFF=OFF >/dev/null
+# Qt for MinGW-w64, built once and then taken from its cache.
+QUORVANE_QT_MINGW=$(scripts/build-qt-mingw.sh "$jobs" | tail -n1)
+export QUORVANE_QT_MINGW
+cmake --preset windows -B "$build" >/dev/null
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Creating the Wine prefix $WINEPREFIX"
   # Without the 32-bit Wine it reports a missing syswow64 rundll32, which console programs
@@ -26,6 +27,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wine" wineboot -i >/dev/null 2>&1 || true
   "$wineserver" -w
   [ -f "$WINEPREFIX/system.reg" ] || { echo "wineboot made no prefix in $WINEPREFIX" >&2; exit 1; }
+  # Windows need a display driver even when Qt draws offscreen: X11 where there is a display (the
+  # real-window test's own Xvfb), else Wine's null driver.
+  "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f >/dev/null 2>&1
+  "$wineserver" -w
 fi
 # One Wine server for every program of the run, ended with it. Its first program starts Wine's
 # background services, which stay while the server does: they must not hold the build's or the
