@@ -51,3 +51,5 @@ endif()
 add_custom_target(quorvane_windows_runtime ALL ${copies} VERBATIM)
 # The build runs quorvane-edt under Wine to make the samples.
 add_dependencies(quorvane-edt quorvane_windows_runtime)
+# The tool runs on its own wherever it is copied, as a command-line tool is used.
+target_link_options(quorvane-edt PRIVATE -static)

@@ -15,6 +15,7 @@
 #include "support/qt_code_page.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMainWindow>
@@ -33,8 +34,10 @@ const QString kDefaultExtension = QStringLiteral("edt");
 
 // New, Open and Save as name the document, and the caption shows the name; Close leaves the caption
 // as it was.
-void NameDocument(Session &session, const QString &name)
+void NameDocument(Session &session, const QString &path)
 {
+    // Qt's file dialogs and drops give '/' on Windows too; the user reads the system's own form.
+    const QString name = QDir::toNativeSeparators(path);
     session.currentFileName = name;
     const QString caption = ProgramTitle() + QStringLiteral(" - ") + name;
     // The platform's modified mark stands in for "[*]" while there are unsaved changes.
