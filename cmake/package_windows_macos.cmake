@@ -32,6 +32,10 @@ qt_deploy_runtime_dependencies(EXECUTABLE \"$<TARGET_FILE_NAME:quorvane>\"
   install(SCRIPT ${deploy_script})
 endif()
 
+# The licence beside the programs, and on the installer's licence page.
+install(FILES LICENSE DESTINATION ${QUORVANE_INSTALL_DATADIR} RENAME LICENSE.txt)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+
 set(CPACK_PACKAGE_NAME Quorvane)
 set(CPACK_PACKAGE_VENDOR "The Quorvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for the text data files (.edt) of Jagged Alliance 2")

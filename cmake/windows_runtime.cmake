@@ -42,7 +42,7 @@ foreach(folder ${plugin_folders})
   install(FILES ${files} DESTINATION ${QUORVANE_INSTALL_BINDIR}/${folder})
 endforeach()
 # The build tree also has what the tests run with: QtTest and the offscreen platform.
-if(QUORVANE_GUI)
+if(QUORVANE_GUI AND BUILD_TESTING)
   list(APPEND copies
        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::Test> ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>
