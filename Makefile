@@ -51,7 +51,7 @@ test-core: setup
 	@cmake --build --preset core -j $(JOBS)
 	ctest --preset core -j $(JOBS)
 
-# The core, quorvane-edt and their tests cross-built for Windows and run under Wine; the Linux
+# Everything cross-built for Windows and run under Wine, the editor's window too; the Linux
 # build is there to compare the tool's output with.
 test-windows: build
 	@scripts/test-windows.sh $(WINDOWS_BUILD) $(BUILD) $(JOBS)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Windows build, cross-compiled with MinGW-w64 and run under Wine: every core and CLI test,
-# then quorvane-edt as a user runs it, its JSON compared with the Linux build's.
+# The Windows build, cross-compiled with MinGW-w64 and its own Qt (scripts/build-qt-mingw.sh) and
+# run under Wine: every core, CLI and editor test, the editor's real window, then quorvane-edt as a
+# user runs it, its JSON compared with the Linux build's.
 # Usage: scripts/test-windows.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR JOBS
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,6 +54,8 @@ awk '
   /^\[  SKIPPED \] [0-9]+ test/ { skipped += $4 }
   END { printf "Windows build: %d tests in %d programs, %d passed, %d skipped\n",
         ran, programs, passed, skipped }' "$build/Testing/Temporary/LastTest.log"
+
+scripts/real-window-test.sh "$build" "$linux"
 
 echo "== quorvane-edt under Wine"
 scratch="$build/tool-run"
