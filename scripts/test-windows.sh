@@ -55,8 +55,6 @@ awk '
   END { printf "Windows build: %d tests in %d programs, %d passed, %d skipped\n",
         ran, programs, passed, skipped }' "$build/Testing/Temporary/LastTest.log"
 
-scripts/real-window-test.sh "$build" "$linux"
-
 echo "== quorvane-edt under Wine"
 scratch="$build/tool-run"
 rm -rf "$scratch" && mkdir -p "$scratch/copy"
@@ -76,3 +74,9 @@ linux_tool="$PWD/$linux/bin/quorvane-edt"
   cmp copy/ITEMDESC.EDT ITEMDESC.EDT
   echo "export itemdesc.edt, import to .\\copy\\ITEMDESC.EDT: the same bytes"
 )
+
+# The real window needs Wine's X11 driver, which a server started without a display never loads:
+# a new server for it, on the test's own X server.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
+scripts/real-window-test.sh "$build" "$linux"
