@@ -48,13 +48,33 @@ if(APPLE)
   set(CPACK_GENERATOR DragNDrop)
   set(CPACK_DMG_VOLUME_NAME Quorvane)
 else()
+  # A portable ZIP, marked so by its portable.ini, and an installer.
   set(CPACK_GENERATOR ZIP NSIS)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/mark_portable_zip.cmake)
+  set(CPACK_QUORVANE_PORTABLE_MARKER ${CMAKE_SOURCE_DIR}/packaging/portable.ini)
+  # A 64-bit installer for the 64-bit programs; NSIS makes 32-bit ones unless told otherwise.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
   set(CPACK_NSIS_DISPLAY_NAME Quorvane)
   set(CPACK_NSIS_PACKAGE_NAME Quorvane)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_NSIS_INSTALLED_ICON_NAME quorvane.exe)
   set(CPACK_NSIS_MUI_FINISHPAGE_RUN quorvane.exe)
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
   # The installer removes an earlier version before it installs this one.
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  # .edt files open in the editor; the uninstaller takes the association back, and .edt itself
+  # only while it is still ours. (CPack reads these texts once more: backslashes and quotes twice.)
+  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+    WriteRegStr HKCR '.edt' '' 'Quorvane.edt'
+    WriteRegStr HKCR 'Quorvane.edt' '' 'Jagged Alliance 2 text file'
+    WriteRegStr HKCR 'Quorvane.edt\\\\DefaultIcon' '' '$INSTDIR\\\\quorvane.exe,0'
+    WriteRegStr HKCR 'Quorvane.edt\\\\shell\\\\open\\\\command' '' '\\\"$INSTDIR\\\\quorvane.exe\\\" \\\"%1\\\"'
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'")
+  set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+    DeleteRegKey HKCR 'Quorvane.edt'
+    ReadRegStr $0 HKCR '.edt' ''
+    StrCmp $0 'Quorvane.edt' 0 +2
+    DeleteRegKey HKCR '.edt'
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'")
 endif()
 include(CPack)

@@ -53,3 +53,5 @@ add_custom_target(quorvane_windows_runtime ALL ${copies} VERBATIM)
 add_dependencies(quorvane-edt quorvane_windows_runtime)
 # The tool runs on its own wherever it is copied, as a command-line tool is used.
 target_link_options(quorvane-edt PRIVATE -static)
+# bin/ is a portable copy: its own types.ini comes first.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/portable.ini ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/portable.ini COPYONLY)

@@ -9,6 +9,7 @@ set -euo pipefail
 windows=$(cd "$1" && pwd)
 linux=$(cd "$2" && pwd)
 wine=/usr/lib/wine/wine64
+source "$(dirname "$0")/x-windows.sh"
 
 if [ -z "${QUORVANE_ON_XVFB:-}" ]; then
   QUORVANE_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -25,17 +26,6 @@ fail() {
   exit 1
 }
 
-# Waits up to 60 s for a window whose title holds the text; prints its id.
-wait_for_window() {
-  for _ in $(seq 120); do
-    if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.5
-  done
-  return 1
-}
 
 # Waits up to 30 s for the file to differ from the original sample.
 wait_for_save() {

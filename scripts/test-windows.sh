@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build, cross-compiled with MinGW-w64 and its own Qt (scripts/build-qt-mingw.sh) and
 # run under Wine: every core, CLI and editor test, the editor's real window, then quorvane-edt as a
-# user runs it, its JSON compared with the Linux build's.
+# user runs it, its JSON compared with the Linux build's, and the NSIS installer installed, run and
+# uninstalled.
 # Usage: scripts/test-windows.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR JOBS
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,3 +81,7 @@ linux_tool="$PWD/$linux/bin/quorvane-edt"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 scripts/real-window-test.sh "$build" "$linux"
+
+# The installer, made as `make package-windows` makes it, installed and uninstalled under Wine.
+(cd "$build" && cpack -C RelWithDebInfo -G NSIS >/dev/null)
+scripts/installer-test.sh "$build"/packages/Quorvane-*-win64.exe
