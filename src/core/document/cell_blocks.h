@@ -8,7 +8,7 @@
 
 // SSE2 is the baseline of x86-64 that GCC, Clang and MSVC share; QUORVANE_PORTABLE_CELL_BLOCKS
 // forces the plain form, so that the build for other processors is tested on this one too.
-#if !defined(QUORVANE_PORTABLE_CELL_BLOCKS) \
+#if !defined(QUORVANE_PORTABLE_CELL_BLOCKS)                                                        \
     && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
 #define QUORVANE_CELL_BLOCKS_SSE2 1
 #include <emmintrin.h>
@@ -26,7 +26,8 @@ inline constexpr std::size_t kBlockCells = 16;
 // Plain C++ for any processor; the compiler vectorises the loops where it can.
 namespace portable_cells {
 
-struct CellBlock {
+struct CellBlock
+{
     CellBlock() = default;
     CellBlock(unsigned char code) { cells.fill(code); } // NOLINT: a scalar operand, as in SIMD code
 
@@ -150,13 +151,17 @@ inline std::size_t MarkedCount(CellBlock mask)
 
 namespace sse2_cells {
 
-struct CellBlock {
+struct CellBlock
+{
     CellBlock() = default;
     CellBlock(unsigned char code) // NOLINT: a scalar operand, as in SIMD code
         : bytes(_mm_set1_epi8(static_cast<char>(code)))
     {
     }
-    explicit CellBlock(__m128i value) : bytes(value) { }
+    explicit CellBlock(__m128i value)
+        : bytes(value)
+    {
+    }
 
     // One cell's code, for the loops that go on one cell at a time.
     unsigned char operator[](std::size_t k) const
@@ -185,7 +190,10 @@ inline CellBlock operator|(CellBlock a, CellBlock b)
 {
     return CellBlock(_mm_or_si128(a.bytes, b.bytes));
 }
-inline CellBlock operator~(CellBlock a) { return CellBlock(_mm_xor_si128(a.bytes, _mm_set1_epi8(-1))); }
+inline CellBlock operator~(CellBlock a)
+{
+    return CellBlock(_mm_xor_si128(a.bytes, _mm_set1_epi8(-1)));
+}
 inline CellBlock operator==(CellBlock a, CellBlock b)
 {
     return CellBlock(_mm_cmpeq_epi8(a.bytes, b.bytes));
@@ -222,7 +230,7 @@ template <std::size_t Width> CellBlock LoadCells(const unsigned char *bytes)
     } else {
         const __m128i lowBytes = _mm_set1_epi16(0x00FF);
         return CellBlock(_mm_packus_epi16(_mm_and_si128(LoadBytes(bytes), lowBytes),
-                                          _mm_and_si128(LoadBytes(bytes + 16), lowBytes)));
+            _mm_and_si128(LoadBytes(bytes + 16), lowBytes)));
     }
 }
 
@@ -237,7 +245,10 @@ template <std::size_t Width> void StoreCells(CellBlock codes, char *out)
 }
 
 // One bit per cell of a mask, the first cell's lowest.
-inline unsigned MarkBits(CellBlock mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask.bytes)); }
+inline unsigned MarkBits(CellBlock mask)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(mask.bytes));
+}
 
 inline std::size_t FirstMarked(CellBlock mask)
 {
@@ -251,7 +262,8 @@ inline bool AnyMarked(CellBlock mask) { return MarkBits(mask) != 0; }
 // half's marks, one per marked cell.
 inline std::size_t MarkedCount(CellBlock mask)
 {
-    const __m128i sums = _mm_sad_epu8(_mm_and_si128(mask.bytes, _mm_set1_epi8(1)), _mm_setzero_si128());
+    const __m128i sums
+        = _mm_sad_epu8(_mm_and_si128(mask.bytes, _mm_set1_epi8(1)), _mm_setzero_si128());
     return static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
 }
 
@@ -270,7 +282,7 @@ using cell_blocks::MarkedCount;
 using cell_blocks::StoreCells;
 
 // A block of sixteen equal codes.
-inline CellBlock Splat(unsigned char code) { return {code}; }
+inline CellBlock Splat(unsigned char code) { return { code }; }
 
 // A comparison's result as a block: comparisons already give 0xFF where they hold.
 inline CellBlock Mask(CellBlock comparison) { return comparison; }

@@ -17,9 +17,12 @@ namespace {
 
 using Cells = std::array<unsigned char, kBlockCells>;
 
-template <typename Form> class CellBlocks : public testing::Test { };
+template <typename Form> class CellBlocks : public testing::Test
+{
+};
 
-struct Portable {
+struct Portable
+{
     using Block = portable_cells::CellBlock;
     static Block Load1(const unsigned char *bytes) { return portable_cells::LoadCells<1>(bytes); }
     static Block Load2(const unsigned char *bytes) { return portable_cells::LoadCells<2>(bytes); }
@@ -31,7 +34,8 @@ struct Portable {
 };
 
 #if defined(QUORVANE_CELL_BLOCKS_SSE2)
-struct Sse2 {
+struct Sse2
+{
     using Block = sse2_cells::CellBlock;
     static Block Load1(const unsigned char *bytes) { return sse2_cells::LoadCells<1>(bytes); }
     static Block Load2(const unsigned char *bytes) { return sse2_cells::LoadCells<2>(bytes); }
@@ -62,7 +66,7 @@ template <typename Form> Cells Read(typename Form::Block block)
 // Random codes, the edges of the unsigned range among them.
 Cells RandomCells(std::mt19937 &random)
 {
-    constexpr std::array<unsigned char, 6> kEdges = {0, 1, 0x7F, 0x80, 0xFE, 0xFF};
+    constexpr std::array<unsigned char, 6> kEdges = { 0, 1, 0x7F, 0x80, 0xFE, 0xFF };
     Cells cells {};
     for (unsigned char &cell : cells)
         cell = random() % 4 == 0 ? kEdges[random() % kEdges.size()]
@@ -77,19 +81,23 @@ TYPED_TEST(CellBlocks, ArithmeticAndComparisonsActOnEachCellAsAnUnsignedByte)
     using BlockOperation = std::function<Block(Block, Block)>;
     const auto mark = [](bool holds) { return holds ? 0xFFU : 0U; };
     const std::vector<std::tuple<const char *, BlockOperation, Operation>> cases = {
-        {"+", [](Block a, Block b) { return a + b; }, [](unsigned x, unsigned y) { return x + y; }},
-        {"-", [](Block a, Block b) { return a - b; }, [](unsigned x, unsigned y) { return x - y; }},
-        {"&", [](Block a, Block b) { return a & b; }, [](unsigned x, unsigned y) { return x & y; }},
-        {"|", [](Block a, Block b) { return a | b; }, [](unsigned x, unsigned y) { return x | y; }},
-        {"~", [](Block a, Block) { return ~a; }, [](unsigned x, unsigned) { return ~x; }},
-        {"==", [](Block a, Block b) { return a == b; },
-         [&](unsigned x, unsigned y) { return mark(x == y); }},
-        {"<", [](Block a, Block b) { return a < b; },
-         [&](unsigned x, unsigned y) { return mark(x < y); }},
-        {"<=", [](Block a, Block b) { return a <= b; },
-         [&](unsigned x, unsigned y) { return mark(x <= y); }},
-        {">", [](Block a, Block b) { return a > b; },
-         [&](unsigned x, unsigned y) { return mark(x > y); }},
+        { "+", [](Block a, Block b) { return a + b; },
+            [](unsigned x, unsigned y) { return x + y; } },
+        { "-", [](Block a, Block b) { return a - b; },
+            [](unsigned x, unsigned y) { return x - y; } },
+        { "&", [](Block a, Block b) { return a & b; },
+            [](unsigned x, unsigned y) { return x & y; } },
+        { "|", [](Block a, Block b) { return a | b; },
+            [](unsigned x, unsigned y) { return x | y; } },
+        { "~", [](Block a, Block) { return ~a; }, [](unsigned x, unsigned) { return ~x; } },
+        { "==", [](Block a, Block b) { return a == b; },
+            [&](unsigned x, unsigned y) { return mark(x == y); } },
+        { "<", [](Block a, Block b) { return a < b; },
+            [&](unsigned x, unsigned y) { return mark(x < y); } },
+        { "<=", [](Block a, Block b) { return a <= b; },
+            [&](unsigned x, unsigned y) { return mark(x <= y); } },
+        { ">", [](Block a, Block b) { return a > b; },
+            [&](unsigned x, unsigned y) { return mark(x > y); } },
     };
     std::mt19937 random(16);
     for (int round = 0; round < 500; ++round) {
