@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 // Tests of the block operations in each form this machine can run (the plain one everywhere, SSE2
@@ -17,49 +18,35 @@ namespace {
 
 using Cells = std::array<unsigned char, kBlockCells>;
 
-template <typename Form> class CellBlocks : public testing::Test
+template <typename Block> class CellBlocks : public testing::Test
 {
-};
-
-struct Portable
-{
-    using Block = portable_cells::CellBlock;
-    static Block Load1(const unsigned char *bytes) { return portable_cells::LoadCells<1>(bytes); }
-    static Block Load2(const unsigned char *bytes) { return portable_cells::LoadCells<2>(bytes); }
-    static void Store1(Block codes, char *out) { portable_cells::StoreCells<1>(codes, out); }
-    static void Store2(Block codes, char *out) { portable_cells::StoreCells<2>(codes, out); }
-    static std::size_t First(Block mask) { return portable_cells::FirstMarked(mask); }
-    static bool Any(Block mask) { return portable_cells::AnyMarked(mask); }
-    static std::size_t Count(Block mask) { return portable_cells::MarkedCount(mask); }
 };
 
 #if defined(QUORVANE_CELL_BLOCKS_SSE2)
-struct Sse2
-{
-    using Block = sse2_cells::CellBlock;
-    static Block Load1(const unsigned char *bytes) { return sse2_cells::LoadCells<1>(bytes); }
-    static Block Load2(const unsigned char *bytes) { return sse2_cells::LoadCells<2>(bytes); }
-    static void Store1(Block codes, char *out) { sse2_cells::StoreCells<1>(codes, out); }
-    static void Store2(Block codes, char *out) { sse2_cells::StoreCells<2>(codes, out); }
-    static std::size_t First(Block mask) { return sse2_cells::FirstMarked(mask); }
-    static bool Any(Block mask) { return sse2_cells::AnyMarked(mask); }
-    static std::size_t Count(Block mask) { return sse2_cells::MarkedCount(mask); }
-};
-using Forms = testing::Types<Portable, Sse2>;
+using Forms = testing::Types<portable_cells::CellBlock, sse2_cells::CellBlock>;
 #else
-using Forms = testing::Types<Portable>;
+using Forms = testing::Types<portable_cells::CellBlock>;
 #endif
 TYPED_TEST_SUITE(CellBlocks, Forms);
 
-template <typename Form> typename Form::Block Load(const Cells &cells)
+// Loading is the one operation that no argument of a block's type names; the others are found by
+// their argument.
+template <typename Block, std::size_t Width> Block LoadAs(const unsigned char *bytes)
 {
-    return Form::Load1(cells.data());
+#if defined(QUORVANE_CELL_BLOCKS_SSE2)
+    if constexpr (std::is_same_v<Block, sse2_cells::CellBlock>)
+        return sse2_cells::LoadCells<Width>(bytes);
+    else
+#endif
+        return portable_cells::LoadCells<Width>(bytes);
 }
 
-template <typename Form> Cells Read(typename Form::Block block)
+template <typename Block> Block Load(const Cells &cells) { return LoadAs<Block, 1>(cells.data()); }
+
+template <typename Block> Cells Read(Block block)
 {
     Cells cells {};
-    Form::Store1(block, reinterpret_cast<char *>(cells.data()));
+    StoreCells<1>(block, reinterpret_cast<char *>(cells.data()));
     return cells;
 }
 
@@ -76,7 +63,7 @@ Cells RandomCells(std::mt19937 &random)
 
 TYPED_TEST(CellBlocks, ArithmeticAndComparisonsActOnEachCellAsAnUnsignedByte)
 {
-    using Block = typename TypeParam::Block;
+    using Block = TypeParam;
     using Operation = std::function<unsigned(unsigned, unsigned)>;
     using BlockOperation = std::function<Block(Block, Block)>;
     const auto mark = [](bool holds) { return holds ? 0xFFU : 0U; };
@@ -107,7 +94,7 @@ TYPED_TEST(CellBlocks, ArithmeticAndComparisonsActOnEachCellAsAnUnsignedByte)
         for (std::size_t k = 0; k < kBlockCells; k += 1 + random() % 4)
             b[k] = a[k];
         for (const auto &[name, onBlocks, onCells] : cases) {
-            const Cells result = Read<TypeParam>(onBlocks(Load<TypeParam>(a), Load<TypeParam>(b)));
+            const Cells result = Read(onBlocks(Load<TypeParam>(a), Load<TypeParam>(b)));
             for (std::size_t k = 0; k < kBlockCells; ++k)
                 ASSERT_EQ(result[k], static_cast<unsigned char>(onCells(a[k], b[k])))
                     << int(a[k]) << ' ' << name << ' ' << int(b[k]);
@@ -115,7 +102,7 @@ TYPED_TEST(CellBlocks, ArithmeticAndComparisonsActOnEachCellAsAnUnsignedByte)
     }
     // A scalar stands for sixteen equal codes.
     const Cells a = RandomCells(random);
-    const Cells below = Read<TypeParam>(Load<TypeParam>(a) < 0x80);
+    const Cells below = Read(Load<TypeParam>(a) < 0x80);
     for (std::size_t k = 0; k < kBlockCells; ++k)
         EXPECT_EQ(below[k], mark(a[k] < 0x80));
 }
@@ -126,9 +113,9 @@ TYPED_TEST(CellBlocks, TwoByteCellsLoadTheirLowBytesAndStoreWithZeroHighBytes)
     std::array<unsigned char, 2 * kBlockCells> twoByte {};
     for (unsigned char &byte : twoByte)
         byte = static_cast<unsigned char>(random());
-    const Cells codes = Read<TypeParam>(TypeParam::Load2(twoByte.data()));
+    const Cells codes = Read(LoadAs<TypeParam, 2>(twoByte.data()));
     std::array<char, 2 * kBlockCells> stored {};
-    TypeParam::Store2(Load<TypeParam>(codes), stored.data());
+    StoreCells<2>(Load<TypeParam>(codes), stored.data());
     for (std::size_t k = 0; k < kBlockCells; ++k) {
         EXPECT_EQ(codes[k], twoByte[2 * k]);
         EXPECT_EQ(static_cast<unsigned char>(stored[2 * k]), twoByte[2 * k]);
@@ -148,9 +135,9 @@ TYPED_TEST(CellBlocks, MarksAreFoundAndCountedAtEveryPlaceAndInRandomMasks)
             }
         }
         const auto block = Load<TypeParam>(mask);
-        EXPECT_EQ(TypeParam::First(block), first);
-        EXPECT_EQ(TypeParam::Any(block), first < kBlockCells);
-        EXPECT_EQ(TypeParam::Count(block), count);
+        EXPECT_EQ(FirstMarked(block), first);
+        EXPECT_EQ(AnyMarked(block), first < kBlockCells);
+        EXPECT_EQ(MarkedCount(block), count);
     };
     expectMarks(Cells {});
     for (std::size_t k = 0; k < kBlockCells; ++k) {
