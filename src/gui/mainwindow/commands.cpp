@@ -34,10 +34,8 @@ const QString kDefaultExtension = QStringLiteral("edt");
 
 // New, Open and Save as name the document, and the caption shows the name; Close leaves the caption
 // as it was.
-void NameDocument(Session &session, const QString &path)
+void NameDocument(Session &session, const QString &name)
 {
-    // Qt's file dialogs and drops give '/' on Windows too; the user reads the system's own form.
-    const QString name = QDir::toNativeSeparators(path);
     session.currentFileName = name;
     const QString caption = ProgramTitle() + QStringLiteral(" - ") + name;
     // The platform's modified mark stands in for "[*]" while there are unsaved changes.
@@ -214,8 +212,9 @@ void OpenDocument(Session &session)
 
 void OpenDocumentFile(Session &session, const QString &path)
 {
+    // Qt gives the full path with '/' on Windows too; the user reads the system's own form.
     const QFileInfo file(path);
-    OpenPickedFile(session, { file.absoluteFilePath(), file.fileName() });
+    OpenPickedFile(session, { QDir::toNativeSeparators(file.absoluteFilePath()), file.fileName() });
 }
 
 void PutDocument(Session &session, const QString &name, Document document, bool readFromFile)

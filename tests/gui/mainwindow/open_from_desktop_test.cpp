@@ -100,8 +100,8 @@ private slots:
         OpenDocumentFile(m_fixture->CurrentSession(), QStringLiteral("items.edt"));
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
         QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("First item"));
-        const QString path
-            = QDir(PathOf(m_fixture->Folder().path())).filePath(QStringLiteral("items.edt"));
+        const QString path = QDir::toNativeSeparators(
+            QDir(PathOf(m_fixture->Folder().path())).filePath(QStringLiteral("items.edt")));
         QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + path);
         QCOMPARE(m_fixture->CurrentSession().currentFileName, path);
         QVERIFY(m_fixture->Prompts().Calls().isEmpty());
@@ -122,7 +122,9 @@ private slots:
 
     void aMissingFileGetsTheMessageOfAFailedOpen()
     {
-        const QString missing = PathOf(m_fixture->Folder().file("ITEMS.EDT"));
+        // A folder of its own: where names ignore case, the fixture's items.edt is ITEMS.EDT too.
+        const TempDir empty;
+        const QString missing = PathOf(empty.file("ITEMS.EDT"));
         m_fixture->Prompts().ExpectAsk(QStringLiteral("Open EDT"),
             QStringLiteral("Could not open ") + missing
                 + QStringLiteral(": No such file or directory."),
