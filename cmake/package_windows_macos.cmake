@@ -50,7 +50,8 @@ if(APPLE)
 else()
   # A portable ZIP, marked so by its portable.ini, and an installer.
   set(CPACK_GENERATOR ZIP NSIS)
-  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/mark_portable_zip.cmake)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/windows_package_files.cmake)
+  set(CPACK_QUORVANE_STRIP ${CMAKE_STRIP})
   set(CPACK_QUORVANE_PORTABLE_MARKER ${CMAKE_SOURCE_DIR}/packaging/portable.ini)
   # A 64-bit installer for the 64-bit programs; NSIS makes 32-bit ones unless told otherwise.
   set(CPACK_NSIS_DEFINES "Target amd64-unicode")
