@@ -48,13 +48,17 @@ cmake --build "$build" -j "$jobs"
 rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/*_test "$WINEPREFIX"/drive_c/users/*/AppData/Local/recovery_child
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
-# The counts of GoogleTest's own summaries: one CTest test per program under Wine.
+# The counts of GoogleTest's and QtTest's own summaries: one CTest test per program under Wine.
 awk '
   /^\[==========\] [0-9]+ tests? from .* ran/ { ran += $2; programs++ }
   /^\[  PASSED  \] [0-9]+ test/ { passed += $4 }
   /^\[  SKIPPED \] [0-9]+ test/ { skipped += $4 }
+  /^Totals: [0-9]+ passed, [0-9]+ failed, [0-9]+ skipped, [0-9]+ blacklisted/ {
+    qt_programs++; qt_passed += $2; qt_failed += $4; qt_skipped += $6; qt_blacklisted += $8 }
   END { printf "Windows build: %d tests in %d programs, %d passed, %d skipped\n",
-        ran, programs, passed, skipped }' "$build/Testing/Temporary/LastTest.log"
+        ran, programs, passed, skipped
+        printf "Windows editor: %d Qt Test programs, %d functions passed, %d failed, %d skipped, %d blacklisted\n",
+        qt_programs, qt_passed, qt_failed, qt_skipped, qt_blacklisted }' "$build/Testing/Temporary/LastTest.log"
 
 echo "== quorvane-edt under Wine"
 scratch="$build/tool-run"
