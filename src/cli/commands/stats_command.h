@@ -22,10 +22,11 @@ struct StatsOptions
     GameOptions game;
 };
 
-// `stats`: per file, its units (fields of records) translated, untranslated (the same as the
-// original), too long for their field and, with a game folder, too large for their box in the
-// game, as a table or JSON. Returns 0 when every input was read, 2 when any failed or a font of
-// the game folder could not be used; each failure is one line on err.
+// `stats`: per file, its units (fields of records) translated, untranslated (empty, or the same
+// as the original) and too long for their field, as a table or JSON; without an original, the
+// units, those with a text, their characters and those too long; with a game folder, also those
+// too large for their box in the game. Returns 0 when every input was read, 2 when any failed or
+// a font of the game folder could not be used; each failure is one line on err.
 int RunStats(
     const Catalogue &catalogue, const StatsOptions &options, std::ostream &out, std::ostream &err);
 
