@@ -399,11 +399,13 @@ TEST_F(ExportImport, ExportFormatFollowsTheOutputNameUnlessGiven)
         const char *output;
         const char *format;
         const char *begins;
+        // The translators' format the case needs, which a build may lack.
+        const char *needs = nullptr;
     } cases[] = {
-        { "de.po", nullptr, "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: letters.edt" },
-        { "de.PO", nullptr, "msgid \"\"\n" },
-        { "de.xlf", nullptr, "<?xml" },
-        { "de.xliff", nullptr, "<?xml" },
+        { "de.po", nullptr, "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: letters.edt", "po" },
+        { "de.PO", nullptr, "msgid \"\"\n", "po" },
+        { "de.xlf", nullptr, "<?xml", "xliff" },
+        { "de.xliff", nullptr, "<?xml", "xliff" },
         { "de.csv", nullptr, "number,label,Title,Body\r\n" },
         { "de.txt", nullptr, "Type 1: Letters\n" },
         { "de.json", nullptr, "{" },
@@ -413,6 +415,8 @@ TEST_F(ExportImport, ExportFormatFollowsTheOutputNameUnlessGiven)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.output) + " " + (c.format ? c.format : ""));
+        if (c.needs && !MissingFormat(c.needs).empty())
+            continue;
         std::vector<std::string> arguments { "export", edt, "-o", Path(c.output) };
         if (c.format)
             arguments.insert(arguments.end(), { "--format", c.format });

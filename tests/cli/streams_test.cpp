@@ -1,6 +1,7 @@
 // Paths of open descriptors as outputs, and pipes as inputs, as a shell hands them over: the
 // output goes through the descriptor where the shell placed it, and a pipe is read once, whole.
 #include "edt_fixture.h"
+#include "support/platform_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,10 @@ class Streams : public ToolTest
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::exists("/bin/bash") || !std::filesystem::exists("/dev/fd"))
+        // Under Wine a Windows program sees the host's /bin/bash too, but has no descriptors by
+        // path.
+        if (kWindowsRules || !std::filesystem::exists("/bin/bash")
+            || !std::filesystem::exists("/dev/fd"))
             GTEST_SKIP() << "needs bash and /dev/fd";
     }
 
