@@ -2,10 +2,21 @@
 
 #include "goal_report.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 void TimesReporter::ReportRuns(const std::vector<Run> &runs)
 {
-    for (const Run &run : runs)
+    const char *path = std::getenv("QUORVANE_BENCH_TIMES");
+    std::FILE *file = path != nullptr && *path != '\0' ? std::fopen(path, "a") : nullptr;
+    for (const Run &run : runs) {
         m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        if (file != nullptr)
+            std::fprintf(
+                file, "%s\t%.9g\n", run.benchmark_name().c_str(), run.GetAdjustedRealTime());
+    }
+    if (file != nullptr)
+        std::fclose(file);
     ConsoleReporter::ReportRuns(runs);
 }
 
