@@ -1,13 +1,21 @@
-// quorvane-edt on the largest document (1000 records of 10 fields of 400 two-byte cells): export to
-// JSON and import back, and PO and XLIFF out and back in, each a run of the tool as a user starts
-// it, beside a plain copy of the file. A run that fails ends its benchmark with the first line the
-// tool printed.
+// quorvane-edt on documents of four sizes (10 records of 10 fields of 400 two-byte cells, 80 KB;
+// 1000 records, 8 MB; 1000 records of 4000 cells, 80 MB; and with BENCH_HUGE=1 the format's
+// largest fields, 32,767 cells, 655 MB): every command that reads a document, each a run of the
+// tool as a user starts it, beside a plain copy of the file. Times are the median of a few runs;
+// instructions, counted under callgrind up to 8 MB, hold still on a busy machine where the times
+// do not. Each command's cost per byte stays the same from one size to the next.
+#include "child_process.h"
+#include "goal_report.h"
+#include "instruction_count.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,105 +23,170 @@ using namespace quorvane;
 
 namespace {
 
-constexpr int kRecords = 1000;
 constexpr int kFields = 10;
-constexpr int kCells = 400;
 
-std::string LargestCatalogue()
+struct DocumentSize
+{
+    const char *name;
+    int records;
+    int cells;
+    int runs; // the times of a few runs, the median
+    bool counted; // under callgrind as well
+};
+constexpr DocumentSize kSizes[] = {
+    { "80 KB", 10, 400, 5, true },
+    { "8 MB", 1000, 400, 3, true },
+    { "80 MB", 1000, 4000, 1, false },
+    { "655 MB", 1000, 32767, 1, false },
+};
+
+std::string Catalogue(const DocumentSize &size)
 {
     std::string contents;
     for (int field = 1; field <= kFields; ++field)
         contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ","
-            + std::to_string(kCells);
-    return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(kRecords)
+            + std::to_string(size.cells);
+    return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(size.records)
         + "\r\nrecordnames=&{1}\r\ncontents=" + contents + "\r\n";
 }
 
 // Every field full: shifted letters and blanks, with a bold code now and then.
-std::string LargestFile()
+void WriteDocument(const DocumentSize &size, const std::string &path)
 {
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(kRecords) * kFields * kCells * 2);
-    for (int cell = 0; cell < kRecords * kFields * kCells; ++cell) {
-        const char code = cell % 97 == 0 ? '\xB3'
-            : cell % 7 == 0              ? ' '
-                                         : static_cast<char>('b' + cell % 26);
-        bytes += code;
-        bytes += '\0';
+    std::ofstream out(path, std::ios::binary);
+    std::string cells;
+    cells.reserve(static_cast<size_t>(size.cells) * 2);
+    for (long record = 0; record < static_cast<long>(size.records) * kFields; ++record) {
+        cells.clear();
+        for (long cell = record * size.cells; cell < (record + 1) * size.cells; ++cell) {
+            const char code = cell % 97 == 0 ? '\xB3'
+                : cell % 7 == 0              ? ' '
+                                             : static_cast<char>('b' + cell % 26);
+            cells += code;
+            cells += '\0';
+        }
+        out << cells;
     }
-    return bytes;
 }
 
-// The folder with the catalogue, the file and the tool's outputs, made once for all benchmarks.
-struct Workspace
+// One command of the tool, with the files of the size it runs on.
+struct Command
 {
-    TempDir dir;
-    std::string catalogue = dir.write("types.ini", LargestCatalogue());
-    std::string edt = dir.write("largest.edt", LargestFile());
-    std::string json = dir.file("largest.json");
-    std::string back = dir.file("back.edt");
+    std::string name;
+    std::vector<std::string> arguments;
 };
 
-Workspace &Shared()
+// Every command that reads a document: exports in each format, then imports of them, the check,
+// the comparison and the counts.
+std::vector<Command> Commands(const TempDir &dir)
 {
-    static Workspace workspace;
-    return workspace;
+    const std::string edt = dir.file("largest.edt");
+    const std::string back = dir.file("back.edt");
+    const std::string catalogue = dir.file("types.ini");
+    std::vector<Command> commands;
+    const auto tool = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), { ToolPath(), "--catalogue", catalogue });
+        return arguments;
+    };
+    for (const char *format : { "json", "csv", "text", "po", "xliff" })
+        commands.push_back({ std::string("export ") + format,
+            tool({ "export", edt, "--type", "1", "--format", format, "-o",
+                dir.file(std::string("largest.") + format) }) });
+    for (const char *format : { "json", "csv", "po", "xliff" })
+        commands.push_back({ std::string("import ") + format,
+            tool({ "import", dir.file(std::string("largest.") + format), "--type", "1", "-o",
+                back }) });
+    commands.push_back({ "check", tool({ "check", edt, "--type", "1" }) });
+    commands.push_back({ "diff", tool({ "diff", edt, edt, "--type", "1" }) });
+    commands.push_back({ "stats", tool({ "stats", edt, "--type", "1" }) });
+    return commands;
 }
 
-void RunOrFail(benchmark::State &state, const std::vector<std::string> &arguments)
+struct Figure
 {
-    const ToolRun run = RunTool(arguments);
-    if (run.status != 0)
-        state.SkipWithError(
-            ("quorvane-edt failed: " + run.err.substr(0, run.err.find('\n'))).c_str());
+    double milliseconds = 0;
+    double instructions = 0;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
-void BM_CopyLargestFile(benchmark::State &state)
-{
-    Workspace &w = Shared();
-    for (auto _ : state)
-        std::filesystem::copy_file(
-            w.edt, w.back, std::filesystem::copy_options::overwrite_existing);
-}
-BENCHMARK(BM_CopyLargestFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The figures of each command by its name, at each size by its index.
+using Figures = std::map<std::string, std::map<int, Figure>>;
 
-void BM_ExportLargestAsJson(benchmark::State &state)
+bool Measure(const DocumentSize &size, int index, Figures &figures)
 {
-    Workspace &w = Shared();
-    for (auto _ : state)
-        RunOrFail(
-            state, { "--catalogue", w.catalogue, "export", w.edt, "--type", "1", "-o", w.json });
+    const TempDir dir;
+    dir.write("types.ini", Catalogue(size));
+    WriteDocument(size, dir.file("largest.edt"));
+    std::vector<double> copies;
+    for (int run = 0; run < size.runs; ++run)
+        copies.push_back(
+            RunChild({ "cp", dir.file("largest.edt"), dir.file("copy.edt") }).milliseconds);
+    figures["copy of the file"][index].milliseconds = Median(copies);
+    for (const Command &command : Commands(dir)) {
+        std::vector<double> times;
+        for (int run = 0; run < size.runs; ++run) {
+            const ChildRun child = RunChild(command.arguments, nullptr, true);
+            if (!child.ok) {
+                std::fprintf(
+                    stderr, "quorvane-edt %s failed at %s\n", command.name.c_str(), size.name);
+                return false;
+            }
+            times.push_back(child.milliseconds);
+        }
+        Figure &figure = figures[command.name][index];
+        figure.milliseconds = Median(times);
+        if (size.counted)
+            figure.instructions = ProcessInstructions(command.arguments);
+        std::printf("%-16s %-7s %10.1f ms %14.0f instructions\n", command.name.c_str(), size.name,
+            figure.milliseconds, figure.instructions);
+        std::fflush(stdout);
+    }
+    return true;
 }
-BENCHMARK(BM_ExportLargestAsJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ImportLargestFromJson(benchmark::State &state)
+// Each command's cost per byte at a size against the size before it: in instructions where both
+// were counted, else in time.
+void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
 {
-    Workspace &w = Shared();
-    RunOrFail(state, { "--catalogue", w.catalogue, "export", w.edt, "--type", "1", "-o", w.json });
-    for (auto _ : state)
-        RunOrFail(
-            state, { "--catalogue", w.catalogue, "import", w.json, "--type", "1", "-o", w.back });
-}
-BENCHMARK(BM_ImportLargestFromJson)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The translators' formats, out and back in.
-void BM_ExportImportLargestAsTranslation(benchmark::State &state, const std::string &format)
-{
-    Workspace &w = Shared();
-    const std::string file = w.dir.file("largest." + format);
-    for (auto _ : state) {
-        RunOrFail(state,
-            { "--catalogue", w.catalogue, "export", w.edt, "--type", "1", "--format", format, "-o",
-                file });
-        RunOrFail(
-            state, { "--catalogue", w.catalogue, "import", file, "--type", "1", "-o", w.back });
+    const auto bytes
+        = [](int index) { return 2.0 * kSizes[index].records * kFields * kSizes[index].cells; };
+    for (const auto &[command, bySize] : figures) {
+        if (command == "copy of the file")
+            continue;
+        for (std::size_t next = 1; next < sizes.size(); ++next) {
+            const Figure &from = bySize.at(sizes[next - 1]);
+            const Figure &to = bySize.at(sizes[next]);
+            const bool counted = from.instructions > 0 && to.instructions > 0;
+            const double ratio = (counted ? to.instructions / from.instructions
+                                          : to.milliseconds / from.milliseconds)
+                / (bytes(sizes[next]) / bytes(sizes[next - 1]));
+            ReportGoal("quorvane-edt " + command + " per byte, " + kSizes[sizes[next]].name
+                    + (counted ? ", instructions" : ", time"),
+                std::string("the same at ") + kSizes[sizes[next - 1]].name, ratio, 1.25);
+        }
     }
 }
-BENCHMARK_CAPTURE(BM_ExportImportLargestAsTranslation, po, std::string("po"))
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ExportImportLargestAsTranslation, xliff, std::string("xliff"))
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 } // namespace
+
+int main()
+{
+    const char *huge = std::getenv("BENCH_HUGE");
+    std::vector<int> sizes = { 0, 1, 2 };
+    if (huge != nullptr && std::string(huge) == "1")
+        sizes.push_back(3);
+    Figures figures;
+    for (const int index : sizes)
+        if (!Measure(kSizes[index], index, figures))
+            return EXIT_FAILURE;
+    for (const int index : sizes)
+        std::printf("copy of the file %-7s %10.1f ms\n", kSizes[index].name,
+            figures["copy of the file"][index].milliseconds);
+    GrowthGoals(figures, sizes);
+    return EXIT_SUCCESS;
+}

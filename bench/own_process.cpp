@@ -2,6 +2,7 @@
 
 #include "child_process.h"
 #include "instruction_count.h"
+#include "times_reporter.h"
 
 #include <unistd.h>
 
@@ -20,8 +21,8 @@ bool IsOwnProcessRun(int argc, char **argv)
 
 namespace {
 
-// The time the run's TimesReporter wrote for the benchmark.
-double ReportedTime(const std::filesystem::path &times, const std::string &name)
+// The figure the run's TimesReporter wrote for the benchmark, or its peak memory.
+double ReportedFigure(const std::filesystem::path &times, const std::string &name)
 {
     std::ifstream in(times);
     std::string line;
@@ -43,8 +44,8 @@ CaseFigures RunInOwnProcess(const std::string &self, const std::string &name, bo
     const ChildRun run = RunChild({ self, filter });
     unsetenv("QUORVANE_BENCH_TIMES");
     CaseFigures figures;
-    figures.time = run.ok ? ReportedTime(times, name) : 0;
-    figures.peakKilobytes = run.peakKilobytes;
+    figures.time = run.ok ? ReportedFigure(times, name) : 0;
+    figures.peakKilobytes = static_cast<long>(ReportedFigure(times, kPeakKilobytes));
     std::filesystem::remove(times);
     // Under callgrind every iteration takes tens of times as long: a few are enough.
     if (count && run.ok)

@@ -4,6 +4,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The peak memory of this process's own image, VmHWM: the rusage of a spawned process also
+// counts the memory of the process that spawned it.
+long PeakKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+} // namespace
 
 void TimesReporter::ReportRuns(const std::vector<Run> &runs)
 {
@@ -15,8 +33,10 @@ void TimesReporter::ReportRuns(const std::vector<Run> &runs)
             std::fprintf(
                 file, "%s\t%.9g\n", run.benchmark_name().c_str(), run.GetAdjustedRealTime());
     }
-    if (file != nullptr)
+    if (file != nullptr) {
+        std::fprintf(file, "%s\t%ld\n", kPeakKilobytes, PeakKilobytes());
         std::fclose(file);
+    }
     ConsoleReporter::ReportRuns(runs);
 }
 
