@@ -5,6 +5,7 @@
 // instructions, counted under callgrind up to 8 MB, hold still on a busy machine where the times
 // do not. Each command's cost per byte stays the same from one size to the next.
 #include "child_process.h"
+#include "document_sizes.h"
 #include "goal_report.h"
 #include "instruction_count.h"
 #include "support/run_tool.h"
@@ -23,31 +24,15 @@ using namespace quorvane;
 
 namespace {
 
-constexpr int kFields = 10;
-
-struct DocumentSize
-{
-    const char *name;
-    int records;
-    int cells;
-    int runs; // the times of a few runs, the median
-    bool counted; // under callgrind as well
-};
-constexpr DocumentSize kSizes[] = {
-    { "80 KB", 10, 400, 5, true },
-    { "8 MB", 1000, 400, 3, true },
-    { "80 MB", 1000, 4000, 1, false },
-    { "655 MB", 1000, 32767, 1, false },
-};
+// A few runs at the smaller sizes for their median; instructions are counted up to 8 MB, beyond
+// which callgrind would take minutes a run.
+int Runs(int size) { return size <= Large ? 5 - 2 * size : 1; }
+bool CountsInstructions(int size) { return size <= Large; }
 
 std::string Catalogue(const DocumentSize &size)
 {
-    std::string contents;
-    for (int field = 1; field <= kFields; ++field)
-        contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ","
-            + std::to_string(size.cells);
     return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(size.records)
-        + "\r\nrecordnames=&{1}\r\ncontents=" + contents + "\r\n";
+        + "\r\nrecordnames=&{1}\r\ncontents=" + SizeContents(size) + "\r\n";
 }
 
 // Every field full: shifted letters and blanks, with a bold code now and then.
@@ -56,7 +41,7 @@ void WriteDocument(const DocumentSize &size, const std::string &path)
     std::ofstream out(path, std::ios::binary);
     std::string cells;
     cells.reserve(static_cast<size_t>(size.cells) * 2);
-    for (long record = 0; record < static_cast<long>(size.records) * kFields; ++record) {
+    for (long record = 0; record < static_cast<long>(size.records) * kSizeFields; ++record) {
         cells.clear();
         for (long cell = record * size.cells; cell < (record + 1) * size.cells; ++cell) {
             const char code = cell % 97 == 0 ? '\xB3'
@@ -123,13 +108,13 @@ bool Measure(const DocumentSize &size, int index, Figures &figures)
     dir.write("types.ini", Catalogue(size));
     WriteDocument(size, dir.file("largest.edt"));
     std::vector<double> copies;
-    for (int run = 0; run < size.runs; ++run)
+    for (int run = 0; run < Runs(index); ++run)
         copies.push_back(
             RunChild({ "cp", dir.file("largest.edt"), dir.file("copy.edt") }).milliseconds);
     figures["copy of the file"][index].milliseconds = Median(copies);
     for (const Command &command : Commands(dir)) {
         std::vector<double> times;
-        for (int run = 0; run < size.runs; ++run) {
+        for (int run = 0; run < Runs(index); ++run) {
             const ChildRun child = RunChild(command.arguments, nullptr, true);
             if (!child.ok) {
                 std::fprintf(
@@ -140,7 +125,7 @@ bool Measure(const DocumentSize &size, int index, Figures &figures)
         }
         Figure &figure = figures[command.name][index];
         figure.milliseconds = Median(times);
-        if (size.counted)
+        if (CountsInstructions(index))
             figure.instructions = ProcessInstructions(command.arguments);
         std::printf("%-16s %-7s %10.1f ms %14.0f instructions\n", command.name.c_str(), size.name,
             figure.milliseconds, figure.instructions);
@@ -153,8 +138,9 @@ bool Measure(const DocumentSize &size, int index, Figures &figures)
 // were counted, else in time.
 void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
 {
-    const auto bytes
-        = [](int index) { return 2.0 * kSizes[index].records * kFields * kSizes[index].cells; };
+    const auto bytes = [](int index) {
+        return 2.0 * kDocumentSizes[index].records * kSizeFields * kDocumentSizes[index].cells;
+    };
     for (const auto &[command, bySize] : figures) {
         if (command == "copy of the file")
             continue;
@@ -165,9 +151,9 @@ void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
             const double ratio = (counted ? to.instructions / from.instructions
                                           : to.milliseconds / from.milliseconds)
                 / (bytes(sizes[next]) / bytes(sizes[next - 1]));
-            ReportGoal("quorvane-edt " + command + " per byte, " + kSizes[sizes[next]].name
+            ReportGoal("quorvane-edt " + command + " per byte, " + kDocumentSizes[sizes[next]].name
                     + (counted ? ", instructions" : ", time"),
-                std::string("the same at ") + kSizes[sizes[next - 1]].name, ratio, 1.25);
+                std::string("the same at ") + kDocumentSizes[sizes[next - 1]].name, ratio, 1.25);
         }
     }
 }
@@ -176,16 +162,13 @@ void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
 
 int main()
 {
-    const char *huge = std::getenv("BENCH_HUGE");
-    std::vector<int> sizes = { 0, 1, 2 };
-    if (huge != nullptr && std::string(huge) == "1")
-        sizes.push_back(3);
+    const std::vector<int> sizes = MeasuredSizes();
     Figures figures;
     for (const int index : sizes)
-        if (!Measure(kSizes[index], index, figures))
+        if (!Measure(kDocumentSizes[index], index, figures))
             return EXIT_FAILURE;
     for (const int index : sizes)
-        std::printf("copy of the file %-7s %10.1f ms\n", kSizes[index].name,
+        std::printf("copy of the file %-7s %10.1f ms\n", kDocumentSizes[index].name,
             figures["copy of the file"][index].milliseconds);
     GrowthGoals(figures, sizes);
     return EXIT_SUCCESS;

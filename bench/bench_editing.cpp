@@ -17,6 +17,7 @@
 #include "document/edt_writer.h"
 #include "document/text_search.h"
 #include "document/write_questions.h"
+#include "document_sizes.h"
 #include "editing/editing_view.h"
 #include "editing/editor_document.h"
 #include "goal_report.h"
@@ -83,21 +84,6 @@ private:
     QString m_path;
 };
 
-// The documents' sizes, by the index the benchmarks take as their first argument.
-struct DocumentSize
-{
-    const char *name;
-    int records;
-    int cells;
-};
-constexpr DocumentSize kSizes[] = {
-    { "80 KB", 10, 400 },
-    { "8 MB", 1000, 400 },
-    { "80 MB", 1000, 4000 },
-    { "655 MB", 1000, 32767 },
-};
-enum SizeIndex { Small = 0, Large = 1, Larger = 2, Huge = 3 };
-
 // Ten fields, the first a one-line box that names the record.
 FileType LargestType(const DocumentSize &size)
 {
@@ -105,11 +91,7 @@ FileType LargestType(const DocumentSize &size)
     type.name = "Largest";
     type.filename = "largest";
     type.records = static_cast<int16_t>(size.records);
-    std::string contents;
-    for (int field = 1; field <= 10; ++field)
-        contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ","
-            + std::to_string(size.cells);
-    SplitList(contents, type, ListKind::Contents);
+    SplitList(SizeContents(size), type, ListKind::Contents);
     SplitList("&{1}", type, ListKind::Names);
     SplitList("0,10", type, ListKind::BoxHeights);
     return type;
@@ -151,7 +133,7 @@ struct OpenEditor
         : path(DocumentPath(size))
         , prompts(QFile::decodeName(QByteArray::fromStdString(path)))
     {
-        catalogue.AddType(LargestType(kSizes[size]));
+        catalogue.AddType(LargestType(kDocumentSizes[size]));
         editor = std::make_unique<MainWindow>(catalogue, DataFolders {}, prompts);
         editor->resize(1000, 700);
         editor->show();
@@ -386,16 +368,6 @@ BENCHMARK(BM_ReplaceAllInLargest)->Arg(Large)->Unit(benchmark::kMillisecond);
 // The figures of each benchmark run, by its name as "BM_Name/size".
 using Figures = std::map<std::string, CaseFigures>;
 
-// The sizes this run measures: the 655 MB document only with BENCH_HUGE=1. Instructions are
-// counted up to 80 MB: under callgrind the largest would take minutes a run.
-std::vector<int> MeasuredSizes()
-{
-    const char *huge = std::getenv("BENCH_HUGE");
-    if (huge != nullptr && std::string(huge) == "1")
-        return { Small, Large, Larger, Huge };
-    return { Small, Large, Larger };
-}
-
 std::string Name(const char *benchmark, int size, const char *more = "")
 {
     return std::string(benchmark) + "/" + std::to_string(size) + more;
@@ -437,9 +409,9 @@ void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
             CaseFigures perByte = figures.at(Name(benchmark, to));
             perByte.time /= bytes;
             perByte.instructions /= bytes;
-            Goal(std::string(what) + " per byte, " + kSizes[to].name, perByte,
-                std::string("the same at ") + kSizes[from].name, figures.at(Name(benchmark, from)),
-                1.25);
+            Goal(std::string(what) + " per byte, " + kDocumentSizes[to].name, perByte,
+                std::string("the same at ") + kDocumentSizes[from].name,
+                figures.at(Name(benchmark, from)), 1.25);
         }
 }
 
@@ -452,8 +424,8 @@ void MemoryGoals(const Figures &figures, const std::vector<int> &sizes)
         const double peak
             = static_cast<double>(figures.at(Name("BM_OpenLargest", size)).peakKilobytes);
         const double file = std::filesystem::file_size(DocumentPath(size)) / 1024.0;
-        ReportGoal(std::string("Editor peak memory, ") + kSizes[size].name, "the file's size",
-            peak / file, 2.5);
+        ReportGoal(std::string("Editor peak memory, ") + kDocumentSizes[size].name,
+            "the file's size", peak / file, 2.5);
     }
 }
 
@@ -486,9 +458,15 @@ void RunEach(const char *self, const std::vector<int> &sizes)
     Goal("Keystroke kept for recovery, 1000 records", keystroke,
         "the same keystroke without recovery",
         figures.at(Name("BM_KeystrokeInNamingField", Large, "/0")), 1.05);
-    Goal("Open until painted, 1000 records", figures.at(Name("BM_OpenLargest", Large)),
-        "filling a bare list widget with the rows", figures.at(Name("BM_FillBareList", Large)),
-        0.15);
+    const CaseFigures &open = figures.at(Name("BM_OpenLargest", Large));
+    const CaseFigures &bareList = figures.at(Name("BM_FillBareList", Large));
+    Goal("Open until painted, 1000 records", open, "filling a bare list widget with the rows",
+        bareList, 0.15);
+    // Callgrind counts each step of a repeated string instruction, and the bare list's painting
+    // is full of them: its count is several times what its time allows. The times side by side.
+    if (open.time > 0 && bareList.time > 0)
+        ReportGoal("Open until painted, 1000 records, time",
+            "filling a bare list widget with the rows", open.time / bareList.time, 0.15);
     GrowthGoals(figures, sizes);
     MemoryGoals(figures, sizes);
 }
@@ -497,7 +475,7 @@ void RunEach(const char *self, const std::vector<int> &sizes)
 void WriteDocuments(const std::vector<int> &sizes)
 {
     for (const int size : sizes)
-        WriteLargest(LargestType(kSizes[size]), DocumentPath(size));
+        WriteLargest(LargestType(kDocumentSizes[size]), DocumentPath(size));
 }
 
 } // namespace

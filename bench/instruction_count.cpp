@@ -4,25 +4,34 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
-std::filesystem::path ScratchFile(const char *what)
+// A fresh folder for callgrind's profiles, removed with them at the end.
+struct ProfileFolder
 {
-    static int made = 0;
-    return std::filesystem::temp_directory_path()
-        / ("quorvane-" + std::string(what) + "-" + std::to_string(getpid()) + "-"
-            + std::to_string(++made));
-}
+    ProfileFolder()
+    {
+        static int made = 0;
+        path = std::filesystem::temp_directory_path()
+            / ("quorvane-callgrind-" + std::to_string(getpid()) + "-" + std::to_string(++made));
+        std::filesystem::create_directories(path);
+    }
+    ~ProfileFolder() { std::filesystem::remove_all(path); }
+    ProfileFolder(const ProfileFolder &) = delete;
+    ProfileFolder &operator=(const ProfileFolder &) = delete;
 
-// The "totals:" line callgrind ends its output with.
-double Totals(const std::filesystem::path &output)
+    std::filesystem::path path;
+};
+
+// The "totals:" line a callgrind profile ends with.
+double Totals(const std::filesystem::path &profile)
 {
-    std::ifstream in(output);
+    std::ifstream in(profile);
     std::string line;
     while (std::getline(in, line))
         if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0)
@@ -30,18 +39,15 @@ double Totals(const std::filesystem::path &output)
     return 0;
 }
 
-double CallgrindTotal(const std::vector<std::string> &arguments, bool onlyCounted)
+// Runs the program under callgrind with the options; false when it failed.
+bool RunCallgrind(const std::vector<std::string> &arguments, const std::filesystem::path &profile,
+    const std::vector<std::string> &options)
 {
-    const std::filesystem::path output = ScratchFile("callgrind");
     std::vector<std::string> run
-        = { "valgrind", "--tool=callgrind", "-q", "--callgrind-out-file=" + output.string() };
-    if (onlyCounted)
-        run.insert(run.end(), { "--collect-atstart=no", "--toggle-collect=quorvane_counted" });
+        = { "valgrind", "--tool=callgrind", "-q", "--callgrind-out-file=" + profile.string() };
+    run.insert(run.end(), options.begin(), options.end());
     run.insert(run.end(), arguments.begin(), arguments.end());
-    const bool ok = RunChild(run, nullptr, true).ok;
-    const double total = ok ? Totals(output) : 0;
-    std::filesystem::remove(output);
-    return total;
+    return RunChild(run, nullptr, true).ok;
 }
 
 } // namespace
@@ -54,20 +60,35 @@ bool CanCountInstructions()
 
 double ProcessInstructions(const std::vector<std::string> &arguments)
 {
-    return CanCountInstructions() ? CallgrindTotal(arguments, false) : 0;
+    if (!CanCountInstructions())
+        return 0;
+    const ProfileFolder folder;
+    const std::filesystem::path profile = folder.path / "out";
+    return RunCallgrind(arguments, profile, {}) ? Totals(profile) : 0;
 }
 
 double CountedInstructions(const std::vector<std::string> &arguments)
 {
     if (!CanCountInstructions())
         return 0;
-    const std::filesystem::path callsFile = ScratchFile("calls");
-    setenv("QUORVANE_COUNTED_CALLS", callsFile.c_str(), 1);
-    const double total = CallgrindTotal(arguments, true);
-    unsetenv("QUORVANE_COUNTED_CALLS");
-    std::ifstream in(callsFile);
-    double calls = 0;
-    in >> calls;
-    std::filesystem::remove(callsFile);
-    return calls > 0 ? total / calls : 0;
+    const ProfileFolder folder;
+    const std::filesystem::path profile = folder.path / "out";
+    if (!RunCallgrind(arguments, profile,
+            { "--collect-atstart=no", "--toggle-collect=quorvane_counted",
+                "--dump-after=quorvane_counted" }))
+        return 0;
+    // One profile a call, out.1, out.2, ...; out itself holds what came after the last.
+    std::vector<double> calls;
+    for (int call = 1;; ++call) {
+        const std::filesystem::path dump = profile.string() + "." + std::to_string(call);
+        if (!std::filesystem::exists(dump))
+            break;
+        calls.push_back(Totals(dump));
+    }
+    if (calls.size() > 1)
+        calls.erase(calls.begin());
+    if (calls.empty())
+        return 0;
+    std::sort(calls.begin(), calls.end());
+    return calls[calls.size() / 2];
 }

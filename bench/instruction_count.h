@@ -11,5 +11,6 @@ bool CanCountInstructions();
 // The instructions of a whole run of the program, arguments[0].
 double ProcessInstructions(const std::vector<std::string> &arguments);
 
-// The instructions per call of quorvane_counted (counted.h) in a run of the program.
+// The instructions of one call of quorvane_counted (counted.h) in a run of the program: the
+// median of its calls after the first, which pays for what is done once (caches, fonts, glyphs).
 double CountedInstructions(const std::vector<std::string> &arguments);

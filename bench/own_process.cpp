@@ -47,8 +47,10 @@ CaseFigures RunInOwnProcess(const std::string &self, const std::string &name, bo
     figures.time = run.ok ? ReportedFigure(times, name) : 0;
     figures.peakKilobytes = static_cast<long>(ReportedFigure(times, kPeakKilobytes));
     std::filesystem::remove(times);
-    // Under callgrind every iteration takes tens of times as long: a few are enough.
+    // Under callgrind every iteration takes tens of times as long: a few are enough, in three
+    // rounds so that there are at least three.
     if (count && run.ok)
-        figures.instructions = CountedInstructions({ self, filter, "--benchmark_min_time=0.01" });
+        figures.instructions = CountedInstructions(
+            { self, filter, "--benchmark_min_time=0.01", "--benchmark_repetitions=3" });
     return figures;
 }
