@@ -462,8 +462,9 @@ void RunEach(const char *self, const std::vector<int> &sizes)
     const CaseFigures &bareList = figures.at(Name("BM_FillBareList", Large));
     Goal("Open until painted, 1000 records", open, "filling a bare list widget with the rows",
         bareList, 0.15);
-    // Callgrind counts each step of a repeated string instruction, and the bare list's painting
-    // is full of them: its count is several times what its time allows. The times side by side.
+    // Callgrind counts each step of a repeated string instruction (the copies and fills of
+    // painting), so a count can be several times what its time allows, as the bare list's is:
+    // the times side by side.
     if (open.time > 0 && bareList.time > 0)
         ReportGoal("Open until painted, 1000 records, time",
             "filling a bare list widget with the rows", open.time / bareList.time, 0.15);
