@@ -3,7 +3,8 @@
 // largest fields, 32,767 cells, 655 MB): every command that reads a document, each a run of the
 // tool as a user starts it, beside a plain copy of the file. Times are the median of a few runs;
 // instructions, counted under callgrind up to 8 MB, hold still on a busy machine where the times
-// do not. Each command's cost per byte stays the same from one size to the next.
+// do not. Each command's cost per byte stays the same from one size to the next; at the large
+// sizes, the translators' formats have goals of memory and of time beside JSON and msgfmt.
 #include "child_process.h"
 #include "document_sizes.h"
 #include "goal_report.h"
@@ -54,6 +55,10 @@ void WriteDocument(const DocumentSize &size, const std::string &path)
     }
 }
 
+// The anchors, run beside the tool.
+constexpr const char *kCopy = "copy of the file";
+constexpr const char *kMsgfmt = "msgfmt -o /dev/null";
+
 // One command of the tool, with the files of the size it runs on.
 struct Command
 {
@@ -91,6 +96,7 @@ struct Figure
 {
     double milliseconds = 0;
     double instructions = 0;
+    double peakKilobytes = 0;
 };
 
 double Median(std::vector<double> values)
@@ -102,35 +108,51 @@ double Median(std::vector<double> values)
 // The figures of each command by its name, at each size by its index.
 using Figures = std::map<std::string, std::map<int, Figure>>;
 
+// Runs the program a few times under GNU time, which measures the peak memory of the program
+// alone (the rusage of a child spawned from here would count this process's own peak too): the
+// median time, the highest peak. False when a run failed.
+bool TimeRuns(
+    const std::vector<std::string> &arguments, int runs, const TempDir &dir, Figure &figure)
+{
+    const std::string peakFile = dir.file("peak.txt");
+    std::vector<std::string> timed { "/usr/bin/time", "-f", "%M", "-o", peakFile };
+    timed.insert(timed.end(), arguments.begin(), arguments.end());
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const ChildRun child = RunChild(timed, nullptr, true);
+        if (!child.ok)
+            return false;
+        times.push_back(child.milliseconds);
+        figure.peakKilobytes
+            = std::max(figure.peakKilobytes, std::atof(ReadWholeFile(peakFile).c_str()));
+    }
+    figure.milliseconds = Median(times);
+    return true;
+}
+
 bool Measure(const DocumentSize &size, int index, Figures &figures)
 {
     const TempDir dir;
     dir.write("types.ini", Catalogue(size));
     WriteDocument(size, dir.file("largest.edt"));
-    std::vector<double> copies;
-    for (int run = 0; run < Runs(index); ++run)
-        copies.push_back(
-            RunChild({ "cp", dir.file("largest.edt"), dir.file("copy.edt") }).milliseconds);
-    figures["copy of the file"][index].milliseconds = Median(copies);
+    TimeRuns({ "cp", dir.file("largest.edt"), dir.file("copy.edt") }, Runs(index), dir,
+        figures[kCopy][index]);
     for (const Command &command : Commands(dir)) {
-        std::vector<double> times;
-        for (int run = 0; run < Runs(index); ++run) {
-            const ChildRun child = RunChild(command.arguments, nullptr, true);
-            if (!child.ok) {
-                std::fprintf(
-                    stderr, "quorvane-edt %s failed at %s\n", command.name.c_str(), size.name);
-                return false;
-            }
-            times.push_back(child.milliseconds);
-        }
         Figure &figure = figures[command.name][index];
-        figure.milliseconds = Median(times);
+        if (!TimeRuns(command.arguments, Runs(index), dir, figure)) {
+            std::fprintf(stderr, "quorvane-edt %s failed at %s\n", command.name.c_str(), size.name);
+            return false;
+        }
         if (CountsInstructions(index))
             figure.instructions = ProcessInstructions(command.arguments);
-        std::printf("%-16s %-7s %10.1f ms %14.0f instructions\n", command.name.c_str(), size.name,
-            figure.milliseconds, figure.instructions);
+        std::printf("%-16s %-7s %10.1f ms %14.0f instructions %10.0f KB peak\n",
+            command.name.c_str(), size.name, figure.milliseconds, figure.instructions,
+            figure.peakKilobytes);
         std::fflush(stdout);
     }
+    // gettext's own reader of the same PO file, the anchor of the PO import.
+    TimeRuns({ "msgfmt", "-o", "/dev/null", dir.file("largest.po") }, Runs(index), dir,
+        figures[kMsgfmt][index]);
     return true;
 }
 
@@ -142,7 +164,7 @@ void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
         return 2.0 * kDocumentSizes[index].records * kSizeFields * kDocumentSizes[index].cells;
     };
     for (const auto &[command, bySize] : figures) {
-        if (command == "copy of the file")
+        if (command == kCopy || command == kMsgfmt)
             continue;
         for (std::size_t next = 1; next < sizes.size(); ++next) {
             const Figure &from = bySize.at(sizes[next - 1]);
@@ -158,6 +180,30 @@ void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
     }
 }
 
+// At the large sizes, where the tool's own start does not count: the peak memory of exports and
+// imports against the document's bytes, the XLIFF against JSON in time and memory, the PO import
+// against msgfmt.
+void FormatGoals(const Figures &figures, int index)
+{
+    const std::string size = kDocumentSizes[index].name;
+    const double kilobytes
+        = 2.0 * kDocumentSizes[index].records * kSizeFields * kDocumentSizes[index].cells / 1024;
+    for (const std::string step : { "export", "import" }) {
+        for (const std::string format : { "json", "po", "xliff" })
+            ReportGoal(step + " " + format + " peak memory, " + size, "the document's bytes",
+                figures.at(step + " " + format).at(index).peakKilobytes / kilobytes, 3);
+        const Figure &xliff = figures.at(step + " xliff").at(index);
+        const Figure &json = figures.at(step + " json").at(index);
+        ReportGoal(step + " xliff time, " + size, step + " json",
+            xliff.milliseconds / json.milliseconds, 2);
+        ReportGoal(step + " xliff memory, " + size, step + " json",
+            xliff.peakKilobytes / json.peakKilobytes, 2);
+    }
+    ReportGoal("import po time, " + size, kMsgfmt,
+        figures.at("import po").at(index).milliseconds / figures.at(kMsgfmt).at(index).milliseconds,
+        1.5);
+}
+
 } // namespace
 
 int main()
@@ -168,8 +214,12 @@ int main()
         if (!Measure(kDocumentSizes[index], index, figures))
             return EXIT_FAILURE;
     for (const int index : sizes)
-        std::printf("copy of the file %-7s %10.1f ms\n", kDocumentSizes[index].name,
-            figures["copy of the file"][index].milliseconds);
+        std::printf("copy of the file %-7s %10.1f ms; msgfmt of the PO %10.1f ms\n",
+            kDocumentSizes[index].name, figures[kCopy][index].milliseconds,
+            figures[kMsgfmt][index].milliseconds);
     GrowthGoals(figures, sizes);
+    for (const int index : sizes)
+        if (index >= Large)
+            FormatGoals(figures, index);
     return EXIT_SUCCESS;
 }
