@@ -1,12 +1,18 @@
 #include "document/saved_texts.h"
 
+#include "document/digest.h"
 #include "document/document.h"
 
 #include <cstddef>
 
 namespace quorvane {
 
-void SavedTexts::Remember(const Document &document) { m_texts = document.AllTexts(); }
+void SavedTexts::Remember(const Document &document, std::string_view fileBytes)
+{
+    m_texts = document.AllTexts();
+    m_digests = FieldDigests(document, fileBytes);
+    m_fieldCount = document.FieldCount;
+}
 
 bool SavedTexts::FieldChanged(const Document &document, int field, int record) const
 {
@@ -39,6 +45,34 @@ std::vector<int> SavedTexts::ChangedRecords(const Document &document) const
         if (RecordChanged(document, record))
             records.push_back(record);
     return records;
+}
+
+const std::string &SavedTexts::Text(const Document &document, int field, int record) const
+{
+    return m_texts.at(static_cast<std::size_t>(field) * (document.RecordCount + 1) + record);
+}
+
+std::uint64_t SavedTexts::ReadDigest(int field, int record) const
+{
+    const auto index = static_cast<std::size_t>(record - 1) * m_fieldCount + (field - 1);
+    return index < m_digests.size() ? m_digests[index] : Digest({});
+}
+
+std::vector<std::uint64_t> FieldDigests(const Document &document, std::string_view fileBytes)
+{
+    const std::vector<FieldLayout> layout = FieldLayouts(document);
+    std::vector<std::uint64_t> digests;
+    digests.reserve(static_cast<std::size_t>(document.RecordCount) * document.FieldCount);
+    std::size_t offset = 0;
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        for (int field = 1; field <= document.FieldCount; ++field) {
+            const std::size_t size = layout[static_cast<std::size_t>(field)].bytes;
+            digests.push_back(Digest(
+                offset < fileBytes.size() ? fileBytes.substr(offset, size) : std::string_view()));
+            offset += size;
+        }
+    }
+    return digests;
 }
 
 } // namespace quorvane

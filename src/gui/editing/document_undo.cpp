@@ -114,6 +114,11 @@ void StartHistory(Session &session)
     session.SetChanged(changed);
 }
 
+void RememberFileBytes(Session &session, std::string_view bytes)
+{
+    session.savedTexts.Remember(session.document, bytes);
+}
+
 void MarkSaved(Session &session)
 {
     const std::vector<int> marked = session.savedTexts.ChangedRecords(session.document);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QString;
@@ -31,6 +32,10 @@ void RecordTyping(Session &session, int field, int record, std::string text);
 // A document set up, read or closed starts a history of its own, and its texts count as saved;
 // the changed flag keeps its value.
 void StartHistory(Session &session);
+
+// The bytes of the document's file as just read or written, whose fields a recovery compares
+// with the file as it is then.
+void RememberFileBytes(Session &session, std::string_view bytes);
 
 // After a save: the texts count as saved, and the history is clean here.
 void MarkSaved(Session &session);

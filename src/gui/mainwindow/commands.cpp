@@ -145,6 +145,12 @@ bool WriteDocument(Session &session, const QString &path)
         return false;
     }
     MarkSaved(session);
+    // What recovery compares the file with later: the bytes just written, as they are on disk.
+    try {
+        RememberFileBytes(session, ReadEdtFileBytes(QStringToUtf8(path)));
+    } catch (const DocumentError &) {
+        // Not readable (a file for writing only): a later recovery finds each edited field changed.
+    }
     return true;
 }
 
@@ -177,13 +183,15 @@ void OpenPickedFile(Session &session, const FileChoice &file)
     if (type == 0 || !CloseAnyDocument(session))
         return;
     // The previous document is closed now, so a file that cannot be read leaves none open.
-    std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
-        return ReadEdtFile(
-            QStringToUtf8(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
+    std::string bytes;
+    std::optional<Document> document = MakeDocument(session, [&session, &file, type, &bytes] {
+        bytes = ReadEdtFileBytes(QStringToUtf8(file.path));
+        return ReadEdtBytes(bytes, session.catalogue.FileTypes[static_cast<size_t>(type)]);
     });
     if (!document)
         return;
     PutDocument(session, file.path, std::move(*document), true);
+    RememberFileBytes(session, bytes);
 }
 
 } // namespace

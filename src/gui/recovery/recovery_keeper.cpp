@@ -95,7 +95,7 @@ void RecoveryKeeper::Write()
     info.fileName = QStringToUtf8(m_session.currentFileName);
     info.typeSection = m_session.document.CurrentType.section;
     info.disk = m_disk;
-    std::string content = RecoveryContent(info, m_session.document);
+    std::string content = RecoveryContent(info, m_session.document, m_session.savedTexts);
     m_written = true;
     m_writer.Submit(
         [this, path = QStringToUtf8(FilePath()), content = std::move(content)]() mutable {

@@ -4,7 +4,10 @@
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "document/recovery_file.h"
+#include "document/recovery_merge.h"
+#include "editing/document_undo.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/record_editing.h"
 #include "mainwindow/session.h"
 #include "recovery/recovery_keeper.h"
 #include "support/prompts.h"
@@ -16,10 +19,12 @@
 #include <QFile>
 #include <QLocale>
 #include <QLockFile>
+#include <QStringList>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -64,29 +69,32 @@ int TypeIndexOf(const Catalogue &catalogue, const std::string &section)
     return 0;
 }
 
-// The document the texts go back into: the file as it is now, or a new document of the type when
-// there is no file to read.
+// The file the texts go back onto, as it is now, or a new document of the type when there is no
+// file to read.
 struct RecoveryBase
 {
     std::optional<Document> document;
+    std::string bytes;
+    std::optional<FileStamp> stamp;
     bool readFromFile = false;
-    bool changedOnDisk = false;
+    // The document had a file, which cannot be read now.
+    bool fileLost = false;
 };
 
 RecoveryBase ReadBase(Session &session, const RecoveryRecord &record, int type)
 {
     RecoveryBase base;
     const RecoveryInfo &info = record.info;
+    const FileType &fileType = session.catalogue.FileTypes[static_cast<size_t>(type)];
     if (Utf8ToQString(info.fileName) != UntitledName()) {
         try {
-            base.document = ReadEdtFile(
-                info.fileName, session.catalogue.FileTypes[static_cast<size_t>(type)]);
+            base.stamp = StampOf(info.fileName);
+            base.bytes = ReadEdtFileBytes(info.fileName);
+            base.document = ReadEdtBytes(base.bytes, fileType);
             base.readFromFile = true;
-            base.changedOnDisk = StampOf(info.fileName) != info.disk
-                || Digest(base.document->Tail) != info.tailDigest;
         } catch (const DocumentError &) {
             // Gone or unreadable: the texts go into a new document under the file's name.
-            base.changedOnDisk = true;
+            base.fileLost = true;
         }
     }
     if (!base.document)
@@ -94,8 +102,50 @@ RecoveryBase ReadBase(Session &session, const RecoveryRecord &record, int type)
     return base;
 }
 
-// Puts the kept texts back in place; false, with the reason told, when they cannot be, and the
-// recovery file is then kept for a later start.
+// The records the edits put back, each once, in order; of the conflicting edits only when
+// conflicts.
+std::vector<int> RecordsOf(const std::vector<RecoveredEdit> &edits, bool conflicts)
+{
+    std::vector<int> records;
+    for (const RecoveredEdit &edit : edits)
+        if ((!conflicts || edit.conflict) && (records.empty() || records.back() != edit.record))
+            records.push_back(edit.record);
+    return records;
+}
+
+QString RecordNumbers(const Document &document, const std::vector<int> &records)
+{
+    QStringList numbers;
+    for (const int record : records)
+        numbers << ToQString(RecordNumber(document, record));
+    return numbers.join(QStringLiteral(", "));
+}
+
+// Says what the user should know of the file the edits went onto.
+void TellAboutFile(Session &session, const RecoveryRecord &record, const RecoveryBase &base,
+    const std::vector<RecoveredEdit> &edits)
+{
+    const QString name = Utf8ToQString(record.info.fileName);
+    if (base.fileLost) {
+        Tell(session,
+            name
+                + QStringLiteral(" cannot be read now. Only the unsaved changes are recovered, "
+                                 "into a new document under its name."));
+        return;
+    }
+    const std::vector<int> conflicts = RecordsOf(edits, true);
+    if (!conflicts.empty())
+        Tell(session,
+            name + QStringLiteral(" has changed on disk since ") + TimeText(record.info.writtenAt)
+                + QStringLiteral(" in fields that have unsaved changes too, in ")
+                + (conflicts.size() == 1 ? QStringLiteral("record ") : QStringLiteral("records "))
+                + RecordNumbers(*base.document, conflicts)
+                + QStringLiteral(". The recovered texts are shown there; the file is left as it "
+                                 "is until you save."));
+}
+
+// Puts the kept edits back onto the file as it is now; false, with the reason told, when they
+// cannot be, and the recovery file is then kept for a later start.
 bool Recover(Session &session, RecoveryKeeper &keeper, const RecoveryRecord &record)
 {
     const QString name = Utf8ToQString(record.info.fileName);
@@ -114,7 +164,11 @@ bool Recover(Session &session, RecoveryKeeper &keeper, const RecoveryRecord &rec
         Tell(session, ToQString(error.Text()) + kept);
         return false;
     }
-    if (!ApplyRecoveredTexts(record, *base.document)) {
+    const std::optional<std::vector<RecoveredEdit>> edits
+        = MergeRecoveredEdits(record, *base.document,
+            base.readFromFile ? std::optional<FileNow>(FileNow { base.bytes, base.stamp })
+                              : std::nullopt);
+    if (!edits) {
         Tell(session,
             QStringLiteral("The unsaved changes to ") + name
                 + QStringLiteral(" no longer fit its file type.") + kept);
@@ -122,16 +176,16 @@ bool Recover(Session &session, RecoveryKeeper &keeper, const RecoveryRecord &rec
     }
     if (!session.currentFileName.isEmpty() && !CloseDocument(session))
         return false;
-    PutDocument(session, name, std::move(*base.document), base.readFromFile);
+    PutDocument(session, name, *base.document, base.readFromFile);
+    RememberFileBytes(session, base.bytes);
+    for (const RecoveredEdit &edit : *edits)
+        session.document.Texts(edit.field, edit.record) = edit.after;
+    ShowRecord(session);
     session.SetChanged(true);
     // Kept again under this process before the former file goes.
     keeper.KeepNow();
     keeper.Wait();
-    if (base.changedOnDisk)
-        Tell(session,
-            name + QStringLiteral(" has changed on disk since ") + TimeText(record.info.writtenAt)
-                + QStringLiteral(". The recovered texts are shown; the file is left as it is "
-                                 "until you save."));
+    TellAboutFile(session, record, base, *edits);
     return true;
 }
 

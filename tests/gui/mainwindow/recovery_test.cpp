@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <tuple>
 
 using namespace quorvane;
 
@@ -79,8 +80,12 @@ private slots:
         QCOMPARE(kept.info.typeSection, std::string("[Items]"));
         QCOMPARE(kept.info.processId, QCoreApplication::applicationPid());
         QVERIFY(kept.info.disk.has_value());
-        QCOMPARE(kept.texts,
-            std::vector<std::string>({ "Omega", "First item", "Beta", "Changed", "Gamma", "" }));
+        // The changed texts only, with where they are.
+        QCOMPARE(kept.texts.size(), 2U);
+        QCOMPARE(std::tuple(kept.texts[0].record, kept.texts[0].field, kept.texts[0].text),
+            std::tuple(1, 1, std::string("Omega")));
+        QCOMPARE(std::tuple(kept.texts[1].record, kept.texts[1].field, kept.texts[1].text),
+            std::tuple(2, 2, std::string("Changed")));
 
         m_fixture->Action("mnusave")->trigger();
         Keeper().Wait();
@@ -130,22 +135,33 @@ private slots:
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(saved));
     }
 
-    void aFileChangedSinceIsSaidSoAndLeftAlone()
+    // The edits go onto the file as it is now: what changed on disk since stays where the user
+    // did not edit, and a field edited on both sides keeps the user's text and is named.
+    void onlyTheEditsGoOntoAFileChangedSince()
     {
         const QString gone = LeaveRecoveryOf(m_items);
-        const std::string changed
-            = ItemsFile({ { "Other", "by someone else" }, { "", "" }, { "", "" } });
-        m_fixture->Folder().write("items.edt", changed);
+        const std::vector<Item> changed { { "Other", "Second text" }, { "Beta", "by someone else" },
+            { "Gamma", "" } };
+        m_fixture->Folder().write("items.edt", ItemsFile(changed));
         ExpectOffer(gone, PathOf(m_items), 0);
         m_fixture->Prompts().ExpectAsk(QStringLiteral("Recovery"),
             PathOf(m_items) + QStringLiteral(" has changed on disk since ") + TimeOf(gone)
-                + QStringLiteral(". The recovered texts are shown; the file is left as it is until "
-                                 "you save."),
+                + QStringLiteral(" in fields that have unsaved changes too, in record 0. The "
+                                 "recovered texts are shown there; the file is left as it is "
+                                 "until you save."),
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
         OfferRecovery(m_fixture->CurrentSession(), Keeper());
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Omega"));
         QVERIFY(m_fixture->CurrentSession().Changed());
-        QCOMPARE(ReadWholeFile(m_items), changed);
+        QCOMPARE(ReadWholeFile(m_items), ItemsFile(changed));
+        m_fixture->Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
+            QStringLiteral("No LF (ASCII 10) supported by Jagged Alliance 2. Press Yes to convert "
+                           "to space (ASCII 32). Press No to write anyway."),
+            PromptIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::Yes);
+        m_fixture->Action("mnusave")->trigger();
+        std::vector<Item> saved = changed;
+        saved[0] = { "Omega", "two lines" };
+        QCOMPARE(ReadWholeFile(m_items), ItemsFile(saved));
     }
 
     void aNewDocumentComesBackAsANewDocumentOfItsType()
