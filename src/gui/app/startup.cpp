@@ -51,11 +51,15 @@ int RunEditor(
     if (!editor)
         return 1;
     editor->show();
-    OfferRecovery(editor->CurrentSession(), editor->Recovery());
+    const bool recovered = OfferRecovery(editor->CurrentSession(), editor->Recovery());
     // From the event loop, so that the Identify dialog or a message has the main window under it.
     if (!file.isEmpty())
-        QTimer::singleShot(0, editor.get(),
-            [session = &editor->CurrentSession(), file] { OpenDocumentFile(*session, file); });
+        QTimer::singleShot(0, editor.get(), [session = &editor->CurrentSession(), file, recovered] {
+            if (recovered)
+                OpenInPlaceOfRecovered(*session, file);
+            else
+                OpenDocumentFile(*session, file);
+        });
     return application.exec();
 }
 

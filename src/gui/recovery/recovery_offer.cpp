@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
 #include <QStringList>
@@ -216,7 +217,7 @@ bool Offer(Session &session, RecoveryKeeper &keeper, const QString &path)
 
 } // namespace
 
-void OfferRecovery(Session &session, RecoveryKeeper &keeper)
+bool OfferRecovery(Session &session, RecoveryKeeper &keeper)
 {
     MoveFormerOwnFile(keeper);
     const QDir folder(keeper.Folder());
@@ -229,8 +230,20 @@ void OfferRecovery(Session &session, RecoveryKeeper &keeper)
         if (!lock.tryLock(0))
             continue;
         if (Offer(session, keeper, path))
-            return;
+            return true;
     }
+    return false;
+}
+
+void OpenInPlaceOfRecovered(Session &session, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int open = session.prompts.Choose(kTitle,
+        QStringLiteral("Open ") + name + QStringLiteral(" in place of the recovered document?"),
+        PromptIcon::Exclamation,
+        { QStringLiteral("Open ") + name, QStringLiteral("Keep the recovered document") }, 1);
+    if (open == 0)
+        OpenDocumentFile(session, path);
 }
 
 } // namespace quorvane

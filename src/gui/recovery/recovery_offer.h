@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace quorvane {
 
 class RecoveryKeeper;
@@ -9,7 +11,12 @@ class Session;
 // "Recover unsaved changes to FILE from TIME?" Recover / Discard / Later, until one is recovered
 // (there is one document at a time) or none is left. Recover opens the file, or a new document of
 // its type, with the kept texts, marked changed; a file changed on disk since is said so and left
-// as it is until the user saves. A damaged recovery file is reported and set aside.
-void OfferRecovery(Session &session, RecoveryKeeper &keeper);
+// as it is until the user saves. A damaged recovery file is reported and set aside. True when a
+// document was recovered.
+bool OfferRecovery(Session &session, RecoveryKeeper &keeper);
+
+// The file at path, named to be opened at start, after a recovery: the user chooses "Open NAME"
+// or "Keep the recovered document" before it can take the recovered document's place.
+void OpenInPlaceOfRecovered(Session &session, const QString &path);
 
 } // namespace quorvane

@@ -164,6 +164,40 @@ private slots:
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(saved));
     }
 
+    // A file named on the command line does not silently take the recovered document's place: the
+    // user chooses, and only a No to the save question the user's choice caused gives the
+    // recovered texts up.
+    void aFileNamedAtStartAsksBeforeItReplacesTheRecovered()
+    {
+        QVERIFY(QDir().mkpath(PathOf(m_fixture->Folder().file("other"))));
+        const std::string other = m_fixture->Folder().write("other/items.edt", ItemsFile(kItems));
+        for (const PromptAnswer save : { PromptAnswer::Cancel, PromptAnswer::No }) {
+            const QString gone = LeaveRecoveryOf(m_items);
+            ExpectOffer(gone, PathOf(m_items), 0);
+            QVERIFY(OfferRecovery(m_fixture->CurrentSession(), Keeper()));
+            for (const int answer : { 1, 0 }) {
+                m_fixture->Prompts().ExpectChoose(QStringLiteral("Recovery"),
+                    QStringLiteral("Open items.edt in place of the recovered document?"),
+                    PromptIcon::Exclamation,
+                    { QStringLiteral("Open items.edt"),
+                        QStringLiteral("Keep the recovered document") },
+                    answer);
+                if (answer == 0)
+                    m_fixture->ExpectSaveQuestion(save);
+                OpenInPlaceOfRecovered(m_fixture->CurrentSession(), PathOf(other));
+                Keeper().Wait();
+                const bool kept = answer == 1 || save == PromptAnswer::Cancel;
+                QCOMPARE(m_fixture->CurrentSession().currentFileName,
+                    kept ? PathOf(m_items) : PathOf(other));
+                QCOMPARE(Exists(Keeper().FilePath()), kept);
+            }
+            if (save == PromptAnswer::Cancel) {
+                m_fixture->ExpectSaveQuestion(PromptAnswer::No);
+                m_fixture->Action("mnuclose")->trigger();
+            }
+        }
+    }
+
     void aNewDocumentComesBackAsANewDocumentOfItsType()
     {
         m_fixture->NewDocument(3);
