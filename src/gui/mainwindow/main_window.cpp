@@ -219,9 +219,12 @@ bool MainWindow::HandleFileDrag(QEvent &event)
 {
     auto &drop = static_cast<QDropEvent &>(event);
     const QString file = DraggedFile(drop.mimeData());
-    if (file.isEmpty())
+    // Taken as a copy whatever the drag proposes: a file manager that honours a move would delete
+    // the user's file. A drag that offers no copy is not taken.
+    if (file.isEmpty() || !(drop.possibleActions() & Qt::CopyAction))
         return false;
-    drop.acceptProposedAction();
+    drop.setDropAction(Qt::CopyAction);
+    drop.accept();
     // After the drop has ended: the save question and the Identify dialog must not hold up the
     // program the file came from.
     if (event.type() == QEvent::Drop)

@@ -168,6 +168,33 @@ private slots:
         QCOMPARE(DragAndDrop(*widget, text), !target.isEmpty());
     }
 
+    // A file manager that honours a move deletes the file after the drop: the window takes a file
+    // as a copy, whatever the drag proposes, and refuses a drag that allows no copy.
+    void aDroppedFileIsTakenAsACopy()
+    {
+        std::unique_ptr<QMimeData> file(FileDrag(m_items));
+        const QPoint point(5, 5);
+        QDragEnterEvent moveOnly(point, Qt::MoveAction, file.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_fixture->Editor(), &moveOnly);
+        QVERIFY(!moveOnly.isAccepted());
+
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(point, actions, file.get(), Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(&m_fixture->Editor(), &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent move(point, actions, file.get(), Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(m_fixture->SingleLineBox(1), &move);
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QDropEvent drop(point, actions, file.get(), Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(&m_fixture->Editor(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
+    }
+
     void aDropOnUnsavedEditsAsksTheSaveQuestionFirst()
     {
         m_fixture->OpenDocument(m_items);
