@@ -13,6 +13,7 @@
 #include "mainwindow/session.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
+#include "support/shown_caption.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -36,10 +37,10 @@ const QString kDefaultExtension = QStringLiteral("edt");
 void NameDocument(Session &session, const QString &name)
 {
     session.currentFileName = name;
-    const QString caption = ProgramTitle() + QStringLiteral(" - ") + name;
     // The platform's modified mark stands in for "[*]" while there are unsaved changes.
-    session.view.window->setWindowTitle(caption + QStringLiteral("[*]"));
-    session.view.window->setAccessibleName(caption);
+    session.view.window->setWindowTitle(
+        ProgramTitle() + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
+    session.view.window->setAccessibleName(ShownCaption(*session.view.window));
 }
 
 // Close, Save, Save as and the Edit menu are there for an open document.
@@ -175,17 +176,24 @@ bool SaveOrDiscardChanges(Session &session)
     return false;
 }
 
-// Open once a file is picked: its type from its name or the Identify dialog, the save question,
-// then the file read; a file that cannot be read is reported and leaves no document open.
+// Open once a file is picked: the file read, its type from its name or the Identify dialog, the
+// save question, then the document set up. A file that cannot be read (a folder, a file gone) is
+// reported after the save question, with no type asked for, and leaves no document open.
 void OpenPickedFile(Session &session, const FileChoice &file)
 {
+    std::string bytes;
+    try {
+        bytes = ReadEdtFileBytes(QStringToUtf8(file.path));
+    } catch (const DocumentError &error) {
+        if (CloseAnyDocument(session))
+            Report(session, error);
+        return;
+    }
     const int type = ChooseTypeOf(session, file.title);
     if (type == 0 || !CloseAnyDocument(session))
         return;
-    // The previous document is closed now, so a file that cannot be read leaves none open.
-    std::string bytes;
-    std::optional<Document> document = MakeDocument(session, [&session, &file, type, &bytes] {
-        bytes = ReadEdtFileBytes(QStringToUtf8(file.path));
+    // The previous document is closed now, so a type that cannot be set up leaves none open.
+    std::optional<Document> document = MakeDocument(session, [&session, &bytes, type] {
         return ReadEdtBytes(bytes, session.catalogue.FileTypes[static_cast<size_t>(type)]);
     });
     if (!document)

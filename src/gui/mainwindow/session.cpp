@@ -1,5 +1,7 @@
 #include "mainwindow/session.h"
 
+#include "support/shown_caption.h"
+
 #include <QMainWindow>
 
 namespace quorvane {
@@ -20,8 +22,10 @@ void Session::SetChanged(bool changed)
     m_changed = changed;
     if (!changed)
         history.setClean();
-    if (view.window)
+    if (view.window) {
         view.window->setWindowModified(changed);
+        view.window->setAccessibleName(ShownCaption(*view.window));
+    }
     if (onChanged)
         onChanged(changed);
 }

@@ -168,8 +168,9 @@ private slots:
         const QString caption = ShownCaption(m_fixture->Editor());
 
         if (command == QStringLiteral("mnuopen"))
-            m_fixture->ExpectOpen(
-                file.isEmpty() ? std::string() : m_fixture->Folder().file(file.toStdString()));
+            m_fixture->ExpectOpen(file.isEmpty()
+                    ? std::string()
+                    : m_fixture->Folder().write(file.toStdString(), ItemsFile(kItems)));
         if (command == QStringLiteral("mnunew") || identify)
             m_fixture->ExpectIdentify(identify ? 0 : 1);
         if (saveQuestion)
@@ -199,6 +200,22 @@ private slots:
         // Close leaves the caption naming the closed file.
         QCOMPARE(
             ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + PathOf(m_items));
+    }
+
+    // Screen readers read the window's name: it carries the modified mark the title bar shows.
+    void theWindowsNameCarriesTheModifiedMark()
+    {
+        m_fixture->OpenDocument(m_items);
+        const QString caption = QStringLiteral("Quorvane - ") + PathOf(m_items);
+        QCOMPARE(m_fixture->Editor().accessibleName(), caption);
+        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
+        QCOMPARE(m_fixture->Editor().accessibleName(), caption + QLatin1Char('*'));
+        m_fixture->Action("mnusave")->trigger();
+        QCOMPARE(m_fixture->Editor().accessibleName(), caption);
+        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Alpha"));
+        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
+        m_fixture->Action("mnuclose")->trigger();
+        QCOMPARE(m_fixture->Editor().accessibleName(), caption);
     }
 
     void editedTextsAreSavedInTheGamesFormatAndReadBack()
@@ -390,7 +407,7 @@ private slots:
         const std::string folder = m_fixture->Folder().file("folder.edt");
         std::filesystem::create_directory(folder);
         m_fixture->ExpectOpen(folder);
-        m_fixture->ExpectIdentify(1);
+        // Nothing to read, so no type to choose: the Identify dialog does not show.
         m_fixture->Prompts().ExpectAsk(QStringLiteral("Open EDT"),
             QStringLiteral("Could not open ") + PathOf(folder) + QStringLiteral(": Is a folder."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
