@@ -62,6 +62,17 @@ void MoveFormerOwnFile(const RecoveryKeeper &keeper)
                 + QStringLiteral(".recovery"));
 }
 
+// The locks of editors that are gone, which a kill leaves behind: taking one and letting it go
+// removes it. A running editor's lock cannot be taken.
+void RemoveStaleLocks(const QDir &folder)
+{
+    for (const QString &name : folder.entryList({ QStringLiteral("*.lock") }, QDir::Files)) {
+        QLockFile lock(folder.filePath(name));
+        lock.setStaleLockTime(0);
+        lock.tryLock(0);
+    }
+}
+
 int TypeIndexOf(const Catalogue &catalogue, const std::string &section)
 {
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
@@ -221,6 +232,7 @@ bool OfferRecovery(Session &session, RecoveryKeeper &keeper)
 {
     MoveFormerOwnFile(keeper);
     const QDir folder(keeper.Folder());
+    RemoveStaleLocks(folder);
     for (const QString &name :
         folder.entryList({ QStringLiteral("*.recovery") }, QDir::Files, QDir::Name)) {
         const QString path = folder.filePath(name);

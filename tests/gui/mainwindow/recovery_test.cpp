@@ -18,10 +18,12 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QPlainTextEdit>
+#include <QSysInfo>
 #include <QTest>
 
 #include <filesystem>
 #include <tuple>
+#include <utility>
 
 using namespace quorvane;
 
@@ -234,6 +236,36 @@ private slots:
         QVERIFY(running.tryLock(0));
         OfferRecovery(m_fixture->CurrentSession(), Keeper());
         QVERIFY(Exists(gone));
+    }
+
+    // A killed editor leaves its lock; the next start removes those of editors that are gone,
+    // and a lock of this process's own number is a former process's.
+    void staleLocksAreRemoved()
+    {
+        QVERIFY(QDir().mkpath(Keeper().Folder()));
+        const QString gone = Keeper().Folder() + QStringLiteral("/4000001.lock");
+        const QString own = Keeper().FilePath().chopped(QStringLiteral("recovery").size())
+            + QStringLiteral("lock");
+        for (const auto &[path, pid] :
+            { std::pair(gone, qint64(4000001)), { own, QCoreApplication::applicationPid() } }) {
+            QFile lock(path);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray::number(pid) + '\n' + QCoreApplication::applicationName().toUtf8()
+                + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+        }
+        QLockFile running(Keeper().Folder() + QStringLiteral("/4000002.lock"));
+        QVERIFY(running.tryLock(0));
+        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        QVERIFY(!Exists(gone));
+        QVERIFY(Exists(running.fileName()));
+
+        m_fixture->OpenDocument(m_items);
+        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
+        Keeper().KeepNow();
+        Keeper().Wait();
+        QVERIFY(Exists(Keeper().FilePath()));
+        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
+        m_fixture->Action("mnuclose")->trigger();
     }
 
     void aDamagedFileIsReportedAndSetAside()
