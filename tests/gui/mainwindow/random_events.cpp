@@ -188,6 +188,10 @@ void RandomEvents::SendOne(QMainWindow &main)
     // Far apart from the last action, so no two clicks make a double click by chance.
     m_timestamp += 1000;
     m_main = &main;
+    if (Dragging()) {
+        GoOnDragging();
+        return;
+    }
     QWidget &top = Top(main);
     if (m_top != &top) {
         m_top = &top;
@@ -287,12 +291,42 @@ void RandomEvents::Drag(QWidget &top)
     Announce(what);
     const QPointer<QWindow> window = top.windowHandle();
     SendMouse(window, start, Qt::LeftButton, QEvent::MouseButtonPress, {});
+    // A move over selected text starts a drag of it, whose loop runs the next steps until the
+    // button is let go or Esc pressed.
+    const QPointer<QWindow> before = m_dragWindow;
+    m_dragWindow = window;
     const int steps = m_dice.Between(1, 6);
     for (int step = 1; step <= steps; ++step)
         SendMouse(
             window, start + (end - start) * step / steps, Qt::NoButton, QEvent::MouseMove, {});
+    m_dragWindow = before;
     SendMouse(window, end, Qt::LeftButton, QEvent::MouseButtonRelease, {});
-    return;
+}
+
+// While a drag runs, the window system has grabbed the pointer and the drag takes every key: the
+// user can only move the pointer, let the button go (a drop) or press Esc. Closing or resizing a
+// window or choosing a menu item cannot happen then.
+void RandomEvents::GoOnDragging()
+{
+    QWindow *window = m_dragWindow ? m_dragWindow.data() : Top(*m_main).windowHandle();
+    if (!window)
+        return;
+    const QPoint at(
+        m_dice.Between(-20, window->width() + 20), m_dice.Between(-20, window->height() + 20));
+    switch (m_dice.Weighted({ 6, 2, 1 })) {
+    case 0:
+        Announce(QStringLiteral("drag on to ") + PointText(at));
+        SendMouse(window, at, Qt::NoButton, QEvent::MouseMove, {});
+        return;
+    case 1:
+        Announce(QStringLiteral("drop at ") + PointText(at));
+        SendMouse(window, at, Qt::LeftButton, QEvent::MouseButtonRelease, {});
+        return;
+    default:
+        Announce(QStringLiteral("Esc to end the drag"));
+        SendKey(window, Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+        return;
+    }
 }
 
 void RandomEvents::DragSplitter(QMainWindow &main)

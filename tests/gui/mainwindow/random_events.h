@@ -33,10 +33,13 @@ public:
     static bool CloseTop();
     // Ends a drag as a user can: Esc, then every button let go.
     void CancelDrag(QMainWindow &main);
+    // A drag action is still sending its moves: a drag of text may be running.
+    bool Dragging() const { return !m_dragWindow.isNull(); }
 
 private:
     void Click(QWidget &top, int clicks);
     void Drag(QWidget &top);
+    void GoOnDragging();
     void DragSplitter(QMainWindow &main);
     void PressKey(QWidget &top);
     void Type(QWidget &top);
@@ -66,6 +69,8 @@ private:
     Qt::MouseButtons m_buttons;
     int m_timestamp = 0;
     QPointer<QMainWindow> m_main;
+    // The window a drag action started in, while it sends its moves.
+    QPointer<QWindow> m_dragWindow;
     // How many actions in a row went to the dialog or menu now on top.
     QPointer<QWidget> m_top;
     int m_actionsOnTop = 0;

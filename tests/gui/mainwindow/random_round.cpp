@@ -145,6 +145,12 @@ void RandomRound::Step()
 void RandomRound::Finish()
 {
     m_finishing = true;
+    // A drag first, as a user would: nothing else can be closed while it runs.
+    if (m_hands.Dragging()) {
+        m_hands.CancelDrag(*m_editor);
+        ScheduleStep();
+        return;
+    }
     if (RandomEvents::CloseTop()) {
         ScheduleStep();
         return;
