@@ -14,9 +14,11 @@
 #include "support/design_window.h"
 #include "support/prompts.h"
 #include "support/twips_rect.h"
+#include "widgets/box_context_menu.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -248,6 +250,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return ShowCutOffRowTip(*m_session.view.list, static_cast<const QHelpEvent &>(*event));
     if (qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QLineEdit *>(watched))
         return FilterBoxEvent(static_cast<QWidget &>(*watched), *event);
+    // A multi-line box gets the clicks of its viewport.
+    if (event->type() == QEvent::ContextMenu && qobject_cast<QPlainTextEdit *>(watched->parent()))
+        return FilterBoxEvent(static_cast<QWidget &>(*watched->parent()), *event);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -264,6 +269,10 @@ bool MainWindow::FilterBoxEvent(QWidget &box, QEvent &event)
             return true;
         }
         return false;
+    case QEvent::ContextMenu:
+        ShowBoxContextMenu(
+            box, m_session.history, static_cast<const QContextMenuEvent &>(event).globalPos());
+        return true;
     case QEvent::KeyPress:
         if (IsHistoryKey(static_cast<const QKeyEvent &>(event)))
             return true;

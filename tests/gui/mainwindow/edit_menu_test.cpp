@@ -7,11 +7,13 @@
 #include "editing/find_replace.h"
 #include "editing/record_clipboard.h"
 #include "support/shown_caption.h"
+#include "widgets/field_box.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -176,6 +179,29 @@ private slots:
         QCOMPARE(m_fixture->List()->currentRow(), 1);
         QCOMPARE(document.Texts(1, 2), std::string("BetaZ"));
         QVERIFY(m_fixture->CurrentSession().Changed());
+    }
+
+    // A box's context menu undoes through the document's history, as Ctrl+Z does: its own Undo
+    // was recorded as one more edit, in one-line boxes, and greyed in multi-line ones.
+    void theContextMenusUndoAndRedoTakeTheDocumentsHistory()
+    {
+        for (QWidget *box : { static_cast<QWidget *>(m_fixture->SingleLineBox(1)),
+                 static_cast<QWidget *>(m_fixture->MultiLineBox(2)) }) {
+            const QString before = box == m_fixture->SingleLineBox(1)
+                ? QStringLiteral("Alpha")
+                : QStringLiteral("First item");
+            TypeAtEnd(*box, QStringLiteral("xy"));
+            QVERIFY(m_fixture->CurrentSession().Changed());
+            ChooseFromContextMenu(*box, kUndo);
+            QCOMPARE(BoxText(*box), before);
+            QVERIFY(!m_fixture->CurrentSession().Changed());
+            QVERIFY(!m_fixture->CurrentSession().history.canUndo());
+            ChooseFromContextMenu(*box, kRedo);
+            QCOMPARE(BoxText(*box), before + QStringLiteral("xy"));
+            QCOMPARE(m_fixture->CurrentSession().history.count(), 1);
+            m_fixture->Action("mnuundo")->trigger();
+            QVERIFY(!m_fixture->CurrentSession().Changed());
+        }
     }
 
     void theChangedFlagFollowsTheHistoryAfterASave()
@@ -343,6 +369,33 @@ private slots:
     }
 
 private:
+    // Undo and Redo lead both boxes' context menus.
+    enum MenuItem { kUndo, kRedo };
+
+    // Opens the box's context menu as a right click does and chooses the item.
+    static void ChooseFromContextMenu(QWidget &box, MenuItem item)
+    {
+        bool chosen = false;
+        QTimer::singleShot(0, &box, [&chosen, item] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction *action = menu->actions().value(item);
+            if (action && action->isEnabled()) {
+                chosen = true;
+                action->trigger();
+            }
+            menu->close();
+        });
+        QWidget &target = qobject_cast<QPlainTextEdit *>(&box)
+            ? *static_cast<QPlainTextEdit &>(box).viewport()
+            : box;
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target.mapToGlobal(at));
+        QApplication::sendEvent(&target, &event);
+        QVERIFY(chosen);
+    }
+
     std::unique_ptr<EditorFixture> m_fixture;
     std::string m_items;
 };
