@@ -12,6 +12,23 @@ void SavedTexts::Remember(const Document &document, std::string_view fileBytes)
     m_texts = document.AllTexts();
     m_digests = FieldDigests(document, fileBytes);
     m_fieldCount = document.FieldCount;
+    m_conflicts.clear();
+}
+
+void SavedTexts::MarkConflict(int field, int record) { m_conflicts.emplace(record, field); }
+
+bool SavedTexts::FieldInConflict(const Document &document, int field, int record) const
+{
+    return m_conflicts.contains({ record, field }) && FieldChanged(document, field, record);
+}
+
+bool SavedTexts::RecordInConflict(const Document &document, int record) const
+{
+    for (auto mark = m_conflicts.lower_bound({ record, 0 });
+         mark != m_conflicts.end() && mark->first == record; ++mark)
+        if (FieldChanged(document, mark->second, record))
+            return true;
+    return false;
 }
 
 bool SavedTexts::FieldChanged(const Document &document, int field, int record) const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -15,8 +17,16 @@ class Document;
 class SavedTexts
 {
 public:
-    // fileBytes: the file as read or written; empty for a new document, which has no file.
+    // fileBytes: the file as read or written; empty for a new document, which has no file. The
+    // conflicts are forgotten.
     void Remember(const Document &document, std::string_view fileBytes = {});
+
+    // The field changed on disk as well as in the document since the file was read, as found
+    // when recovered edits went onto it.
+    void MarkConflict(int field, int record);
+    // A field marked so that still differs from the file; a record with such a field.
+    bool FieldInConflict(const Document &document, int field, int record) const;
+    bool RecordInConflict(const Document &document, int record) const;
 
     bool FieldChanged(const Document &document, int field, int record) const;
     bool RecordChanged(const Document &document, int record) const;
@@ -34,6 +44,7 @@ private:
     std::vector<std::string> m_texts; // as Document::AllTexts, field-major
     std::vector<std::uint64_t> m_digests; // record-major, from record 1 and field 1
     int m_fieldCount = 0;
+    std::set<std::pair<int, int>> m_conflicts; // (record, field)
 };
 
 // The digests of the bytes of every field in fileBytes laid out as the document's file type,

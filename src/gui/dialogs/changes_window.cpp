@@ -44,14 +44,17 @@ ChangesWindow::ChangesWindow(const Session &session, QWidget *parent)
     setObjectName(QStringLiteral("ChangesWindow"));
     setWindowTitle(QStringLiteral("Changes made"));
     m_list->setObjectName(QStringLiteral("ChangesList"));
-    m_list->setHeaderLabels({ QStringLiteral("Record"), QStringLiteral("Changed fields") });
+    m_list->setHeaderLabels(
+        { QStringLiteral("Record"), QStringLiteral("Changed fields"), QStringLiteral("Note") });
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     const std::vector<int> records = session.savedTexts.ChangedRecords(session.document);
     for (const int record : records) {
         auto *row = new QTreeWidgetItem(m_list,
             { ToQString(RecordLabel(session.document, record)),
-                ChangedFieldCaptions(session, record) });
+                ChangedFieldCaptions(session, record),
+                session.savedTexts.RecordInConflict(session.document, record) ? ConflictNote()
+                                                                              : QString() });
         row->setData(0, Qt::UserRole, record);
     }
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

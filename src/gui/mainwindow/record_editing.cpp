@@ -171,6 +171,13 @@ void RefreshRecordRow(Session &session, int record)
         font.setBold(changed);
         row->setFont(font);
     }
+    row->setToolTip(
+        session.savedTexts.RecordInConflict(session.document, record) ? ConflictNote() : QString());
+}
+
+QString ConflictNote()
+{
+    return QStringLiteral("Changed on disk too: the recovered texts are kept.");
 }
 
 bool ShowCutOffRowTip(QListWidget &list, const QHelpEvent &event)
@@ -183,10 +190,15 @@ bool ShowCutOffRowTip(QListWidget &list, const QHelpEvent &event)
     const int margin = 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
     const int end
         = place.left() + margin + QFontMetrics(row->font()).horizontalAdvance(row->text());
+    QStringList tip;
     if (end > list.viewport()->width())
-        QToolTip::showText(event.globalPos(), row->text(), list.viewport(), place);
-    else
+        tip.append(row->text());
+    if (!row->toolTip().isEmpty())
+        tip.append(row->toolTip());
+    if (tip.isEmpty())
         QToolTip::hideText();
+    else
+        QToolTip::showText(event.globalPos(), tip.join(QLatin1Char('\n')), list.viewport(), place);
     return true;
 }
 

@@ -6,6 +6,7 @@ class QHelpEvent;
 class QKeyEvent;
 class QListWidget;
 class QPlainTextEdit;
+class QString;
 class QWidget;
 
 namespace quorvane {
@@ -45,12 +46,16 @@ void StoreFieldEdit(Session &session, int field);
 // when they show that record.
 void SetDocumentText(Session &session, int field, int record, const std::string &text);
 
-// The one place a record's list row is rewritten, which repaints that row alone: its label, and
-// bold while the record differs from the file as opened or last saved.
+// The one place a record's list row is rewritten, which repaints that row alone: its label, bold
+// while the record differs from the file as opened or last saved, and the conflict note as its
+// tooltip while a recovered text of it changed on disk too.
 void RefreshRecordRow(Session &session, int record);
 
-// Shows the whole text of a list row that the list's width cuts off, as the row's tooltip; true
-// when the event was a tooltip request over a row.
+// What a record in conflict is marked with, in its row's tooltip and in Changes made.
+QString ConflictNote();
+
+// Shows the whole text of a list row that the list's width cuts off, and the row's own tooltip,
+// as the row's tooltip; true when the event was a tooltip request over a row.
 bool ShowCutOffRowTip(QListWidget &list, const QHelpEvent &event);
 
 // Empties and disables the record list, and empties and hides every field control.

@@ -7,7 +7,6 @@
 #include "document/recovery_merge.h"
 #include "editing/document_undo.h"
 #include "mainwindow/commands.h"
-#include "mainwindow/record_editing.h"
 #include "mainwindow/session.h"
 #include "recovery/recovery_keeper.h"
 #include "support/prompts.h"
@@ -23,8 +22,10 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -156,6 +157,21 @@ void TellAboutFile(Session &session, const RecoveryRecord &record, const Recover
                                  "is until you save."));
 }
 
+// The edits as steps of the history, one a record, so that Undo takes a record back to the file's
+// texts; the fields changed on disk too are marked.
+void PutBack(Session &session, const std::vector<RecoveredEdit> &edits)
+{
+    for (const RecoveredEdit &edit : edits)
+        if (edit.conflict)
+            session.savedTexts.MarkConflict(edit.field, edit.record);
+    std::vector<TextChange> record;
+    for (auto edit = edits.begin(); edit != edits.end(); ++edit) {
+        record.push_back({ edit->field, edit->record, edit->before, edit->after });
+        if (std::next(edit) == edits.end() || std::next(edit)->record != edit->record)
+            ChangeTexts(session, QStringLiteral("Recover"), std::exchange(record, {}));
+    }
+}
+
 // Puts the kept edits back onto the file as it is now; false, with the reason told, when they
 // cannot be, and the recovery file is then kept for a later start.
 bool Recover(Session &session, RecoveryKeeper &keeper, const RecoveryRecord &record)
@@ -190,10 +206,7 @@ bool Recover(Session &session, RecoveryKeeper &keeper, const RecoveryRecord &rec
         return false;
     PutDocument(session, name, *base.document, base.readFromFile);
     RememberFileBytes(session, base.bytes);
-    for (const RecoveredEdit &edit : *edits)
-        session.document.Texts(edit.field, edit.record) = edit.after;
-    ShowRecord(session);
-    session.SetChanged(true);
+    PutBack(session, *edits);
     // Kept again under this process before the former file goes.
     keeper.KeepNow();
     keeper.Wait();

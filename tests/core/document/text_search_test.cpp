@@ -156,4 +156,25 @@ TEST(SavedTexts, TellsTheChangedRecordsAndFields)
     EXPECT_FALSE(saved.RecordChanged(document, 3));
 }
 
+// A conflict mark holds while its field differs from the file, and goes with the next save.
+TEST(SavedTexts, AConflictHoldsWhileItsFieldIsChanged)
+{
+    Document document = Sample({ { "A", "a" }, { "B", "b" } });
+    SavedTexts saved;
+    saved.Remember(document);
+    document.Texts(2, 1) = "mine";
+    saved.MarkConflict(2, 1);
+    saved.MarkConflict(1, 2);
+    EXPECT_TRUE(saved.FieldInConflict(document, 2, 1));
+    EXPECT_TRUE(saved.RecordInConflict(document, 1));
+    EXPECT_FALSE(saved.FieldInConflict(document, 1, 1));
+    // Marked, but not changed: the record shows the file's text.
+    EXPECT_FALSE(saved.RecordInConflict(document, 2));
+    document.Texts(2, 1) = "a";
+    EXPECT_FALSE(saved.RecordInConflict(document, 1));
+    document.Texts(2, 1) = "mine";
+    saved.Remember(document);
+    EXPECT_FALSE(saved.RecordInConflict(document, 1));
+}
+
 } // namespace

@@ -10,9 +10,12 @@
 #include "support/qt_code_page.h"
 #include "support/shown_caption.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -20,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QSysInfo>
 #include <QTest>
+#include <QToolTip>
+#include <QTreeWidget>
 
 #include <filesystem>
 #include <tuple>
@@ -156,6 +161,25 @@ private slots:
         QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Omega"));
         QVERIFY(m_fixture->CurrentSession().Changed());
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(changed));
+        // The conflict is named where the record is shown as changed.
+        QCOMPARE(m_fixture->List()->item(0)->toolTip(),
+            QStringLiteral("Changed on disk too: the recovered texts are kept."));
+        QVERIFY(m_fixture->List()->item(1)->toolTip().isEmpty());
+        QListWidget &list = *m_fixture->List();
+        const QPoint row(4, list.visualItemRect(list.item(0)).center().y());
+        QHelpEvent tip(QEvent::ToolTip, row, list.viewport()->mapToGlobal(row));
+        QApplication::sendEvent(list.viewport(), &tip);
+        QCOMPARE(QToolTip::text(), list.item(0)->toolTip());
+        QToolTip::hideText();
+        m_fixture->Prompts().ExpectShowModal(QStringLiteral("ChangesWindow"), [](QDialog &window) {
+            auto *list = window.findChild<QTreeWidget *>(QStringLiteral("ChangesList"));
+            QCOMPARE(list->topLevelItemCount(), 1);
+            QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("0. Omega"));
+            QCOMPARE(list->topLevelItem(0)->text(2),
+                QStringLiteral("Changed on disk too: the recovered texts are kept."));
+            window.reject();
+        });
+        m_fixture->Action("mnuchanges")->trigger();
         m_fixture->Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
             QStringLiteral("No LF (ASCII 10) supported by Jagged Alliance 2. Press Yes to convert "
                            "to space (ASCII 32). Press No to write anyway."),
@@ -198,6 +222,43 @@ private slots:
                 m_fixture->Action("mnuclose")->trigger();
             }
         }
+    }
+
+    // After a recovery the user sees what is about to be saved: the recovered records are bold
+    // and listed in Changes made, and Undo takes them back to the file's texts, a record a step.
+    void recoveredRecordsAreMarkedAndUndoneARecordAStep()
+    {
+        m_fixture->OpenDocument(m_items);
+        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
+        m_fixture->List()->setCurrentRow(2);
+        Retype(*m_fixture->MultiLineBox(2), QStringLiteral("Third item"));
+        const QString gone = KeptAsGone();
+        ExpectOffer(gone, PathOf(m_items), 0);
+        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        QListWidget &list = *m_fixture->List();
+        QVERIFY(list.item(0)->font().bold());
+        QVERIFY(!list.item(1)->font().bold());
+        QVERIFY(list.item(2)->font().bold());
+        QVERIFY(list.item(0)->toolTip().isEmpty());
+        QCOMPARE(m_fixture->CurrentSession().savedTexts.ChangedRecords(
+                     m_fixture->CurrentSession().document),
+            std::vector<int>({ 1, 3 }));
+        QAction &undo = *m_fixture->Action("mnuundo");
+        QVERIFY(undo.isEnabled());
+        QCOMPARE(undo.text(), QStringLiteral("Undo Recover"));
+        undo.trigger();
+        QVERIFY(!list.item(2)->font().bold());
+        QVERIFY(list.item(0)->font().bold());
+        QVERIFY(m_fixture->CurrentSession().Changed());
+        undo.trigger();
+        QVERIFY(!list.item(0)->font().bold());
+        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!undo.isEnabled());
+        m_fixture->Action("mnuredo")->trigger();
+        QVERIFY(m_fixture->CurrentSession().Changed());
+        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
+        m_fixture->Action("mnuclose")->trigger();
     }
 
     void aNewDocumentComesBackAsANewDocumentOfItsType()
