@@ -52,8 +52,7 @@ void EnableDocumentMenus(Session &session, bool enabled)
     session.view.menu.edit->setEnabled(enabled);
     session.view.menu.edit->menuAction()->setEnabled(enabled);
     // A greyed menu still passes its items' keys on; the items need a document too.
-    for (QAction *item :
-        { session.view.menu.changes, session.view.menu.find, session.view.menu.findNext })
+    for (QAction *item : DocumentItems(session.view.menu))
         item->setEnabled(enabled);
 }
 

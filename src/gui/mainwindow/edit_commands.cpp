@@ -23,7 +23,7 @@ EditCommands::EditCommands(Session &session, QMainWindow &window)
     ConnectHistory();
     ConnectRecordItems();
     ConnectFind();
-    AddWindowKeys();
+    ConnectRecordSteps();
     connect(
         session.view.list, &QListWidget::currentRowChanged, this, &EditCommands::FollowSelectedRow);
     FollowSelectedRow();
@@ -78,29 +78,17 @@ void EditCommands::ConnectFind()
     });
 }
 
-void EditCommands::AddWindowKeys()
+void EditCommands::ConnectRecordSteps()
 {
-    const auto add
-        = [this](const char16_t *name, const char16_t *caption, const QList<QKeySequence> &keys) {
-              auto *action = new QAction(QString::fromUtf16(caption), &m_window);
-              action->setObjectName(QString::fromUtf16(name));
-              action->setShortcuts(keys);
-              m_window.addAction(action);
-              return action;
-          };
-    QAction *previous = add(
-        u"FindPrevious", u"Find previous", QKeySequence::keyBindings(QKeySequence::FindPrevious));
-    connect(previous, &QAction::triggered, this, [this] {
-        // Like Find next, it needs the Edit menu's document.
-        if (m_session.view.menu.edit->isEnabled() && Find().HasSearchText())
+    const MainMenu &menu = m_session.view.menu;
+    connect(menu.findPrevious, &QAction::triggered, this, [this] {
+        if (Find().HasSearchText())
             FindMatch(m_session, Find(), true);
+        else
+            Find().Present();
     });
-    QAction *next
-        = add(u"NextRecord", u"Next record", { QKeySequence(Qt::CTRL | Qt::Key_PageDown) });
-    connect(next, &QAction::triggered, this, [this] { StepRecord(m_session, 1); });
-    QAction *back
-        = add(u"PreviousRecord", u"Previous record", { QKeySequence(Qt::CTRL | Qt::Key_PageUp) });
-    connect(back, &QAction::triggered, this, [this] { StepRecord(m_session, -1); });
+    connect(menu.nextRecord, &QAction::triggered, this, [this] { StepRecord(m_session, 1); });
+    connect(menu.previousRecord, &QAction::triggered, this, [this] { StepRecord(m_session, -1); });
 }
 
 FindDialog &EditCommands::Find()
@@ -116,8 +104,7 @@ FindDialog &EditCommands::Find()
         m_find, &FindDialog::replaceAll, this, [this] { ReplaceAllMatches(m_session, *m_find); });
     // F3, Shift+F3 and the history's keys work in the Find window too.
     const MainMenu &menu = m_session.view.menu;
-    m_find->addActions({ menu.findNext,
-        m_window.findChild<QAction *>(QStringLiteral("FindPrevious")), menu.undo, menu.redo });
+    m_find->addActions({ menu.findNext, menu.findPrevious, menu.undo, menu.redo });
     return *m_find;
 }
 

@@ -9,9 +9,7 @@ namespace quorvane {
 class FindDialog;
 class Session;
 
-// The Edit menu brought to life, and the keys of the main window that belong to no menu item
-// (Shift+F3 for the previous match, Ctrl+Page Down and Ctrl+Page Up between records). Made by the
-// main window, which it outlives by nothing.
+// The Edit menu brought to life. Made by the main window, which it outlives by nothing.
 class EditCommands : public QObject
 {
     Q_OBJECT
@@ -26,7 +24,7 @@ private:
     void ConnectHistory();
     void ConnectRecordItems();
     void ConnectFind();
-    void AddWindowKeys();
+    void ConnectRecordSteps();
     // The Find window, made when first asked for.
     FindDialog &Find();
 

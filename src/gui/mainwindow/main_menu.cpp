@@ -41,6 +41,15 @@ QAction *AddItem(QMenu &menu, const char16_t *name, const char16_t *caption,
     return item;
 }
 
+// An item of the record's own: Ctrl+Shift and the letter, which the boxes leave alone (their Ctrl
+// and the letter cut, copy and paste text).
+QAction *AddItem(QMenu &menu, const char16_t *name, const char16_t *caption, Qt::Key letter)
+{
+    QAction *item = AddItem(menu, name, caption);
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | letter));
+    return item;
+}
+
 // Redo takes Ctrl+Y beside the platform's own keys, as users of either habit expect.
 QList<QKeySequence> RedoKeys()
 {
@@ -75,23 +84,36 @@ void AddEditMenu(QMainWindow &window, MainMenu &menu)
     menu.redo = AddItem(*edit, u"mnuredo", u"Redo");
     menu.redo->setShortcuts(RedoKeys());
     AddSeparator(*edit, u"mnus8");
-    menu.changes = AddItem(*edit, u"mnuchanges", u"Changes made...");
+    menu.changes = AddItem(*edit, u"mnuchanges", u"Changes made...", Qt::Key_H);
     AddSeparator(*edit, u"mnus4");
-    menu.cut = AddItem(*edit, u"mnucut", u"Cut record");
-    menu.copy = AddItem(*edit, u"mnucopy", u"Copy record");
-    menu.paste = AddItem(*edit, u"mnupaste", u"Paste record");
+    menu.cut = AddItem(*edit, u"mnucut", u"Cut record", Qt::Key_X);
+    menu.copy = AddItem(*edit, u"mnucopy", u"Copy record", Qt::Key_C);
+    menu.paste = AddItem(*edit, u"mnupaste", u"Paste record", Qt::Key_V);
     AddSeparator(*edit, u"mnus5");
     AddFixedRecordItems(*edit);
     AddSeparator(*edit, u"mnus6");
     menu.find = AddItem(*edit, u"mnufind", u"Find (and replace)...", QKeySequence::Find);
     menu.findNext = AddItem(*edit, u"mnufindnext", u"Find next", QKeySequence::FindNext);
-    for (QAction *item : { menu.undo, menu.redo, menu.changes, menu.find, menu.findNext })
+    menu.findPrevious
+        = AddItem(*edit, u"mnufindprev", u"Find previous", QKeySequence::FindPrevious);
+    AddSeparator(*edit, u"mnus9");
+    menu.nextRecord = AddItem(*edit, u"mnunextrecord", u"Next record");
+    menu.nextRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    menu.previousRecord = AddItem(*edit, u"mnuprevrecord", u"Previous record");
+    menu.previousRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    for (QAction *item : DocumentItems(menu) + QList { menu.undo, menu.redo })
         item->setEnabled(false);
     edit->setEnabled(false);
     edit->menuAction()->setEnabled(false);
 }
 
 } // namespace
+
+QList<QAction *> DocumentItems(const MainMenu &menu)
+{
+    return { menu.changes, menu.find, menu.findNext, menu.findPrevious, menu.nextRecord,
+        menu.previousRecord };
+}
 
 MainMenu BuildMainMenu(QMainWindow &window, const DataFolders &folders, Prompts &prompts)
 {

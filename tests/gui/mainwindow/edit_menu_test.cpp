@@ -308,6 +308,27 @@ private slots:
         QCOMPARE(m_fixture->List()->currentRow(), 2);
     }
 
+    // The record items' keys work with the caret in a box, whose own Ctrl+X, C and V stay text's.
+    void theRecordItemsKeysWorkInABox()
+    {
+        QLineEdit &name = *m_fixture->SingleLineBox(1);
+        name.setFocus();
+        name.selectAll();
+        QTest::keyClick(&name, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Alpha"));
+        QTest::keyClick(&name, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Alpha\nFirst item\n"));
+        m_fixture->List()->setCurrentRow(1);
+        name.setFocus();
+        QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(name.text(), QStringLiteral("Alpha"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::string("First item"));
+        m_fixture->Prompts().ExpectShowModal(
+            QStringLiteral("ChangesWindow"), [](QDialog &window) { window.reject(); });
+        QTest::keyClick(&name, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+    }
+
     void ctrlPageDownStopsAtTheLastRecord()
     {
         QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
