@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,12 @@ QPushButton *AddButton(QDialogButtonBox &buttons, const char16_t *name, const ch
     button->setObjectName(QString::fromUtf16(name));
     button->setAutoDefault(false);
     return button;
+}
+
+QString Matches(int count)
+{
+    return QString::number(count)
+        + (count == 1 ? QStringLiteral(" match") : QStringLiteral(" matches"));
 }
 
 QString Places(int count)
@@ -96,6 +103,32 @@ void TellNotFitting(Session &session, const QString &title, const QString &text)
     session.prompts.Ask(title, text, PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
+// A search or replacement text goes through the code page as typing does, never through "?": a
+// character the document's texts cannot hold is refused. True when there is none.
+bool Storable(Session &session, const FindDialog &dialog, bool replacing, const QString &title)
+{
+    const QString unstorable = dialog.Unstorable(replacing);
+    if (unstorable.isEmpty())
+        return true;
+    session.prompts.Ask(title,
+        QStringLiteral("The texts of this document cannot hold ") + unstorable
+            + (replacing ? QStringLiteral(": nothing was replaced.")
+                         : QStringLiteral(": nothing was searched for.")),
+        PromptIcon::Exclamation, PromptButtons::Ok);
+    return false;
+}
+
+// How many matches the searched fields hold, and whether the search went round to find this one.
+QString FoundStatus(const Session &session, const SearchOptions &options, const TextMatch &match)
+{
+    const QString scope = options.field == 0
+        ? QStringLiteral("all fields")
+        : ToQString(FieldCaption(session.document.CurrentType, options.field));
+    const QString count = Matches(static_cast<int>(FindAll(session.document, options).size()))
+        + QStringLiteral(" in ") + scope + QLatin1Char('.');
+    return match.wentRound ? QStringLiteral("Search went round. ") + count : count;
+}
+
 } // namespace
 
 FindDialog::FindDialog(QWidget *parent)
@@ -115,6 +148,8 @@ FindDialog::FindDialog(QWidget *parent)
     m_status->setTextFormat(Qt::PlainText);
 
     auto *form = new QFormLayout;
+    // A wider window gives the texts more room.
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(QStringLiteral("Find:"), m_find);
     form->addRow(QStringLiteral("Replace with:"), m_replacement);
     auto *options = new QHBoxLayout;
@@ -136,12 +171,48 @@ FindDialog::FindDialog(QWidget *parent)
     connect(previous, &QPushButton::clicked, this, &FindDialog::findPrevious);
     connect(replaceOne, &QPushButton::clicked, this, &FindDialog::replace);
     connect(replaceEvery, &QPushButton::clicked, this, &FindDialog::replaceAll);
+    m_searchButtons = { next, previous, replaceOne, replaceEvery };
+    // Enter in the replacement replaces, as in other editors' find windows.
+    m_replacement->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(options);
     layout->addWidget(buttons);
     layout->addWidget(m_status);
+    // Only wider: taller would only add empty space.
+    m_status->setMinimumHeight(m_status->fontMetrics().height());
+    setMaximumHeight(sizeHint().height());
+}
+
+bool FindDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_replacement && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (m_searchButtons.constFirst()->isEnabled())
+                emit replace();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString FindDialog::Unstorable(bool replacing) const
+{
+    return UnstorableCharacters(
+        replacing ? m_find->text() + m_replacement->text() : m_find->text());
+}
+
+void FindDialog::NameCurrentField(const QString &caption)
+{
+    m_currentField->setText(QStringLiteral("Current field (") + caption + QLatin1Char(')'));
+}
+
+void FindDialog::SetSearchable(bool searchable)
+{
+    for (QPushButton *button : m_searchButtons)
+        button->setEnabled(searchable);
 }
 
 SearchOptions FindDialog::Options(int currentField) const
@@ -156,8 +227,10 @@ bool FindDialog::HasSearchText() const { return !m_find->text().isEmpty(); }
 
 void FindDialog::ShowStatus(const QString &status) { m_status->setText(status); }
 
-void FindDialog::Present()
+void FindDialog::Present(const QString &selection)
 {
+    if (!selection.isEmpty() && !selection.contains(QLatin1Char('\n')))
+        m_find->setText(selection);
     if (!isVisible() && !m_placed) {
         PlaceBesideParent();
         m_placed = true;
@@ -183,6 +256,8 @@ void FindDialog::PlaceBesideParent()
 
 void FindMatch(Session &session, FindDialog &dialog, bool backward)
 {
+    if (!Storable(session, dialog, false, QStringLiteral("Find")))
+        return;
     const SearchOptions options = dialog.Options(CurrentField(session));
     const TextPlace from = SearchStart(session, backward);
     const std::optional<TextMatch> match = backward ? FindPrevious(session.document, options, from)
@@ -191,12 +266,14 @@ void FindMatch(Session &session, FindDialog &dialog, bool backward)
         dialog.ShowStatus(QStringLiteral("Not found."));
         return;
     }
-    dialog.ShowStatus(QString());
+    dialog.ShowStatus(FoundStatus(session, options, *match));
     ShowMatch(session, *match);
 }
 
 void ReplaceMatch(Session &session, FindDialog &dialog)
 {
+    if (!Storable(session, dialog, true, QStringLiteral("Replace")))
+        return;
     const SearchOptions options = dialog.Options(CurrentField(session));
     if (const std::optional<TextMatch> match = SelectedMatch(session, options)) {
         const std::string replacement = dialog.Replacement();
@@ -219,6 +296,8 @@ void ReplaceMatch(Session &session, FindDialog &dialog)
 
 void ReplaceAllMatches(Session &session, FindDialog &dialog)
 {
+    if (!Storable(session, dialog, true, QStringLiteral("Replace all")))
+        return;
     const ReplaceAllResult result = quorvane::ReplaceAll(
         session.document, dialog.Options(CurrentField(session)), dialog.Replacement());
     if (result.replaced == 0 && result.refused == 0) {

@@ -7,11 +7,15 @@
 #include "editing/record_navigation.h"
 #include "mainwindow/record_editing.h"
 #include "mainwindow/session.h"
+#include "support/qt_code_page.h"
+#include "widgets/field_box.h"
 
 #include <QAction>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace quorvane {
 
@@ -69,7 +73,10 @@ void EditCommands::ConnectRecordItems()
 void EditCommands::ConnectFind()
 {
     const MainMenu &menu = m_session.view.menu;
-    connect(menu.find, &QAction::triggered, this, [this] { Find().Present(); });
+    connect(menu.find, &QAction::triggered, this, [this] {
+        Find().Present(SelectedText());
+        NameCurrentField();
+    });
     connect(menu.findNext, &QAction::triggered, this, [this] {
         if (Find().HasSearchText())
             FindMatch(m_session, Find(), false);
@@ -104,8 +111,31 @@ FindDialog &EditCommands::Find()
         m_find, &FindDialog::replaceAll, this, [this] { ReplaceAllMatches(m_session, *m_find); });
     // F3, Shift+F3 and the history's keys work in the Find window too.
     const MainMenu &menu = m_session.view.menu;
+    m_find->SetSearchable(menu.find->isEnabled());
+    connect(menu.find, &QAction::enabledChanged, m_find, &FindDialog::SetSearchable);
     m_find->addActions({ menu.findNext, menu.findPrevious, menu.undo, menu.redo });
     return *m_find;
+}
+
+QString EditCommands::SelectedText()
+{
+    if (!IsRecord(m_session, SelectedRecord(m_session)))
+        return {};
+    const QWidget &box
+        = BoxOf(m_session, std::clamp(m_session.editField, 1, m_session.document.FieldCount));
+    const BoxSelection selection = SelectionOf(box);
+    return BoxText(box).mid(selection.start, selection.end - selection.start);
+}
+
+void EditCommands::NameCurrentField()
+{
+    if (!m_find)
+        return;
+    const Document &document = m_session.document;
+    const int field = std::clamp(m_session.editField, 1, std::max(document.FieldCount, 1));
+    m_find->NameCurrentField(field <= document.FieldCount
+            ? ToQString(FieldCaption(document.CurrentType, field))
+            : QString());
 }
 
 } // namespace quorvane

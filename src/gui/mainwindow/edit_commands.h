@@ -19,6 +19,8 @@ public:
 
     // Cut, Copy and Paste record are there while the row shown stands for a record.
     void FollowSelectedRow();
+    // The Find window's "Current field" names the field whose box last had the focus.
+    void NameCurrentField();
 
 private:
     void ConnectHistory();
@@ -27,6 +29,8 @@ private:
     void ConnectRecordSteps();
     // The Find window, made when first asked for.
     FindDialog &Find();
+    // The text selected in the box of the field last edited; "" when none.
+    QString SelectedText();
 
     Session &m_session;
     QMainWindow &m_window;

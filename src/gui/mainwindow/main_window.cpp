@@ -117,7 +117,7 @@ MainWindow::MainWindow(
     BuildPanes();
     ConnectMenu();
     ConnectRecordEditing();
-    new EditCommands(m_session, *this);
+    m_editCommands = new EditCommands(m_session, *this);
 }
 
 // The controls outlive the session while the window is taken down; none may reach it then.
@@ -261,6 +261,8 @@ bool MainWindow::FilterBoxEvent(QWidget &box, QEvent &event)
     switch (event.type()) {
     case QEvent::FocusIn:
         m_session.editField = box.objectName().section(QLatin1Char('_'), 1).toInt();
+        if (m_editCommands)
+            m_editCommands->NameCurrentField();
         return false;
     case QEvent::ShortcutOverride:
         // Not claimed by the box, the keys reach the Undo and Redo items.

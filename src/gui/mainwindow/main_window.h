@@ -17,6 +17,7 @@ class IdentifyDialog;
 class AboutDialog;
 class Prompts;
 class RecoveryKeeper;
+class EditCommands;
 
 // The main window: the record list and the record editor side by side, the splitter between them
 // and the menu bar. It owns the session and connects its menu items, list and boxes to the
@@ -68,6 +69,7 @@ private:
     QWidget *m_sizer = nullptr;
     MainPanes m_panes;
     int m_grabOffset = 0;
+    EditCommands *m_editCommands = nullptr;
 };
 
 } // namespace quorvane

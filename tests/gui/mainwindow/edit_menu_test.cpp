@@ -23,11 +23,14 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
+
+#include <utility>
 
 using namespace quorvane;
 
@@ -82,11 +85,14 @@ private slots:
         QTest::keyClicks(Named<QLineEdit>(*find, "ReplaceText"), QStringLiteral("gadget thingys"));
 
         // F3 in the Find window: the matches one after the other, in their records, wrapping.
-        for (const int row : { 0, 1, 0 }) {
+        const QString count = QStringLiteral("2 matches in all fields.");
+        for (const auto &[row, status] : { std::pair(0, count), { 1, count },
+                 { 0, QStringLiteral("Search went round. ") + count } }) {
             QTest::keyClick(find, Qt::Key_F3);
             QCOMPARE(m_fixture->List()->currentRow(), row);
             QCOMPARE(
                 m_fixture->MultiLineBox(2)->textCursor().selectedText(), QStringLiteral("item"));
+            QCOMPARE(Named<QLabel>(*find, "FindStatus")->text(), status);
         }
         QTest::keyClick(find, Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(m_fixture->List()->currentRow(), 1);
@@ -134,6 +140,12 @@ private slots:
         QTest::keyClicks(Named<QLineEdit>(*find, "FindText"), QStringLiteral("it"));
         Named<QCheckBox>(*find, "WholeWords")->setChecked(true);
         Named<QWidget>(*find, "CurrentField")->setProperty("checked", true);
+        QCOMPARE(Named<QRadioButton>(*find, "CurrentField")->text(),
+            QStringLiteral("Current field (Name)"));
+        m_fixture->MultiLineBox(2)->setFocus();
+        QCOMPARE(Named<QRadioButton>(*find, "CurrentField")->text(),
+            QStringLiteral("Current field (Description)"));
+        m_fixture->SingleLineBox(1)->setFocus();
         m_fixture->List()->setCurrentRow(0);
         QTest::mouseClick(Named<QPushButton>(*find, "FindNextButton"), Qt::LeftButton);
         // Not "item" in the descriptions: the word "it" of the name field in record 1.
@@ -142,6 +154,75 @@ private slots:
         Named<QLineEdit>(*find, "FindText")->setText(QStringLiteral("nothing"));
         QTest::mouseClick(Named<QPushButton>(*find, "FindNextButton"), Qt::LeftButton);
         QCOMPARE(Named<QLabel>(*find, "FindStatus")->text(), QStringLiteral("Not found."));
+    }
+
+    // As in Kate or Qt Creator: Ctrl+F takes the selected text, Enter in "Replace with" replaces,
+    // the window grows its text boxes, and its buttons wait for a document.
+    void theFindWindowWorksAsInOtherEditors()
+    {
+        QLineEdit &name = *m_fixture->SingleLineBox(1);
+        name.setFocus();
+        name.setSelection(1, 3);
+        QTest::keyClick(&name, Qt::Key_F, Qt::ControlModifier);
+        FindDialog &find = *Named<FindDialog>(m_fixture->Editor(), "FindDialog");
+        QLineEdit &text = *Named<QLineEdit>(find, "FindText");
+        QCOMPARE(text.text(), QStringLiteral("lph"));
+        QCOMPARE(text.selectedText(), QStringLiteral("lph"));
+
+        text.setText(QStringLiteral("item"));
+        QLineEdit &replacement = *Named<QLineEdit>(find, "ReplaceText");
+        replacement.setText(QStringLiteral("one"));
+        replacement.setFocus();
+        // The first Enter finds the match, the next replaces it and finds the one after.
+        QTest::keyClick(&replacement, Qt::Key_Return);
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), std::string("First item"));
+        QTest::keyClick(&replacement, Qt::Key_Return);
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), std::string("First one"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::string("Second item"));
+        QCOMPARE(m_fixture->List()->currentRow(), 1);
+
+        const int width = text.width();
+        find.resize(find.width() + 200, find.height() + 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(text.width(), width + 200);
+        QCOMPARE(find.height(), find.maximumHeight());
+
+        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
+        m_fixture->Action("mnuclose")->trigger();
+        for (const char *button :
+            { "FindNextButton", "FindPreviousButton", "ReplaceButton", "ReplaceAllButton" })
+            QVERIFY2(!Named<QPushButton>(find, button)->isEnabled(), button);
+        QVERIFY(Named<QPushButton>(find, "CloseButton")->isEnabled());
+        m_fixture->OpenDocument(m_items);
+        QVERIFY(Named<QPushButton>(find, "FindNextButton")->isEnabled());
+    }
+
+    // Search and replacement texts go through the code page as typing does: a letter it lacks is
+    // refused, never searched for or written as "?".
+    void aCharacterTheTextsCannotHoldIsRefused()
+    {
+        m_fixture->List()->setCurrentRow(1);
+        TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("?"));
+        m_fixture->Action("mnufind")->trigger();
+        FindDialog &find = *Named<FindDialog>(m_fixture->Editor(), "FindDialog");
+        Named<QLineEdit>(find, "FindText")->setText(QStringLiteral("\u03a9"));
+        m_fixture->Prompts().ExpectAsk(QStringLiteral("Find"),
+            QStringLiteral("The texts of this document cannot hold \u03a9: nothing was searched "
+                           "for."),
+            PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
+        QTest::mouseClick(Named<QPushButton>(find, "FindNextButton"), Qt::LeftButton);
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QVERIFY(!m_fixture->MultiLineBox(2)->textCursor().hasSelection());
+
+        Named<QLineEdit>(find, "FindText")->setText(QStringLiteral("?"));
+        Named<QLineEdit>(find, "ReplaceText")->setText(QStringLiteral("\u03a9\u20ac"));
+        m_fixture->Prompts().ExpectAsk(QStringLiteral("Replace all"),
+            QStringLiteral("The texts of this document cannot hold \u03a9: nothing was "
+                           "replaced."),
+            PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
+        QTest::mouseClick(Named<QPushButton>(find, "ReplaceAllButton"), Qt::LeftButton);
+        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::string("Second item?"));
     }
 
     void undoAndRedoGoAcrossRecords()
