@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -188,7 +189,7 @@ void RandomEvents::SendOne(QMainWindow &main)
     // Far apart from the last action, so no two clicks make a double click by chance.
     m_timestamp += 1000;
     m_main = &main;
-    if (Dragging()) {
+    if (RunningDrag()) {
         GoOnDragging();
         return;
     }
@@ -291,16 +292,19 @@ void RandomEvents::Drag(QWidget &top)
     Announce(what);
     const QPointer<QWindow> window = top.windowHandle();
     SendMouse(window, start, Qt::LeftButton, QEvent::MouseButtonPress, {});
-    // A move over selected text starts a drag of it, whose loop runs the next steps until the
-    // button is let go or Esc pressed.
-    const QPointer<QWindow> before = m_dragWindow;
-    m_dragWindow = window;
     const int steps = m_dice.Between(1, 6);
     for (int step = 1; step <= steps; ++step)
         SendMouse(
             window, start + (end - start) * step / steps, Qt::NoButton, QEvent::MouseMove, {});
-    m_dragWindow = before;
     SendMouse(window, end, Qt::LeftButton, QEvent::MouseButtonRelease, {});
+}
+
+QDrag *RandomEvents::RunningDrag()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *drag = window->findChild<QDrag *>())
+            return drag;
+    return nullptr;
 }
 
 // While a drag runs, the window system has grabbed the pointer and the drag takes every key: the
@@ -308,7 +312,9 @@ void RandomEvents::Drag(QWidget &top)
 // window or choosing a menu item cannot happen then.
 void RandomEvents::GoOnDragging()
 {
-    QWindow *window = m_dragWindow ? m_dragWindow.data() : Top(*m_main).windowHandle();
+    const QDrag *drag = RunningDrag();
+    const auto *source = drag ? qobject_cast<const QWidget *>(drag->source()) : nullptr;
+    QWindow *window = source ? source->window()->windowHandle() : Top(*m_main).windowHandle();
     if (!window)
         return;
     const QPoint at(

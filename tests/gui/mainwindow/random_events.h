@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QDrag;
 class QWidget;
 class QWindow;
 
@@ -33,8 +34,9 @@ public:
     static bool CloseTop();
     // Ends a drag as a user can: Esc, then every button let go.
     void CancelDrag(QMainWindow &main);
-    // A drag action is still sending its moves: a drag of text may be running.
-    bool Dragging() const { return !m_dragWindow.isNull(); }
+    // The drag of text that runs now, started by a move with the button held or by a box that
+    // scrolls under a held button; none when no drag runs.
+    static QDrag *RunningDrag();
 
 private:
     void Click(QWidget &top, int clicks);
@@ -69,8 +71,6 @@ private:
     Qt::MouseButtons m_buttons;
     int m_timestamp = 0;
     QPointer<QMainWindow> m_main;
-    // The window a drag action started in, while it sends its moves.
-    QPointer<QWindow> m_dragWindow;
     // How many actions in a row went to the dialog or menu now on top.
     QPointer<QWidget> m_top;
     int m_actionsOnTop = 0;

@@ -145,8 +145,9 @@ void RandomRound::Step()
 void RandomRound::Finish()
 {
     m_finishing = true;
-    // A drag first, as a user would: nothing else can be closed while it runs.
-    if (m_hands.Dragging()) {
+    // A drag first, as a user would: nothing else can be closed while it runs, and the loop of
+    // one that a box's scrolling started would never end.
+    if (RandomEvents::RunningDrag()) {
         m_hands.CancelDrag(*m_editor);
         ScheduleStep();
         return;
