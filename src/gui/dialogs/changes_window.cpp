@@ -3,13 +3,11 @@
 #include "document/document.h"
 #include "mainwindow/record_editing.h"
 #include "mainwindow/session.h"
-#include "support/prompts.h"
 #include "support/qt_code_page.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -35,64 +33,99 @@ QString Summary(int count)
         + QStringLiteral(" changed since the file was opened or last saved.");
 }
 
+QTreeWidget *NewList(QWidget *parent, const char16_t *name, const QStringList &headers)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QString::fromUtf16(name));
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    return list;
+}
+
 } // namespace
 
-ChangesWindow::ChangesWindow(const Session &session, QWidget *parent)
+ChangesWindow::ChangesWindow(Session &session, QWidget *parent)
     : QDialog(parent)
-    , m_list(new QTreeWidget(this))
+    , m_session(session)
+    , m_summary(new QLabel(this))
+    , m_list(NewList(this, u"ChangesList",
+          { QStringLiteral("Record"), QStringLiteral("Changed fields"), QStringLiteral("Note") }))
+    , m_fields(NewList(this, u"ChangedFields",
+          { QStringLiteral("Field"), QStringLiteral("As opened"), QStringLiteral("Now") }))
 {
     setObjectName(QStringLiteral("ChangesWindow"));
     setWindowTitle(QStringLiteral("Changes made"));
-    m_list->setObjectName(QStringLiteral("ChangesList"));
-    m_list->setHeaderLabels(
-        { QStringLiteral("Record"), QStringLiteral("Changed fields"), QStringLiteral("Note") });
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
-    const std::vector<int> records = session.savedTexts.ChangedRecords(session.document);
-    for (const int record : records) {
-        auto *row = new QTreeWidgetItem(m_list,
-            { ToQString(RecordLabel(session.document, record)),
-                ChangedFieldCaptions(session, record),
-                session.savedTexts.RecordInConflict(session.document, record) ? ConflictNote()
-                                                                              : QString() });
-        row->setData(0, Qt::UserRole, record);
-    }
-    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    if (m_list->topLevelItemCount() > 0)
-        m_list->setCurrentItem(m_list->topLevelItem(0));
-
-    auto *summary = new QLabel(Summary(static_cast<int>(records.size())), this);
-    summary->setObjectName(QStringLiteral("ChangesSummary"));
-    summary->setTextFormat(Qt::PlainText);
+    m_summary->setObjectName(QStringLiteral("ChangesSummary"));
+    m_summary->setTextFormat(Qt::PlainText);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *show
-        = buttons->addButton(QStringLiteral("Show record"), QDialogButtonBox::AcceptRole);
-    show->setObjectName(QStringLiteral("ShowRecordButton"));
-    show->setEnabled(!records.empty());
+    m_show = buttons->addButton(QStringLiteral("Show record"), QDialogButtonBox::ActionRole);
+    m_show->setObjectName(QStringLiteral("ShowRecordButton"));
     buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &ChangesWindow::Choose);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_show, &QPushButton::clicked, this, &ChangesWindow::Choose);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     connect(m_list, &QTreeWidget::itemActivated, this, &ChangesWindow::Choose);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &ChangesWindow::ShowFields);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(summary);
+    layout->addWidget(m_summary);
     layout->addWidget(m_list);
+    layout->addWidget(m_fields);
     layout->addWidget(buttons);
-    resize(480, 300);
+    resize(560, 420);
 }
 
-void ChangesWindow::Choose()
+ChangesWindow::~ChangesWindow() { m_list->disconnect(this); }
+
+void ChangesWindow::Present()
 {
-    if (const QTreeWidgetItem *row = m_list->currentItem())
-        m_chosen = row->data(0, Qt::UserRole).toInt();
-    accept();
+    Refresh();
+    show();
+    raise();
+    activateWindow();
 }
 
-void ShowChanges(Session &session)
+void ChangesWindow::Refresh()
 {
-    ChangesWindow window(session, session.view.window);
-    session.prompts.ShowModal(window);
-    SelectRecord(session, window.ChosenRecord());
+    const int selected = SelectedRecord();
+    const Document &document = m_session.document;
+    const std::vector<int> records = m_session.savedTexts.ChangedRecords(document);
+    m_list->clear();
+    for (const int record : records) {
+        auto *row = new QTreeWidgetItem(m_list,
+            { ToQString(RecordLabel(document, record)), ChangedFieldCaptions(m_session, record),
+                m_session.savedTexts.RecordInConflict(document, record) ? ConflictNote()
+                                                                        : QString() });
+        row->setData(0, Qt::UserRole, record);
+        if (record == selected || !m_list->currentItem())
+            m_list->setCurrentItem(row);
+    }
+    m_summary->setText(Summary(static_cast<int>(records.size())));
+    m_show->setEnabled(!records.empty());
+    ShowFields();
 }
+
+int ChangesWindow::SelectedRecord() const
+{
+    const QTreeWidgetItem *row = m_list->currentItem();
+    return row ? row->data(0, Qt::UserRole).toInt() : 0;
+}
+
+void ChangesWindow::ShowFields()
+{
+    m_fields->clear();
+    const int record = SelectedRecord();
+    if (record == 0)
+        return;
+    const Document &document = m_session.document;
+    for (const int field : m_session.savedTexts.ChangedFields(document, record))
+        new QTreeWidgetItem(m_fields,
+            { ToQString(FieldCaption(document.CurrentType, field)),
+                ToQString(m_session.savedTexts.Text(document, field, record)),
+                ToQString(document.Texts(field, record)) });
+}
+
+void ChangesWindow::Choose() { SelectRecord(m_session, SelectedRecord()); }
 
 } // namespace quorvane

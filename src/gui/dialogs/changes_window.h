@@ -2,32 +2,44 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace quorvane {
 
 class Session;
 
-// "Changes made...": every record that differs from the file as opened or last saved, with its
-// list label and the captions of its changed fields. Choosing a row selects that record.
+// "Changes made...": a window beside the main window, open while the user goes on editing. It
+// lists every record that differs from the file as opened or last saved, with its list label, the
+// captions of its changed fields and a note when it is in conflict with the file, and shows for
+// the selected record each changed field's text as opened and as it is now. Show record selects
+// the record in the main window.
 class ChangesWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    ChangesWindow(const Session &session, QWidget *parent);
+    // The session must outlive the window.
+    ChangesWindow(Session &session, QWidget *parent);
+    // Its lists, taken down after it, reach the session no more.
+    ~ChangesWindow() override;
 
-    // The record (1-based) the user chose; 0 when none.
-    int ChosenRecord() const { return m_chosen; }
+    // Brings the window up, its lists as the document is now.
+    void Present();
+    // Lists the document's changes again, keeping the selected record where it is still listed.
+    void Refresh();
 
 private:
+    void ShowFields();
     void Choose();
+    int SelectedRecord() const;
 
+    Session &m_session;
+    QLabel *m_summary;
     QTreeWidget *m_list;
-    int m_chosen = 0;
+    QTreeWidget *m_fields;
+    QPushButton *m_show;
 };
-
-// Shows the window modally and selects the record chosen in it.
-void ShowChanges(Session &session);
 
 } // namespace quorvane

@@ -64,7 +64,7 @@ void EditCommands::ConnectHistory()
 void EditCommands::ConnectRecordItems()
 {
     const MainMenu &menu = m_session.view.menu;
-    connect(menu.changes, &QAction::triggered, this, [this] { ShowChanges(m_session); });
+    connect(menu.changes, &QAction::triggered, this, [this] { Changes().Present(); });
     connect(menu.cut, &QAction::triggered, this, [this] { CutRecord(m_session); });
     connect(menu.copy, &QAction::triggered, this, [this] { CopyRecord(m_session); });
     connect(menu.paste, &QAction::triggered, this, [this] { PasteRecord(m_session); });
@@ -115,6 +115,24 @@ FindDialog &EditCommands::Find()
     connect(menu.find, &QAction::enabledChanged, m_find, &FindDialog::SetSearchable);
     m_find->addActions({ menu.findNext, menu.findPrevious, menu.undo, menu.redo });
     return *m_find;
+}
+
+ChangesWindow &EditCommands::Changes()
+{
+    if (m_changes)
+        return *m_changes;
+    m_changes = new ChangesWindow(m_session, &m_window);
+    // Kept up to date while it is open: every edit, undo, save and document goes through the
+    // history.
+    const auto refresh = [this] {
+        if (m_changes->isVisible())
+            m_changes->Refresh();
+    };
+    connect(&m_session.history, &QUndoStack::indexChanged, m_changes, refresh);
+    connect(&m_session.history, &QUndoStack::cleanChanged, m_changes, refresh);
+    const MainMenu &menu = m_session.view.menu;
+    m_changes->addActions({ menu.undo, menu.redo });
+    return *m_changes;
 }
 
 QString EditCommands::SelectedText()

@@ -6,6 +6,7 @@ class QMainWindow;
 
 namespace quorvane {
 
+class ChangesWindow;
 class FindDialog;
 class Session;
 
@@ -27,14 +28,16 @@ private:
     void ConnectRecordItems();
     void ConnectFind();
     void ConnectRecordSteps();
-    // The Find window, made when first asked for.
+    // The Find window and the Changes made window, made when first asked for.
     FindDialog &Find();
+    ChangesWindow &Changes();
     // The text selected in the box of the field last edited; "" when none.
     QString SelectedText();
 
     Session &m_session;
     QMainWindow &m_window;
     FindDialog *m_find = nullptr;
+    ChangesWindow *m_changes = nullptr;
 };
 
 } // namespace quorvane

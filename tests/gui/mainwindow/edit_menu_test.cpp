@@ -365,28 +365,48 @@ private slots:
         QVERIFY(!m_fixture->Action("mnupaste")->isEnabled());
     }
 
+    // The window stays open beside the main window and follows the edits; for the selected
+    // record it shows each changed field's text as opened and as it is now.
     void theChangesWindowListsTheChangedRecordsAndSelectsOne()
     {
         TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("!"));
         m_fixture->List()->setCurrentRow(2);
         TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("s"));
-        TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("new"));
         m_fixture->List()->setCurrentRow(1);
-        m_fixture->Prompts().ExpectShowModal(QStringLiteral("ChangesWindow"), [](QDialog &window) {
-            auto *list = Named<QTreeWidget>(window, "ChangesList");
-            QCOMPARE(list->topLevelItemCount(), 2);
-            QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("0. Alpha"));
-            QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Description"));
-            QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("2. Gammas"));
-            QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Name, Description"));
-            QCOMPARE(Named<QLabel>(window, "ChangesSummary")->text(),
-                QStringLiteral("2 records have changed since the file was opened or last saved."));
-            list->setCurrentItem(list->topLevelItem(1));
-            QTest::mouseClick(Named<QPushButton>(window, "ShowRecordButton"), Qt::LeftButton);
-        });
         m_fixture->Action("mnuchanges")->trigger();
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        auto *window = Named<QDialog>(m_fixture->Editor(), "ChangesWindow");
+        QVERIFY(window && window->isVisible() && !window->isModal());
+        auto *list = Named<QTreeWidget>(*window, "ChangesList");
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("0. Alpha"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Description"));
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("2. Gammas"));
+        QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Name"));
+        QCOMPARE(Named<QLabel>(*window, "ChangesSummary")->text(),
+            QStringLiteral("2 records have changed since the file was opened or last saved."));
+
+        // An edit while it is open shows at once.
+        m_fixture->List()->setCurrentRow(2);
+        TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("new"));
+        QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Name, Description"));
+        list->setCurrentItem(list->topLevelItem(1));
+        auto *fields = Named<QTreeWidget>(*window, "ChangedFields");
+        QCOMPARE(fields->topLevelItemCount(), 2);
+        const QStringList name { QStringLiteral("Name"), QStringLiteral("Gamma"),
+            QStringLiteral("Gammas") };
+        const QStringList description { QStringLiteral("Description"), QString(),
+            QStringLiteral("new") };
+        for (int column = 0; column < 3; ++column) {
+            QCOMPARE(fields->topLevelItem(0)->text(column), name.at(column));
+            QCOMPARE(fields->topLevelItem(1)->text(column), description.at(column));
+        }
+        m_fixture->List()->setCurrentRow(0);
+        QTest::mouseClick(Named<QPushButton>(*window, "ShowRecordButton"), Qt::LeftButton);
         QCOMPARE(m_fixture->List()->currentRow(), 2);
+        QVERIFY(window->isVisible());
+        m_fixture->Action("mnusave")->trigger();
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QVERIFY(!Named<QPushButton>(*window, "ShowRecordButton")->isEnabled());
     }
 
     // The record items' keys work with the caret in a box, whose own Ctrl+X, C and V stay text's.
@@ -404,10 +424,8 @@ private slots:
         QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(name.text(), QStringLiteral("Alpha"));
         QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::string("First item"));
-        m_fixture->Prompts().ExpectShowModal(
-            QStringLiteral("ChangesWindow"), [](QDialog &window) { window.reject(); });
         QTest::keyClick(&name, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QVERIFY(Named<QDialog>(m_fixture->Editor(), "ChangesWindow")->isVisible());
     }
 
     void ctrlPageDownStopsAtTheLastRecord()

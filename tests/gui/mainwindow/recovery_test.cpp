@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
-#include <QDialog>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -171,15 +170,12 @@ private slots:
         QApplication::sendEvent(list.viewport(), &tip);
         QCOMPARE(QToolTip::text(), list.item(0)->toolTip());
         QToolTip::hideText();
-        m_fixture->Prompts().ExpectShowModal(QStringLiteral("ChangesWindow"), [](QDialog &window) {
-            auto *list = window.findChild<QTreeWidget *>(QStringLiteral("ChangesList"));
-            QCOMPARE(list->topLevelItemCount(), 1);
-            QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("0. Omega"));
-            QCOMPARE(list->topLevelItem(0)->text(2),
-                QStringLiteral("Changed on disk too: the recovered texts are kept."));
-            window.reject();
-        });
         m_fixture->Action("mnuchanges")->trigger();
+        auto *changes = m_fixture->Editor().findChild<QTreeWidget *>(QStringLiteral("ChangesList"));
+        QCOMPARE(changes->topLevelItemCount(), 1);
+        QCOMPARE(changes->topLevelItem(0)->text(0), QStringLiteral("0. Omega"));
+        QCOMPARE(changes->topLevelItem(0)->text(2),
+            QStringLiteral("Changed on disk too: the recovered texts are kept."));
         m_fixture->Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
             QStringLiteral("No LF (ASCII 10) supported by Jagged Alliance 2. Press Yes to convert "
                            "to space (ASCII 32). Press No to write anyway."),
