@@ -205,23 +205,29 @@ private slots:
         TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("?"));
         m_fixture->Action("mnufind")->trigger();
         FindDialog &find = *Named<FindDialog>(m_fixture->Editor(), "FindDialog");
-        Named<QLineEdit>(find, "FindText")->setText(QStringLiteral("\u03a9"));
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Find"),
-            QStringLiteral("The texts of this document cannot hold \u03a9: nothing was searched "
-                           "for."),
-            PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
-        QTest::mouseClick(Named<QPushButton>(find, "FindNextButton"), Qt::LeftButton);
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(!m_fixture->MultiLineBox(2)->textCursor().hasSelection());
-
-        Named<QLineEdit>(find, "FindText")->setText(QStringLiteral("?"));
-        Named<QLineEdit>(find, "ReplaceText")->setText(QStringLiteral("\u03a9\u20ac"));
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Replace all"),
-            QStringLiteral("The texts of this document cannot hold \u03a9: nothing was "
-                           "replaced."),
-            PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
-        QTest::mouseClick(Named<QPushButton>(find, "ReplaceAllButton"), Qt::LeftButton);
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        struct Case
+        {
+            QString find;
+            QString replacement;
+            const char *button;
+            QString title;
+            QString outcome;
+        };
+        for (const Case &c : {
+                 Case { QStringLiteral("\u03a9"), QString(), "FindNextButton",
+                     QStringLiteral("Find"), QStringLiteral("nothing was searched for.") },
+                 Case { QStringLiteral("?"), QStringLiteral("\u03a9\u20ac"), "ReplaceAllButton",
+                     QStringLiteral("Replace all"), QStringLiteral("nothing was replaced.") },
+             }) {
+            Named<QLineEdit>(find, "FindText")->setText(c.find);
+            Named<QLineEdit>(find, "ReplaceText")->setText(c.replacement);
+            m_fixture->Prompts().ExpectAsk(c.title,
+                QStringLiteral("The texts of this document cannot hold \u03a9: ") + c.outcome,
+                PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
+            QTest::mouseClick(Named<QPushButton>(find, c.button), Qt::LeftButton);
+            QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+            QVERIFY(!m_fixture->MultiLineBox(2)->textCursor().hasSelection());
+        }
         QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::string("Second item?"));
     }
 

@@ -131,14 +131,7 @@ private slots:
         QVERIFY(Exists(Keeper().FilePath()));
         // Recovered, not saved: the file is as it was until the user saves.
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
-            QStringLiteral("No LF (ASCII 10) supported by Jagged Alliance 2. Press Yes to convert "
-                           "to space (ASCII 32). Press No to write anyway."),
-            PromptIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::Yes);
-        m_fixture->Action("mnusave")->trigger();
-        std::vector<Item> saved = kItems;
-        saved[0] = { "Omega", "two lines" };
-        QCOMPARE(ReadWholeFile(m_items), ItemsFile(saved));
+        SaveRecoveredOnto(kItems);
     }
 
     // The edits go onto the file as it is now: what changed on disk since stays where the user
@@ -176,14 +169,7 @@ private slots:
         QCOMPARE(changes->topLevelItem(0)->text(0), QStringLiteral("0. Omega"));
         QCOMPARE(changes->topLevelItem(0)->text(2),
             QStringLiteral("Changed on disk too: the recovered texts are kept."));
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
-            QStringLiteral("No LF (ASCII 10) supported by Jagged Alliance 2. Press Yes to convert "
-                           "to space (ASCII 32). Press No to write anyway."),
-            PromptIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::Yes);
-        m_fixture->Action("mnusave")->trigger();
-        std::vector<Item> saved = changed;
-        saved[0] = { "Omega", "two lines" };
-        QCOMPARE(ReadWholeFile(m_items), ItemsFile(saved));
+        SaveRecoveredOnto(changed);
     }
 
     // A file named on the command line does not silently take the recovered document's place: the
@@ -388,6 +374,19 @@ private:
         QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
         QTest::keyClicks(&box, QStringLiteral("lines"));
         return KeptAsGone();
+    }
+
+    // Saves the edits LeaveRecoveryOf made, with a space for their line break, and checks that the
+    // file then holds file with them in its first record.
+    void SaveRecoveredOnto(std::vector<Item> file)
+    {
+        m_fixture->Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
+            QStringLiteral("No LF (ASCII 10) supported by Jagged Alliance 2. Press Yes to convert "
+                           "to space (ASCII 32). Press No to write anyway."),
+            PromptIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::Yes);
+        m_fixture->Action("mnusave")->trigger();
+        file[0] = { "Omega", "two lines" };
+        QCOMPARE(ReadWholeFile(m_items), ItemsFile(file));
     }
 
     static QString TimeOf(const QString &recovery)
