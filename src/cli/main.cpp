@@ -9,7 +9,7 @@
 #include "commands/standard_output.h"
 #include "commands/stats_command.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "document/document_error.h"
 #include "files/file_access.h"
 
@@ -383,6 +383,6 @@ int main(int argc, char **argv)
     } catch (const std::exception &error) {
         // Only a fault of the tool itself (say, memory exhausted while setting up) comes here.
         std::cerr << "quorvane-edt: " << error.what() << '\n';
-        return 2;
+        return kStatusTrouble;
     }
 }

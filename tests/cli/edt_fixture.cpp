@@ -67,8 +67,7 @@ std::vector<std::string> ToolTest::Files() const
 std::string ToolTest::OpenAndSave(const std::string &bytes, int type) const
 {
     FixedWriteQuestions questions(ReadOnlyAnswer::No, false);
-    return EncodeDocument(
-        ReadEdtBytes(bytes, m_catalogue.FileTypes.at(static_cast<size_t>(type))), questions);
+    return EncodeDocument(ReadEdtBytes(bytes, m_catalogue.Type(type)), questions);
 }
 
 std::string LettersFile()

@@ -10,7 +10,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 enum class SourceFormat { Json, Csv, Po, Xliff };
 

@@ -1,6 +1,6 @@
 #include "commands/tool_files.h"
 
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "files/file_access.h"

@@ -9,11 +9,10 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 // The one open document: a copy of its file type and the field texts, indexed (field, record) with
-// bounds 0..FieldCount by 0..RecordCount. Field 0 and record 0 exist but are never written to a
-// file.
+// bounds 1..FieldCount by 1..RecordCount.
 class Document
 {
 public:
@@ -29,13 +28,13 @@ public:
     // Throws std::out_of_range outside the bounds above.
     std::string &Texts(int field, int record);
     const std::string &Texts(int field, int record) const;
-    // Every text, field-major, record 0 and field 0 included.
+    // Every text, field-major: field 1 of every record first.
     const std::vector<std::string> &AllTexts() const { return m_texts; }
 
 private:
     friend Document SetUpDocument(const FileType &type);
 
-    std::vector<std::string> m_texts; // (FieldCount + 1) * (RecordCount + 1), field-major
+    std::vector<std::string> m_texts; // FieldCount * RecordCount, field-major
 };
 
 // Sets up an empty document for a file type: RecordCount is its records cut to 0..1000, FieldCount

@@ -31,9 +31,14 @@ bool SavedTexts::RecordInConflict(const Document &document, int record) const
     return false;
 }
 
+std::size_t SavedTexts::Index(const Document &document, int field, int record)
+{
+    return static_cast<std::size_t>(field - 1) * document.RecordCount + record - 1;
+}
+
 bool SavedTexts::FieldChanged(const Document &document, int field, int record) const
 {
-    const auto index = static_cast<std::size_t>(field) * (document.RecordCount + 1) + record;
+    const std::size_t index = Index(document, field, record);
     // A document other than the remembered one has changed everywhere.
     return index >= m_texts.size() || m_texts[index] != document.Texts(field, record);
 }
@@ -66,7 +71,7 @@ std::vector<int> SavedTexts::ChangedRecords(const Document &document) const
 
 const std::string &SavedTexts::Text(const Document &document, int field, int record) const
 {
-    return m_texts.at(static_cast<std::size_t>(field) * (document.RecordCount + 1) + record);
+    return m_texts.at(Index(document, field, record));
 }
 
 std::uint64_t SavedTexts::ReadDigest(int field, int record) const

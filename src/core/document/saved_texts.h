@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -41,6 +42,9 @@ public:
     std::uint64_t ReadDigest(int field, int record) const;
 
 private:
+    // Where a text of the document is in m_texts.
+    static std::size_t Index(const Document &document, int field, int record);
+
     std::vector<std::string> m_texts; // as Document::AllTexts, field-major
     std::vector<std::uint64_t> m_digests; // record-major, from record 1 and field 1
     int m_fieldCount = 0;

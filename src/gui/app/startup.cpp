@@ -28,18 +28,22 @@ DataFolders EditorDataFolders()
 std::unique_ptr<MainWindow> StartEditor(
     const DataFolders &folders, Catalogue &catalogue, Prompts &prompts)
 {
-    const CatalogueStatus status = LoadCatalogue(folders, catalogue);
-    if (status != CatalogueStatus::Read) {
-        prompts.Ask(ToQString(kInitializationErrorTitle), ToQString(CatalogueStatusMessage(status)),
-            PromptIcon::Critical, PromptButtons::Ok);
+    const CatalogueResult loaded = LoadCatalogue(folders, catalogue);
+    if (loaded.status != CatalogueStatus::Read) {
+        // Where the file is and what is wrong with it go to the details; a missing file has none.
+        const std::string detail = loaded.status == CatalogueStatus::Failed
+            ? CatalogueFailureText(loaded)
+            : std::string();
+        prompts.Ask(CodePageToQString(kInitializationErrorTitle),
+            CodePageToQString(CatalogueStatusMessage(loaded.status)), PromptIcon::Critical,
+            PromptButtons::Ok, CodePageToQString(detail));
         return nullptr;
     }
     auto editor = std::make_unique<MainWindow>(catalogue, folders, prompts);
     editor->setWindowTitle(ProgramTitle());
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
-        editor->Identify().AddTypeName(
-            ToQString(catalogue.FileTypes[static_cast<size_t>(entry)].name));
-    editor->About().SetCatalogueVersion(ToQString(catalogue.CatalogueVersion));
+        editor->Identify().AddTypeName(CodePageToQString(catalogue.Type(entry).name));
+    editor->About().SetCatalogueVersion(CodePageToQString(catalogue.CatalogueVersion));
     return editor;
 }
 
@@ -49,15 +53,14 @@ int RunEditor(
     Catalogue catalogue;
     const std::unique_ptr<MainWindow> editor = StartEditor(folders, catalogue, prompts);
     if (!editor)
-        return 1;
+        return kExitNoCatalogue;
     editor->show();
-    const bool recovered = OfferRecovery(editor->CurrentSession(), editor->Recovery());
+    const bool recovered = editor->OfferRecovery();
     // From the event loop, so that the Identify dialog or a message has the main window under it.
+    // A recovered document is not replaced without asking.
     if (!file.isEmpty())
         QTimer::singleShot(0, editor.get(), [session = &editor->CurrentSession(), file, recovered] {
-            if (recovered)
-                OpenInPlaceOfRecovered(*session, file);
-            else
+            if (!recovered || ChooseFileOverRecovered(session->prompts, file))
                 OpenDocumentFile(*session, file);
         });
     return application.exec();

@@ -1,8 +1,9 @@
 #include "dialogs/changes_window.h"
 
 #include "document/document.h"
-#include "mainwindow/record_editing.h"
-#include "mainwindow/session.h"
+#include "editing/editing_view.h"
+#include "editing/editor_document.h"
+#include "support/editor_text.h"
 #include "support/qt_code_page.h"
 
 #include <QDialogButtonBox>
@@ -16,21 +17,21 @@ namespace quorvane {
 
 namespace {
 
-QString ChangedFieldCaptions(const Session &session, int record)
+QString ChangedFieldCaptions(const EditorDocument &document, int record)
 {
     QStringList captions;
-    for (const int field : session.savedTexts.ChangedFields(session.document, record))
-        captions.append(ToQString(FieldCaption(session.document.CurrentType, field)));
+    for (const int field : document.Saved().ChangedFields(document.Contents(), record))
+        captions.append(CodePageToQString(FieldCaption(document.Contents().CurrentType, field)));
     return captions.join(QStringLiteral(", "));
 }
 
 QString Summary(int count)
 {
     if (count == 0)
-        return QStringLiteral("No record has changed since the file was opened or last saved.");
+        return EditorText::tr("No record has changed since the file was opened or last saved.");
     return QString::number(count)
-        + (count == 1 ? QStringLiteral(" record has") : QStringLiteral(" records have"))
-        + QStringLiteral(" changed since the file was opened or last saved.");
+        + (count == 1 ? EditorText::tr(" record has") : EditorText::tr(" records have"))
+        + EditorText::tr(" changed since the file was opened or last saved.");
 }
 
 QTreeWidget *NewList(QWidget *parent, const char16_t *name, const QStringList &headers)
@@ -46,27 +47,36 @@ QTreeWidget *NewList(QWidget *parent, const char16_t *name, const QStringList &h
 
 } // namespace
 
-ChangesWindow::ChangesWindow(Session &session, QWidget *parent)
+ChangesWindow::ChangesWindow(const EditorDocument &document, EditingView &view, QWidget *parent)
     : QDialog(parent)
-    , m_session(session)
+    , m_document(document)
+    , m_view(view)
     , m_summary(new QLabel(this))
     , m_list(NewList(this, u"ChangesList",
-          { QStringLiteral("Record"), QStringLiteral("Changed fields"), QStringLiteral("Note") }))
+          { EditorText::tr("Record"), EditorText::tr("Changed fields"), EditorText::tr("Note") }))
     , m_fields(NewList(this, u"ChangedFields",
-          { QStringLiteral("Field"), QStringLiteral("As opened"), QStringLiteral("Now") }))
+          { EditorText::tr("Field"), EditorText::tr("As opened"), EditorText::tr("Now") }))
 {
     setObjectName(QStringLiteral("ChangesWindow"));
-    setWindowTitle(QStringLiteral("Changes made"));
+    setWindowTitle(EditorText::tr("Changes made"));
     m_summary->setObjectName(QStringLiteral("ChangesSummary"));
     m_summary->setTextFormat(Qt::PlainText);
     auto *buttons = new QDialogButtonBox(this);
-    m_show = buttons->addButton(QStringLiteral("Show record"), QDialogButtonBox::ActionRole);
+    m_show = buttons->addButton(EditorText::tr("Show record"), QDialogButtonBox::ActionRole);
     m_show->setObjectName(QStringLiteral("ShowRecordButton"));
     buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
     connect(m_show, &QPushButton::clicked, this, &ChangesWindow::Choose);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     connect(m_list, &QTreeWidget::itemActivated, this, &ChangesWindow::Choose);
     connect(m_list, &QTreeWidget::currentItemChanged, this, &ChangesWindow::ShowFields);
+    // Kept as the document is while it is open: every edit, undo, save and other document.
+    const auto refresh = [this] {
+        if (isVisible())
+            Refresh();
+    };
+    connect(&document, &EditorDocument::textChanged, this, refresh);
+    connect(&document, &EditorDocument::recordsSaved, this, refresh);
+    connect(&document, &EditorDocument::documentReset, this, refresh);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
@@ -89,14 +99,15 @@ void ChangesWindow::Present()
 void ChangesWindow::Refresh()
 {
     const int selected = SelectedRecord();
-    const Document &document = m_session.document;
-    const std::vector<int> records = m_session.savedTexts.ChangedRecords(document);
+    const Document &contents = m_document.Contents();
+    const std::vector<int> records = m_document.Saved().ChangedRecords(contents);
     m_list->clear();
     for (const int record : records) {
         auto *row = new QTreeWidgetItem(m_list,
-            { ToQString(RecordLabel(document, record)), ChangedFieldCaptions(m_session, record),
-                m_session.savedTexts.RecordInConflict(document, record) ? ConflictNote()
-                                                                        : QString() });
+            { CodePageToQString(RecordLabel(contents, record)),
+                ChangedFieldCaptions(m_document, record),
+                m_document.Saved().RecordInConflict(contents, record) ? ConflictNote()
+                                                                      : QString() });
         row->setData(0, Qt::UserRole, record);
         if (record == selected || !m_list->currentItem())
             m_list->setCurrentItem(row);
@@ -118,14 +129,14 @@ void ChangesWindow::ShowFields()
     const int record = SelectedRecord();
     if (record == 0)
         return;
-    const Document &document = m_session.document;
-    for (const int field : m_session.savedTexts.ChangedFields(document, record))
+    const Document &contents = m_document.Contents();
+    for (const int field : m_document.Saved().ChangedFields(contents, record))
         new QTreeWidgetItem(m_fields,
-            { ToQString(FieldCaption(document.CurrentType, field)),
-                ToQString(m_session.savedTexts.Text(document, field, record)),
-                ToQString(document.Texts(field, record)) });
+            { CodePageToQString(FieldCaption(contents.CurrentType, field)),
+                CodePageToQString(m_document.Saved().Text(contents, field, record)),
+                CodePageToQString(contents.Texts(field, record)) });
 }
 
-void ChangesWindow::Choose() { SelectRecord(m_session, SelectedRecord()); }
+void ChangesWindow::Choose() { m_view.ShowRecord(SelectedRecord()); }
 
 } // namespace quorvane

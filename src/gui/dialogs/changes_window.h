@@ -8,34 +8,36 @@ class QTreeWidget;
 
 namespace quorvane {
 
-class Session;
+class EditingView;
+class EditorDocument;
 
 // "Changes made...": a window beside the main window, open while the user goes on editing. It
 // lists every record that differs from the file as opened or last saved, with its list label, the
 // captions of its changed fields and a note when it is in conflict with the file, and shows for
-// the selected record each changed field's text as opened and as it is now. Show record selects
-// the record in the main window.
+// the selected record each changed field's text as opened and as it is now. Show record shows the
+// record in the view.
 class ChangesWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The session must outlive the window.
-    ChangesWindow(Session &session, QWidget *parent);
-    // Its lists, taken down after it, reach the session no more.
+    // The document and the view must outlive the window.
+    ChangesWindow(const EditorDocument &document, EditingView &view, QWidget *parent);
+    // Its lists, taken down after it, reach the document no more.
     ~ChangesWindow() override;
 
     // Brings the window up, its lists as the document is now.
     void Present();
-    // Lists the document's changes again, keeping the selected record where it is still listed.
-    void Refresh();
 
 private:
+    // Lists the document's changes again, keeping the selected record where it is still listed.
+    void Refresh();
     void ShowFields();
     void Choose();
     int SelectedRecord() const;
 
-    Session &m_session;
+    const EditorDocument &m_document;
+    EditingView &m_view;
     QLabel *m_summary;
     QTreeWidget *m_list;
     QTreeWidget *m_fields;

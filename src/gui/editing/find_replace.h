@@ -2,79 +2,38 @@
 
 #include "document/text_search.h"
 
-#include <QDialog>
-#include <QList>
+#include <QString>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include <optional>
+#include <string>
 
 namespace quorvane {
 
-class Session;
+class EditingView;
+class EditorDocument;
+class Prompts;
 
-// "Find (and replace)...": a window beside the main window, open while the user goes on editing.
-// Its buttons search from the caret of the record shown, record after record, wrapping round.
-class FindDialog : public QDialog
-{
-    Q_OBJECT
+// Find and replace over an editing document, from the caret of the record its view shows, record
+// after record, wrapping round. Each returns the status line the Find window shows for it.
 
-public:
-    explicit FindDialog(QWidget *parent);
-
-    // What to search for; the field searched when only the current field is.
-    SearchOptions Options(int currentField) const;
-    // The replacement text, in the code page's 8-bit codes.
-    std::string Replacement() const;
-    bool HasSearchText() const;
-    // The characters of the search text, and with replacing of the replacement too, that the
-    // document's texts cannot hold; "" when there are none.
-    QString Unstorable(bool replacing) const;
-    // The line under the buttons that tells what the last search or replacement did.
-    void ShowStatus(const QString &status);
-    // Brings the window up with the search text selected, ready to be typed over; a selection of
-    // one line (the text selected in the box), when given, becomes the search text.
-    void Present(const QString &selection = {});
-    // "Current field" names the field it searches.
-    void NameCurrentField(const QString &caption);
-    // The buttons work while a document is open.
-    void SetSearchable(bool searchable);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-signals:
-    void findNext();
-    void findPrevious();
-    void replace();
-    void replaceAll();
-
-private:
-    void PlaceBesideParent();
-
-    QLineEdit *m_find;
-    QLineEdit *m_replacement;
-    QCheckBox *m_matchCase;
-    QCheckBox *m_wholeWords;
-    QRadioButton *m_currentField;
-    QLabel *m_status;
-    QList<QPushButton *> m_searchButtons;
-    bool m_placed = false;
-};
+// The field a search starts in and keeps to: the view's current field, within the document's.
+int SearchField(const EditorDocument &document, const EditingView &view);
 
 // Finds the next (or the previous) match from the caret and selects it in its box, in its record;
-// the window tells how many matches the searched fields hold and when the search went round the
-// end, or that there is none. A search text the document cannot hold is refused with a message.
-void FindMatch(Session &session, FindDialog &dialog, bool backward);
+// tells how many matches the searched fields hold and when the search went round the end, or
+// "Not found." when there is none.
+QString FindMatch(
+    const EditorDocument &document, EditingView &view, const SearchOptions &options, bool backward);
 
 // Replaces the match selected in its box, if it is one, and finds the next; a replacement that
-// would make the text longer than its field is not made, and the user is told.
-void ReplaceMatch(Session &session, FindDialog &dialog);
+// would make the text longer than its field is not made, the user is told through prompts, and
+// the status stays as it was (nothing).
+std::optional<QString> ReplaceMatch(EditorDocument &document, EditingView &view, Prompts &prompts,
+    const SearchOptions &options, const std::string &replacement);
 
 // Replaces every match as one step of the history, and tells how many places were replaced and
 // how many were not, since their text would not fit its field.
-void ReplaceAllMatches(Session &session, FindDialog &dialog);
+QString ReplaceAllMatches(EditorDocument &document, Prompts &prompts, const SearchOptions &options,
+    const std::string &replacement);
 
 } // namespace quorvane

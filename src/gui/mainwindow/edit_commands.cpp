@@ -1,85 +1,83 @@
 #include "mainwindow/edit_commands.h"
 
 #include "dialogs/changes_window.h"
+#include "dialogs/find_dialog.h"
 #include "editing/document_undo.h"
+#include "editing/editing_view.h"
+#include "editing/editor_document.h"
 #include "editing/find_replace.h"
 #include "editing/record_clipboard.h"
 #include "editing/record_navigation.h"
-#include "mainwindow/record_editing.h"
+#include "mainwindow/main_menu.h"
+#include "mainwindow/record_editor.h"
 #include "mainwindow/session.h"
+#include "support/editor_text.h"
+#include "support/prompts.h"
 #include "support/qt_code_page.h"
-#include "widgets/field_box.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 
-#include <algorithm>
-
 namespace quorvane {
 
-EditCommands::EditCommands(Session &session, QMainWindow &window)
+EditCommands::EditCommands(
+    Session &session, RecordEditor &editor, const MainMenu &menu, QMainWindow &window)
     : QObject(&window)
     , m_session(session)
+    , m_menu(menu)
     , m_window(window)
 {
     ConnectHistory();
     ConnectRecordItems();
     ConnectFind();
     ConnectRecordSteps();
-    connect(
-        session.view.list, &QListWidget::currentRowChanged, this, &EditCommands::FollowSelectedRow);
-    FollowSelectedRow();
+    connect(&editor, &RecordEditor::shownRecordChanged, this, &EditCommands::FollowShownRecord);
+    FollowShownRecord();
 }
 
-void EditCommands::FollowSelectedRow()
+void EditCommands::FollowShownRecord()
 {
-    const bool record = IsRecord(m_session, SelectedRecord(m_session));
-    for (QAction *item :
-        { m_session.view.menu.cut, m_session.view.menu.copy, m_session.view.menu.paste })
+    const bool record = m_session.document.IsRecord(m_session.view.ShownRecord());
+    for (QAction *item : { m_menu.cut, m_menu.copy, m_menu.paste })
         item->setEnabled(record);
 }
 
 void EditCommands::ConnectHistory()
 {
-    FollowHistory(m_session);
-    QUndoStack &history = m_session.history;
-    const MainMenu &menu = m_session.view.menu;
-    connect(menu.undo, &QAction::triggered, &history, &QUndoStack::undo);
-    connect(menu.redo, &QAction::triggered, &history, &QUndoStack::redo);
-    connect(&history, &QUndoStack::canUndoChanged, menu.undo, &QAction::setEnabled);
-    connect(&history, &QUndoStack::canRedoChanged, menu.redo, &QAction::setEnabled);
-    // The items name the step they would take back or make again.
-    connect(
-        &history, &QUndoStack::undoTextChanged, menu.undo, [undo = menu.undo](const QString &step) {
-            undo->setText(step.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + step);
-        });
-    connect(
-        &history, &QUndoStack::redoTextChanged, menu.redo, [redo = menu.redo](const QString &step) {
-            redo->setText(step.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + step);
-        });
+    // After the history's own connection, which has taken the step.
+    connect(m_menu.undo, &QAction::triggered, this, [this] { ShowStepPlace(true); });
+    connect(m_menu.redo, &QAction::triggered, this, [this] { ShowStepPlace(false); });
+}
+
+void EditCommands::ShowStepPlace(bool undone)
+{
+    const QUndoStack &history = m_session.document.History();
+    const int step = undone ? history.index() : history.index() - 1;
+    if (const auto *texts = dynamic_cast<const TextsCommand *>(history.command(step)))
+        ShowChangePlace(m_session.view, texts->Place(undone));
 }
 
 void EditCommands::ConnectRecordItems()
 {
-    const MainMenu &menu = m_session.view.menu;
-    connect(menu.changes, &QAction::triggered, this, [this] { Changes().Present(); });
-    connect(menu.cut, &QAction::triggered, this, [this] { CutRecord(m_session); });
-    connect(menu.copy, &QAction::triggered, this, [this] { CopyRecord(m_session); });
-    connect(menu.paste, &QAction::triggered, this, [this] { PasteRecord(m_session); });
+    connect(m_menu.changes, &QAction::triggered, this, [this] { Changes().Present(); });
+    connect(m_menu.cut, &QAction::triggered, this,
+        [this] { CutRecord(m_session.document, m_session.view); });
+    connect(m_menu.copy, &QAction::triggered, this,
+        [this] { CopyRecord(m_session.document, m_session.view); });
+    connect(m_menu.paste, &QAction::triggered, this,
+        [this] { PasteRecord(m_session.document, m_session.view, m_session.prompts); });
 }
 
 void EditCommands::ConnectFind()
 {
-    const MainMenu &menu = m_session.view.menu;
-    connect(menu.find, &QAction::triggered, this, [this] {
+    connect(m_menu.find, &QAction::triggered, this, [this] {
         Find().Present(SelectedText());
         NameCurrentField();
     });
-    connect(menu.findNext, &QAction::triggered, this, [this] {
+    connect(m_menu.findNext, &QAction::triggered, this, [this] {
         if (Find().HasSearchText())
-            FindMatch(m_session, Find(), false);
+            FindFromWindow(false);
         else
             Find().Present();
     });
@@ -87,15 +85,16 @@ void EditCommands::ConnectFind()
 
 void EditCommands::ConnectRecordSteps()
 {
-    const MainMenu &menu = m_session.view.menu;
-    connect(menu.findPrevious, &QAction::triggered, this, [this] {
+    connect(m_menu.findPrevious, &QAction::triggered, this, [this] {
         if (Find().HasSearchText())
-            FindMatch(m_session, Find(), true);
+            FindFromWindow(true);
         else
             Find().Present();
     });
-    connect(menu.nextRecord, &QAction::triggered, this, [this] { StepRecord(m_session, 1); });
-    connect(menu.previousRecord, &QAction::triggered, this, [this] { StepRecord(m_session, -1); });
+    connect(m_menu.nextRecord, &QAction::triggered, this,
+        [this] { StepRecord(m_session.document, m_session.view, 1); });
+    connect(m_menu.previousRecord, &QAction::triggered, this,
+        [this] { StepRecord(m_session.document, m_session.view, -1); });
 }
 
 FindDialog &EditCommands::Find()
@@ -103,57 +102,94 @@ FindDialog &EditCommands::Find()
     if (m_find)
         return *m_find;
     m_find = new FindDialog(&m_window);
-    connect(m_find, &FindDialog::findNext, this, [this] { FindMatch(m_session, *m_find, false); });
-    connect(
-        m_find, &FindDialog::findPrevious, this, [this] { FindMatch(m_session, *m_find, true); });
-    connect(m_find, &FindDialog::replace, this, [this] { ReplaceMatch(m_session, *m_find); });
-    connect(
-        m_find, &FindDialog::replaceAll, this, [this] { ReplaceAllMatches(m_session, *m_find); });
+    connect(m_find, &FindDialog::findNext, this, [this] { FindFromWindow(false); });
+    connect(m_find, &FindDialog::findPrevious, this, [this] { FindFromWindow(true); });
+    connect(m_find, &FindDialog::replace, this, &EditCommands::ReplaceFromWindow);
+    connect(m_find, &FindDialog::replaceAll, this, &EditCommands::ReplaceAllFromWindow);
     // F3, Shift+F3 and the history's keys work in the Find window too.
-    const MainMenu &menu = m_session.view.menu;
-    m_find->SetSearchable(menu.find->isEnabled());
-    connect(menu.find, &QAction::enabledChanged, m_find, &FindDialog::SetSearchable);
-    m_find->addActions({ menu.findNext, menu.findPrevious, menu.undo, menu.redo });
+    m_find->addActions({ m_menu.findNext, m_menu.findPrevious, m_menu.undo, m_menu.redo });
+    m_find->SetSearchable(m_menu.find->isEnabled());
+    connect(m_menu.find, &QAction::enabledChanged, m_find, &FindDialog::SetSearchable);
     return *m_find;
 }
 
 ChangesWindow &EditCommands::Changes()
 {
-    if (m_changes)
-        return *m_changes;
-    m_changes = new ChangesWindow(m_session, &m_window);
-    // Kept up to date while it is open: every edit, undo, save and document goes through the
-    // history.
-    const auto refresh = [this] {
-        if (m_changes->isVisible())
-            m_changes->Refresh();
-    };
-    connect(&m_session.history, &QUndoStack::indexChanged, m_changes, refresh);
-    connect(&m_session.history, &QUndoStack::cleanChanged, m_changes, refresh);
-    const MainMenu &menu = m_session.view.menu;
-    m_changes->addActions({ menu.undo, menu.redo });
+    if (!m_changes) {
+        m_changes = new ChangesWindow(m_session.document, m_session.view, &m_window);
+        m_changes->addActions({ m_menu.undo, m_menu.redo });
+    }
     return *m_changes;
 }
 
-QString EditCommands::SelectedText()
+QString EditCommands::SelectedText() const
 {
-    if (!IsRecord(m_session, SelectedRecord(m_session)))
+    const EditorDocument &document = m_session.document;
+    if (!document.IsRecord(m_session.view.ShownRecord()))
         return {};
-    const QWidget &box
-        = BoxOf(m_session, std::clamp(m_session.editField, 1, m_session.document.FieldCount));
-    const BoxSelection selection = SelectionOf(box);
-    return BoxText(box).mid(selection.start, selection.end - selection.start);
+    const int field = SearchField(document, m_session.view);
+    const TextSelection selection = m_session.view.SelectionIn(field);
+    return CodePageToQString(document.Contents().Texts(field, m_session.view.ShownRecord()))
+        .mid(selection.start, selection.end - selection.start);
 }
 
 void EditCommands::NameCurrentField()
 {
     if (!m_find)
         return;
-    const Document &document = m_session.document;
-    const int field = std::clamp(m_session.editField, 1, std::max(document.FieldCount, 1));
-    m_find->NameCurrentField(field <= document.FieldCount
-            ? ToQString(FieldCaption(document.CurrentType, field))
+    const Document &contents = m_session.document.Contents();
+    const int field = SearchField(m_session.document, m_session.view);
+    m_find->NameCurrentField(field <= contents.FieldCount
+            ? CodePageToQString(FieldCaption(contents.CurrentType, field))
             : QString());
+}
+
+// A search or replacement text goes through the code page as typing does, never through "?": a
+// character the document's texts cannot hold is refused. True when there is none.
+bool EditCommands::Storable(bool replacing, const QString &title)
+{
+    const QString unstorable = Find().Unstorable(replacing);
+    if (unstorable.isEmpty())
+        return true;
+    m_session.prompts.Ask(title,
+        EditorText::tr("The texts of this document cannot hold %1: %2")
+            .arg(unstorable,
+                replacing ? EditorText::tr("nothing was replaced.")
+                          : EditorText::tr("nothing was searched for.")),
+        PromptIcon::Exclamation, PromptButtons::Ok);
+    return false;
+}
+
+void EditCommands::FindFromWindow(bool backward)
+{
+    if (!Storable(false, EditorText::tr("Find")))
+        return;
+    FindDialog &find = Find();
+    const EditorDocument &document = m_session.document;
+    find.ShowStatus(FindMatch(
+        document, m_session.view, find.Options(SearchField(document, m_session.view)), backward));
+}
+
+void EditCommands::ReplaceFromWindow()
+{
+    if (!Storable(true, EditorText::tr("Replace")))
+        return;
+    FindDialog &find = Find();
+    EditorDocument &document = m_session.document;
+    if (const std::optional<QString> status
+        = ReplaceMatch(document, m_session.view, m_session.prompts,
+            find.Options(SearchField(document, m_session.view)), find.Replacement()))
+        find.ShowStatus(*status);
+}
+
+void EditCommands::ReplaceAllFromWindow()
+{
+    if (!Storable(true, EditorText::tr("Replace all")))
+        return;
+    FindDialog &find = Find();
+    EditorDocument &document = m_session.document;
+    find.ShowStatus(ReplaceAllMatches(document, m_session.prompts,
+        find.Options(SearchField(document, m_session.view)), find.Replacement()));
 }
 
 } // namespace quorvane

@@ -9,6 +9,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QUndoStack;
 
 namespace quorvane {
 
@@ -48,8 +49,9 @@ struct MainMenu
 // passes its items' keys on; Undo and Redo follow the history instead.
 QList<QAction *> DocumentItems(const MainMenu &menu);
 
-// The Options menu opens the catalogue of the data folders and reports through prompts; the prompts
-// must outlive the window.
-MainMenu BuildMainMenu(QMainWindow &window, const DataFolders &folders, Prompts &prompts);
+// Undo and Redo take back and make again the steps of history. The Options menu opens the
+// catalogue of the data folders and reports through prompts; the prompts must outlive the window.
+MainMenu BuildMainMenu(
+    QMainWindow &window, const DataFolders &folders, Prompts &prompts, QUndoStack &history);
 
 } // namespace quorvane

@@ -5,10 +5,9 @@
 #include "document/edt_reader.h"
 #include "document/recovery_file.h"
 #include "document/recovery_merge.h"
-#include "editing/document_undo.h"
-#include "mainwindow/commands.h"
-#include "mainwindow/session.h"
+#include "editing/editor_document.h"
 #include "recovery/recovery_keeper.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -34,16 +33,16 @@ namespace {
 
 enum Choice { kRecover, kDiscard, kLater };
 
-const QString kTitle = QStringLiteral("Recovery");
+QString Title() { return EditorText::tr("Recovery"); }
 
 QString TimeText(std::int64_t seconds)
 {
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
 }
 
-void Tell(Session &session, const QString &text, const QString &detail = {})
+void Tell(const RecoveryTarget &target, const QString &text, const QString &detail = {})
 {
-    session.prompts.Ask(kTitle, text, PromptIcon::Exclamation, PromptButtons::Ok, detail);
+    target.prompts.Ask(Title(), text, PromptIcon::Exclamation, PromptButtons::Ok, detail);
 }
 
 // The lock beside a recovery file, which its editor holds while it runs.
@@ -77,7 +76,7 @@ void RemoveStaleLocks(const QDir &folder)
 int TypeIndexOf(const Catalogue &catalogue, const std::string &section)
 {
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
-        if (catalogue.FileTypes[static_cast<size_t>(entry)].section == section)
+        if (catalogue.Type(entry).section == section)
             return entry;
     return 0;
 }
@@ -94,16 +93,15 @@ struct RecoveryBase
     bool fileLost = false;
 };
 
-RecoveryBase ReadBase(Session &session, const RecoveryRecord &record, int type)
+RecoveryBase ReadBase(const RecoveryTarget &target, const RecoveryRecord &record, int type)
 {
     RecoveryBase base;
     const RecoveryInfo &info = record.info;
-    const FileType &fileType = session.catalogue.FileTypes[static_cast<size_t>(type)];
     if (Utf8ToQString(info.fileName) != UntitledName()) {
         try {
             base.stamp = StampOf(info.fileName);
             base.bytes = ReadEdtFileBytes(info.fileName);
-            base.document = ReadEdtBytes(base.bytes, fileType);
+            base.document = ReadEdtBytes(base.bytes, target.catalogue.Type(type));
             base.readFromFile = true;
         } catch (const DocumentError &) {
             // Gone or unreadable: the texts go into a new document under the file's name.
@@ -111,85 +109,78 @@ RecoveryBase ReadBase(Session &session, const RecoveryRecord &record, int type)
         }
     }
     if (!base.document)
-        base.document = SetUpDocument(session.catalogue, type);
+        base.document = SetUpDocument(target.catalogue, type);
     return base;
 }
 
-// The records the edits put back, each once, in order; of the conflicting edits only when
-// conflicts.
-std::vector<int> RecordsOf(const std::vector<RecoveredEdit> &edits, bool conflicts)
-{
-    std::vector<int> records;
-    for (const RecoveredEdit &edit : edits)
-        if ((!conflicts || edit.conflict) && (records.empty() || records.back() != edit.record))
-            records.push_back(edit.record);
-    return records;
-}
-
-QString RecordNumbers(const Document &document, const std::vector<int> &records)
+// The records the edits put back in conflict with the file, each once, by their list numbers.
+QStringList ConflictingRecords(const Document &document, const std::vector<RecoveredEdit> &edits)
 {
     QStringList numbers;
-    for (const int record : records)
-        numbers << ToQString(RecordNumber(document, record));
-    return numbers.join(QStringLiteral(", "));
+    for (const RecoveredEdit &edit : edits) {
+        const QString number = CodePageToQString(RecordNumber(document, edit.record));
+        if (edit.conflict && !numbers.contains(number))
+            numbers.append(number);
+    }
+    return numbers;
 }
 
 // Says what the user should know of the file the edits went onto.
-void TellAboutFile(Session &session, const RecoveryRecord &record, const RecoveryBase &base,
-    const std::vector<RecoveredEdit> &edits)
+void TellAboutFile(const RecoveryTarget &target, const RecoveryRecord &record,
+    const RecoveryBase &base, const std::vector<RecoveredEdit> &edits)
 {
     const QString name = Utf8ToQString(record.info.fileName);
     if (base.fileLost) {
-        Tell(session,
+        Tell(target,
             name
-                + QStringLiteral(" cannot be read now. Only the unsaved changes are recovered, "
+                + EditorText::tr(" cannot be read now. Only the unsaved changes are recovered, "
                                  "into a new document under its name."));
         return;
     }
-    const std::vector<int> conflicts = RecordsOf(edits, true);
-    if (!conflicts.empty())
-        Tell(session,
-            name + QStringLiteral(" has changed on disk since ") + TimeText(record.info.writtenAt)
-                + QStringLiteral(" in fields that have unsaved changes too, in ")
-                + (conflicts.size() == 1 ? QStringLiteral("record ") : QStringLiteral("records "))
-                + RecordNumbers(*base.document, conflicts)
-                + QStringLiteral(". The recovered texts are shown there; the file is left as it "
+    const QStringList conflicts = ConflictingRecords(*base.document, edits);
+    if (!conflicts.isEmpty())
+        Tell(target,
+            name + EditorText::tr(" has changed on disk since ") + TimeText(record.info.writtenAt)
+                + EditorText::tr(" in fields that have unsaved changes too, in ")
+                + (conflicts.size() == 1 ? EditorText::tr("record ") : EditorText::tr("records "))
+                + conflicts.join(QStringLiteral(", "))
+                + EditorText::tr(". The recovered texts are shown there; the file is left as it "
                                  "is until you save."));
 }
 
 // The edits as steps of the history, one a record, so that Undo takes a record back to the file's
 // texts; the fields changed on disk too are marked.
-void PutBack(Session &session, const std::vector<RecoveredEdit> &edits)
+void PutBack(EditorDocument &document, const std::vector<RecoveredEdit> &edits)
 {
     for (const RecoveredEdit &edit : edits)
         if (edit.conflict)
-            session.savedTexts.MarkConflict(edit.field, edit.record);
+            document.MarkConflict(edit.field, edit.record);
     std::vector<TextChange> record;
     for (auto edit = edits.begin(); edit != edits.end(); ++edit) {
         record.push_back({ edit->field, edit->record, edit->before, edit->after });
         if (std::next(edit) == edits.end() || std::next(edit)->record != edit->record)
-            ChangeTexts(session, QStringLiteral("Recover"), std::exchange(record, {}));
+            document.ChangeTexts(EditorText::tr("Recover"), std::exchange(record, {}));
     }
 }
 
 // Puts the kept edits back onto the file as it is now; false, with the reason told, when they
 // cannot be, and the recovery file is then kept for a later start.
-bool Recover(Session &session, RecoveryKeeper &keeper, const RecoveryRecord &record)
+bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const RecoveryRecord &record)
 {
     const QString name = Utf8ToQString(record.info.fileName);
-    const int type = TypeIndexOf(session.catalogue, record.info.typeSection);
-    const QString kept = QStringLiteral(" The unsaved changes are kept for a later start.");
+    const int type = TypeIndexOf(target.catalogue, record.info.typeSection);
+    const QString kept = EditorText::tr(" The unsaved changes are kept for a later start.");
     if (type == 0) {
-        Tell(session,
-            QStringLiteral("The file type of ") + name
-                + QStringLiteral(" is no longer in types.ini.") + kept);
+        Tell(target,
+            EditorText::tr("The file type of ") + name
+                + EditorText::tr(" is no longer in types.ini.") + kept);
         return false;
     }
     RecoveryBase base;
     try {
-        base = ReadBase(session, record, type);
+        base = ReadBase(target, record, type);
     } catch (const DocumentError &error) {
-        Tell(session, ToQString(error.Text()) + kept);
+        Tell(target, CodePageToQString(error.Text()) + kept);
         return false;
     }
     const std::optional<std::vector<RecoveredEdit>> edits
@@ -197,43 +188,45 @@ bool Recover(Session &session, RecoveryKeeper &keeper, const RecoveryRecord &rec
             base.readFromFile ? std::optional<FileNow>(FileNow { base.bytes, base.stamp })
                               : std::nullopt);
     if (!edits) {
-        Tell(session,
-            QStringLiteral("The unsaved changes to ") + name
-                + QStringLiteral(" no longer fit its file type.") + kept);
+        Tell(target,
+            EditorText::tr("The unsaved changes to ") + name
+                + EditorText::tr(" no longer fit its file type.") + kept);
         return false;
     }
-    if (!session.currentFileName.isEmpty() && !CloseDocument(session))
+    if (target.document.IsOpen() && !target.closeDocument())
         return false;
-    PutDocument(session, name, *base.document, base.readFromFile);
-    RememberFileBytes(session, base.bytes);
-    PutBack(session, *edits);
+    std::optional<QString> path;
+    if (name != UntitledName())
+        path = name;
+    target.document.Open(*base.document, path, base.readFromFile, base.bytes);
+    PutBack(target.document, *edits);
     // Kept again under this process before the former file goes.
     keeper.KeepNow();
     keeper.Wait();
-    TellAboutFile(session, record, base, *edits);
+    TellAboutFile(target, record, base, *edits);
     return true;
 }
 
 // True when a document was recovered from the file.
-bool Offer(Session &session, RecoveryKeeper &keeper, const QString &path)
+bool Offer(const RecoveryTarget &target, RecoveryKeeper &keeper, const QString &path)
 {
     RecoveryRecord record;
     try {
         record = ReadRecoveryFile(QStringToUtf8(path));
     } catch (const RecoveryDamaged &damage) {
         SetAsideRecoveryFile(QStringToUtf8(path));
-        Tell(session,
-            QStringLiteral("The recovery file ") + path
-                + QStringLiteral(" is damaged and has been set aside."),
+        Tell(target,
+            EditorText::tr("The recovery file ") + path
+                + EditorText::tr(" is damaged and has been set aside."),
             Utf8ToQString(damage.what()));
         return false;
     }
-    const QString question = QStringLiteral("Recover unsaved changes to ")
-        + Utf8ToQString(record.info.fileName) + QStringLiteral(" from ")
+    const QString question = EditorText::tr("Recover unsaved changes to ")
+        + Utf8ToQString(record.info.fileName) + EditorText::tr(" from ")
         + TimeText(record.info.writtenAt) + QLatin1Char('?');
-    const int choice = session.prompts.Choose(kTitle, question, PromptIcon::Exclamation,
-        { QStringLiteral("Recover"), QStringLiteral("Discard"), QStringLiteral("Later") }, kLater);
-    const bool recovered = choice == kRecover && Recover(session, keeper, record);
+    const int choice = target.prompts.Choose(Title(), question, PromptIcon::Exclamation,
+        { EditorText::tr("Recover"), EditorText::tr("Discard"), EditorText::tr("Later") }, kLater);
+    const bool recovered = choice == kRecover && Recover(target, keeper, record);
     if (recovered || choice == kDiscard)
         QFile::remove(path);
     return recovered;
@@ -241,7 +234,7 @@ bool Offer(Session &session, RecoveryKeeper &keeper, const QString &path)
 
 } // namespace
 
-bool OfferRecovery(Session &session, RecoveryKeeper &keeper)
+bool OfferRecovery(const RecoveryTarget &target, RecoveryKeeper &keeper)
 {
     MoveFormerOwnFile(keeper);
     const QDir folder(keeper.Folder());
@@ -254,21 +247,22 @@ bool OfferRecovery(Session &session, RecoveryKeeper &keeper)
         // Its editor still runs.
         if (!lock.tryLock(0))
             continue;
-        if (Offer(session, keeper, path))
+        if (Offer(target, keeper, path))
             return true;
     }
     return false;
 }
 
-void OpenInPlaceOfRecovered(Session &session, const QString &path)
+bool ChooseFileOverRecovered(Prompts &prompts, const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    const int open = session.prompts.Choose(kTitle,
-        QStringLiteral("Open ") + name + QStringLiteral(" in place of the recovered document?"),
-        PromptIcon::Exclamation,
-        { QStringLiteral("Open ") + name, QStringLiteral("Keep the recovered document") }, 1);
-    if (open == 0)
-        OpenDocumentFile(session, path);
+    return prompts.Choose(Title(),
+               EditorText::tr("Open %1 in place of the recovered document?").arg(name),
+               PromptIcon::Exclamation,
+               { EditorText::tr("Open %1").arg(name),
+                   EditorText::tr("Keep the recovered document") },
+               1)
+        == 0;
 }
 
 } // namespace quorvane

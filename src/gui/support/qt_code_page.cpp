@@ -6,7 +6,7 @@
 
 namespace quorvane {
 
-QString ToQString(std::string_view bytes)
+QString CodePageToQString(std::string_view bytes)
 {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
@@ -17,7 +17,7 @@ QString ToQString(std::string_view bytes)
 }
 
 // By code point, not by UTF-16 unit, so a character beyond the first plane becomes one "?".
-std::string FromQString(const QString &text)
+std::string QStringToCodePage(const QString &text)
 {
     std::string bytes;
     bytes.reserve(static_cast<size_t>(text.size()));

@@ -11,10 +11,10 @@ namespace quorvane {
 // one character for every byte.
 
 // The characters of a run of 8-bit codes.
-QString ToQString(std::string_view bytes);
+QString CodePageToQString(std::string_view bytes);
 
 // The 8-bit codes of a text; each character the code page cannot hold becomes "?".
-std::string FromQString(const QString &text);
+std::string QStringToCodePage(const QString &text);
 
 // The characters of text the code page cannot hold, each once, in text order; "" when there are
 // none. For what must be refused rather than stored as "?", such as a search.

@@ -108,10 +108,10 @@ void SelectInBox(QWidget &box, int start, int length)
 std::string KeepCodePageCharacters(QWidget &box)
 {
     const QString text = BoxText(box);
-    std::string bytes = FromQString(text);
+    std::string bytes = QStringToCodePage(text);
     // A NUL would end the text in the file, and everything after it would be lost.
     std::replace(bytes.begin(), bytes.end(), '\0', '?');
-    const QString kept = ToQString(bytes);
+    const QString kept = CodePageToQString(bytes);
     if (kept == text)
         return bytes;
     const TextChange change = Difference(text, kept);

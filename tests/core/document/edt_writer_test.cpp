@@ -51,7 +51,6 @@ TEST(EncodeDocument, FillsEveryFieldToItsSize)
     document.Texts(2, 1) = "ab";
     document.Texts(1, 2) = "<B2>ab"; // a tag is one character of the size
     document.Texts(2, 2) = "";
-    document.Texts(0, 0) = "never written";
     EXPECT_EQ(
         Encoded(document), Bytes({ 'b', 'c', 'd', 'a', 'b', 178, 'b', 'c', 0, 0, 0, 0, 0, 0, 0 }));
 }

@@ -46,82 +46,73 @@ QRect TwipsOf(const QWidget &widget)
 
 } // namespace
 
-class RecordEditingTest : public QObject
+class RecordEditingTest : public EditorTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<EditorFixture>();
-        QVERIFY(m_fixture->Start());
-        QVERIFY(m_fixture->Show());
-        m_items = m_fixture->Folder().write("items.edt",
+        EditorTest::init();
+        m_items = Fixture().Folder().write("items.edt",
             ItemsFile({ { "Alpha", "First item" }, { "Beta", "Second item" }, { "Gamma", "" } }));
-    }
-
-    void cleanup()
-    {
-        m_fixture->Prompts().VerifyAllConsumed();
-        m_fixture.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
     void showingOtherRecordsIsNoEdit()
     {
-        m_fixture->OpenDocument(m_items);
+        Fixture().OpenDocument(m_items);
         for (const int row : { 1, 2, 3, 0 }) {
-            m_fixture->List()->setCurrentRow(row);
-            QVERIFY2(!m_fixture->CurrentSession().Changed(), qPrintable(QString::number(row)));
+            Fixture().List()->setCurrentRow(row);
+            QVERIFY2(!Fixture().EditedDocument().IsModified(), qPrintable(QString::number(row)));
         }
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Alpha"));
         // Nothing to ask about: Close goes through at once.
-        m_fixture->Action("mnuclose")->trigger();
-        QCOMPARE(m_fixture->List()->count(), 0);
+        Fixture().Action("mnuclose")->trigger();
+        QCOMPARE(Fixture().List()->count(), 0);
     }
 
     void theEmptyLastRowDisablesAndEmptiesTheBoxes()
     {
-        m_fixture->OpenDocument(m_items);
-        QListWidget &list = *m_fixture->List();
+        Fixture().OpenDocument(m_items);
+        QListWidget &list = *Fixture().List();
         list.setCurrentRow(list.count() - 1);
-        QVERIFY(!m_fixture->SingleLineBox(1)->isEnabled());
-        QVERIFY(!m_fixture->MultiLineBox(2)->isEnabled());
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QString());
-        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QString());
-        QCOMPARE(m_fixture->Usage(1)->text(), QString());
+        QVERIFY(!Fixture().SingleLineBox(1)->isEnabled());
+        QVERIFY(!Fixture().MultiLineBox(2)->isEnabled());
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QString());
+        QCOMPARE(Fixture().MultiLineBox(2)->toPlainText(), QString());
+        QCOMPARE(Fixture().Usage(1)->text(), QString());
         list.setCurrentRow(1);
-        QVERIFY(m_fixture->SingleLineBox(1)->isEnabled());
-        QVERIFY(m_fixture->MultiLineBox(2)->isEnabled());
-        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("Second item"));
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(Fixture().SingleLineBox(1)->isEnabled());
+        QVERIFY(Fixture().MultiLineBox(2)->isEnabled());
+        QCOMPARE(Fixture().MultiLineBox(2)->toPlainText(), QStringLiteral("Second item"));
+        QVERIFY(!Fixture().EditedDocument().IsModified());
     }
 
     // The record is named by its field 1, so each keystroke in any of its fields rewrites its row.
     void typingStoresAtOnceAndRenamesAFieldNamedRecord()
     {
-        m_fixture->OpenDocument(m_items);
-        QListWidget &list = *m_fixture->List();
+        Fixture().OpenDocument(m_items);
+        QListWidget &list = *Fixture().List();
         list.setCurrentRow(1);
-        TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("ta"));
+        TypeAtEnd(*Fixture().SingleLineBox(1), QStringLiteral("ta"));
         QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
         QCOMPARE(list.currentRow(), 1);
         QCOMPARE(list.count(), 4);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 2), std::string("Betata"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 2), std::string("Betata"));
+        QVERIFY(Fixture().EditedDocument().IsModified());
 
-        TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("!"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::string("Second item!"));
+        TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("!"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::string("Second item!"));
         QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
-        QCOMPARE(m_fixture->SingleLineBox(1)->cursorPosition(), 6);
+        QCOMPARE(Fixture().SingleLineBox(1)->cursorPosition(), 6);
     }
 
     void aPlainNamedRecordKeepsItsRow()
     {
-        m_fixture->NewDocument(2);
-        TypeAtEnd(*m_fixture->MultiLineBox(1), QStringLiteral("Hello"));
-        QCOMPARE(m_fixture->List()->item(0)->text(), QStringLiteral("0. First"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("Hello"));
+        Fixture().NewDocument(2);
+        TypeAtEnd(*Fixture().MultiLineBox(1), QStringLiteral("Hello"));
+        QCOMPARE(Fixture().List()->item(0)->text(), QStringLiteral("0. First"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::string("Hello"));
     }
 
     void keysAMultiLineBoxRefuses_data()
@@ -142,19 +133,19 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
-        m_fixture->NewDocument(2);
-        QPlainTextEdit &box = *m_fixture->MultiLineBox(1);
+        Fixture().NewDocument(2);
+        QPlainTextEdit &box = *Fixture().MultiLineBox(1);
         TypeAtEnd(box, QStringLiteral("ab"));
         QTest::keyClick(&box, Qt::Key_Left);
         QTest::keyClick(&box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(box.toPlainText(), text);
-        QCOMPARE(QString::fromStdString(m_fixture->CurrentSession().document.Texts(1, 1)), text);
+        QCOMPARE(QString::fromStdString(Fixture().EditedDocument().Contents().Texts(1, 1)), text);
     }
 
     void aSingleLineBoxTakesNoLineBreak()
     {
-        m_fixture->OpenDocument(m_items);
-        QLineEdit &box = *m_fixture->SingleLineBox(1);
+        Fixture().OpenDocument(m_items);
+        QLineEdit &box = *Fixture().SingleLineBox(1);
         TypeAtEnd(box, QStringLiteral("x"));
         QTest::keyClick(&box, Qt::Key_Return);
         QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
@@ -165,22 +156,20 @@ private slots:
     // tag: a one-line box must take all of it, or opening and saving would cut the text.
     void aSingleLineBoxHoldsTheLongestTextAFieldCanHold()
     {
-        m_fixture = std::make_unique<EditorFixture>();
-        QVERIFY(m_fixture->Start("[Long]\r\nname=Long\r\nfilename=long\r\nrecords=1\r\n"
-                                 "contents=Bold,9000\r\nboxheights=0\r\n"));
-        QVERIFY(m_fixture->Show());
+        QVERIFY(Restart("[Long]\r\nname=Long\r\nfilename=long\r\nrecords=1\r\n"
+                        "contents=Bold,9000\r\nboxheights=0\r\n"));
         EdtBuilder file(false);
         for (int cell = 0; cell < 9000; ++cell)
             file.Cell(179);
-        const std::string path = m_fixture->Folder().write("long.edt", file.bytes());
-        m_fixture->OpenDocument(path);
-        QCOMPARE(m_fixture->SingleLineBox(1)->text().size(), 9000 * 4);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1).size(), size_t(9000 * 4));
-        TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("<B2>"));
-        QCOMPARE(m_fixture->Usage(1)->text(), QStringLiteral("9001/9000"));
+        const std::string path = Fixture().Folder().write("long.edt", file.bytes());
+        Fixture().OpenDocument(path);
+        QCOMPARE(Fixture().SingleLineBox(1)->text().size(), 9000 * 4);
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1).size(), size_t(9000 * 4));
+        TypeAtEnd(*Fixture().SingleLineBox(1), QStringLiteral("<B2>"));
+        QCOMPARE(Fixture().Usage(1)->text(), QStringLiteral("9001/9000"));
         for (int typed = 0; typed < 4; ++typed)
-            QTest::keyClick(m_fixture->SingleLineBox(1), Qt::Key_Backspace);
-        m_fixture->Action("mnusave")->trigger();
+            QTest::keyClick(Fixture().SingleLineBox(1), Qt::Key_Backspace);
+        Fixture().Action("mnusave")->trigger();
         QCOMPARE(ReadWholeFile(path), file.bytes());
     }
 
@@ -188,21 +177,21 @@ private slots:
     // "?" as it enters, and the caret stays after it.
     void charactersOutsideTheCodePageBecomeQuestionMarks()
     {
-        m_fixture->OpenDocument(m_items);
-        QLineEdit &name = *m_fixture->SingleLineBox(1);
+        Fixture().OpenDocument(m_items);
+        QLineEdit &name = *Fixture().SingleLineBox(1);
         name.setFocus();
         name.setCursorPosition(1);
         TypeCharacters(name, QString::fromUtf8("\u0142\u20ac"));
         QCOMPARE(name.text(), QString::fromUtf8("A?\u20aclpha"));
         QCOMPARE(name.cursorPosition(), 3);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("A?\x80lpha"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::string("A?\x80lpha"));
 
-        QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
+        QPlainTextEdit &description = *Fixture().MultiLineBox(2);
         description.setFocus();
         description.insertPlainText(QString::fromUtf8("\xf0\x9f\x99\x82 \u00e9"));
         QCOMPARE(description.toPlainText(), QString::fromUtf8("? \u00e9First item"));
         QCOMPARE(description.textCursor().position(), 3);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1),
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1),
             std::string("? \xe9"
                         "First item"));
     }
@@ -211,9 +200,9 @@ private slots:
     // the file and lose the rest of it: it enters as "?", and the whole text is saved.
     void aNulBecomesAQuestionMark()
     {
-        m_fixture->OpenDocument(m_items);
+        Fixture().OpenDocument(m_items);
         const QString nul(QChar(u'\0'));
-        QLineEdit &name = *m_fixture->SingleLineBox(1);
+        QLineEdit &name = *Fixture().SingleLineBox(1);
         name.setFocus();
         name.setCursorPosition(1);
         QGuiApplication::clipboard()->setText(QStringLiteral("x") + nul + QStringLiteral("y"));
@@ -221,17 +210,17 @@ private slots:
         QCOMPARE(name.text(), QStringLiteral("Ax?ylpha"));
         QCOMPARE(name.cursorPosition(), 4);
 
-        QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
+        QPlainTextEdit &description = *Fixture().MultiLineBox(2);
         description.setFocus();
         QInputMethodEvent commit;
         commit.setCommitString(nul + QStringLiteral("z"));
         QApplication::sendEvent(&description, &commit);
         QCOMPARE(description.toPlainText(), QStringLiteral("?zFirst item"));
 
-        m_fixture->Action("mnusave")->trigger();
-        m_fixture->OpenDocument(m_items);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("Ax?ylpha"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), std::string("?zFirst item"));
+        Fixture().Action("mnusave")->trigger();
+        Fixture().OpenDocument(m_items);
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::string("Ax?ylpha"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::string("?zFirst item"));
     }
 
     // Bytes with no printable character of their own, the no-break space among them, come back
@@ -244,76 +233,76 @@ private slots:
         file.Cells({ 0xA1, 0x81, 0x82, 0xB6, 0xFF }).Zeros(3);
         file.Text("x").Cells({ 0xA1, 0xAE }).Zeros(17);
         file.Field("", 8).Field("", 20).Field("", 8).Field("", 20);
-        const std::string path = m_fixture->Folder().write("items.edt", file.bytes());
-        m_fixture->OpenDocument(path);
-        const std::string name = m_fixture->CurrentSession().document.Texts(1, 1);
-        const std::string description = m_fixture->CurrentSession().document.Texts(2, 1);
+        const std::string path = Fixture().Folder().write("items.edt", file.bytes());
+        Fixture().OpenDocument(path);
+        const std::string name = Fixture().EditedDocument().Contents().Texts(1, 1);
+        const std::string description = Fixture().EditedDocument().Contents().Texts(2, 1);
         QCOMPARE(name, std::string("\xA0\x80\x81\xB5\xFE"));
-        TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("y"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), description + "y");
-        TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("z"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), name + "z");
+        TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("y"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), description + "y");
+        TypeAtEnd(*Fixture().SingleLineBox(1), QStringLiteral("z"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), name + "z");
     }
 
     void theUsageCountsATagAsOneCharacter()
     {
-        m_fixture->NewDocument(2);
-        TypeAtEnd(*m_fixture->MultiLineBox(1), QStringLiteral("<B2>ab"));
-        QCOMPARE(m_fixture->Usage(1)->text(), QStringLiteral("3/10"));
-        QVERIFY(!m_fixture->Usage(1)->font().bold());
+        Fixture().NewDocument(2);
+        TypeAtEnd(*Fixture().MultiLineBox(1), QStringLiteral("<B2>ab"));
+        QCOMPARE(Fixture().Usage(1)->text(), QStringLiteral("3/10"));
+        QVERIFY(!Fixture().Usage(1)->font().bold());
     }
 
     void aDocumentShowsOnlyItsOwnFields()
     {
-        m_fixture->NewDocument(3);
+        Fixture().NewDocument(3);
         for (int field = 1; field <= 3; ++field) {
-            QVERIFY(m_fixture->MultiLineBox(field)->isVisible());
-            QVERIFY(m_fixture->SingleLineBox(field)->isHidden());
-            QVERIFY(m_fixture->Caption(field)->isVisible());
+            QVERIFY(Fixture().MultiLineBox(field)->isVisible());
+            QVERIFY(Fixture().SingleLineBox(field)->isHidden());
+            QVERIFY(Fixture().Caption(field)->isVisible());
         }
-        QCOMPARE(m_fixture->Caption(3)->text(), QStringLiteral("C"));
+        QCOMPARE(Fixture().Caption(3)->text(), QStringLiteral("C"));
         for (int field = 4; field <= 10; ++field) {
-            QVERIFY(m_fixture->MultiLineBox(field)->isHidden());
-            QVERIFY(m_fixture->SingleLineBox(field)->isHidden());
+            QVERIFY(Fixture().MultiLineBox(field)->isHidden());
+            QVERIFY(Fixture().SingleLineBox(field)->isHidden());
         }
-        m_fixture->NewDocument(1);
-        QVERIFY(m_fixture->SingleLineBox(1)->isVisible());
-        QVERIFY(m_fixture->MultiLineBox(1)->isHidden());
-        QVERIFY(m_fixture->MultiLineBox(2)->isVisible());
-        QVERIFY(m_fixture->MultiLineBox(3)->isHidden());
-        QVERIFY(m_fixture->Caption(3)->isHidden());
+        Fixture().NewDocument(1);
+        QVERIFY(Fixture().SingleLineBox(1)->isVisible());
+        QVERIFY(Fixture().MultiLineBox(1)->isHidden());
+        QVERIFY(Fixture().MultiLineBox(2)->isVisible());
+        QVERIFY(Fixture().MultiLineBox(3)->isHidden());
+        QVERIFY(Fixture().Caption(3)->isHidden());
     }
 
     // Caption and box of each field take its percentage of the pane's height less 240 twips.
     void theFieldsShareTheRightPaneByTheirPercentages()
     {
-        m_fixture->NewDocument(3);
-        MainWindow &editor = m_fixture->Editor();
+        Fixture().NewDocument(3);
+        MainWindow &editor = Fixture().Editor();
         editor.resize(600, editor.height() - editor.centralWidget()->height() + 216);
         QTRY_COMPARE(editor.centralWidget()->height(), 216); // 3240 twips
-        QCOMPARE(TwipsOf(*m_fixture->Caption(1)).top(), 120);
-        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(1)),
-            QRect(120, 375, 600 * 15 - 2175 - 60 - 240, 1245));
-        QCOMPARE(TwipsOf(*m_fixture->Caption(2)).top(), 1620);
-        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(2)).top(), 1875);
-        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(3)).top(), 2775);
-        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(3)).height(), 345);
+        QCOMPARE(TwipsOf(*Fixture().Caption(1)).top(), 120);
+        QCOMPARE(
+            TwipsOf(*Fixture().MultiLineBox(1)), QRect(120, 375, 600 * 15 - 2175 - 60 - 240, 1245));
+        QCOMPARE(TwipsOf(*Fixture().Caption(2)).top(), 1620);
+        QCOMPARE(TwipsOf(*Fixture().MultiLineBox(2)).top(), 1875);
+        QCOMPARE(TwipsOf(*Fixture().MultiLineBox(3)).top(), 2775);
+        QCOMPARE(TwipsOf(*Fixture().MultiLineBox(3)).height(), 345);
     }
 
     // A box the layout leaves no height is hidden: Tab passes it by and nothing can be typed into
     // it unseen. It comes back when the pane grows.
     void aBoxOfNoHeightIsHidden()
     {
-        m_fixture->NewDocument(3);
-        MainWindow &editor = m_fixture->Editor();
+        Fixture().NewDocument(3);
+        MainWindow &editor = Fixture().Editor();
         const int frame = editor.height() - editor.centralWidget()->height();
         editor.resize(600, frame + 100); // 20 percent of 1260 twips is less than the caption
         QTRY_COMPARE(editor.centralWidget()->height(), 100);
-        QPlainTextEdit &last = *m_fixture->MultiLineBox(3);
+        QPlainTextEdit &last = *Fixture().MultiLineBox(3);
         QVERIFY(last.isHidden());
-        QVERIFY(m_fixture->Caption(3)->isVisible());
-        m_fixture->MultiLineBox(2)->setFocus();
-        QTest::keyClick(m_fixture->MultiLineBox(2), Qt::Key_Tab);
+        QVERIFY(Fixture().Caption(3)->isVisible());
+        Fixture().MultiLineBox(2)->setFocus();
+        QTest::keyClick(Fixture().MultiLineBox(2), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != &last);
 
         editor.resize(600, frame + 216);
@@ -327,8 +316,8 @@ private slots:
     // settles.
     void aMultiLineBoxOfAnySizeSettles()
     {
-        m_fixture->OpenDocument(m_items);
-        QPlainTextEdit &box = *m_fixture->MultiLineBox(2);
+        Fixture().OpenDocument(m_items);
+        QPlainTextEdit &box = *Fixture().MultiLineBox(2);
         box.setPlainText(QStringLiteral("A heavy wrench for the field mechanic. It opens stuck "
                                         "doors, mends engines and, in a pinch, dents helmets."));
         for (int height = 1; height <= 40; ++height) {
@@ -342,7 +331,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<EditorFixture> m_fixture;
     std::string m_items;
 };
 

@@ -4,6 +4,8 @@
 #include "editor_fixture.h"
 
 #include "document/recovery_file.h"
+#include "editing/editor_document.h"
+#include "mainwindow/commands.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_offer.h"
 #include "support/edt_builder.h"
@@ -51,33 +53,24 @@ bool Exists(const QString &path) { return QFile::exists(path); }
 
 } // namespace
 
-class RecoveryTest : public QObject
+class RecoveryTest : public EditorTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<EditorFixture>();
-        QVERIFY(m_fixture->Start());
-        QVERIFY(m_fixture->Show());
-        m_items = m_fixture->Folder().write("items.edt", ItemsFile(kItems));
-    }
-
-    void cleanup()
-    {
-        m_fixture->Prompts().VerifyAllConsumed();
-        m_fixture.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        EditorTest::init();
+        m_items = Fixture().Folder().write("items.edt", ItemsFile(kItems));
     }
 
     void writtenAPauseAfterTheLastEditAndRemovedBySaving()
     {
-        m_fixture->OpenDocument(m_items);
+        Fixture().OpenDocument(m_items);
         QVERIFY(!Exists(Keeper().FilePath()));
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
-        m_fixture->List()->setCurrentRow(1);
-        Retype(*m_fixture->MultiLineBox(2), QStringLiteral("Changed"));
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().List()->setCurrentRow(1);
+        Retype(*Fixture().MultiLineBox(2), QStringLiteral("Changed"));
         QTRY_VERIFY_WITH_TIMEOUT(
             Exists(Keeper().FilePath()), 3 * RecoveryKeeper::kDelayMilliseconds);
         Keeper().Wait();
@@ -93,7 +86,7 @@ private slots:
         QCOMPARE(std::tuple(kept.texts[1].record, kept.texts[1].field, kept.texts[1].text),
             std::tuple(2, 2, std::string("Changed")));
 
-        m_fixture->Action("mnusave")->trigger();
+        Fixture().Action("mnusave")->trigger();
         Keeper().Wait();
         QVERIFY(!Exists(Keeper().FilePath()));
     }
@@ -101,15 +94,15 @@ private slots:
     // Every question is a moment the session may end: the texts are on disk before it shows.
     void keptBeforeEveryQuestionAndRemovedWhenGivenUp()
     {
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
         QVERIFY(!Exists(Keeper().FilePath()));
-        m_fixture->ExpectSaveQuestion(PromptAnswer::Cancel);
-        m_fixture->Action("mnuclose")->trigger();
+        Fixture().ExpectSaveQuestion(PromptAnswer::Cancel);
+        Fixture().Action("mnuclose")->trigger();
         Keeper().Wait();
         QVERIFY(Exists(Keeper().FilePath()));
-        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
-        m_fixture->Action("mnuclose")->trigger();
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
         Keeper().Wait();
         QVERIFY(!Exists(Keeper().FilePath()));
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
@@ -119,13 +112,13 @@ private slots:
     {
         const QString gone = LeaveRecoveryOf(m_items);
         ExpectOffer(gone, PathOf(m_items), 0);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
-        QVERIFY(m_fixture->CurrentSession().Changed());
-        QCOMPARE(ShownCaption(m_fixture->Editor()),
+        Fixture().Editor().OfferRecovery();
+        QVERIFY(Fixture().EditedDocument().IsModified());
+        QCOMPARE(ShownCaption(Fixture().Editor()),
             QStringLiteral("Quorvane - ") + PathOf(m_items) + QStringLiteral("*"));
-        QCOMPARE(m_fixture->List()->count(), 4); // with the empty row of a file
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Omega"));
-        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("two\nlines"));
+        QCOMPARE(Fixture().List()->count(), 4); // with the empty row of a file
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Omega"));
+        QCOMPARE(Fixture().MultiLineBox(2)->toPlainText(), QStringLiteral("two\nlines"));
         QVERIFY(!Exists(gone));
         Keeper().Wait();
         QVERIFY(Exists(Keeper().FilePath()));
@@ -141,30 +134,30 @@ private slots:
         const QString gone = LeaveRecoveryOf(m_items);
         const std::vector<Item> changed { { "Other", "Second text" }, { "Beta", "by someone else" },
             { "Gamma", "" } };
-        m_fixture->Folder().write("items.edt", ItemsFile(changed));
+        Fixture().Folder().write("items.edt", ItemsFile(changed));
         ExpectOffer(gone, PathOf(m_items), 0);
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Recovery"),
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Recovery"),
             PathOf(m_items) + QStringLiteral(" has changed on disk since ") + TimeOf(gone)
                 + QStringLiteral(" in fields that have unsaved changes too, in record 0. The "
                                  "recovered texts are shown there; the file is left as it is "
                                  "until you save."),
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Omega"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        Fixture().Editor().OfferRecovery();
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Omega"));
+        QVERIFY(Fixture().EditedDocument().IsModified());
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(changed));
         // The conflict is named where the record is shown as changed.
-        QCOMPARE(m_fixture->List()->item(0)->toolTip(),
+        QCOMPARE(Fixture().List()->item(0)->toolTip(),
             QStringLiteral("Changed on disk too: the recovered texts are kept."));
-        QVERIFY(m_fixture->List()->item(1)->toolTip().isEmpty());
-        QListWidget &list = *m_fixture->List();
+        QVERIFY(Fixture().List()->item(1)->toolTip().isEmpty());
+        QListWidget &list = *Fixture().List();
         const QPoint row(4, list.visualItemRect(list.item(0)).center().y());
         QHelpEvent tip(QEvent::ToolTip, row, list.viewport()->mapToGlobal(row));
         QApplication::sendEvent(list.viewport(), &tip);
         QCOMPARE(QToolTip::text(), list.item(0)->toolTip());
         QToolTip::hideText();
-        m_fixture->Action("mnuchanges")->trigger();
-        auto *changes = m_fixture->Editor().findChild<QTreeWidget *>(QStringLiteral("ChangesList"));
+        Fixture().Action("mnuchanges")->trigger();
+        auto *changes = Fixture().Editor().findChild<QTreeWidget *>(QStringLiteral("ChangesList"));
         QCOMPARE(changes->topLevelItemCount(), 1);
         QCOMPARE(changes->topLevelItem(0)->text(0), QStringLiteral("0. Omega"));
         QCOMPARE(changes->topLevelItem(0)->text(2),
@@ -177,31 +170,33 @@ private slots:
     // recovered texts up.
     void aFileNamedAtStartAsksBeforeItReplacesTheRecovered()
     {
-        QVERIFY(QDir().mkpath(PathOf(m_fixture->Folder().file("other"))));
-        const std::string other = m_fixture->Folder().write("other/items.edt", ItemsFile(kItems));
+        QVERIFY(QDir().mkpath(PathOf(Fixture().Folder().file("other"))));
+        const std::string other = Fixture().Folder().write("other/items.edt", ItemsFile(kItems));
         for (const PromptAnswer save : { PromptAnswer::Cancel, PromptAnswer::No }) {
             const QString gone = LeaveRecoveryOf(m_items);
             ExpectOffer(gone, PathOf(m_items), 0);
-            QVERIFY(OfferRecovery(m_fixture->CurrentSession(), Keeper()));
+            QVERIFY(Fixture().Editor().OfferRecovery());
             for (const int answer : { 1, 0 }) {
-                m_fixture->Prompts().ExpectChoose(QStringLiteral("Recovery"),
+                Fixture().Prompts().ExpectChoose(QStringLiteral("Recovery"),
                     QStringLiteral("Open items.edt in place of the recovered document?"),
                     PromptIcon::Exclamation,
                     { QStringLiteral("Open items.edt"),
                         QStringLiteral("Keep the recovered document") },
                     answer);
                 if (answer == 0)
-                    m_fixture->ExpectSaveQuestion(save);
-                OpenInPlaceOfRecovered(m_fixture->CurrentSession(), PathOf(other));
+                    Fixture().ExpectSaveQuestion(save);
+                Session &session = Fixture().CurrentSession();
+                if (ChooseFileOverRecovered(session.prompts, PathOf(other)))
+                    OpenDocumentFile(session, PathOf(other));
                 Keeper().Wait();
                 const bool kept = answer == 1 || save == PromptAnswer::Cancel;
-                QCOMPARE(m_fixture->CurrentSession().currentFileName,
+                QCOMPARE(Fixture().EditedDocument().CurrentFileName(),
                     kept ? PathOf(m_items) : PathOf(other));
                 QCOMPARE(Exists(Keeper().FilePath()), kept);
             }
             if (save == PromptAnswer::Cancel) {
-                m_fixture->ExpectSaveQuestion(PromptAnswer::No);
-                m_fixture->Action("mnuclose")->trigger();
+                Fixture().ExpectSaveQuestion(PromptAnswer::No);
+                Fixture().Action("mnuclose")->trigger();
             }
         }
     }
@@ -210,65 +205,64 @@ private slots:
     // and listed in Changes made, and Undo takes them back to the file's texts, a record a step.
     void recoveredRecordsAreMarkedAndUndoneARecordAStep()
     {
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
-        m_fixture->List()->setCurrentRow(2);
-        Retype(*m_fixture->MultiLineBox(2), QStringLiteral("Third item"));
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().List()->setCurrentRow(2);
+        Retype(*Fixture().MultiLineBox(2), QStringLiteral("Third item"));
         const QString gone = KeptAsGone();
         ExpectOffer(gone, PathOf(m_items), 0);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
-        QListWidget &list = *m_fixture->List();
+        Fixture().Editor().OfferRecovery();
+        QListWidget &list = *Fixture().List();
         QVERIFY(list.item(0)->font().bold());
         QVERIFY(!list.item(1)->font().bold());
         QVERIFY(list.item(2)->font().bold());
         QVERIFY(list.item(0)->toolTip().isEmpty());
-        QCOMPARE(m_fixture->CurrentSession().savedTexts.ChangedRecords(
-                     m_fixture->CurrentSession().document),
-            std::vector<int>({ 1, 3 }));
-        QAction &undo = *m_fixture->Action("mnuundo");
+        const EditorDocument &document = Fixture().EditedDocument();
+        QCOMPARE(document.Saved().ChangedRecords(document.Contents()), std::vector<int>({ 1, 3 }));
+        QAction &undo = *Fixture().Action("mnuundo");
         QVERIFY(undo.isEnabled());
         QCOMPARE(undo.text(), QStringLiteral("Undo Recover"));
         undo.trigger();
         QVERIFY(!list.item(2)->font().bold());
         QVERIFY(list.item(0)->font().bold());
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QVERIFY(Fixture().EditedDocument().IsModified());
         undo.trigger();
         QVERIFY(!list.item(0)->font().bold());
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        QVERIFY(!Fixture().EditedDocument().IsModified());
         QVERIFY(!undo.isEnabled());
-        m_fixture->Action("mnuredo")->trigger();
-        QVERIFY(m_fixture->CurrentSession().Changed());
-        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
-        m_fixture->Action("mnuclose")->trigger();
+        Fixture().Action("mnuredo")->trigger();
+        QVERIFY(Fixture().EditedDocument().IsModified());
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
     }
 
     void aNewDocumentComesBackAsANewDocumentOfItsType()
     {
-        m_fixture->NewDocument(3);
-        Retype(*m_fixture->MultiLineBox(3), QStringLiteral("unsaved"));
+        Fixture().NewDocument(3);
+        Retype(*Fixture().MultiLineBox(3), QStringLiteral("unsaved"));
         const QString gone = KeptAsGone();
         ExpectOffer(gone, QStringLiteral("Untitled"), 0);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
-        QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - Untitled*"));
-        QCOMPARE(m_fixture->List()->count(), 2);
-        QCOMPARE(m_fixture->MultiLineBox(3)->toPlainText(), QStringLiteral("unsaved"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        Fixture().Editor().OfferRecovery();
+        QCOMPARE(ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - Untitled*"));
+        QCOMPARE(Fixture().List()->count(), 2);
+        QCOMPARE(Fixture().MultiLineBox(3)->toPlainText(), QStringLiteral("unsaved"));
+        QVERIFY(Fixture().EditedDocument().IsModified());
     }
 
     void discardRemovesLaterKeeps()
     {
         const QString gone = LeaveRecoveryOf(m_items);
         ExpectOffer(gone, PathOf(m_items), 2);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        Fixture().Editor().OfferRecovery();
         QVERIFY(Exists(gone));
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QVERIFY(Fixture().EditedDocument().CurrentFileName().isEmpty());
         ExpectOffer(gone, PathOf(m_items), 1);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        Fixture().Editor().OfferRecovery();
         QVERIFY(!Exists(gone));
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QVERIFY(Fixture().EditedDocument().CurrentFileName().isEmpty());
         // Nothing left to offer.
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        Fixture().Editor().OfferRecovery();
     }
 
     void aRunningEditorsFileIsNotOffered()
@@ -277,7 +271,7 @@ private slots:
         QLockFile running(
             Keeper().Folder() + QLatin1Char('/') + kGoneEditor + QStringLiteral(".lock"));
         QVERIFY(running.tryLock(0));
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        Fixture().Editor().OfferRecovery();
         QVERIFY(Exists(gone));
     }
 
@@ -298,17 +292,17 @@ private slots:
         }
         QLockFile running(Keeper().Folder() + QStringLiteral("/4000002.lock"));
         QVERIFY(running.tryLock(0));
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        Fixture().Editor().OfferRecovery();
         QVERIFY(!Exists(gone));
         QVERIFY(Exists(running.fileName()));
 
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
         Keeper().KeepNow();
         Keeper().Wait();
         QVERIFY(Exists(Keeper().FilePath()));
-        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
-        m_fixture->Action("mnuclose")->trigger();
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
     }
 
     void aDamagedFileIsReportedAndSetAside()
@@ -316,14 +310,14 @@ private slots:
         const QString gone = LeaveRecoveryOf(m_items);
         QFile file(gone);
         QVERIFY(file.resize(file.size() - 3));
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Recovery"),
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Recovery"),
             QStringLiteral("The recovery file ") + gone
                 + QStringLiteral(" is damaged and has been set aside."),
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
-        OfferRecovery(m_fixture->CurrentSession(), Keeper());
+        Fixture().Editor().OfferRecovery();
         QVERIFY(!Exists(gone));
         QVERIFY(Exists(gone + QStringLiteral(".damaged")));
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QVERIFY(Fixture().EditedDocument().CurrentFileName().isEmpty());
     }
 
     void aFolderThatCannotBeWrittenIsToldOnce()
@@ -332,21 +326,21 @@ private slots:
         QFile blocker(Keeper().Folder());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Recovery"),
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Recovery"),
             QStringLiteral("Unsaved changes cannot be kept for recovery."), PromptIcon::Exclamation,
             PromptButtons::Ok, PromptAnswer::Ok);
         Keeper().KeepNow();
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
         Keeper().KeepNow();
-        QVERIFY(m_fixture->CurrentSession().Changed());
-        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
-        m_fixture->Action("mnuclose")->trigger();
+        QVERIFY(Fixture().EditedDocument().IsModified());
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
     }
 
 private:
-    RecoveryKeeper &Keeper() { return m_fixture->Editor().Recovery(); }
+    RecoveryKeeper &Keeper() { return Fixture().Editor().Recovery(); }
 
     // Moves this editor's recovery file to the name of an editor that is gone; the edits are then
     // given up here, as after a crash.
@@ -358,8 +352,8 @@ private:
             = Keeper().Folder() + QLatin1Char('/') + kGoneEditor + QStringLiteral(".recovery");
         if (!QFile::copy(Keeper().FilePath(), gone))
             QTest::qFail("cannot copy the recovery file", __FILE__, __LINE__);
-        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
-        m_fixture->Action("mnuclose")->trigger();
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
         Keeper().Wait();
         return gone;
     }
@@ -367,9 +361,9 @@ private:
     // Edits of the first record of the file, left by an editor that is gone.
     QString LeaveRecoveryOf(const std::string &path)
     {
-        m_fixture->OpenDocument(path);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
-        auto &box = *m_fixture->MultiLineBox(2);
+        Fixture().OpenDocument(path);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        auto &box = *Fixture().MultiLineBox(2);
         Retype(box, QStringLiteral("two"));
         QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
         QTest::keyClicks(&box, QStringLiteral("lines"));
@@ -380,11 +374,11 @@ private:
     // file then holds file with them in its first record.
     void SaveRecoveredOnto(std::vector<Item> file)
     {
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
             QStringLiteral("No LF (ASCII 10) supported by Jagged Alliance 2. Press Yes to convert "
                            "to space (ASCII 32). Press No to write anyway."),
             PromptIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::Yes);
-        m_fixture->Action("mnusave")->trigger();
+        Fixture().Action("mnusave")->trigger();
         file[0] = { "Omega", "two lines" };
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(file));
     }
@@ -398,7 +392,7 @@ private:
 
     void ExpectOffer(const QString &recovery, const QString &name, int answer)
     {
-        m_fixture->Prompts().ExpectChoose(QStringLiteral("Recovery"),
+        Fixture().Prompts().ExpectChoose(QStringLiteral("Recovery"),
             QStringLiteral("Recover unsaved changes to ") + name + QStringLiteral(" from ")
                 + TimeOf(recovery) + QLatin1Char('?'),
             PromptIcon::Exclamation,
@@ -406,7 +400,6 @@ private:
             answer);
     }
 
-    std::unique_ptr<EditorFixture> m_fixture;
     std::string m_items;
 };
 
