@@ -59,6 +59,9 @@ ChangesWindow::ChangesWindow(const EditorDocument &document, EditingView &view, 
 {
     setObjectName(QStringLiteral("ChangesWindow"));
     setWindowTitle(EditorText::tr("Changes made"));
+    // The texts as opened and now share what the caption leaves.
+    for (const int column : { 1, 2 })
+        m_fields->header()->setSectionResizeMode(column, QHeaderView::Stretch);
     m_summary->setObjectName(QStringLiteral("ChangesSummary"));
     m_summary->setTextFormat(Qt::PlainText);
     auto *buttons = new QDialogButtonBox(this);
