@@ -257,11 +257,20 @@ bool RandomEvents::CloseTop()
 
 void RandomEvents::CancelDrag(QMainWindow &main)
 {
-    SendKey(main.windowHandle(), Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+    // To the window the drag runs in: the window system gives nothing to one a dialog blocks.
+    QWindow *window = DragWindow(main);
+    SendKey(window, Qt::Key_Escape, {}, QStringLiteral("\x1b"));
     for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton }) {
         if (m_buttons & button)
-            SendMouse(main.windowHandle(), QPoint(1, 1), button, QEvent::MouseButtonRelease, {});
+            SendMouse(window, QPoint(1, 1), button, QEvent::MouseButtonRelease, {});
     }
+}
+
+QWindow *RandomEvents::DragWindow(QMainWindow &main)
+{
+    const QDrag *drag = RunningDrag();
+    const auto *source = drag ? qobject_cast<const QWidget *>(drag->source()) : nullptr;
+    return source ? source->window()->windowHandle() : Top(main).windowHandle();
 }
 
 void RandomEvents::Click(QWidget &top, int clicks)
@@ -312,9 +321,7 @@ QDrag *RandomEvents::RunningDrag()
 // window or choosing a menu item cannot happen then.
 void RandomEvents::GoOnDragging()
 {
-    const QDrag *drag = RunningDrag();
-    const auto *source = drag ? qobject_cast<const QWidget *>(drag->source()) : nullptr;
-    QWindow *window = source ? source->window()->windowHandle() : Top(*m_main).windowHandle();
+    QWindow *window = DragWindow(*m_main);
     if (!window)
         return;
     const QPoint at(

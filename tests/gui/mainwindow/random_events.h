@@ -42,6 +42,8 @@ private:
     void Click(QWidget &top, int clicks);
     void Drag(QWidget &top);
     void GoOnDragging();
+    // The window of the drag's source, where its keys and buttons go; else the window on top.
+    QWindow *DragWindow(QMainWindow &main);
     void DragSplitter(QMainWindow &main);
     void PressKey(QWidget &top);
     void Type(QWidget &top);

@@ -10,6 +10,7 @@
 #include "widgets/field_box.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QEventLoop>
 #include <QListWidget>
 #include <QTest>
@@ -148,7 +149,13 @@ void RandomRound::Finish()
     // A drag first, as a user would: nothing else can be closed while it runs, and the loop of
     // one that a box's scrolling started would never end.
     if (RandomEvents::RunningDrag()) {
-        m_hands.CancelDrag(*m_editor);
+        // A user's Esc always ends a drag; one that goes on is a finding, ended by force.
+        if (++m_cancels > kMostCancels) {
+            Found(QStringLiteral("a drag that neither Esc nor letting go ends"));
+            QDrag::cancel();
+        } else {
+            m_hands.CancelDrag(*m_editor);
+        }
         ScheduleStep();
         return;
     }
