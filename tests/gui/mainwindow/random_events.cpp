@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -308,6 +309,17 @@ void RandomEvents::Drag(QWidget &top)
     SendMouse(window, end, Qt::LeftButton, QEvent::MouseButtonRelease, {});
 }
 
+void RandomEvents::LetGoOfBoxes()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>()) {
+            const QPointF at(1, 1);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, box->viewport()->mapToGlobal(at),
+                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &release);
+        }
+}
+
 QDrag *RandomEvents::RunningDrag()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -549,8 +561,14 @@ void RandomEvents::SendMouse(QWindow *window, QPoint position, Qt::MouseButton b
         if (!window)
             return;
     }
+    // The window that got the press gets the release too, wherever the pointer is: the window
+    // system grabs the pointer for it while a button is held.
+    if (type == QEvent::MouseButtonRelease && m_pressWindow && m_pressWindow->isVisible())
+        window = m_pressWindow;
     if (!window)
         return;
+    if (type == QEvent::MouseButtonPress)
+        m_pressWindow = window;
     m_timestamp += 10;
     qt_handleMouseEvent(window, window->mapFromGlobal(global), global, m_buttons, button,
         static_cast<QEvent::Type>(type), modifiers, m_timestamp);

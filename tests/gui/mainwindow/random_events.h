@@ -37,6 +37,8 @@ public:
     // The drag of text that runs now, started by a move with the button held or by a box that
     // scrolls under a held button; none when no drag runs.
     static QDrag *RunningDrag();
+    // Every multi-line box is told that the mouse button is let go.
+    static void LetGoOfBoxes();
 
 private:
     void Click(QWidget &top, int clicks);
@@ -73,6 +75,8 @@ private:
     Qt::MouseButtons m_buttons;
     int m_timestamp = 0;
     QPointer<QMainWindow> m_main;
+    // The window of the last press, which the window system gives the release to.
+    QPointer<QWindow> m_pressWindow;
     // How many actions in a row went to the dialog or menu now on top.
     QPointer<QWidget> m_top;
     int m_actionsOnTop = 0;

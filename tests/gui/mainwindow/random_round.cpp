@@ -164,6 +164,9 @@ void RandomRound::Finish()
         return;
     }
     if (m_depth == 0) {
+        // A box whose press never saw its release scrolls on a timer as if the button were held,
+        // and would start a drag after the last step; every box is let go first.
+        RandomEvents::LetGoOfBoxes();
         m_loop->quit();
         return;
     }
