@@ -3,13 +3,16 @@
 
 #include "editor_fixture.h"
 
+#include "app/startup.h"
 #include "document/recovery_file.h"
 #include "editing/editor_document.h"
+#include "files/data_folders.h"
 #include "mainwindow/commands.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_offer.h"
 #include "support/edt_builder.h"
 #include "support/qt_code_page.h"
+#include "support/scripted_prompts.h"
 #include "support/shown_caption.h"
 
 #include <QAction>
@@ -24,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -199,6 +203,43 @@ private slots:
                 Fixture().Action("mnuclose")->trigger();
             }
         }
+    }
+
+    // The program's own start, `quorvane OTHER` after a crash: once Recover has put the edits
+    // back, OTHER asks before it takes their place, and Keep leaves the recovered document.
+    void theProgramsStartAsksBeforeTheCommandLineFile()
+    {
+        const QString gone = LeaveRecoveryOf(m_items);
+        QVERIFY(QDir().mkpath(PathOf(Fixture().Folder().file("other"))));
+        const std::string other = Fixture().Folder().write("other/items.edt", ItemsFile(kItems));
+        ScriptedPrompts prompts;
+        prompts.ExpectChoose(QStringLiteral("Recovery"),
+            QStringLiteral("Recover unsaved changes to ") + PathOf(m_items)
+                + QStringLiteral(" from ") + TimeOf(gone) + QLatin1Char('?'),
+            PromptIcon::Exclamation,
+            { QStringLiteral("Recover"), QStringLiteral("Discard"), QStringLiteral("Later") }, 0);
+        prompts.ExpectChoose(QStringLiteral("Recovery"),
+            QStringLiteral("Open items.edt in place of the recovered document?"),
+            PromptIcon::Exclamation,
+            { QStringLiteral("Open items.edt"), QStringLiteral("Keep the recovered document") }, 1);
+        QString caption;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (prompts.Calls().size() < 2)
+                return;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *editor = qobject_cast<MainWindow *>(window);
+                if (editor && editor != &Fixture().Editor())
+                    caption = ShownCaption(*editor);
+            }
+            QCoreApplication::exit(0);
+        });
+        watch.start(10);
+        QCOMPARE(
+            RunEditor(*qApp, DataFolders { { Fixture().Folder().path() } }, PathOf(other), prompts),
+            0);
+        QVERIFY(prompts.VerifyAllConsumed());
+        QCOMPARE(caption, QStringLiteral("Quorvane - ") + PathOf(m_items) + QLatin1Char('*'));
     }
 
     // After a recovery the user sees what is about to be saved: the recovered records are bold
