@@ -262,13 +262,21 @@ void BM_KeystrokeWhileKeeping(benchmark::State &state)
     keeper.Wait();
 }
 
-// What the pause after typing costs the window: the texts of the largest document put together
-// for the recovery file, which a thread of its own then writes.
+// What the pause after typing costs the window: the changed texts of the largest document put
+// together for the recovery file, which a thread of its own then writes; every text is changed,
+// the most there can be.
 void BM_KeepLargestForRecovery(benchmark::State &state)
 {
     OpenEditor &open = Editor(1000);
     RecoveryKeeper &keeper = open.editor->Recovery();
-    open.editor->EditedDocument().MarkModified();
+    EditorDocument &document = open.editor->EditedDocument();
+    std::vector<TextChange> everyText;
+    for (int field = 1; field <= document.Contents().FieldCount; ++field)
+        for (int record = 1; record <= document.Contents().RecordCount; ++record) {
+            const std::string &text = document.Contents().Texts(field, record);
+            everyText.push_back({ field, record, text, text + "!" });
+        }
+    document.ChangeTexts(QStringLiteral("Every text"), std::move(everyText));
     for (auto _ : state)
         keeper.KeepNow();
     keeper.Wait();

@@ -62,8 +62,6 @@ void EditorDocument::MarkSaved(std::string_view fileBytes)
     SetModified(false);
 }
 
-void EditorDocument::MarkModified() { SetModified(true); }
-
 void EditorDocument::MarkConflict(int field, int record) { m_saved.MarkConflict(field, record); }
 
 void EditorDocument::GiveUpEdits() { emit editsGivenUp(); }

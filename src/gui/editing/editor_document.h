@@ -58,8 +58,6 @@ public:
     // A recovered text of field in record changed on disk too; the mark holds while the field
     // differs from the file, and goes with the next save.
     void MarkConflict(int field, int record);
-    // The document differs from its file though its history is clean, as recovered texts do.
-    void MarkModified();
     // The user answered No to the save question: the edits are given up, though the document
     // stays modified until it is closed.
     void GiveUpEdits();

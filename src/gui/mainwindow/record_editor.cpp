@@ -219,8 +219,10 @@ void RecordEditor::RefreshRecordRow(int record)
         font.setBold(changed);
         row->setFont(font);
     }
-    row->setToolTip(
-        m_document.Saved().RecordInConflict(document, record) ? ConflictNote() : QString());
+    const QString tip
+        = m_document.Saved().RecordInConflict(document, record) ? ConflictNote() : QString();
+    if (row->toolTip() != tip)
+        row->setToolTip(tip);
 }
 
 void RecordEditor::ShowUsage(int field, int record)
