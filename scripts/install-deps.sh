@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libgettextpo-dev libpugixml-dev
-  gettext libxml2-utils
+  gettext libxml2-utils translate-toolkit time
   clang libclang-rt-dev clang-format clang-tidy
   xvfb xauth fonts-dejavu-core
   # Packaging: icons rendered from the SVG, the .deb's dependencies; tests of the installed tree.
@@ -15,6 +15,9 @@ packages=(
   shared-mime-info xdg-utils libfile-mimeinfo-perl xdotool
   # The Windows build: MinGW-w64 with POSIX threads, GoogleTest's sources, Wine to run it.
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest wine wine64
+  # Its Qt is built from the Debian source (scripts/build-qt-mingw.sh); the icon file, the installer;
+  # the screenshot of the real window under Wine.
+  icoutils nsis imagemagick
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // `types` and `identify`: the catalogue as the tool reports it, and the tool's statuses.
 #include "build_info.h"
+#include "files/data_folders.h"
 #include "support/platform_rules.h"
 #include "support/run_tool.h"
 #include "support/scoped_environment.h"
@@ -150,8 +151,7 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
     EXPECT_EQ(absent.status, 2);
     EXPECT_EQ(absent.out, "");
     EXPECT_EQ(absent.err,
-        "No types.ini in current directory. Look in readme.txt how to create one. (" + missing
-            + ")\n");
+        missing + ": No such file or directory; --catalogue names the types.ini to use\n");
 
     const std::string empty = dir.write("empty.ini", "");
     const ToolRun failed = RunTool({ "--catalogue", empty, "identify", "A.EDT" });
@@ -167,14 +167,16 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
         range.err.find(", line 1: the value of records=40000 does not fit"), std::string::npos);
 }
 
-// A copy of the tool in a folder of its own finds (or misses) the types.ini beside it, whatever
-// the current directory; a missing one is reported with every path looked at.
+// A portable copy of the tool in a folder of its own (marked so where an installed copy has its
+// data beside the programs too) finds or misses the types.ini beside it, whatever the current
+// directory; a missing one is reported with every path looked at.
 TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
 {
     TempDir dir, config;
     const ScopedEnvironment configHome(ConfigHomeVariable(), config.path().c_str());
     const std::string tool = dir.file("quorvane-edt");
     std::filesystem::copy_file(ToolPath(), tool);
+    dir.write(kPortableMarker, "");
     const ToolRun missing = RunProgram(tool, { "types" });
     EXPECT_EQ(missing.status, 2);
     std::string lookedAt
@@ -193,14 +195,16 @@ TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
     EXPECT_EQ(found.out, "1\tBeside\t2\t0\n");
 }
 
-// The user's own catalogue serves when none is next to the tool; one next to the tool still wins,
-// so a portable copy behaves the same on every machine.
+// The user's own catalogue serves when none is next to the tool; one next to a portable tool still
+// wins, so a portable copy behaves the same on every machine. Where an installed copy keeps its
+// read-only data beside the programs, the user's comes first there.
 TEST(ToolCatalogue, TheUsersCatalogueComesAfterTheOneNextToTheTool)
 {
     TempDir dir, config;
     const ScopedEnvironment configHome(ConfigHomeVariable(), config.path().c_str());
     const std::string tool = dir.file("quorvane-edt");
     std::filesystem::copy_file(ToolPath(), tool);
+    const std::string marker = dir.write(kPortableMarker, "");
     std::filesystem::create_directory(config.file("quorvane"));
     config.write("quorvane/types.ini", "[t]\r\nname=Users\r\nrecords=3\r\n");
     const ToolRun users = RunProgram(tool, { "types" });
@@ -209,6 +213,10 @@ TEST(ToolCatalogue, TheUsersCatalogueComesAfterTheOneNextToTheTool)
 
     WriteCatalogue(dir, "[t]\r\nname=Beside\r\nrecords=2\r\n");
     EXPECT_EQ(RunProgram(tool, { "types" }).out, "1\tBeside\t2\t0\n");
+
+    std::filesystem::remove(marker);
+    EXPECT_EQ(RunProgram(tool, { "types" }).out,
+        DataInstalledBesideThePrograms() ? "1\tUsers\t3\t0\n" : "1\tBeside\t2\t0\n");
 }
 
 TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
@@ -236,7 +244,19 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
         EXPECT_EQ(run.status, 2) << shown;
         EXPECT_EQ(run.out, "") << shown;
         EXPECT_NE(run.err.find("Usage: quorvane-edt"), std::string::npos) << shown;
+        EXPECT_EQ(run.err.rfind("quorvane-edt: ", 0), 0u) << run.err;
+        // A command's error shows that command's own usage.
+        if (!arguments.empty() && arguments[0] != "frobnicate" && arguments[0] != "--catalogue") {
+            EXPECT_NE(run.err.find("Usage: quorvane-edt " + arguments[0] + " "), std::string::npos)
+                << run.err;
+        }
     }
+    // help COMMAND is COMMAND --help.
+    EXPECT_EQ(RunTool({ "help", "import" }).out, RunTool({ "import", "--help" }).out);
+    EXPECT_EQ(RunTool({ "help" }).out, RunTool({ "--help" }).out);
+    const ToolRun unknown = RunTool({ "help", "imprt" });
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown command 'imprt'"), std::string::npos) << unknown.err;
 }
 
 // Output lost on a full disk must not pass for success, whichever command wrote it.
@@ -287,7 +307,17 @@ TEST(ToolUsage, HelpAndVersionSucceed)
     EXPECT_NE(help.out.find("Usage:"), std::string::npos);
     const ToolRun version = RunTool({ "--version" });
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, QUORVANE_VERSION "\n");
+    EXPECT_EQ(version.out, "quorvane-edt " QUORVANE_VERSION "\n");
+    if (std::filesystem::exists("/dev/full")) {
+        const ToolRun full
+            = RunProgram("/bin/sh", { "-c", "'" + ToolPath() + "' --help > /dev/full" });
+        EXPECT_EQ(full.status, 2);
+        EXPECT_EQ(full.err, "cannot write to standard output: No space left on device\n");
+    }
+    // A missing input is named as such before anything about its type.
+    const ToolRun missing = RunTool({ "export", "nosuch.edt" });
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "nosuch.edt: No such file or directory\n");
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -83,7 +84,7 @@ QString DraggedFile(const QMimeData *data)
     if (!data || !data->hasUrls() || data->urls().size() != 1
         || !data->urls().constFirst().isLocalFile())
         return {};
-    return data->urls().constFirst().toLocalFile();
+    return QDir::toNativeSeparators(data->urls().constFirst().toLocalFile());
 }
 
 bool SameSize(const PaneBox &a, const PaneBox &b)
