@@ -121,13 +121,22 @@ Document ReadEdtFile(const std::string &path, const FileType &type)
 {
     Document document = SetUpDocument(type);
     try {
-        FillDocument(document, ReadFileBytes(path));
+        FillDocument(document, ReadEdtFileBytes(path));
+    } catch (const std::bad_alloc &) {
+        throw DocumentError::CannotOpen(path, kNotEnoughMemory);
+    }
+    return document;
+}
+
+std::string ReadEdtFileBytes(const std::string &path)
+{
+    try {
+        return ReadFileBytes(path);
     } catch (const std::system_error &error) {
         throw DocumentError::CannotOpen(path, error.code().message());
     } catch (const std::bad_alloc &) {
         throw DocumentError::CannotOpen(path, kNotEnoughMemory);
     }
-    return document;
 }
 
 Document ReadEdtBytes(std::string_view bytes, const FileType &type)

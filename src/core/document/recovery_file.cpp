@@ -1,17 +1,24 @@
 #include "document/recovery_file.h"
 
 #include "document/document.h"
+#include "document/saved_texts.h"
 #include "files/file_access.h"
 
 #include <charconv>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace quorvane {
 
 namespace {
 
-constexpr std::string_view kMagic = "Quorvane recovery 1\n";
+// The first version kept every text; the second keeps the changed ones with the digests of their
+// bytes as read.
+constexpr std::string_view kFirstMagic = "Quorvane recovery 1\n";
+constexpr std::string_view kMagic = "Quorvane recovery 2\n";
+// Both are of one length.
+static_assert(kFirstMagic.size() == kMagic.size());
 constexpr std::string_view kCheck = "check ";
 
 std::string Hex(std::uint64_t value)
@@ -102,7 +109,7 @@ private:
 // The whole content up to the check line must give the digest the check line names.
 std::string_view CheckedContent(std::string_view bytes)
 {
-    if (!bytes.starts_with(kMagic))
+    if (!bytes.starts_with(kMagic) && !bytes.starts_with(kFirstMagic))
         throw RecoveryDamaged("it is no recovery file of this program");
     const std::size_t check = bytes.rfind(kCheck);
     if (check == std::string_view::npos || check == 0 || bytes[check - 1] != '\n')
@@ -133,14 +140,45 @@ RecoveryInfo ReadInfo(Reader &reader)
     return info;
 }
 
-} // namespace
-
-std::string RecoveryBytes(RecoveryInfo info, const Document &document)
+// The first version: every text, record by record, without digests.
+std::vector<KeptText> ReadEveryText(Reader &reader, const RecoveryInfo &info)
 {
-    return SealRecovery(RecoveryContent(std::move(info), document));
+    std::vector<KeptText> texts;
+    texts.reserve(static_cast<std::size_t>(info.recordCount) * info.fieldCount);
+    for (int record = 1; record <= info.recordCount; ++record)
+        for (int field = 1; field <= info.fieldCount; ++field)
+            texts.push_back({ record, field, reader.Block("text"), std::nullopt });
+    if (!reader.AtEnd())
+        throw RecoveryDamaged("it has more texts than its counts say");
+    return texts;
 }
 
-std::string RecoveryContent(RecoveryInfo info, const Document &document)
+std::vector<KeptText> ReadChangedTexts(Reader &reader, const RecoveryInfo &info)
+{
+    std::vector<KeptText> texts;
+    while (!reader.AtEnd()) {
+        KeptText kept;
+        kept.record = static_cast<int>(reader.Number("record", 1, info.recordCount));
+        kept.field = static_cast<int>(reader.Number("field", 1, info.fieldCount));
+        if (!texts.empty()
+            && std::pair(kept.record, kept.field)
+                <= std::pair(texts.back().record, texts.back().field))
+            throw RecoveryDamaged("its texts are out of order");
+        kept.readDigest = reader.HexNumber("read");
+        kept.text = reader.Block("text");
+        texts.push_back(std::move(kept));
+    }
+    return texts;
+}
+
+} // namespace
+
+std::string RecoveryBytes(RecoveryInfo info, const Document &document, const SavedTexts &saved)
+{
+    return SealRecovery(RecoveryContent(std::move(info), document, saved));
+}
+
+std::string RecoveryContent(RecoveryInfo info, const Document &document, const SavedTexts &saved)
 {
     info.recordCount = document.RecordCount;
     info.fieldCount = document.FieldCount;
@@ -157,9 +195,14 @@ std::string RecoveryContent(RecoveryInfo info, const Document &document)
         writer.Number("modified", info.disk->modified);
     }
     writer.Line("tail", Hex(Digest(document.Tail)));
-    for (int record = 1; record <= document.RecordCount; ++record)
-        for (int field = 1; field <= document.FieldCount; ++field)
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        for (const int field : saved.ChangedFields(document, record)) {
+            writer.Number("record", record);
+            writer.Number("field", field);
+            writer.Line("read", Hex(saved.ReadDigest(field, record)));
             writer.Block("text", document.Texts(field, record));
+        }
+    }
     return std::move(writer.bytes);
 }
 
@@ -172,16 +215,12 @@ std::string SealRecovery(std::string content)
 
 RecoveryRecord ParseRecovery(std::string_view bytes)
 {
-    Reader reader(CheckedContent(bytes).substr(kMagic.size()));
+    const std::string_view content = CheckedContent(bytes);
+    Reader reader(content.substr(kMagic.size()));
     RecoveryRecord record;
     record.info = ReadInfo(reader);
-    const auto count = static_cast<std::size_t>(record.info.recordCount)
-        * static_cast<std::size_t>(record.info.fieldCount);
-    record.texts.reserve(count);
-    for (std::size_t k = 0; k < count; ++k)
-        record.texts.push_back(reader.Block("text"));
-    if (!reader.AtEnd())
-        throw RecoveryDamaged("it has more texts than its counts say");
+    record.texts = content.starts_with(kFirstMagic) ? ReadEveryText(reader, record.info)
+                                                    : ReadChangedTexts(reader, record.info);
     return record;
 }
 
@@ -208,18 +247,6 @@ bool SetAsideRecoveryFile(const std::string &path)
     return !error;
 }
 
-bool ApplyRecoveredTexts(const RecoveryRecord &recovered, Document &document)
-{
-    if (recovered.info.recordCount != document.RecordCount
-        || recovered.info.fieldCount != document.FieldCount)
-        return false;
-    std::size_t k = 0;
-    for (int record = 1; record <= document.RecordCount; ++record)
-        for (int field = 1; field <= document.FieldCount; ++field)
-            document.Texts(field, record) = recovered.texts[k++];
-    return true;
-}
-
 std::optional<FileStamp> StampOf(const std::string &path)
 {
     std::error_code error;
@@ -230,16 +257,6 @@ std::optional<FileStamp> StampOf(const std::string &path)
     if (error)
         return std::nullopt;
     return FileStamp { size, static_cast<std::int64_t>(modified.time_since_epoch().count()) };
-}
-
-std::uint64_t Digest(std::string_view bytes)
-{
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
-    return hash;
 }
 
 } // namespace quorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/digest.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -10,9 +12,11 @@
 namespace quorvane {
 
 class Document;
+class SavedTexts;
 
-// The recovery file of a document with unsaved edits: its texts in the editor's form and what is
-// needed to put them back over the same file, so that a crash loses no edit.
+// The recovery file of a document with unsaved edits: the texts the user changed, in the editor's
+// form, and what is needed to put them back onto the same file as it is then, so that a crash
+// loses no edit.
 
 // The size and modification time of a file, to tell whether it changed since it was read or saved.
 struct FileStamp
@@ -42,11 +46,24 @@ struct RecoveryInfo
     std::uint64_t tailDigest = 0;
 };
 
+// The text of a field the user changed.
+struct KeptText
+{
+    int record = 0;
+    int field = 0;
+    std::string text;
+    // The digest of the field's bytes in the file when they were read or saved, from which the
+    // user's edit started; none in a file of the first version, which kept every text instead.
+    std::optional<std::uint64_t> readDigest;
+
+    bool operator==(const KeptText &) const = default;
+};
+
 struct RecoveryRecord
 {
     RecoveryInfo info;
-    // Fields 1..fieldCount of records 1..recordCount, record by record.
-    std::vector<std::string> texts;
+    // In record and field order, each field once.
+    std::vector<KeptText> texts;
 };
 
 // A recovery file that cannot be used: cut short, altered, or of another program.
@@ -56,15 +73,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The bytes of a recovery file for document; info's counts are taken from it.
-std::string RecoveryBytes(RecoveryInfo info, const Document &document);
+// The bytes of a recovery file for the fields of document that differ from saved; info's counts
+// are taken from document.
+std::string RecoveryBytes(RecoveryInfo info, const Document &document, const SavedTexts &saved);
 
-// The same in two steps: the content, a copy of the texts, then the check over it, which takes
-// longer and can be left to another thread.
-std::string RecoveryContent(RecoveryInfo info, const Document &document);
+// The same in two steps: the content, a copy of the changed texts, then the check over it, which
+// takes longer and can be left to another thread.
+std::string RecoveryContent(RecoveryInfo info, const Document &document, const SavedTexts &saved);
 std::string SealRecovery(std::string content);
 
-// Throws RecoveryDamaged, naming what is wrong, for anything RecoveryBytes did not write.
+// Reads what RecoveryBytes writes, and the files of the first version, which hold every text.
+// Throws RecoveryDamaged, naming what is wrong, for anything else.
 RecoveryRecord ParseRecovery(std::string_view bytes);
 
 // Seals the content and writes it through the safe replace, readable by its owner only. Throws
@@ -78,14 +97,7 @@ RecoveryRecord ReadRecoveryFile(const std::string &path);
 // offered no more but kept for a look; true when it is gone from path.
 bool SetAsideRecoveryFile(const std::string &path);
 
-// Puts the texts into document; false, leaving it untouched, when its counts are not those the
-// texts were kept with.
-bool ApplyRecoveredTexts(const RecoveryRecord &record, Document &document);
-
 // The file's stamp now; none when it does not exist or cannot be looked at.
 std::optional<FileStamp> StampOf(const std::string &path);
-
-// A 64-bit FNV-1a digest: enough to see that bytes changed, not meant against forgery.
-std::uint64_t Digest(std::string_view bytes);
 
 } // namespace quorvane

@@ -3,10 +3,12 @@
 #include "document/text_search.h"
 
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace quorvane {
@@ -25,10 +27,21 @@ public:
     // The replacement text, in the code page's 8-bit codes.
     std::string Replacement() const;
     bool HasSearchText() const;
+    // The characters of the search text, and with replacing of the replacement too, that the
+    // document's texts cannot hold; "" when there are none.
+    QString Unstorable(bool replacing) const;
     // The line under the buttons that tells what the last search or replacement did.
     void ShowStatus(const QString &status);
-    // Brings the window up with the search text selected, ready to be typed over.
-    void Present();
+    // Brings the window up with the search text selected, ready to be typed over; a selection of
+    // one line (the text selected in the box), when given, becomes the search text.
+    void Present(const QString &selection = {});
+    // "Current field" names the field it searches.
+    void NameCurrentField(const QString &caption);
+    // The buttons work while a document is open.
+    void SetSearchable(bool searchable);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void findNext();
@@ -45,6 +58,7 @@ private:
     QCheckBox *m_wholeWords;
     QRadioButton *m_currentField;
     QLabel *m_status;
+    QList<QPushButton *> m_searchButtons;
     bool m_placed = false;
 };
 

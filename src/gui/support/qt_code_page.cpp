@@ -26,6 +26,15 @@ std::string QStringToCodePage(const QString &text)
     return bytes;
 }
 
+QString UnstorableCharacters(const QString &text)
+{
+    QList<char32_t> unstorable;
+    for (const char32_t codePoint : text.toUcs4())
+        if (!ByteOfCodePoint(codePoint) && !unstorable.contains(codePoint))
+            unstorable.append(codePoint);
+    return QString::fromUcs4(unstorable.constData(), unstorable.size());
+}
+
 QString Utf8ToQString(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
