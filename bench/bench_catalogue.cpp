@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a catalogue of a few thousand sections, and choosing a type from it by file name; the
 // peak memory of loading 100,000 sections that each name a thousand records with one name.
 #include "catalogue/auto_select.h"

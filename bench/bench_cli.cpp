@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-edt on documents of four sizes (10 records of 10 fields of 400 two-byte cells, 80 KB;
 // 1000 records, 8 MB; 1000 records of 4000 cells, 80 MB; and with BENCH_HUGE=1 the format's
 // largest fields, 32,767 cells, 655 MB): every command that reads a document, each a run of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a large document (1000 records of ten 400-character fields in two-byte
 // cells, 8 MB; the format allows fields of up to 32,767 cells), measured against a plain memcpy of
 // the same bytes into a fresh buffer, with the caches as the codec finds them. "In memory" decodes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with documents of four sizes (1000 records of ten fields of 400 two-byte cells,
 // 8 MB; 10 records, 80 KB; 1000 records of 4000 cells, 80 MB; and with BENCH_HUGE=1 the format's
 // largest fields, 32,767 cells, 655 MB; each record named by its first field): opening one until

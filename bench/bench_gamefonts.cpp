@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out a text as the game draws it, as the preview does on every keystroke: an item
 // description with the plain wrap and a long e-mail with the paragraph wrap, in both versions of
 // the game's routines.

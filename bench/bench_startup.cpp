@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up from process start to the main window painted, offscreen: the editor as its main()
 // starts (with the shipped catalogue and nothing to recover) beside minimal Qt programs showing a
 // main window, in turns in one run; with each process's peak memory, and its instructions under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "counted.h"
 
 // Out of line and never inlined, so that callgrind sees every entry and exit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The code a benchmark measures, marked for counting its instructions: run under callgrind with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dependencies of a cross build, where the host's packages hold no libraries for the target:
 # the header-only libraries come from the host's include folder, GoogleTest from its sources.
 set(QUORVANE_HOST_INCLUDE /usr/include CACHE PATH "Where the host's header-only libraries are")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's hardening flags (fortified functions, stack protector, read-only relocations bound at
 # start) as dpkg-buildflags gives them, so that the program of a Linux build, and so of its .deb,
 # is built as Debian builds its own. The build type keeps its own optimisation and debugging flags.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit Windows with Debian's MinGW-w64 toolchain; the programs run under Wine.
 # The editor's build comes through Qt's own qt.toolchain.cmake, which chain-loads this file.
 # The programs use the MinGW runtime DLLs, as Qt's do (cmake/windows_runtime.cmake).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing and packaging the editor and the tool on Windows (a portable ZIP and an NSIS installer)
 # and macOS (a DMG of the application bundle). The programs and their data are installed by the
 # rules of their own folders, into the layout that QUORVANE_INSTALL_BINDIR and

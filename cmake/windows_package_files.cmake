@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack runs this after staging each Windows package's files. The programs and DLLs lose their
 # debugging sections (CPack's own stripping reaches only the programs built here, not Qt's or the
 # compiler's DLLs). The ZIP is the portable copy, whose portable.ini beside the programs puts its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The DLLs a MinGW-w64 build runs with: the compiler's runtime and, for the editor, Qt's libraries
 # and plugins. They are copied beside the programs in the build tree, so bin/ runs as a portable
 # copy does (the tests under Wine too), and installed beside them: windeployqt, which would pick

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as types.ini: the loader must return a status, never crash, and keep its invariants;
 // the patterns it read must survive automatic selection.
 #include "catalogue/auto_select.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an EDT file, read as each entry of any small types.ini: reading either fails with a
 // DocumentError or gives a document of the declared shape that saves and reads back to its texts.
 #include "catalogue/catalogue.h"

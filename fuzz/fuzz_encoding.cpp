@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any document text through tag translation, EncodeField and DecodeField: what is written reads
 // back to what the text meant, with the line-break questions asked once each, in order. The meaning
 // is worked out here independently, tags by the two-state scan the format defines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a JSON or CSV import source for a few small file types: the import either refuses
 // with a message or gives a file whose export, imported again, reproduces what opening and saving
 // it writes, byte for byte.

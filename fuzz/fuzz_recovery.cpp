@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a recovery file: refused as damaged, or read into texts that lie within their
 // counts, in order; those merged onto a document of the counts, as the file now, and kept again
 // give back the same texts.

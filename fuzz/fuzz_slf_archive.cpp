@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an SLF archive: reading either fails with a FontFileError naming the archive, or
 // every entry lies inside the file and is found by its own path with its own length.
 #include "fuzz_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a font file: reading either fails with a FontFileError naming the file, or gives
 // glyphs whose pixels fill their size exactly and whose metrics the wrapping can use.
 #include "fuzz_check.h"

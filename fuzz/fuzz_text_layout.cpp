@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text in any game version, box and routine: laying it out always ends, never reads outside
 // the text, and gives lines the verdict can judge.
 #include "fuzz_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once on every file given, or in a folder given, so that the test build checks
 // the seeds and every past finding without libFuzzer.
 #include <algorithm>

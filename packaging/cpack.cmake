@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packages of `make package`: a Debian package and a .tar.gz of the install tree, in
 # build/.../packages. Settings for other platforms' packages belong here too.
 set(CPACK_PACKAGE_NAME quorvane)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack runs this after staging a package's files: the compiler's notes (.comment, .note) go from
 # the programs as Debian's own packaging removes them, CPack's strip having left them.
 file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")

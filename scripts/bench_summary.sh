@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the goals the benchmark programs reported (one tab-separated line each: goal, anchor,
 # ratio, limit) as one table.
 set -eu

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Qt for 64-bit Windows, cross-built with MinGW-w64 from Debian's own qt6-base source (the version
 # of the host Qt, whose moc, rcc and uic it uses): QtCore, QtGui, QtWidgets, QtTest, the windows and
 # offscreen platform plugins and the windowsvista style, with Qt's bundled third-party libraries.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The NSIS installer under Wine: installed silently, the installed tool and editor run with the
 # shipped catalogue, then uninstalled silently; nothing of it may be left but the user's own
 # folders: no file, no shortcut, no registry key of the .edt association or of the uninstaller.

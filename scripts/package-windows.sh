@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows packages: the cross build with its Qt, then CPack's portable ZIP and NSIS installer.
 # Usage: scripts/package-windows.sh WINDOWS_BUILD_DIR JOBS    Prints where the packages are.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows editor's real window under Wine on an X server of its own: quorvane.exe FILE shows
 # its main window captioned with the file, takes typing into a field and saves with Ctrl+S. The
 # Linux build is given the same keys on the same server; both saved files must be the same bytes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build, cross-compiled with MinGW-w64 and its own Qt (scripts/build-qt-mingw.sh) and
 # run under Wine: every core, CLI and editor test, the editor's real window, then quorvane-edt as a
 # user runs it, its JSON compared with the Linux build's, and the NSIS installer installed, run and

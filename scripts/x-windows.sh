@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell functions of the tests that drive real windows on an X server; sourced.
 
 # Waits up to 60 s for a visible window whose title holds the text; prints its id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's own start-up, as its main() runs it (the command line, the catalogue, the recovery
 // offer), reporting when the main window is painted.
 #include "first_paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A minimal Qt program whose main window has a menu bar: the least any window that shows text
 // pays, since the first text loads the system's fonts.
 #include "first_paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvane-edt: parses the command line and runs one command over the shared core.
 #include "build_info.h"
 #include "commands/catalogue_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `types` and `identify`: the catalogue as the tool reports it, and the tool's statuses.
 #include "build_info.h"
 #include "files/data_folders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // check and diff as a user runs them: what would not survive a save, and what differs between two
 // files of one type.
 #include "edt_fixture.h"

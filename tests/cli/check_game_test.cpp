@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `check --game` and `stats --game`: the texts that do not fit their boxes in the game's fonts, as
 // text and JSON, with the statuses; a game folder of our own.
 #include "support/edt_builder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV reader: RFC 4180 rows, every line end, and the faults it names with their place.
 #include "formats/csv_reader.h"
 

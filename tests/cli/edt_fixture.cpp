@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "edt_fixture.h"
 
 #include "files/utf8_path.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export and import as a user runs them: the formats, the round trip back to the bytes the editor
 // would save, batches, and every way an import can be refused without writing anything.
 #include "edt_fixture.h"

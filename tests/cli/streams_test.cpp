@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths of open descriptors as outputs, and pipes as inputs, as a shell hands them over: the
 // output goes through the descriptor where the shell placed it, and a pipe is read once, whole.
 #include "edt_fixture.h"

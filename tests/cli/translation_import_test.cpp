@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Imports of translators' files that used to lose work without a word: units inside groups,
 // unfinished states, deep nesting, NULs, entity declarations, placeholders without their tag, and
 // contexts that changed with the texts. Each either arrives or is refused, nothing written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translators' formats and stats as a translator uses them: PO and XLIFF out and back in to
 // the same bytes, XLIFF 1.2 by structure, gettext's own tools over an exported PO, malformed files
 // refused with their reason, and the counts of stats.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths and sources as users on Windows give them to the tool: names outside the ANSI code page,
 // backslashes, a name in another case than on disk, and sources saved with CR LF line ends.
 #include "edt_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped types.ini: it loads, every entry describes a layout the editor can use, and the
 // game's own file names pick the intended entry or leave the choice to the Identify dialog.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped readme.txt: it fits the Readme window whole and covers what a modder looks up there.
 
 #include "support/temp_dir.h"

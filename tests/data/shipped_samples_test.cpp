@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample documents beside the editor: their names select their types, they hold the texts of
 // their sources, saving them changes nothing, and quorvane-edt's export then import gives them back
 // byte for byte.

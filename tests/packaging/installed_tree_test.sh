@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of the installed tree: `install` puts the build into DESTDIR/usr as a package would; each
 # other case checks one thing of that tree as a user's system would have it, or of the package
 # made from it. Usage:

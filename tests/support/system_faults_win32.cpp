@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/system_faults.h"
 
 #include "files/win32_text.h"

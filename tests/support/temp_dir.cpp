@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/temp_dir.h"
 
 #include "files/utf8_path.h"

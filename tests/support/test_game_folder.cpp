@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_game_folder.h"
 
 #include "files/utf8_path.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/catalogue_commands.h"
 
 #include "catalogue/auto_select.h"

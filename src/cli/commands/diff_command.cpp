@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/diff_command.h"
 
 #include "commands/tool_catalogue.h"

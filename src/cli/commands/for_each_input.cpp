@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/for_each_input.h"
 
 #include "common/escaped.h"

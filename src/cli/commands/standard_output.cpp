@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/standard_output.h"
 
 #include "files/file_access.h"

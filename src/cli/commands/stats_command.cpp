@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/stats_command.h"
 
 #include "commands/for_each_input.h"

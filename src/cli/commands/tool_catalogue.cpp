@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/tool_catalogue.h"
 
 #include "catalogue/auto_select.h"

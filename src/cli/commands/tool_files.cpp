@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/tool_files.h"
 
 #include "common/tool_failure.h"

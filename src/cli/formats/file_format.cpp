@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/file_format.h"
 
 #include "catalogue/ini_values.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/import_source.h"
 
 #include "catalogue/ini_values.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/translation_exchange.h"
 
 #include "common/tool_failure.h"

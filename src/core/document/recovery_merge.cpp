@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/recovery_merge.h"
 
 #include "document/document.h"

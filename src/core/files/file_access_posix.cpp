@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File access on POSIX systems.
 #include "files/file_access.h"
 #include "files/file_access_shared.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-content form of the safe replace, the same on every platform.
 #include "files/file_access.h"
 

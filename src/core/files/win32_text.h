@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Win32 API with the UTF-16 text its "W" functions take, for the Windows implementations of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fitting/document_fit.h"
 
 #include "catalogue/game_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fitting/game_font_cache.h"
 
 namespace quorvane {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefonts/font_file_error.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefonts/game_font.h"
 
 #include "gamefonts/font_file_error.h"

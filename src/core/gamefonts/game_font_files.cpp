@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefonts/game_font_files.h"
 
 #include "files/file_access.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefonts/mapped_font.h"
 
 #include "gamefonts/glyph_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefonts/stci_image.h"
 
 #include "gamefonts/byte_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/find_dialog.h"
 
 #include "support/editor_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/readme_dialog.h"
 
 #include "files/data_folders.h"

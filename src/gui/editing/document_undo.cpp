@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/document_undo.h"
 
 #include "editing/editor_document.h"

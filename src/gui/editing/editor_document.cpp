@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/editor_document.h"
 
 #include "support/editor_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/game_choice.h"
 
 #include "support/qt_code_page.h"

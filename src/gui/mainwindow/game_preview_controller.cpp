@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/game_preview_controller.h"
 
 #include "catalogue/game_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/design_window.h"
 
 #include "support/twips_rect.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/paste_safe_text_edit.h"
 
 #include <QMimeData>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/record_list.h"
 
 #include "widgets/record_row_delegate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a file type from a file title: the three pattern kinds, the double-match rule, the
 // noautoselect marker and the joke.
 #include "catalogue/auto_select.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogues at the edges: very many sections, very long names, the ends of the 16-bit range and
 // negative sizes and counts. Each loads or fails as the format says, and quickly.
 #include "catalogue/catalogue.h"

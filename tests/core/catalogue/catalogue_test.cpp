@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading types.ini into the catalogue: line kinds, the key table, the order of keys, and the
 // statuses of a missing, empty or unreadable file.
 #include "catalogue/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout keys of types.ini: lists by field with the fill rule, lines for some records, the
 // values each key reads, refusals with their line and reason, and the keys no rule reads.
 #include "catalogue/game_layout.h"

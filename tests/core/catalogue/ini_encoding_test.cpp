@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encodings a types.ini arrives in: Windows-1252 as the game's tools wrote it, UTF-8 with or
 // without a byte-order mark as editors on Linux write it, and UTF-16 with its byte-order mark as
 // editors on Windows may. Every one loads into the catalogue's Windows-1252 texts.

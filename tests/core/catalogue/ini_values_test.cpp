@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text helpers of the catalogue: trimming, key lines, and the two readings of numbers.
 #include "catalogue/ini_values.h"
 

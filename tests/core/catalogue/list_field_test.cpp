@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List fields: entries answered by index, writes that touch one entry, fills that share one text.
 #include "catalogue/catalogue.h"
 #include "catalogue/list_field.h"

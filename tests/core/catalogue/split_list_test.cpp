@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting list values: entries, caps, the count in entry 0 and the fill rule of each kind.
 #include "catalogue/catalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/edt_reader.h"
 
 #include "build_info.h"

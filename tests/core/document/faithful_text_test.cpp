@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The honest-import check against the real round trip: a character is reported exactly when
 // encoding it and reading the cells back gives something else.
 #include "document/edt_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery file: the changed texts it keeps come back exactly with the digests of their bytes
 // as read, a file of the first version still reads, a damaged one is refused with a reason and
 // never read half, and it can be set aside.

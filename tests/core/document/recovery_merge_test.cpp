@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovered edits go onto the file as it is now: the user's edits come back, the changes made on
 // disk since stay wherever the user did not edit, and a field changed on both sides is a conflict.
 #include "document/document.h"

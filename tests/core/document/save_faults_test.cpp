@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving under faults no one types by hand: a full disk, a folder without write permission, a
 // target that is a folder or changes while the user answers a question, and a process killed
 // in the middle of saving. After each, the target holds its old bytes or the complete new ones,

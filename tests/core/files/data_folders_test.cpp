@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the programs find their data: the search order, the first folder that holds a file, the
 // user's editable copy of an installed file, and the user's configuration folder.
 #include "files/data_folders.h"

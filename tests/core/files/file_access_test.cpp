@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reading, the safe replace, the kind of a path, FileExists and the program directory,
 // with the names and paths users on Windows have.
 #include "files/file_access.h"

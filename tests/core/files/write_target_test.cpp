@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one check of every file the editor and the tool write: what is replaced, what is refused.
 #include "files/write_target.h"
 #include "support/system_faults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting texts into the game's boxes: the units the game reads, the fonts of a game folder, the
 // quotation marks of a quote, pages, verdicts, and every text of a document.
 #include "fitting/document_fit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/utf8_path.h"
 #include "gamefonts/font_file_error.h"
 #include "gamefonts/game_font_files.h"

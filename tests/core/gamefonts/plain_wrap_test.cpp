@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefonts/fit_verdict.h"
 #include "gamefonts/format_codes.h"
 #include "gamefonts/text_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Identify dialog: the highlighted row's labels, Ok's enabling, and the choice each way of
 // leaving the dialog hands back; its state carries over between showings.
 

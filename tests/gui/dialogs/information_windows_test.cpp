@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About, Markup symbols and Readme windows: what each shows, how each is left, the address on
 // the clipboard, and the readme read afresh, cut at 65534 bytes and never changed by typing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor killed with SIGKILL after typing, then started again: it offers the unsaved changes
 // and brings back every text. Both runs are child processes with user folders of their own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document commands as a user walks them: open by the file name or by the Identify dialog,
 // edit, save and reopen; new and save as; close and quit with every answer of the save question;
 // cancel at every dialog; and every failure, which is told and loses nothing.

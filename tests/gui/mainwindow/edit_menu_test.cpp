@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu and the editing keys, driven through the real menus and keys: find and replace,
 // the document's history across records, the record clipboard, the changes window, the caption's
 // modified mark and stepping between records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole editing session through the menus and keys, typing, moving between records, undoing and
 // redoing, replacing and pasting records, checked by the bytes the save writes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game preview pane and the marks of texts that do not fit their boxes in the game: hidden at
 // start, Options > Game folder..., the current field drawn on every keystroke, the counters and
 // rows marked with the reason, a folder without fonts refused, the choice kept for the next start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the main window as it opens: the catalogue messages that stop the program, the
 // prepared windows, the menu bar's start state, the panes following the window and the splitter
 // following the mouse.

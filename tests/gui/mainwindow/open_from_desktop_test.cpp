@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that come from the desktop: `quorvane FILE` and a file dropped on the main window open as
 // File > Open opens the file picked in its dialog, with the same questions and messages.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu: "Auto-select" as the one store of the setting, and "Edit types.ini with
 // Notepad" handing the catalogue's whole path to the editor (the installed one copied to the
 // user's folder first), or doing nothing when there is none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting into the field boxes on a real X server: with no program owning the primary selection
 // or the clipboard, a middle click, Ctrl+V and Shift+Insert leave the box as it was (Qt 6.4
 // crashed on them in multi-line boxes); what an owner offers is pasted as ever.

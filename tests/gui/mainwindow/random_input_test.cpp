@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random but plausible input to the main window, its menus and dialogs: clicks of every button,
 // drags, keys and shortcuts, typing of any characters, splitter drags, resizes, and every menu
 // command with every answer to every question. Each saved file must hold the document in its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands with the real message boxes and file dialogs, answered from a timer as a user
 // would answer them, so that the wiring to Qt's own windows is tested as well.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record list and the field boxes: what a selected row shows, how typing reaches the document
 // and the list, the keys the boxes refuse, and the characters the code page cannot hold.
 

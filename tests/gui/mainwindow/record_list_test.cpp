@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record list paints each row as the plain list would, repaints only the row whose text
 // changed, and still follows its last row's width with its scroll range.
 

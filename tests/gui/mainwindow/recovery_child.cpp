@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor as a child process for the crash test, run through the real start-up.
 //   recovery_child edit DIR FILE     opens FILE, types into two records, prints "KEPT" once the
 //                                    texts are in the recovery file, and waits to be killed

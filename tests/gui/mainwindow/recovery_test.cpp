@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery in one process: when the unsaved texts are kept and removed, and what the next start
 // offers for a recovery file whose editor is gone.
 

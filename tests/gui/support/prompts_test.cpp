@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prompts: the real message boxes and file dialogs, answered from a timer, the filter-list
 // translation, and the scripted prompts that the other window tests rely on.
 

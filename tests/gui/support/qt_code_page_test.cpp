@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crossing between document bytes and QString: every byte has its one character and back, and a
 // character the code page lacks becomes "?".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed look of the Identify, About, Markup symbols and Readme windows: frames, controls at
 // their design places, button roles, focus at opening and the fonts and colours that matter.
 

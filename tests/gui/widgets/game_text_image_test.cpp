@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's drawing of the game's text: each glyph's pixels where the game puts them, compared
 // with an image the test draws from the same glyphs; the zoom in whole pixels; the colour code.
 

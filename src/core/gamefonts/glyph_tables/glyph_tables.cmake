@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the character-to-glyph tables (.tsv) into the source file of quorvane_core that holds them.
 # cmake -DTABLES=<folder> -DTEMPLATE=<glyph_table_data.cpp.in> -DOUTPUT=<.cpp> -P glyph_tables.cmake
 
