@@ -157,7 +157,8 @@ void DrawInTheGamesFont(FileType &type)
 }
 
 // An editor with the document of the given size open; with preview, its type gives the fields a
-// font of the game and the editor is given a game folder to pick.
+// font of the game, and the editor picks a game folder and shows the preview. Done once: the
+// benchmark's function runs more than once, and a second Game preview would hide it.
 struct OpenEditor
 {
     explicit OpenEditor(int size, bool preview = false)
@@ -173,6 +174,10 @@ struct OpenEditor
         editor->resize(1000, 700);
         editor->show();
         Open();
+        if (preview) {
+            Trigger(u"mnugamefolder");
+            Trigger(u"mnupreview");
+        }
     }
 
     void Open() { Trigger(u"mnuopen"); }
@@ -303,8 +308,6 @@ void BM_KeystrokeInNamingField(benchmark::State &state)
 void BM_KeystrokeWithPreview(benchmark::State &state)
 {
     OpenEditor &open = Editor(SizeOf(state), true);
-    open.Trigger(u"mnugamefolder");
-    open.Trigger(u"mnupreview");
     QLineEdit &box = MiddleNamingBox(open);
     open.editor->CurrentSession().view.FocusField(1);
     TypeInto(state, box);
