@@ -8,10 +8,12 @@
 // row is rewritten and repainted, so a keystroke costs about the same with 1000 records as with
 // 10. Keeping the unsaved texts for recovery costs the keystroke a timer restart: the texts are put
 // together once the typing pauses, and written on a thread of their own while the typing goes on.
+// The same keystroke with the game preview shown lays the field out again and draws it.
 // Replacing every match through the Find window is one step of the history. Each benchmark runs
 // in a process of its own, with no window of another left behind, and once more under callgrind
 // for its instructions, which hold still on a busy machine where the times do not.
 #include "catalogue/catalogue.h"
+#include "catalogue/game_layout.h"
 #include "counted.h"
 #include "dialogs/find_dialog.h"
 #include "document/document.h"
@@ -26,6 +28,7 @@
 #include "own_process.h"
 #include "recovery/recovery_keeper.h"
 #include "support/fixed_write_questions.h"
+#include "support/game_font_builder.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 #include "times_reporter.h"
@@ -45,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,12 +60,14 @@ using namespace quorvane;
 
 namespace {
 
-// Opens the one file it was given; any question would be a fault of the benchmark.
+// Opens the one file it was given and picks the game folder it was given; any question would be
+// a fault of the benchmark.
 class BenchPrompts : public Prompts
 {
 public:
-    explicit BenchPrompts(QString path)
+    BenchPrompts(QString path, QString gameFolder)
         : m_path(std::move(path))
+        , m_gameFolder(std::move(gameFolder))
     {
     }
 
@@ -79,11 +85,12 @@ public:
         return { m_path, QFileInfo(m_path).fileName() };
     }
     FileChoice SaveFile(const QString &, const QString &, const QString &) override { return {}; }
-    QString PickFolder(const QString &, const QString &) override { return {}; }
+    QString PickFolder(const QString &, const QString &) override { return m_gameFolder; }
     void ShowModal(QDialog &) override { std::abort(); }
 
 private:
     QString m_path;
+    QString m_gameFolder;
 };
 
 // Ten fields, the first a one-line box that names the record.
@@ -128,18 +135,50 @@ std::string DocumentPath(int size)
     return (folder / "largest.edt").string();
 }
 
-// An editor with the document of the given size open.
+// A game folder whose fonts hold glyphs of varied widths, for the preview.
+QString WriteGameFolder()
+{
+    const std::filesystem::path folder = DocumentsFolder() / "game";
+    const std::string font = VariedFontBytes(200);
+    std::filesystem::create_directories(folder / "Data");
+    std::ofstream((folder / "Data" / "Fonts.slf").string(), std::ios::binary)
+        << SlfBuilder("fonts\\")
+               .Add("FONT10ARIAL.sti", font)
+               .Add("FONT10ARIALBOLD.sti", font)
+               .Bytes();
+    return QFile::decodeName(QByteArray::fromStdString(folder.string()));
+}
+
+// The naming field drawn in the game's font, in the plain wrap of a box 300 pixels wide.
+void DrawInTheGamesFont(FileType &type)
+{
+    StoreLayoutKey("fonts", "FONT10ARIAL", type.gameLayout);
+    StoreLayoutKey("boxwidths", "300", type.gameLayout);
+    StoreLayoutKey("wraps", "plain", type.gameLayout);
+}
+
+// An editor with the document of the given size open; with preview, its type gives the fields a
+// font of the game, and the editor picks a game folder and shows the preview. Done once: the
+// benchmark's function runs more than once, and a second Game preview would hide it.
 struct OpenEditor
 {
-    explicit OpenEditor(int size)
+    explicit OpenEditor(int size, bool preview = false)
         : path(DocumentPath(size))
-        , prompts(QFile::decodeName(QByteArray::fromStdString(path)))
+        , prompts(QFile::decodeName(QByteArray::fromStdString(path)),
+              preview ? WriteGameFolder() : QString())
     {
-        catalogue.AddType(LargestType(kDocumentSizes[size]));
+        FileType type = LargestType(kDocumentSizes[size]);
+        if (preview)
+            DrawInTheGamesFont(type);
+        catalogue.AddType(std::move(type));
         editor = std::make_unique<MainWindow>(catalogue, DataFolders {}, prompts);
         editor->resize(1000, 700);
         editor->show();
         Open();
+        if (preview) {
+            Trigger(u"mnugamefolder");
+            Trigger(u"mnupreview");
+        }
     }
 
     void Open() { Trigger(u"mnuopen"); }
@@ -163,11 +202,11 @@ std::unique_ptr<OpenEditor> &OpenedEditor()
     return editor;
 }
 
-OpenEditor &Editor(int size)
+OpenEditor &Editor(int size, bool preview = false)
 {
     auto &editor = OpenedEditor();
     if (!editor)
-        editor = std::make_unique<OpenEditor>(size);
+        editor = std::make_unique<OpenEditor>(size, preview);
     return *editor;
 }
 
@@ -270,6 +309,16 @@ void BM_KeystrokeInNamingField(benchmark::State &state)
         QObject::disconnect(
             &open.editor->EditedDocument(), nullptr, &open.editor->Recovery(), nullptr);
     TypeInto(state, MiddleNamingBox(open));
+}
+
+// The same keystroke with the preview shown: the naming field laid out again in the game's font
+// and drawn, and its fit judged.
+void BM_KeystrokeWithPreview(benchmark::State &state)
+{
+    OpenEditor &open = Editor(SizeOf(state), true);
+    QLineEdit &box = MiddleNamingBox(open);
+    open.editor->CurrentSession().view.FocusField(1);
+    TypeInto(state, box);
 }
 
 // The least a keystroke can cost: a line edit of the naming box's size and text, alone in a window
@@ -378,6 +427,7 @@ BENCHMARK(BM_KeystrokeInNamingField)
     ->ArgsProduct({ { Small, Large, Larger, Huge }, { 1, 0 } })
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeInBareLineEdit)->Arg(Large)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeWithPreview)->Arg(Large)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeWhileKeeping)->Arg(Large)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeepLargestForRecovery)->Arg(Large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceAllInLargest)->Arg(Large)->Unit(benchmark::kMillisecond);
@@ -458,8 +508,9 @@ void RunEach(const char *self, const std::vector<int> &sizes)
         run(Name("BM_FindAllInLargest", size), size);
         run(Name("BM_KeystrokeInNamingField", size, "/1"), size);
     }
-    for (const char *large : { "BM_FillBareList", "BM_KeystrokeInBareLineEdit",
-             "BM_KeystrokeWhileKeeping", "BM_KeepLargestForRecovery", "BM_ReplaceAllInLargest" })
+    for (const char *large :
+        { "BM_FillBareList", "BM_KeystrokeInBareLineEdit", "BM_KeystrokeWithPreview",
+            "BM_KeystrokeWhileKeeping", "BM_KeepLargestForRecovery", "BM_ReplaceAllInLargest" })
         run(Name(large, Large), Large);
     run(Name("BM_KeystrokeInNamingField", Large, "/0"), Large);
     std::printf("\n== Figures of the benchmarks, each alone in a process of its own\n");
@@ -470,8 +521,12 @@ void RunEach(const char *self, const std::vector<int> &sizes)
     const CaseFigures &keystroke = figures.at(Name("BM_KeystrokeInNamingField", Large, "/1"));
     Goal("Keystroke, 1000 records", keystroke, "the keystroke with 10 records",
         figures.at(Name("BM_KeystrokeInNamingField", Small, "/1")), 1.2);
-    Goal("Keystroke, 1000 records", keystroke, "a keystroke in a bare line edit",
-        figures.at(Name("BM_KeystrokeInBareLineEdit", Large)), 1.5);
+    const CaseFigures &bareKeystroke = figures.at(Name("BM_KeystrokeInBareLineEdit", Large));
+    Goal("Keystroke, 1000 records", keystroke, "a keystroke in a bare line edit", bareKeystroke,
+        1.5);
+    Goal("Keystroke with the game preview, 1000 records",
+        figures.at(Name("BM_KeystrokeWithPreview", Large)), "a keystroke in a bare line edit",
+        bareKeystroke, 1.5);
     Goal("Keystroke kept for recovery, 1000 records", keystroke,
         "the same keystroke without recovery",
         figures.at(Name("BM_KeystrokeInNamingField", Large, "/0")), 1.05);
