@@ -12,6 +12,7 @@
 #include "commands/tool_failure.h"
 #include "document/document_error.h"
 #include "files/file_access.h"
+#include "text/charset.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +20,7 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -28,7 +30,7 @@ namespace quorvane {
 namespace {
 
 constexpr const char *kUsage
-    = "Usage: quorvane-edt [--catalogue FILE] COMMAND [ARGUMENTS]\n"
+    = "Usage: quorvane-edt [--catalogue FILE] [--charset SET] COMMAND [ARGUMENTS]\n"
       "Commands: types, identify, export, import, check, diff, stats\n"
       "Run 'quorvane-edt --help' or 'quorvane-edt COMMAND --help' for more.\n";
 
@@ -83,6 +85,7 @@ const Choices<ExportFormat> kExportFormats { { "json", ExportFormat::Json },
 struct Commands
 {
     std::string cataloguePath;
+    std::optional<CharsetId> charset;
     CLI::App *types = nullptr;
     bool typesJson = false;
     CLI::App *identify = nullptr;
@@ -229,6 +232,13 @@ void AddCommands(CLI::App &app, Commands &commands)
            "The types.ini to use; default: the first one next to the tool, in "
            "$XDG_CONFIG_HOME/quorvane or in the installed data")
         ->type_name("FILE");
+    Choices<CharsetId> charsets;
+    for (const CharsetId charset : kAllCharsets)
+        charsets.push_back({ std::string(CharsetName(charset)), charset });
+    AddChoice<CharsetId>(
+        &app, "--charset", charsets, [&commands](CharsetId charset) { commands.charset = charset; },
+        "The character set of every file's texts; default: the file type's charset in the "
+        "catalogue, western when it gives none (import: the one the source records)");
     AddTypes(app, commands);
     AddIdentify(app, commands);
     AddExport(app, commands);
@@ -267,7 +277,7 @@ std::vector<std::string> ValidNames(const CLI::App &app, bool options)
 std::string CommandWord(const std::vector<std::string> &words)
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "--catalogue")
+        if (words[i] == "--catalogue" || words[i] == "--charset")
             ++i;
         else if (!words[i].starts_with("-"))
             return words[i];
@@ -307,7 +317,10 @@ int ReportParseEnd(
 
 int RunCommand(const Commands &commands)
 {
-    const Catalogue catalogue = LoadToolCatalogue(commands.cataloguePath);
+    Catalogue catalogue = LoadToolCatalogue(commands.cataloguePath);
+    if (commands.charset)
+        for (FileType &type : catalogue.FileTypes)
+            type.charset = *commands.charset;
     if (*commands.types)
         PrintTypes(catalogue, commands.typesJson, std::cout);
     else if (*commands.identify)
@@ -315,7 +328,7 @@ int RunCommand(const Commands &commands)
     else if (*commands.exportCommand)
         return RunExport(catalogue, commands.exportOptions, std::cout, std::cerr);
     else if (*commands.importCommand)
-        return RunImport(catalogue, commands.importOptions, std::cout, std::cerr);
+        return RunImport(catalogue, commands.importOptions, commands.charset, std::cout, std::cerr);
     else if (*commands.checkCommand)
         return RunCheck(catalogue, commands.checkOptions, std::cout, std::cerr);
     else if (*commands.diffCommand)

@@ -95,15 +95,17 @@ int ReportProblems(const std::string &source, const SourceProblems &problems, st
 
 } // namespace
 
-int RunImport(
-    const Catalogue &catalogue, const ImportOptions &options, std::ostream &out, std::ostream &err)
+int RunImport(const Catalogue &catalogue, const ImportOptions &options,
+    std::optional<CharsetId> charset, std::ostream &out, std::ostream &err)
 {
     const SourceFormat format = FormatOf(options);
     const std::string text = ReadInput(options.source);
     try {
         ImportSource source = ParseSource(format, text, !options.base.empty());
         const int index = ImportType(catalogue, options, source.type);
-        const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
+        // The set given, else the one the source records, else the type's.
+        FileType type = catalogue.FileTypes[static_cast<size_t>(index)];
+        type.charset = charset.value_or(source.charset.value_or(type.charset));
         // The translators' formats name their fields by caption, which needs the type.
         PlaceUnits(source, type);
         const Document base

@@ -26,8 +26,8 @@ Json RecordJson(const Document &document, int record)
 {
     Json texts = Json::array();
     for (int field = 1; field <= document.FieldCount; ++field)
-        texts.push_back(BytesToUtf8(document.Texts(field, record)));
-    return { { "number", record }, { "label", BytesToUtf8(RecordLabel(document, record)) },
+        texts.push_back(Utf8Text(document, document.Texts(field, record)));
+    return { { "number", record }, { "label", RecordLabel(document, record) },
         { "texts", texts } };
 }
 
@@ -114,6 +114,7 @@ nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
         records.push_back(RecordJson(document, record));
     Json all = {
         { "type", { { "index", typeIndex }, { "name", BytesToUtf8(document.CurrentType.name) } } },
+        { "charset", CharsetName(document.CurrentType.charset) },
         { "fields", FieldsJson(document) },
         { "records", records },
     };
@@ -140,6 +141,9 @@ ImportSource ParseJsonSource(std::string_view text)
         source.records.push_back(ParseRecord(records[i], i));
     source.tail = ParseTail(all);
     source.type = RecordedType(all);
+    if (const auto charset = all.find("charset"); charset != all.end())
+        RecordCharset(source, charset->is_string() ? charset->get<std::string>() : charset->dump(),
+            "\"charset\"");
     return source;
 }
 

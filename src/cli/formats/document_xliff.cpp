@@ -20,7 +20,7 @@ namespace {
 constexpr const char *kNamespace = "urn:oasis:names:tc:xliff:document:1.2";
 
 // The inline type of each formatting code's placeholder.
-const char *PlaceholderType(unsigned char code)
+const char *PlaceholderType(char16_t code)
 {
     switch (code) {
     case kLineFeedCode:
@@ -40,7 +40,7 @@ void AppendSegment(pugi::xml_node node, std::string_view text)
     int placeholder = 0;
     size_t run = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char code = TagCodeAt(text, i);
+        const char16_t code = TagCodeAt(text, i);
         if (code == 0)
             continue;
         node.append_child(pugi::node_pcdata)
@@ -110,6 +110,7 @@ std::string DocumentXliff(
     pugi::xml_node header = file.append_child("header");
     AppendNote(header, "type",
         std::to_string(typeIndex) + " " + Escaped(BytesToUtf8(target.CurrentType.name)));
+    AppendNote(header, "charset", std::string(CharsetName(target.CurrentType.charset)));
     if (!target.Tail.empty())
         AppendNote(header, "tail", ToHex(target.Tail));
     pugi::xml_node body = file.append_child("body");
@@ -136,6 +137,8 @@ ImportSource ParseXliffSource(const std::string &text, bool keepBase)
         for (pugi::xml_node note : file.child("header").children("note"))
             if (std::string_view(note.attribute("from").value()) == "type") {
                 source.type = RecordedType(note.text().get());
+            } else if (std::string_view(note.attribute("from").value()) == "charset") {
+                RecordCharset(source, note.text().get(), "the charset note");
             } else if (std::string_view(note.attribute("from").value()) == "tail") {
                 source.tail = FromHex(note.text().get());
                 if (!source.tail)

@@ -24,16 +24,16 @@ std::vector<TranslationUnit> TranslationUnits(const Document &target, const Docu
     std::vector<TranslationUnit> units;
     units.reserve(static_cast<size_t>(target.RecordCount) * static_cast<size_t>(target.FieldCount));
     for (int record = 1; record <= target.RecordCount; ++record) {
-        const std::string label = ContextPart(RecordLabel(source, record));
+        const std::string label = Escaped(RecordLabel(source, record));
         for (int field = 1; field <= target.FieldCount; ++field) {
             TranslationUnit unit;
             unit.record = record;
             unit.field = field;
             unit.context = label + std::string(kSeparator)
                 + ContextPart(FieldCaption(target.CurrentType, field));
-            const std::string &text = target.Texts(field, record);
-            unit.source = BytesToUtf8(source.Texts(field, record));
-            unit.target = BytesToUtf8(text);
+            const std::u16string &text = target.Texts(field, record);
+            unit.source = Utf8Text(source, source.Texts(field, record));
+            unit.target = Utf8Text(target, text);
             unit.maxLength = static_cast<size_t>(std::max(FieldSize(target.CurrentType, field), 0));
             unit.untranslated = text == source.Texts(field, record);
             unit.tooLong = CodedLength(text) > unit.maxLength;

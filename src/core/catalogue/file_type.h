@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/list_field.h"
+#include "text/charset.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,8 @@ struct FileType
     ListField contents;
     ListField boxheights;
     std::array<uint8_t, kMaxFields + 1> singleline {};
+    // The character set of its texts: the key charset, Western when absent.
+    CharsetId charset = CharsetId::Western;
 };
 
 // The number of complete caption-and-size pairs of an entry's contents, 0 to kMaxFields: a half

@@ -10,7 +10,8 @@ namespace quorvane {
 
 struct FileType;
 
-// Reads the EDT file at path as a document of the given file type, in one go. Exactly the declared
+// Reads the EDT file at path as a document of the given file type, in one go, in the type's
+// character set; the bytes are kept as the document's Original. Exactly the declared
 // records are read; missing bytes of a short file give no characters, and the bytes beyond the
 // layout are kept as the document's Tail. Throws DocumentError: Read (CannotOpen, naming the path
 // and the system's reason) when the file cannot be read, BadFieldSize when the type cannot be set
@@ -21,7 +22,8 @@ Document ReadEdtFile(const std::string &path, const FileType &type);
 Document ReadEdtBytes(std::string_view bytes, const FileType &type);
 
 // The text of one field's bytes, formatting codes shown as tags; the text ends at the first cell 0.
+// Cells of 256 or more are shifted like every other.
 // Throws DocumentError (Decode) for an odd number of bytes with two-byte cells.
-std::string DecodeField(std::string_view bytes, FieldEncoding encoding);
+std::u16string DecodeField(std::string_view bytes, FieldEncoding encoding);
 
 } // namespace quorvane

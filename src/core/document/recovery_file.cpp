@@ -11,7 +11,9 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::string_view kMagic = "Quorvane recovery 1\n";
+// Version 1 held 8-bit texts and no character set; it is still read.
+constexpr std::string_view kMagic = "Quorvane recovery 2\n";
+constexpr std::string_view kFirstMagic = "Quorvane recovery 1\n";
 constexpr std::string_view kCheck = "check ";
 
 std::string Hex(std::uint64_t value)
@@ -99,10 +101,32 @@ private:
     std::string_view m_rest;
 };
 
+// A text's units as bytes, low byte first, and back.
+std::string UnitBytes(std::u16string_view units)
+{
+    std::string bytes(2 * units.size(), '\0');
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        bytes[2 * k] = static_cast<char>(units[k] & 0xFF);
+        bytes[2 * k + 1] = static_cast<char>(units[k] >> 8);
+    }
+    return bytes;
+}
+
+std::u16string BytesUnits(std::string_view bytes)
+{
+    if (bytes.size() % 2 != 0)
+        throw RecoveryDamaged("a text of an odd number of bytes");
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t k = 0; k < units.size(); ++k)
+        units[k] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * k])
+            | static_cast<unsigned char>(bytes[2 * k + 1]) << 8);
+    return units;
+}
+
 // The whole content up to the check line must give the digest the check line names.
 std::string_view CheckedContent(std::string_view bytes)
 {
-    if (!bytes.starts_with(kMagic))
+    if (!bytes.starts_with(kMagic) && !bytes.starts_with(kFirstMagic))
         throw RecoveryDamaged("it is no recovery file of this program");
     const std::size_t check = bytes.rfind(kCheck);
     if (check == std::string_view::npos || check == 0 || bytes[check - 1] != '\n')
@@ -114,13 +138,19 @@ std::string_view CheckedContent(std::string_view bytes)
     return content;
 }
 
-RecoveryInfo ReadInfo(Reader &reader)
+RecoveryInfo ReadInfo(Reader &reader, bool first)
 {
     RecoveryInfo info;
     info.processId = reader.Number("process", 0, INT64_MAX);
     info.writtenAt = reader.Number("time", INT64_MIN, INT64_MAX);
     info.fileName = reader.Block("file");
     info.typeSection = reader.Block("type");
+    if (!first) {
+        const std::optional<CharsetId> charset = CharsetNamed(reader.Line("charset"));
+        if (!charset)
+            throw RecoveryDamaged("an unknown character set in its \"charset\" line");
+        info.charset = *charset;
+    }
     info.recordCount = static_cast<int>(reader.Number("records", 0, Document::kMaxRecords));
     info.fieldCount = static_cast<int>(reader.Number("fields", 0, FileType::kMaxFields));
     if (reader.Number("disk", 0, 1) == 1) {
@@ -149,6 +179,7 @@ std::string RecoveryContent(RecoveryInfo info, const Document &document)
     writer.Number("time", info.writtenAt);
     writer.Block("file", info.fileName);
     writer.Block("type", info.typeSection);
+    writer.Line("charset", CharsetName(document.CurrentType.charset));
     writer.Number("records", info.recordCount);
     writer.Number("fields", info.fieldCount);
     writer.Number("disk", info.disk ? 1 : 0);
@@ -159,7 +190,7 @@ std::string RecoveryContent(RecoveryInfo info, const Document &document)
     writer.Line("tail", Hex(Digest(document.Tail)));
     for (int record = 1; record <= document.RecordCount; ++record)
         for (int field = 1; field <= document.FieldCount; ++field)
-            writer.Block("text", document.Texts(field, record));
+            writer.Block("text", UnitBytes(document.Texts(field, record)));
     return std::move(writer.bytes);
 }
 
@@ -172,14 +203,17 @@ std::string SealRecovery(std::string content)
 
 RecoveryRecord ParseRecovery(std::string_view bytes)
 {
-    Reader reader(CheckedContent(bytes).substr(kMagic.size()));
+    const std::string_view content = CheckedContent(bytes);
+    const bool first = content.starts_with(kFirstMagic);
+    Reader reader(content.substr(kMagic.size()));
     RecoveryRecord record;
-    record.info = ReadInfo(reader);
+    record.info = ReadInfo(reader, first);
     const auto count = static_cast<std::size_t>(record.info.recordCount)
         * static_cast<std::size_t>(record.info.fieldCount);
     record.texts.reserve(count);
     for (std::size_t k = 0; k < count; ++k)
-        record.texts.push_back(reader.Block("text"));
+        record.texts.push_back(
+            first ? WidenCodes(reader.Block("text")) : BytesUnits(reader.Block("text")));
     if (!reader.AtEnd())
         throw RecoveryDamaged("it has more texts than its counts say");
     return record;
@@ -217,6 +251,7 @@ bool ApplyRecoveredTexts(const RecoveryRecord &recovered, Document &document)
     for (int record = 1; record <= document.RecordCount; ++record)
         for (int field = 1; field <= document.FieldCount; ++field)
             document.Texts(field, record) = recovered.texts[k++];
+    document.CurrentType.charset = recovered.info.charset;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/charset.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +36,8 @@ struct RecoveryInfo
     std::string fileName;
     // The catalogue section of the document's file type.
     std::string typeSection;
+    // The document's character set (written from the document; Western in files of version 1).
+    CharsetId charset = CharsetId::Western;
     int recordCount = 0;
     int fieldCount = 0;
     // The file as it was last read or saved; none for a new document.
@@ -46,7 +50,7 @@ struct RecoveryRecord
 {
     RecoveryInfo info;
     // Fields 1..fieldCount of records 1..recordCount, record by record.
-    std::vector<std::string> texts;
+    std::vector<std::u16string> texts;
 };
 
 // A recovery file that cannot be used: cut short, altered, or of another program.
@@ -78,8 +82,8 @@ RecoveryRecord ReadRecoveryFile(const std::string &path);
 // offered no more but kept for a look; true when it is gone from path.
 bool SetAsideRecoveryFile(const std::string &path);
 
-// Puts the texts into document; false, leaving it untouched, when its counts are not those the
-// texts were kept with.
+// Puts the texts and the character set into document; false, leaving it untouched, when its counts
+// are not those the texts were kept with.
 bool ApplyRecoveredTexts(const RecoveryRecord &record, Document &document);
 
 // The file's stamp now; none when it does not exist or cannot be looked at.

@@ -22,7 +22,7 @@ public:
     std::vector<int> ChangedRecords(const Document &document) const;
 
 private:
-    std::vector<std::string> m_texts; // as Document::AllTexts, field-major
+    std::vector<std::u16string> m_texts; // as Document::AllTexts, field-major
 };
 
 } // namespace quorvane

@@ -16,7 +16,7 @@ namespace {
 constexpr int kTypingId = 1;
 
 // The place in to just after the part that differs from from.
-int ChangeEnd(const std::string &from, const std::string &to)
+int ChangeEnd(const std::u16string &from, const std::u16string &to)
 {
     const auto shorter = std::min(from.size(), to.size());
     std::size_t prefix = 0;
@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    void Apply(std::string TextChange::*text)
+    void Apply(std::u16string TextChange::*text)
     {
         for (const TextChange &change : m_changes)
             SetDocumentText(m_session, change.field, change.record, change.*text);
@@ -73,13 +73,13 @@ private:
     }
 
     // Selects the change's record and puts the caret in its field where the change ends.
-    void ShowChange(const TextChange &change, std::string TextChange::*text)
+    void ShowChange(const TextChange &change, std::u16string TextChange::*text)
     {
         SelectRecord(m_session, change.record);
         m_session.editField = change.field;
         QWidget &box = BoxOf(m_session, change.field);
         box.setFocus();
-        const std::string &from = text == &TextChange::after ? change.before : change.after;
+        const std::u16string &from = text == &TextChange::after ? change.before : change.after;
         SelectInBox(box, ChangeEnd(from, change.*text), 0);
     }
 
@@ -98,7 +98,7 @@ void ChangeTexts(Session &session, const QString &name, std::vector<TextChange> 
     session.history.push(new TextsCommand(session, name, std::move(changes), false));
 }
 
-void RecordTyping(Session &session, int field, int record, std::string text)
+void RecordTyping(Session &session, int field, int record, std::u16string text)
 {
     std::vector<TextChange> change { { field, record, session.document.Texts(field, record),
         std::move(text) } };

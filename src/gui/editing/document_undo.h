@@ -17,8 +17,8 @@ struct TextChange
 {
     int field = 0;
     int record = 0;
-    std::string before;
-    std::string after;
+    std::u16string before;
+    std::u16string after;
 };
 
 // Makes the changes as one step named name ("Replace all", "Paste record"); nothing when there
@@ -26,7 +26,7 @@ struct TextChange
 void ChangeTexts(Session &session, const QString &name, std::vector<TextChange> changes);
 
 // Typing into a box: one step with the typing just before it in the same field and record.
-void RecordTyping(Session &session, int field, int record, std::string text);
+void RecordTyping(Session &session, int field, int record, std::u16string text);
 
 // A document set up, read or closed starts a history of its own, and its texts count as saved;
 // the changed flag keeps its value.

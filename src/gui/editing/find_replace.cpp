@@ -144,13 +144,27 @@ FindDialog::FindDialog(QWidget *parent)
     layout->addWidget(m_status);
 }
 
-SearchOptions FindDialog::Options(int currentField) const
+SearchOptions FindDialog::Options(int currentField, CharsetId charset) const
 {
-    return { FromQString(m_find->text()), m_matchCase->isChecked(), m_wholeWords->isChecked(),
-        m_currentField->isChecked() ? currentField : 0 };
+    return { QStringToUnits(m_find->text(), charset), charset, m_matchCase->isChecked(),
+        m_wholeWords->isChecked(), m_currentField->isChecked() ? currentField : 0 };
 }
 
-std::string FindDialog::Replacement() const { return FromQString(m_replacement->text()); }
+std::u16string FindDialog::Replacement(CharsetId charset) const
+{
+    return QStringToUnits(m_replacement->text(), charset);
+}
+
+QString FindDialog::Unstorable() const
+{
+    for (const QLineEdit *box : { m_find, m_replacement }) {
+        const QString text = box->text();
+        const qsizetype at = FirstUnstorable(text);
+        if (at >= 0)
+            return UnstorableText(text.mid(at).toUcs4().value(0));
+    }
+    return {};
+}
 
 bool FindDialog::HasSearchText() const { return !m_find->text().isEmpty(); }
 
@@ -181,9 +195,25 @@ void FindDialog::PlaceBesideParent()
         move(below);
 }
 
+// Refuses a search or replacement text with a character no set can store; true when it did.
+bool RefuseUnstorable(FindDialog &dialog)
+{
+    const QString unstorable = dialog.Unstorable();
+    if (!unstorable.isEmpty())
+        dialog.ShowStatus(unstorable);
+    return !unstorable.isEmpty();
+}
+
+SearchOptions OptionsOf(Session &session, const FindDialog &dialog)
+{
+    return dialog.Options(CurrentField(session), session.document.CurrentType.charset);
+}
+
 void FindMatch(Session &session, FindDialog &dialog, bool backward)
 {
-    const SearchOptions options = dialog.Options(CurrentField(session));
+    if (RefuseUnstorable(dialog))
+        return;
+    const SearchOptions options = OptionsOf(session, dialog);
     const TextPlace from = SearchStart(session, backward);
     const std::optional<TextMatch> match = backward ? FindPrevious(session.document, options, from)
                                                     : FindNext(session.document, options, from);
@@ -197,10 +227,13 @@ void FindMatch(Session &session, FindDialog &dialog, bool backward)
 
 void ReplaceMatch(Session &session, FindDialog &dialog)
 {
-    const SearchOptions options = dialog.Options(CurrentField(session));
+    if (RefuseUnstorable(dialog))
+        return;
+    const SearchOptions options = OptionsOf(session, dialog);
     if (const std::optional<TextMatch> match = SelectedMatch(session, options)) {
-        const std::string replacement = dialog.Replacement();
-        const std::optional<std::string> text = ReplaceMatch(session.document, *match, replacement);
+        const std::u16string replacement = dialog.Replacement(options.charset);
+        const std::optional<std::u16string> text
+            = ReplaceMatch(session.document, *match, replacement);
         if (!text) {
             TellNotFitting(session, QStringLiteral("Replace"),
                 QStringLiteral("Not replaced: the text would not fit its field, which holds ")
@@ -219,8 +252,11 @@ void ReplaceMatch(Session &session, FindDialog &dialog)
 
 void ReplaceAllMatches(Session &session, FindDialog &dialog)
 {
+    if (RefuseUnstorable(dialog))
+        return;
+    const SearchOptions options = OptionsOf(session, dialog);
     const ReplaceAllResult result = quorvane::ReplaceAll(
-        session.document, dialog.Options(CurrentField(session)), dialog.Replacement());
+        session.document, options, dialog.Replacement(options.charset));
     if (result.replaced == 0 && result.refused == 0) {
         dialog.ShowStatus(QStringLiteral("Not found."));
         return;

@@ -22,11 +22,15 @@ class FindDialog : public QDialog
 public:
     explicit FindDialog(QWidget *parent);
 
-    // What to search for; the field searched when only the current field is.
-    SearchOptions Options(int currentField) const;
-    // The replacement text, in the code page's 8-bit codes.
-    std::string Replacement() const;
+    // What to search for in a document of the set; the field searched when only the current field
+    // is.
+    SearchOptions Options(int currentField, CharsetId charset) const;
+    // The replacement text, in the set's units.
+    std::u16string Replacement(CharsetId charset) const;
     bool HasSearchText() const;
+    // The message that refuses a character of the search or replacement text that no set can
+    // store; empty when there is none.
+    QString Unstorable() const;
     // The line under the buttons that tells what the last search or replacement did.
     void ShowStatus(const QString &status);
     // Brings the window up with the search text selected, ready to be typed over.

@@ -22,7 +22,7 @@ namespace quorvane {
 
 namespace {
 
-using RecordTexts = std::vector<std::string>;
+using RecordTexts = std::vector<std::u16string>;
 
 RecordTexts TextsOf(const Session &session, int record)
 {
@@ -32,14 +32,15 @@ RecordTexts TextsOf(const Session &session, int record)
     return texts;
 }
 
-// The editor's own entry: the field count, then each text's 8-bit codes.
+// The editor's own entry: the field count, then each text's units. The units go between editors
+// unchanged, whichever set each document has.
 QByteArray Encode(const RecordTexts &texts)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << static_cast<qint32>(texts.size());
-    for (const std::string &text : texts)
-        stream << QByteArray::fromStdString(text);
+    for (const std::u16string &text : texts)
+        stream << QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     return bytes;
 }
 
@@ -52,17 +53,18 @@ std::optional<RecordTexts> Decode(const QByteArray &bytes)
         return std::nullopt;
     RecordTexts texts;
     for (qint32 k = 0; k < count; ++k) {
-        QByteArray text;
+        QString text;
         stream >> text;
-        texts.push_back(text.toStdString());
+        texts.push_back(text.toStdU16String());
     }
     if (stream.status() != QDataStream::Ok)
         return std::nullopt;
     return texts;
 }
 
-// Plain text from elsewhere: one field a line, a last line break ending the last field.
-RecordTexts FromPlainText(const QString &text)
+// Plain text from elsewhere, in the document's set: one field a line, a last line break ending the
+// last field.
+RecordTexts FromPlainText(const QString &text, CharsetId charset)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.constLast().isEmpty())
@@ -71,14 +73,14 @@ RecordTexts FromPlainText(const QString &text)
     for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        texts.push_back(FromQString(line));
+        texts.push_back(QStringToUnits(line, charset));
     }
     return texts;
 }
 
 // The record on the clipboard, in the editor's own type or as plain text; nothing when it holds
 // no text.
-std::optional<RecordTexts> ClipboardRecord()
+std::optional<RecordTexts> ClipboardRecord(CharsetId charset)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data)
@@ -87,7 +89,20 @@ std::optional<RecordTexts> ClipboardRecord()
         return Decode(data->data(RecordMimeType()));
     if (!data->hasText() || data->text().isEmpty())
         return std::nullopt;
-    return FromPlainText(data->text());
+    return FromPlainText(data->text(), charset);
+}
+
+// The message that refuses a plain-text record with a character no set can store; empty when it
+// has none.
+QString UnstorableIn()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || data->hasFormat(RecordMimeType()))
+        return {};
+    QString text = data->text();
+    text.remove(QChar(0));
+    const qsizetype at = FirstUnstorable(text);
+    return at < 0 ? QString() : UnstorableText(text.mid(at).toUcs4().value(0));
 }
 
 void Refuse(Session &session, const QString &text)
@@ -121,8 +136,8 @@ void PutTexts(Session &session, int record, const QString &name, const RecordTex
 {
     std::vector<TextChange> changes;
     for (int field = 1; field <= session.document.FieldCount; ++field) {
-        const std::string &before = session.document.Texts(field, record);
-        const std::string &after = texts[static_cast<size_t>(field - 1)];
+        const std::u16string &before = session.document.Texts(field, record);
+        const std::u16string &after = texts[static_cast<size_t>(field - 1)];
         if (before != after)
             changes.push_back({ field, record, before, after });
     }
@@ -140,8 +155,8 @@ void CopyRecord(Session &session)
         return;
     const RecordTexts texts = TextsOf(session, record);
     QString plain;
-    for (const std::string &text : texts)
-        plain += ToQString(text) + QLatin1Char('\n');
+    for (const std::u16string &text : texts)
+        plain += UnitsToQString(text, session.document.CurrentType.charset) + QLatin1Char('\n');
     auto *data = new QMimeData;
     data->setText(plain);
     data->setData(RecordMimeType(), Encode(texts));
@@ -163,9 +178,13 @@ void PasteRecord(Session &session)
     const int record = SelectedRecord(session);
     if (!IsRecord(session, record))
         return;
-    const std::optional<RecordTexts> texts = ClipboardRecord();
+    const std::optional<RecordTexts> texts = ClipboardRecord(session.document.CurrentType.charset);
     if (!texts) {
         Refuse(session, QStringLiteral("The clipboard holds no record."));
+        return;
+    }
+    if (const QString unstorable = UnstorableIn(); !unstorable.isEmpty()) {
+        Refuse(session, unstorable);
         return;
     }
     const QString why = WhyNotFitting(session.document, *texts);

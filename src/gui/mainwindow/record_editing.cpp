@@ -76,6 +76,13 @@ void ShowUsage(Session &session, int field, int record)
     MarkOver(usage, used > size);
 }
 
+// Says, by the box, why a character typed or pasted into it is not there.
+void TellUnstorable(Session &session, int field, char32_t codePoint)
+{
+    QWidget &box = BoxOf(session, field);
+    QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())), UnstorableText(codePoint), &box);
+}
+
 } // namespace
 
 int SelectedRecord(const Session &session) { return session.view.list->currentRow() + 1; }
@@ -99,7 +106,7 @@ void FillRecordList(Session &session, bool withEmptyRow)
     QStringList rows;
     rows.reserve(document.RecordCount + 1);
     for (int record = 1; record <= document.RecordCount; ++record)
-        rows.append(ToQString(RecordLabel(document, record)));
+        rows.append(Utf8ToQString(RecordLabel(document, record)));
     if (withEmptyRow)
         rows.append(QString());
     QListWidget &list = *session.view.list;
@@ -120,7 +127,9 @@ void ShowRecord(Session &session)
     for (int field = 1; field <= document.FieldCount; ++field) {
         QWidget &box = BoxOf(session, field);
         box.setEnabled(shown);
-        SetBoxText(box, shown ? ToQString(document.Texts(field, record)) : QString());
+        SetBoxText(box,
+            shown ? UnitsToQString(document.Texts(field, record), document.CurrentType.charset)
+                  : QString());
         ShowUsage(session, field, record);
     }
 }
@@ -135,14 +144,16 @@ void StoreFieldEdit(Session &session, int field)
     const int record = SelectedRecord(session);
     if (!box.isEnabled() || !IsRecord(document, record))
         return;
-    std::string text = KeepCodePageCharacters(box);
+    StoredBoxText text = KeepStorableCharacters(box, document.CurrentType.charset);
+    if (text.refused != 0)
+        TellUnstorable(session, field, text.refused);
     // Showing a record sets the boxes to the stored texts: no edit of the user's.
-    if (text == document.Texts(field, record))
+    if (text.units == document.Texts(field, record))
         return;
-    RecordTyping(session, field, record, std::move(text));
+    RecordTyping(session, field, record, std::move(text.units));
 }
 
-void SetDocumentText(Session &session, int field, int record, const std::string &text)
+void SetDocumentText(Session &session, int field, int record, const std::u16string &text)
 {
     Document &document = session.document;
     if (field < 1 || field > document.FieldCount || !IsRecord(document, record))
@@ -151,7 +162,7 @@ void SetDocumentText(Session &session, int field, int record, const std::string 
     document.Texts(field, record) = text;
     session.SetChanged(true);
     if (record == SelectedRecord(session)) {
-        SetBoxText(BoxOf(session, field), ToQString(text));
+        SetBoxText(BoxOf(session, field), UnitsToQString(text, document.CurrentType.charset));
         ShowUsage(session, field, record);
     }
     RefreshRecordRow(session, record);
@@ -164,7 +175,7 @@ void RefreshRecordRow(Session &session, int record)
         return;
     // Only a record named by one of its fields can have a new label.
     if (IsNamedByField(session.document.CurrentType, record))
-        row->setText(ToQString(RecordLabel(session.document, record)));
+        row->setText(Utf8ToQString(RecordLabel(session.document, record)));
     const bool changed = session.savedTexts.RecordChanged(session.document, record);
     if (row->font().bold() != changed) {
         QFont font = session.view.list->font();

@@ -43,7 +43,7 @@ void StoreFieldEdit(Session &session, int field);
 // The one way a text of the document changes (typing, replacing, pasting, cutting, undoing):
 // stores it, marks the document changed, and shows it in the box, the usage count and the list row
 // when they show that record.
-void SetDocumentText(Session &session, int field, int record, const std::string &text);
+void SetDocumentText(Session &session, int field, int record, const std::u16string &text);
 
 // The one place a record's list row is rewritten, which repaints that row alone: its label, and
 // bold while the record differs from the file as opened or last saved.

@@ -26,6 +26,43 @@ std::string FromQString(const QString &text)
     return bytes;
 }
 
+QString UnitsToQString(std::u16string_view units, CharsetId charset)
+{
+    QString text(static_cast<qsizetype>(units.size()), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char16_t unit : units)
+        *out++ = QChar(CharacterOfUnit(charset, unit));
+    return text;
+}
+
+std::u16string QStringToUnits(const QString &text, CharsetId charset)
+{
+    std::u16string units;
+    units.reserve(static_cast<size_t>(text.size()));
+    for (const QChar character : text)
+        if (!character.isSurrogate())
+            units.push_back(UnitOfCharacter(charset, character.unicode()));
+    return units;
+}
+
+qsizetype FirstUnstorable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i).isSurrogate() || text.at(i).isNull())
+            return i;
+    return -1;
+}
+
+QString UnstorableText(char32_t codePoint)
+{
+    const QString shown = codePoint >= 0x20 ? QString::fromUcs4(&codePoint, 1) + QLatin1Char(' ')
+                                            : QString();
+    const QString number
+        = QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0');
+    return QStringLiteral("The character %1(U+%2) cannot be stored in the game's texts.")
+        .arg(shown, number);
+}
+
 QString Utf8ToQString(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

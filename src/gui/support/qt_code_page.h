@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/charset.h"
+
 #include <QString>
 
 #include <string>
@@ -15,6 +17,21 @@ QString ToQString(std::string_view bytes);
 
 // The 8-bit codes of a text; each character the code page cannot hold becomes "?".
 std::string FromQString(const QString &text);
+
+// The one crossing between document texts and QString: each 16-bit unit is the character the
+// document's set gives it.
+QString UnitsToQString(std::u16string_view units, CharsetId charset);
+
+// The units of a text in a set; the characters no set can store (IsStorableText) are left out.
+std::u16string QStringToUnits(const QString &text, CharsetId charset);
+
+// The position of the first character of a text that no set can store (beyond the 16-bit range,
+// or a lone surrogate), or of a NUL, which would end the text in the file; -1 when there is none.
+qsizetype FirstUnstorable(const QString &text);
+
+// The message that refuses such a character: "The character X (U+XXXX) cannot be stored in the
+// game's texts."
+QString UnstorableText(char32_t codePoint);
 
 // Paths and the system's messages are UTF-8 in the core on every system (Qt's local 8-bit
 // encoding is the ANSI code page on Windows, which cannot spell every name).

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <string>
 
 namespace quorvane {
 
@@ -105,22 +106,25 @@ void SelectInBox(QWidget &box, int start, int length)
     qobject_cast<QLineEdit *>(&box)->setSelection(start, length);
 }
 
-std::string KeepCodePageCharacters(QWidget &box)
+StoredBoxText KeepStorableCharacters(QWidget &box, CharsetId charset)
 {
     const QString text = BoxText(box);
-    std::string bytes = FromQString(text);
+    const qsizetype first = FirstUnstorable(text);
+    if (first < 0)
+        return { QStringToUnits(text, charset), 0 };
+    StoredBoxText stored { {}, text.toUcs4().value(text.left(first).toUcs4().size()) };
     // A NUL would end the text in the file, and everything after it would be lost.
-    std::replace(bytes.begin(), bytes.end(), '\0', '?');
-    const QString kept = ToQString(bytes);
-    if (kept == text)
-        return bytes;
+    QString kept = text;
+    kept.remove(QChar(0));
+    stored.units = QStringToUnits(kept, charset);
+    kept = UnitsToQString(stored.units, charset);
     const TextChange change = Difference(text, kept);
     const QSignalBlocker blocker(box);
     if (auto *multiLine = qobject_cast<QPlainTextEdit *>(&box))
         Apply(*multiLine, change);
     else
         Apply(*qobject_cast<QLineEdit *>(&box), change);
-    return bytes;
+    return stored;
 }
 
 } // namespace quorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/charset.h"
+
 #include <string>
 
 class QString;
@@ -8,7 +10,7 @@ class QWidget;
 namespace quorvane {
 
 // The text of a field box, multi-line (QPlainTextEdit) or single-line (QLineEdit), as the document
-// stores it: line breaks as line feeds, every character one the document's code page holds.
+// stores it: line breaks as line feeds, every character one the document's set holds.
 
 // The box's text, each paragraph break a line feed.
 QString BoxText(const QWidget &box);
@@ -29,9 +31,17 @@ BoxSelection SelectionOf(const QWidget &box);
 // Selects length characters from start, scrolled into view.
 void SelectInBox(QWidget &box, int start, int length);
 
-// Replaces the characters the code page cannot hold, and NUL, which ends a text in the file, by "?"
-// in place, keeping the caret where it was; returns the box's text as it is then, in the code
-// page's 8-bit codes.
-std::string KeepCodePageCharacters(QWidget &box);
+// The box's text as document units, after KeepStorableCharacters.
+struct StoredBoxText
+{
+    std::u16string units;
+    // The first character that was taken out; 0 when none was.
+    char32_t refused = 0;
+};
+
+// Takes the characters no set can store (beyond the 16-bit range), and NUL, which ends a text in
+// the file, out of the box in place, keeping the caret where it was; returns the box's text as it
+// is then, in the units of the set.
+StoredBoxText KeepStorableCharacters(QWidget &box, CharsetId charset);
 
 } // namespace quorvane
