@@ -1,5 +1,6 @@
 // Reading and writing the largest document the format allows (1000 records of ten 400-character
-// fields in two-byte cells, 8 MB), measured against a plain memcpy of the same bytes. "In memory"
+// fields in two-byte cells, 8 MB), measured against a plain memcpy of the same bytes: Western texts,
+// and Chinese ones of the Unicode set beside them. "In memory"
 // decodes and encodes the bytes; "with the file" adds reading the file and the crash-safe save,
 // which waits for the disk.
 #include "catalogue/catalogue.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 using namespace quorvane;
@@ -30,10 +32,11 @@ std::string Encoded(const Document &document)
     return EncodeDocument(document, questions);
 }
 
-FileType LargestType()
+FileType LargestType(CharsetId charset = CharsetId::Western)
 {
     FileType type;
     type.name = "Largest";
+    type.charset = charset;
     type.records = 1000;
     std::string contents;
     for (int field = 1; field <= 10; ++field)
@@ -42,26 +45,34 @@ FileType LargestType()
     return type;
 }
 
-// Two kinds of prose that fill every field: game texts with a line-feed tag after each sentence,
-// and dense markup with a bold stretch in every few words.
-enum Prose { Sparse = 0, Dense = 1 };
+// Three kinds of prose that fill every field: game texts with a line-feed tag after each
+// sentence, dense markup with a bold stretch in every few words, and Chinese game texts, every
+// character a unit above 255.
+enum Prose { Sparse = 0, Dense = 1, Chinese = 2 };
 
-const char *const kSentences[] = {
-    "Ein Gewehr f\xFCr schwere Arbeit: zuverl\xE4ssig, pr\xE4zise, robust, und bei Ivan sehr "
-    "beliebt.<B2>",
-    "Ein Gewehr f\xFCr <B3>schwere<B3> Arbeit, sagt Ivan. ",
+const char16_t *const kSentences[] = {
+    u"Ein Gewehr f\xFCr schwere Arbeit: zuverl\xE4ssig, pr\xE4zise, robust, und bei Ivan sehr "
+    u"beliebt.<B2>",
+    u"Ein Gewehr f\xFCr <B3>schwere<B3> Arbeit, sagt Ivan. ",
+    u"\u4E00\u628A\u505A\u91CD\u6D3B\u7684\u6B65\u67AA\uFF1A\u53EF\u9760\u3001\u7CBE"
+    u"\u51C6\u3001\u7262\u56FA\uFF0C\u4F0A\u4E07\u5F88\u559C\u6B22\u3002<B2>",
 };
+
+CharsetId CharsetOf(Prose prose)
+{
+    return prose == Chinese ? CharsetId::Unicode : CharsetId::Western;
+}
 
 Document MakeDocument(Prose prose)
 {
-    Document largest = SetUpDocument(LargestType());
-    const std::string sentence = kSentences[prose];
+    Document largest = SetUpDocument(LargestType(CharsetOf(prose)));
+    const std::u16string sentence = kSentences[prose];
     for (int record = 1; record <= largest.RecordCount; ++record) {
         for (int field = 1; field <= largest.FieldCount; ++field) {
-            std::string &text = largest.Texts(field, record);
+            std::u16string &text = largest.Texts(field, record);
             while (CodedLength(text + sentence) <= 400)
                 text += sentence;
-            text.append(400 - CodedLength(text), 'x');
+            text.append(400 - CodedLength(text), u'x');
         }
     }
     return largest;
@@ -69,14 +80,18 @@ Document MakeDocument(Prose prose)
 
 const Document &LargestDocument(Prose prose)
 {
-    static const Document documents[] = { MakeDocument(Sparse), MakeDocument(Dense) };
+    static const Document documents[]
+        = { MakeDocument(Sparse), MakeDocument(Dense), MakeDocument(Chinese) };
     return documents[prose];
 }
 
-const std::string &LargestBytes(Prose prose)
+// Shared, as a file read is with the document that keeps its bytes.
+const std::shared_ptr<const std::string> &LargestBytes(Prose prose)
 {
-    static const std::string bytes[]
-        = { Encoded(LargestDocument(Sparse)), Encoded(LargestDocument(Dense)) };
+    static const std::shared_ptr<const std::string> bytes[]
+        = { std::make_shared<const std::string>(Encoded(LargestDocument(Sparse))),
+              std::make_shared<const std::string>(Encoded(LargestDocument(Dense))),
+              std::make_shared<const std::string>(Encoded(LargestDocument(Chinese))) };
     return bytes[prose];
 }
 
@@ -90,12 +105,12 @@ std::string BenchFile()
 void SetBytes(benchmark::State &state)
 {
     state.SetBytesProcessed(
-        state.iterations() * static_cast<int64_t>(LargestBytes(ProseOf(state)).size()));
+        state.iterations() * static_cast<int64_t>(LargestBytes(ProseOf(state))->size()));
 }
 
 void BM_Memcpy(benchmark::State &state)
 {
-    const std::string &source = LargestBytes(ProseOf(state));
+    const std::string &source = *LargestBytes(ProseOf(state));
     std::string copy(source.size(), '\0');
     for (auto _ : state) {
         std::memcpy(copy.data(), source.data(), source.size());
@@ -106,7 +121,7 @@ void BM_Memcpy(benchmark::State &state)
 
 void BM_DecodeDocument(benchmark::State &state)
 {
-    const FileType type = LargestType();
+    const FileType type = LargestType(CharsetOf(ProseOf(state)));
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadEdtBytes(LargestBytes(ProseOf(state)), type));
     SetBytes(state);
@@ -124,7 +139,7 @@ void BM_ReadEdtFile(benchmark::State &state)
 {
     FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
     WriteEdtFile(BenchFile(), LargestDocument(ProseOf(state)), questions);
-    const FileType type = LargestType();
+    const FileType type = LargestType(CharsetOf(ProseOf(state)));
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadEdtFile(BenchFile(), type));
     SetBytes(state);
@@ -141,23 +156,24 @@ void BM_WriteEdtFile(benchmark::State &state)
 }
 
 BENCHMARK(BM_Memcpy)->Arg(Sparse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeDocument)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeDocument)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadEdtFile)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteEdtFile)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeDocument)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeDocument)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEdtFile)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteEdtFile)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 
 // Prints read plus write against memcpy for each kind of prose that was run; every time is in
 // milliseconds. In memory, each has a goal.
 void ReportReadAndWrite(const TimesReporter &times, const std::string &label,
-    const std::string &read, const std::string &write, const double (&limits)[2])
+    const std::string &read, const std::string &write, const double (&limits)[3])
 {
+    constexpr const char *kKinds[] = { "sparse tags", "dense tags", "Chinese, Unicode set" };
     const double memcpy = times.Time("BM_Memcpy/0");
-    for (const Prose prose : { Sparse, Dense }) {
+    for (const Prose prose : { Sparse, Dense, Chinese }) {
         const std::string arg = "/" + std::to_string(prose);
         const double both = times.Time(read + arg) + times.Time(write + arg);
         if (memcpy <= 0 || times.Time(read + arg) <= 0 || times.Time(write + arg) <= 0)
             continue;
-        const std::string what = label + ", " + (prose == Sparse ? "sparse" : "dense") + " tags";
+        const std::string what = label + ", " + kKinds[prose];
         std::printf("%s: read + write %.2f ms, memcpy %.3f ms, ratio %.1f\n", what.c_str(), both,
             memcpy, both / memcpy);
         if (limits[prose] > 0)
@@ -173,9 +189,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    ReportReadAndWrite(reporter, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", { 6, 8 });
+    ReportReadAndWrite(
+        reporter, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", { 6, 8, 6 });
     // The crash-safe save waits for the disk: no goal.
-    ReportReadAndWrite(reporter, "with the file", "BM_ReadEdtFile", "BM_WriteEdtFile", { 0, 0 });
+    ReportReadAndWrite(reporter, "with the file", "BM_ReadEdtFile", "BM_WriteEdtFile", { 0, 0, 0 });
     benchmark::Shutdown();
     return EXIT_SUCCESS;
 }

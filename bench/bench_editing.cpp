@@ -98,7 +98,7 @@ void WriteLargest(const FileType &type, const std::string &path)
                 + std::to_string(field) + ": Ein Gewehr f\xFCr <B3>schwere<B3> Arbeit.<B2>";
             while (text.size() < 400)
                 text += 'x';
-            document.Texts(field, record) = text;
+            document.Texts(field, record) = WidenCodes(text);
         }
     FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
     WriteEdtFile(path, document, questions);
@@ -276,7 +276,7 @@ void BM_KeepLargestForRecovery(benchmark::State &state)
 void BM_FindAllInLargest(benchmark::State &state)
 {
     const Document &document = Editor(1000).editor->CurrentSession().document;
-    const SearchOptions options { "gewehr", false, false, 0 };
+    const SearchOptions options { u"gewehr", CharsetId::Western, false, false, 0 };
     std::size_t matches = 0;
     for (auto _ : state) {
         matches = FindAll(document, options).size();

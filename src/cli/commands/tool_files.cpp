@@ -1,5 +1,7 @@
 #include "commands/tool_files.h"
 
+#include <memory>
+
 #include "commands/tool_failure.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
@@ -59,9 +61,9 @@ void WriteOutput(const std::string &path, std::string_view bytes,
 
 Document ReadEdtInput(const std::string &path, const FileType &type)
 {
-    const std::string bytes = ReadInput(path);
+    auto bytes = std::make_shared<const std::string>(ReadInput(path));
     try {
-        return ReadEdtBytes(bytes, type);
+        return ReadEdtBytes(std::move(bytes), type);
     } catch (const DocumentError &error) {
         throw ToolFailure(path + ": " + (error.Detail().empty() ? error.what() : error.Detail()));
     }

@@ -5,6 +5,7 @@
 #include "text/charset.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,10 @@ public:
     int FieldCount = 0;
     // Bytes of the file beyond its declared layout, written back unchanged after the records.
     std::string Tail;
-    // The layout's bytes as read (shorter for a short file; empty for a new document), and the set
-    // they were read in: a field whose text still reads from them is written back as it was.
-    std::string Original;
+    // The bytes the document was read from (none for a new document; copies of the document share
+    // them), and the set they were read in: a field whose text still reads from them is written
+    // back as it was.
+    std::shared_ptr<const std::string> Original;
     CharsetId OriginalCharset = CharsetId::Western;
 
     // Throws std::out_of_range outside the bounds above.

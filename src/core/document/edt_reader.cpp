@@ -6,6 +6,7 @@
 #include "files/file_access.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <system_error>
 
@@ -29,21 +30,44 @@ constexpr char16_t FormattingCode(char16_t cell, FieldEncoding encoding)
     return cell == encoding.centerCell ? kCenterCode : 0;
 }
 
-// The units of a block of cells; those of cells 0, control codes and formatting codes are left to
-// the caller.
-UnitBlock BlockUnits(UnitBlock cells, bool shifted)
+// The block arithmetic of one encoding, its constants made once per field.
+class BlockDecoder
 {
-    // The mask is all ones, -1, where a cell loses 1.
-    return shifted ? cells + Above(cells, ' ') : cells;
-}
+public:
+    explicit BlockDecoder(FieldEncoding encoding)
+        : m_shifted(!encoding.unshifted)
+        , m_space(Splat(u' '))
+        , m_lastControl(Splat(u' ' - 1))
+        , m_lineFeed(Splat(kLineFeedCode))
+        , m_bold(Splat(kBoldCode))
+        , m_center(Splat(encoding.centerCell))
+    {
+    }
 
-// Marks the cells the block arithmetic does not decode: the end of the text, control codes and the
-// codes that stand for tags.
-UnitBlock EndOrCode(UnitBlock cells, FieldEncoding encoding)
-{
-    return AndNot(Splat(0xFFFF), Above(cells, u' ' - 1)) | Equal(cells, kLineFeedCode)
-        | Equal(cells, kBoldCode) | Equal(cells, encoding.centerCell);
-}
+    // The units of a block of cells; those of cells 0, control codes and formatting codes are
+    // left to the caller.
+    [[gnu::always_inline]] UnitBlock Units(UnitBlock cells) const
+    {
+        // The mask is all ones, -1, where a cell loses 1.
+        return m_shifted ? cells + Above(cells, m_space) : cells;
+    }
+
+    // Marks the cells the block arithmetic does not decode: the end of the text, control codes
+    // and the codes that stand for tags.
+    [[gnu::always_inline]] UnitBlock EndOrCode(UnitBlock cells) const
+    {
+        return Equal(Above(cells, m_lastControl), Splat(0)) | Equal(cells, m_lineFeed)
+            | Equal(cells, m_bold) | Equal(cells, m_center);
+    }
+
+private:
+    bool m_shifted;
+    UnitBlock m_space;
+    UnitBlock m_lastControl;
+    UnitBlock m_lineFeed;
+    UnitBlock m_bold;
+    UnitBlock m_center;
+};
 
 // Cell k; the last cell of a file that ends in the middle of it is its low byte.
 template <std::size_t Width> char16_t CellAt(std::string_view bytes, std::size_t k)
@@ -65,12 +89,13 @@ std::size_t DecodeCellsOf(std::string_view bytes, FieldEncoding encoding, char16
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t cells = (bytes.size() + Width - 1) / Width;
     const bool shifted = !encoding.unshifted;
+    const BlockDecoder decoder(encoding);
     char16_t *out = scratch;
     for (std::size_t k = 0; k < cells;) {
         if ((k + kBlockUnits) * Width <= bytes.size()) {
             const UnitBlock block = LoadCells<Width>(in + k * Width);
-            StoreUnits(BlockUnits(block, shifted), out);
-            const std::size_t plain = FirstMarked(EndOrCode(block, encoding));
+            StoreUnits(decoder.Units(block), out);
+            const std::size_t plain = FirstMarked(decoder.EndOrCode(block));
             out += plain;
             k += plain;
             if (plain == kBlockUnits)
@@ -108,9 +133,11 @@ std::string_view Window(std::string_view bytes, std::size_t offset, std::size_t 
     return offset < bytes.size() ? bytes.substr(offset, count) : std::string_view();
 }
 
-// Fills a document just set up with the fields of a file's bytes and keeps what lies beyond them.
-void FillDocument(Document &document, std::string_view bytes)
+// Fills a document just set up with the fields of a file's bytes, keeps what lies beyond them as its
+// Tail and the bytes as its Original.
+void FillDocument(Document &document, std::shared_ptr<const std::string> original)
 {
+    const std::string_view bytes = *original;
     const std::vector<FieldLayout> layout = FieldLayouts(document);
     std::u16string scratch;
     std::size_t offset = 0;
@@ -122,7 +149,7 @@ void FillDocument(Document &document, std::string_view bytes)
             offset += place.bytes;
         }
     }
-    document.Original = std::string(bytes.substr(0, std::min(offset, bytes.size())));
+    document.Original = std::move(original);
     document.OriginalCharset = document.CurrentType.charset;
     document.Tail = std::string(Window(bytes, offset, std::string_view::npos));
 }
@@ -133,7 +160,7 @@ Document ReadEdtFile(const std::string &path, const FileType &type)
 {
     Document document = SetUpDocument(type);
     try {
-        FillDocument(document, ReadFileBytes(path));
+        FillDocument(document, std::make_shared<const std::string>(ReadFileBytes(path)));
     } catch (const std::system_error &error) {
         throw DocumentError::CannotOpen(path, error.code().message());
     } catch (const std::bad_alloc &) {
@@ -142,11 +169,16 @@ Document ReadEdtFile(const std::string &path, const FileType &type)
     return document;
 }
 
-Document ReadEdtBytes(std::string_view bytes, const FileType &type)
+Document ReadEdtBytes(std::shared_ptr<const std::string> bytes, const FileType &type)
 {
     Document document = SetUpDocument(type);
-    FillDocument(document, bytes);
+    FillDocument(document, std::move(bytes));
     return document;
+}
+
+Document ReadEdtBytes(std::string_view bytes, const FileType &type)
+{
+    return ReadEdtBytes(std::make_shared<const std::string>(bytes), type);
 }
 
 std::u16string DecodeField(std::string_view bytes, FieldEncoding encoding)

@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "document/encoding.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,10 @@ struct FileType;
 // up.
 Document ReadEdtFile(const std::string &path, const FileType &type);
 
-// The same for the bytes of a file already in memory.
+// The same for the bytes of a file already in memory: a copy of them, or, without copying, bytes
+// the document then shares.
 Document ReadEdtBytes(std::string_view bytes, const FileType &type);
+Document ReadEdtBytes(std::shared_ptr<const std::string> bytes, const FileType &type);
 
 // The text of one field's bytes, formatting codes shown as tags; the text ends at the first cell 0.
 // Cells of 256 or more are shifted like every other.

@@ -49,7 +49,7 @@ class OriginalFields
 {
 public:
     explicit OriginalFields(const Document &document)
-        : m_bytes(document.Original)
+        : m_bytes(document.Original ? std::string_view(*document.Original) : std::string_view())
         , m_charset(document.OriginalCharset)
     {
     }

@@ -18,24 +18,50 @@ char16_t KeptBoldUnit(FieldEncoding encoding)
     return encoding.centerCell == kCenterCode ? kBoldCode : kLineFeedCode;
 }
 
-// The cells of a block of units; units that need care are left to the caller.
-UnitBlock BlockCells(UnitBlock units, FieldEncoding encoding)
+// The block arithmetic of one encoding, its constants made once per text.
+class BlockCoder
 {
-    if (encoding.unshifted)
-        return units;
-    const UnitBlock kept = Equal(units, kLineFeedCode) | Equal(units, KeptBoldUnit(encoding));
-    // The masks are all ones, -1, where a unit gains 1.
-    return units - AndNot(Above(units, ' '), kept);
-}
+public:
+    explicit BlockCoder(FieldEncoding encoding)
+        : m_unshifted(encoding.unshifted)
+        , m_lineFeed(Splat(kLineFeedCode))
+        , m_bold(Splat(KeptBoldUnit(encoding)))
+        , m_space(Splat(u' '))
+        , m_tagStart(Splat(u'<'))
+        , m_lineBreak(Splat(u'\n'))
+        , m_return(Splat(u'\r'))
+        , m_lastPlain(Splat(encoding.oldformat ? (encoding.unshifted ? 255 : 254)
+                                               : (encoding.unshifted ? 0xFFFF : 0xFFFE)))
+    {
+    }
 
-// Marks the units that may start a tag, are line breaks to ask about, or have no cell.
-UnitBlock NeedCare(UnitBlock units, FieldEncoding encoding)
-{
-    const char16_t lastPlain = encoding.oldformat ? (encoding.unshifted ? 255 : 254)
-                                                  : (encoding.unshifted ? 0xFFFF : 0xFFFE);
-    return Equal(units, u'<') | Equal(units, u'\n') | Equal(units, u'\r')
-        | Above(units, lastPlain);
-}
+    // The cells of a block of units; units that need care are left to the caller.
+    [[gnu::always_inline]] UnitBlock Cells(UnitBlock units) const
+    {
+        if (m_unshifted)
+            return units;
+        const UnitBlock kept = Equal(units, m_lineFeed) | Equal(units, m_bold);
+        // The masks are all ones, -1, where a unit gains 1.
+        return units - AndNot(Above(units, m_space), kept);
+    }
+
+    // Marks the units that may start a tag, are line breaks to ask about, or have no cell.
+    [[gnu::always_inline]] UnitBlock NeedCare(UnitBlock units) const
+    {
+        return Equal(units, m_tagStart) | Equal(units, m_lineBreak) | Equal(units, m_return)
+            | Above(units, m_lastPlain);
+    }
+
+private:
+    bool m_unshifted;
+    UnitBlock m_lineFeed;
+    UnitBlock m_bold;
+    UnitBlock m_space;
+    UnitBlock m_tagStart;
+    UnitBlock m_lineBreak;
+    UnitBlock m_return;
+    UnitBlock m_lastPlain;
+};
 
 // Keeps the byte position of a line break's cell for the question about it. Kept out of line so
 // that the tag path of CellAt is inlined into the encoder's loop.
@@ -100,11 +126,12 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
 {
     char *const cells = bytes + offset;
     char *cell = cells;
+    const BlockCoder coder(encoding);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.size() - i >= kBlockUnits) {
             const UnitBlock block = LoadUnits(text.data() + i);
-            const UnitBlock codes = BlockCells(block, encoding);
-            const std::size_t easy = FirstMarked(NeedCare(block, encoding));
+            const UnitBlock codes = coder.Cells(block);
+            const std::size_t easy = FirstMarked(coder.NeedCare(block));
             if (easy == kBlockUnits) {
                 StoreCells<Width>(codes, reinterpret_cast<unsigned char *>(cell));
                 cell += kBlockUnits * Width;

@@ -14,7 +14,8 @@ namespace quorvane {
 // Eight 16-bit units at a time for the hot loops of the reader and the writer, which go over every
 // cell of files of up to several megabytes: SSE2 wherever the target has it (every x86-64 compiler,
 // MSVC included), plain code elsewhere. The loops fall back to one unit at a time wherever a block
-// holds a unit that needs more than arithmetic. Masks hold 0xFFFF where a comparison holds.
+// holds a unit that needs more than arithmetic. Masks hold 0xFFFF where a comparison holds; the
+// loops make the blocks of their constants once, outside the loop.
 
 inline constexpr std::size_t kBlockUnits = 8;
 
@@ -35,11 +36,11 @@ inline UnitBlock operator&(UnitBlock a, UnitBlock b) { return { _mm_and_si128(a.
 inline UnitBlock AndNot(UnitBlock a, UnitBlock mask) { return { _mm_andnot_si128(mask.v, a.v) }; }
 inline UnitBlock operator+(UnitBlock a, UnitBlock b) { return { _mm_add_epi16(a.v, b.v) }; }
 inline UnitBlock operator-(UnitBlock a, UnitBlock b) { return { _mm_sub_epi16(a.v, b.v) }; }
-inline UnitBlock Equal(UnitBlock a, std::uint16_t unit) { return { _mm_cmpeq_epi16(a.v, Splat(unit).v) }; }
-// Unsigned: a unit above limit leaves something when limit is taken off with saturation.
-inline UnitBlock Above(UnitBlock a, std::uint16_t limit)
+inline UnitBlock Equal(UnitBlock a, UnitBlock b) { return { _mm_cmpeq_epi16(a.v, b.v) }; }
+// Unsigned: a unit above its limit leaves something when the limit is taken off with saturation.
+inline UnitBlock Above(UnitBlock a, UnitBlock limits)
 {
-    const __m128i left = _mm_subs_epu16(a.v, Splat(limit).v);
+    const __m128i left = _mm_subs_epu16(a.v, limits.v);
     return { _mm_xor_si128(_mm_cmpeq_epi16(left, _mm_setzero_si128()), _mm_set1_epi16(-1)) };
 }
 
@@ -117,13 +118,13 @@ inline UnitBlock operator-(UnitBlock a, UnitBlock b)
 {
     return EachUnit([&](std::size_t k) { return a.v[k] - b.v[k]; });
 }
-inline UnitBlock Equal(UnitBlock a, std::uint16_t unit)
+inline UnitBlock Equal(UnitBlock a, UnitBlock b)
 {
-    return EachUnit([&](std::size_t k) { return a.v[k] == unit ? 0xFFFF : 0; });
+    return EachUnit([&](std::size_t k) { return a.v[k] == b.v[k] ? 0xFFFF : 0; });
 }
-inline UnitBlock Above(UnitBlock a, std::uint16_t limit)
+inline UnitBlock Above(UnitBlock a, UnitBlock limits)
 {
-    return EachUnit([&](std::size_t k) { return a.v[k] > limit ? 0xFFFF : 0; });
+    return EachUnit([&](std::size_t k) { return a.v[k] > limits.v[k] ? 0xFFFF : 0; });
 }
 
 inline std::size_t FirstMarked(UnitBlock mask)

@@ -101,10 +101,10 @@ TEST_F(ReadEdtBytesTest, ReadsRecordsFieldByField)
     const Document document = ReadEdtBytes(bytes, type);
     ASSERT_EQ(document.RecordCount, 2);
     ASSERT_EQ(document.FieldCount, 2);
-    EXPECT_EQ(document.Texts(1, 1), "Abc");
-    EXPECT_EQ(document.Texts(2, 1), "X1");
-    EXPECT_EQ(document.Texts(1, 2), "D");
-    EXPECT_EQ(document.Texts(2, 2), "");
+    EXPECT_EQ(document.Texts(1, 1), u"Abc");
+    EXPECT_EQ(document.Texts(2, 1), u"X1");
+    EXPECT_EQ(document.Texts(1, 2), u"D");
+    EXPECT_EQ(document.Texts(2, 2), u"");
     EXPECT_EQ(RecordLabel(document, 1), "0. Abc");
     EXPECT_EQ(RecordLabel(document, 2), "1. D");
     EXPECT_TRUE(document.Tail.empty());
@@ -130,7 +130,7 @@ TEST_F(ReadEdtBytesTest, ShortFileGivesNoCharactersForItsMissingBytes)
         EXPECT_EQ(document.Texts(1, 1), c.name1);
         EXPECT_EQ(document.Texts(2, 1), c.code1);
         EXPECT_EQ(document.Texts(1, 2), c.name2);
-        EXPECT_EQ(document.Texts(2, 2), "");
+        EXPECT_EQ(document.Texts(2, 2), u"");
         EXPECT_TRUE(document.Tail.empty());
     }
 }
@@ -141,7 +141,7 @@ TEST_F(ReadEdtBytesTest, KeepsTheBytesBeyondTheLayout)
         = EdtBuilder(false).Field("A", 3).Zeros(2).Field("B", 3).Zeros(2).bytes();
     const std::string extra = Bytes({ 'J', 0, 0, 0, 0xFF, 0xFE, 7 });
     const Document document = ReadEdtBytes(records + extra, type);
-    EXPECT_EQ(document.Texts(1, 2), "B");
+    EXPECT_EQ(document.Texts(1, 2), u"B");
     EXPECT_EQ(document.Tail, extra);
 }
 
@@ -154,7 +154,7 @@ TEST_F(ReadEdtBytesTest, ReadsNoMoreThanThousandRecords)
         bytes += record;
     const Document document = ReadEdtBytes(bytes, type);
     EXPECT_EQ(document.RecordCount, 1000);
-    EXPECT_EQ(document.Texts(1, 1000), "R");
+    EXPECT_EQ(document.Texts(1, 1000), u"R");
     EXPECT_EQ(document.Tail, record);
 }
 
@@ -162,10 +162,10 @@ TEST(ReadEdtBytes, AcceptsOddSizesWithOneByteCells)
 {
     const FileType type = TestFileType({ { "A", 3 }, { "B", 1 } }, 2, true);
     const Document document = ReadEdtBytes("IjKlMnOp", type);
-    EXPECT_EQ(document.Texts(1, 1), "HiJ");
-    EXPECT_EQ(document.Texts(2, 1), "k");
-    EXPECT_EQ(document.Texts(1, 2), "LmN");
-    EXPECT_EQ(document.Texts(2, 2), "o");
+    EXPECT_EQ(document.Texts(1, 1), u"HiJ");
+    EXPECT_EQ(document.Texts(2, 1), u"k");
+    EXPECT_EQ(document.Texts(1, 2), u"LmN");
+    EXPECT_EQ(document.Texts(2, 2), u"o");
 }
 
 TEST(ReadEdtBytes, NotencodedOutsideTheFieldsShiftsEveryField)
@@ -173,7 +173,7 @@ TEST(ReadEdtBytes, NotencodedOutsideTheFieldsShiftsEveryField)
     for (const int notencoded : { 0, 3, -1 }) {
         const FileType type = TestFileType({ { "A", 1 }, { "B", 1 } }, 1, true, notencoded);
         const Document document = ReadEdtBytes("IJ", type);
-        EXPECT_EQ(document.Texts(1, 1) + document.Texts(2, 1), "HI") << notencoded;
+        EXPECT_EQ(document.Texts(1, 1) + document.Texts(2, 1), u"HI") << notencoded;
     }
 }
 
@@ -203,8 +203,8 @@ TEST(ReadEdtFile, ReadsTheFileAtPath)
     const std::string path
         = folder.write("letters.edt", EdtBuilder(true).Field("Hi", 4).Field("Yo", 4).bytes());
     const Document document = ReadEdtFile(path, TestFileType({ { "Text", 4 } }, 2, true));
-    EXPECT_EQ(document.Texts(1, 1), "Hi");
-    EXPECT_EQ(document.Texts(1, 2), "Yo");
+    EXPECT_EQ(document.Texts(1, 1), u"Hi");
+    EXPECT_EQ(document.Texts(1, 2), u"Yo");
 }
 
 // A file that cannot be read is a failure of the system, told in plain words, not a fault of the

@@ -34,11 +34,11 @@ std::string Encoded(const Document &document)
 TEST(EncodeDocument, WritesTheBookExamples)
 {
     Document oneByte = SetUpDocument(TestFileType({ { "Text", 8 } }, 1, true));
-    oneByte.Texts(1, 1) = "Hello";
+    oneByte.Texts(1, 1) = u"Hello";
     EXPECT_EQ(Encoded(oneByte), Bytes({ 'I', 'f', 'm', 'm', 'p', 0, 0, 0 }));
 
     Document twoByte = SetUpDocument(TestFileType({ { "Text", 8 } }, 1));
-    twoByte.Texts(1, 1) = "Hello";
+    twoByte.Texts(1, 1) = u"Hello";
     EXPECT_EQ(
         Encoded(twoByte), Bytes({ 0x49, 0, 0x66, 0, 0x6D, 0, 0x6D, 0, 0x70, 0, 0, 0, 0, 0, 0, 0 }));
 }
@@ -47,11 +47,11 @@ TEST(EncodeDocument, FillsEveryFieldToItsSize)
 {
     // Field 2 is unshifted.
     Document document = SetUpDocument(TestFileType({ { "A", 3 }, { "B", 2 } }, 3, true, 2));
-    document.Texts(1, 1) = "abc"; // exactly the size: no terminating 0
-    document.Texts(2, 1) = "ab";
-    document.Texts(1, 2) = "<B2>ab"; // a tag is one character of the size
-    document.Texts(2, 2) = "";
-    document.Texts(0, 0) = "never written";
+    document.Texts(1, 1) = u"abc"; // exactly the size: no terminating 0
+    document.Texts(2, 1) = u"ab";
+    document.Texts(1, 2) = u"<B2>ab"; // a tag is one character of the size
+    document.Texts(2, 2) = u"";
+    document.Texts(0, 0) = u"never written";
     EXPECT_EQ(
         Encoded(document), Bytes({ 'b', 'c', 'd', 'a', 'b', 178, 'b', 'c', 0, 0, 0, 0, 0, 0, 0 }));
 }
@@ -61,9 +61,9 @@ TEST(EncodeDocument, TagsKeepEveryFieldWithinItsCells)
     // Sixteen characters of tags are four cells: the rest of the field stays 0 and nothing runs
     // into the next field, nor past the last one.
     Document document = SetUpDocument(TestFileType({ { "A", 8 }, { "B", 5 } }, 2, true));
-    document.Texts(1, 1) = "<B3><B3><B3><B3>";
-    document.Texts(1, 2) = "Hi<B2><B3>abc<B4>";
-    document.Texts(2, 2) = "<B4><B4><B4><B4><B4>";
+    document.Texts(1, 1) = u"<B3><B3><B3><B3>";
+    document.Texts(1, 2) = u"Hi<B2><B3>abc<B4>";
+    document.Texts(2, 2) = u"<B4><B4><B4><B4><B4>";
     EXPECT_EQ(Encoded(document),
         EdtBuilder(true)
             .Cells({ 179, 179, 179, 179 })
@@ -90,7 +90,7 @@ TEST(EncodeDocument, TagsAtEveryPlaceOfAFieldLeaveItsCellsExact)
                 const std::string after(static_cast<std::size_t>(size - place - 1), 'z');
                 Document document = SetUpDocument(type);
                 document.Texts(1, 1) = before + "<B3>" + after;
-                document.Texts(2, 1) = "b";
+                document.Texts(2, 1) = u"b";
                 document.Texts(1, 2) = before + "<b4>";
                 const std::string expected = EdtBuilder(oldformat)
                                                  .Text(before)
@@ -112,9 +112,9 @@ TEST(EncodeDocument, TagsAtEveryPlaceOfAFieldLeaveItsCellsExact)
 TEST(EncodeDocument, AsksInRecordFieldAndCharacterOrder)
 {
     Document document = SetUpDocument(TestFileType({ { "A", 4 }, { "B", 4 } }, 2, true));
-    document.Texts(2, 1) = "\n";
-    document.Texts(1, 2) = "\r\n";
-    document.Texts(2, 2) = "\r";
+    document.Texts(2, 1) = u"\n";
+    document.Texts(1, 2) = u"\r\n";
+    document.Texts(2, 2) = u"\r";
     ScriptedWriteQuestions questions;
     questions.ExpectLineBreaks({ true, false, true, false });
     const std::string bytes = EncodeDocument(document, questions);
@@ -172,8 +172,8 @@ TEST(EncodeDocument, RoundTripCutsWhatFollowsTheFirstZero)
 TEST(EncodeDocument, RefusesATooLongTextNamingRecordAndField)
 {
     Document document = SetUpDocument(TestFileType({ { "Name", 4 }, { "Description", 3 } }, 120));
-    document.Texts(2, 11) = "<B3>abc"; // 4 characters after translation
-    document.Texts(1, 12) = "toolong";
+    document.Texts(2, 11) = u"<B3>abc"; // 4 characters after translation
+    document.Texts(1, 12) = u"toolong";
     try {
         Encoded(document);
         FAIL() << "no error";
@@ -196,10 +196,10 @@ TEST(EncodeDocument, KnowsTheLengthOfTheLastTextOnlyByItsCells)
     for (const bool oldformat : { true, false }) {
         const FileType type = TestFileType({ { "A", 3 }, { "B", 3 } }, 2, oldformat);
         Document document = SetUpDocument(type);
-        document.Texts(1, 1) = "\n";
-        document.Texts(2, 1) = "a\r";
+        document.Texts(1, 1) = u"\n";
+        document.Texts(2, 1) = u"a\r";
         document.Tail = "tail";
-        document.Texts(2, 2) = "<B3><B2>a";
+        document.Texts(2, 2) = u"<B3><B2>a";
         ScriptedWriteQuestions questions;
         questions.ExpectLineBreaks({ true, false });
         EXPECT_EQ(EncodeDocument(document, questions),
@@ -229,8 +229,8 @@ class WriteEdtFileTest : public ::testing::Test
 protected:
     WriteEdtFileTest()
     {
-        document.Texts(1, 1) = "Hi";
-        document.Texts(1, 2) = "Yo";
+        document.Texts(1, 1) = u"Hi";
+        document.Texts(1, 2) = u"Yo";
     }
 
     std::string Save(WriteQuestions &questions, WriteOutcome expected = WriteOutcome::Written)
@@ -307,7 +307,7 @@ TEST_F(WriteEdtFileTest, ReadOnlyQuestionComesBeforeTheLineBreakQuestions)
 {
     folder.write("letters.edt", oldBytes);
     fs::permissions(target, static_cast<fs::perms>(0444));
-    document.Texts(1, 2) = "a\nb";
+    document.Texts(1, 2) = u"a\nb";
     ScriptedWriteQuestions questions;
     questions.ExpectReadOnly(ReadOnlyAnswer::No).ExpectLineBreaks({ true });
     Save(questions);
@@ -318,7 +318,7 @@ TEST_F(WriteEdtFileTest, TooLongTextTouchesNothingAndAsksNothing)
 {
     folder.write("letters.edt", oldBytes);
     fs::permissions(target, static_cast<fs::perms>(0444));
-    document.Texts(1, 2) = "a\nbcd";
+    document.Texts(1, 2) = u"a\nbcd";
     ScriptedWriteQuestions questions;
     EXPECT_THROW(WriteEdtFile(target, document, questions), DocumentError);
     EXPECT_TRUE(questions.asked.empty());
@@ -422,7 +422,7 @@ TEST_F(WriteEdtFileTest, EveryNameThatOpensCanBeSaved)
         ScriptedWriteQuestions questions;
         ASSERT_EQ(WriteEdtFile(longTarget, document, questions), WriteOutcome::Written);
         EXPECT_EQ(ReadFileBytes(longTarget), newBytes);
-        EXPECT_EQ(ReadEdtFile(longTarget, document.CurrentType).Texts(1, 2), "Yo");
+        EXPECT_EQ(ReadEdtFile(longTarget, document.CurrentType).Texts(1, 2), u"Yo");
         EXPECT_EQ(FileNames(folder.file("\xC3\x9C"
                                         "bersetzung")),
             std::set<std::string> { name });

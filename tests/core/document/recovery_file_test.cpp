@@ -28,11 +28,11 @@ Document EditedDocument()
     for (int c = 1; c < 256; ++c)
         everyByte += static_cast<char>(c);
     document.Texts(1, 1) = everyByte;
-    document.Texts(2, 1) = "two\nlines\r\n";
-    document.Texts(3, 1) = "";
-    document.Texts(1, 2) = "text 4\ncheck 0000000000000000\n";
+    document.Texts(2, 1) = u"two\nlines\r\n";
+    document.Texts(3, 1) = u"";
+    document.Texts(1, 2) = u"text 4\ncheck 0000000000000000\n";
     document.Texts(2, 2) = std::string("nul\0inside", 10);
-    document.Texts(3, 2) = "[B]old";
+    document.Texts(3, 2) = u"[B]old";
     document.Tail = "beyond the layout";
     return document;
 }
@@ -79,9 +79,9 @@ TEST(RecoveryFile, TextsOfOtherCountsAreNotApplied)
     for (const int records : { 1, 3 }) {
         Document other
             = SetUpDocument(TestFileType({ { "A", 300 }, { "B", 40 }, { "C", 9 } }, records));
-        other.Texts(1, 1) = "mine";
+        other.Texts(1, 1) = u"mine";
         EXPECT_FALSE(ApplyRecoveredTexts(record, other));
-        EXPECT_EQ(other.Texts(1, 1), "mine");
+        EXPECT_EQ(other.Texts(1, 1), u"mine");
     }
     Document fewerFields = SetUpDocument(TestFileType({ { "A", 300 }, { "B", 40 } }, 2));
     EXPECT_FALSE(ApplyRecoveredTexts(record, fewerFields));

@@ -114,7 +114,7 @@ TEST(ReplaceAll, LeavesEveryPlaceThatWouldOverflowItsField)
     EXPECT_EQ(result.texts[2].record, 2);
     EXPECT_EQ(result.texts[2].text, "no rifle");
     // The document itself is left alone.
-    EXPECT_EQ(document.Texts(2, 1), "gun gun gun gun");
+    EXPECT_EQ(document.Texts(2, 1), u"gun gun gun gun");
 }
 
 TEST(ReplaceAll, CountsTagsAsOneCharacterAlsoWhenTheReplacementMakesOrBreaksOne)
@@ -135,7 +135,7 @@ TEST(ReplaceMatch, RefusesATextLongerThanItsFieldButNotAShorterOne)
     EXPECT_EQ(ReplaceMatch(document, { 1, 1, 0, 5 }, "Gun"), "Gun");
     EXPECT_FALSE(ReplaceMatch(document, { 1, 1, 0, 5 }, "Assault rifle"));
     // A text already too long may still get shorter.
-    document.Texts(1, 1) = "Much too long a name";
+    document.Texts(1, 1) = u"Much too long a name";
     EXPECT_EQ(ReplaceMatch(document, { 1, 1, 0, 4 }, "So"), "So too long a name");
 }
 
@@ -145,12 +145,12 @@ TEST(SavedTexts, TellsTheChangedRecordsAndFields)
     SavedTexts saved;
     saved.Remember(document);
     EXPECT_TRUE(saved.ChangedRecords(document).empty());
-    document.Texts(2, 2) = "changed";
-    document.Texts(1, 3) = "changed";
+    document.Texts(2, 2) = u"changed";
+    document.Texts(1, 3) = u"changed";
     EXPECT_EQ(saved.ChangedRecords(document), (std::vector<int> { 2, 3 }));
     EXPECT_EQ(saved.ChangedFields(document, 2), (std::vector<int> { 2 }));
     // Changed back, a text is no change.
-    document.Texts(2, 2) = "b";
+    document.Texts(2, 2) = u"b";
     EXPECT_FALSE(saved.RecordChanged(document, 2));
     saved.Remember(document);
     EXPECT_FALSE(saved.RecordChanged(document, 3));
