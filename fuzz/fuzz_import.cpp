@@ -80,8 +80,8 @@ void CheckTooLong(const DocumentError &error, const Document &document)
 
 void CheckNoLineBreaks(const Document &document)
 {
-    for (const std::string &text : document.AllTexts())
-        FUZZ_CHECK(text.find_first_of("\r\n") == std::string::npos);
+    for (const std::u16string &text : document.AllTexts())
+        FUZZ_CHECK(text.find_first_of(u"\r\n") == std::u16string::npos);
 }
 
 // Export in both formats, import again: the same bytes as opening and saving the file.

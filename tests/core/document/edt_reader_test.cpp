@@ -3,6 +3,7 @@
 #include "build_info.h"
 #include "document/document_error.h"
 #include "support/edt_builder.h"
+#include "support/units.h"
 #include "support/system_faults.h"
 #include "support/temp_dir.h"
 
@@ -24,16 +25,25 @@ constexpr FieldEncoding kUnshiftedOneByte { true, true };
 TEST(DecodeField, ReadsTheBookExamples)
 {
     const std::string hello = Bytes({ 'I', 'f', 'm', 'm', 'p', 0, 0, 0 });
-    EXPECT_EQ(DecodeField(hello, kShiftedOneByte), "Hello");
+    EXPECT_EQ(DecodeField(hello, kShiftedOneByte), u"Hello");
     EXPECT_EQ(
         DecodeField(Bytes({ 0x49, 0, 0x66, 0, 0x6D, 0, 0x6D, 0, 0x70, 0, 0, 0 }), kShiftedTwoByte),
-        "Hello");
-    // The high byte of a cell is ignored, also where the low byte ends the text.
-    EXPECT_EQ(DecodeField(Bytes({ 0x49, 1 }), kShiftedTwoByte), "H");
-    EXPECT_EQ(DecodeField(Bytes({ 0x49, 0, 0, 7, 0x49, 0 }), kShiftedTwoByte), "H");
-    EXPECT_EQ(DecodeField("Hello", kUnshiftedOneByte), "Hello");
+        u"Hello");
+    EXPECT_EQ(DecodeField("Hello", kUnshiftedOneByte), u"Hello");
     // Whatever follows the first 0 is ignored.
-    EXPECT_EQ(DecodeField(Bytes({ 'I', 0, 'I' }), kShiftedOneByte), "H");
+    EXPECT_EQ(DecodeField(Bytes({ 'I', 0, 'I' }), kShiftedOneByte), u"H");
+}
+
+// A cell is all 16 bits, as the game reads it: one of 256 or more loses 1 like the rest, and only a
+// cell 0 ends the text.
+TEST(DecodeField, TwoByteCellsKeepTheirHighByte)
+{
+    EXPECT_EQ(DecodeField(Bytes({ 0x49, 1 }), kShiftedTwoByte), u"\u0148");
+    EXPECT_EQ(DecodeField(Bytes({ 0x49, 0, 0, 7, 0x49, 0 }), kShiftedTwoByte), u"H\u06FFH");
+    // я of the Russian versions (CP1251 0xFF) is stored as 0x0100.
+    EXPECT_EQ(DecodeField(Bytes({ 0xC1, 0, 0x00, 0x01, 0, 0 }), kShiftedTwoByte), u"\xC0\xFF");
+    EXPECT_EQ(DecodeField(Bytes({ 0x20, 0xFF }), kShiftedTwoByte), u"\uFF1F");
+    EXPECT_EQ(DecodeField(Bytes({ 0x1F, 0xFF }), { false, true }), u"\uFF1F");
 }
 
 TEST(DecodeField, CellOfEveryClass)
@@ -60,19 +70,19 @@ TEST(DecodeField, CellOfEveryClass)
     };
     for (const Case &c : cases) {
         const std::string cell(1, static_cast<char>(c.cell));
-        EXPECT_EQ(DecodeField(cell, kShiftedOneByte), c.shifted) << c.cell;
-        EXPECT_EQ(DecodeField(cell, kUnshiftedOneByte), c.unshifted) << c.cell;
+        EXPECT_EQ(DecodeField(cell, kShiftedOneByte), U(c.shifted)) << c.cell;
+        EXPECT_EQ(DecodeField(cell, kUnshiftedOneByte), U(c.unshifted)) << c.cell;
     }
 }
 
 TEST(DecodeField, FieldWithoutZeroGivesOnePiecePerCell)
 {
-    EXPECT_EQ(DecodeField(Bytes({ 179, 66, 179, 33 }), kShiftedOneByte), "<B3>A<B3> ");
+    EXPECT_EQ(DecodeField(Bytes({ 179, 66, 179, 33 }), kShiftedOneByte), u"<B3>A<B3> ");
 }
 
 TEST(DecodeField, OddByteCountIsAcceptedOnlyWithOneByteCells)
 {
-    EXPECT_EQ(DecodeField("Ifm", kShiftedOneByte), "Hel");
+    EXPECT_EQ(DecodeField("Ifm", kShiftedOneByte), u"Hel");
     try {
         DecodeField(Bytes({ 0x49, 0, 0x66 }), kShiftedTwoByte);
         FAIL() << "no error";
@@ -127,9 +137,9 @@ TEST_F(ReadEdtBytesTest, ShortFileGivesNoCharactersForItsMissingBytes)
     };
     for (const Case &c : cases) {
         const Document document = ReadEdtBytes(c.bytes, type);
-        EXPECT_EQ(document.Texts(1, 1), c.name1);
-        EXPECT_EQ(document.Texts(2, 1), c.code1);
-        EXPECT_EQ(document.Texts(1, 2), c.name2);
+        EXPECT_EQ(document.Texts(1, 1), U(c.name1));
+        EXPECT_EQ(document.Texts(2, 1), U(c.code1));
+        EXPECT_EQ(document.Texts(1, 2), U(c.name2));
         EXPECT_EQ(document.Texts(2, 2), u"");
         EXPECT_TRUE(document.Tail.empty());
     }
@@ -243,31 +253,38 @@ TEST(ReadEdtFile, FailureNamesTheFileAndTheSystemsReason)
 
 namespace {
 
-// Long fields are decoded sixteen cells at a time; each special cell, at any position around
-// those blocks, must read as it does alone, and a 0 anywhere ends the text there.
+// Long fields are decoded a block of cells at a time; each special cell, at any position around
+// those blocks, must read as it does alone, and a 0 anywhere ends the text there. Two-byte cells
+// also take cells of 256 and more, and the Polish center code.
 TEST(DecodeField, LongFieldsGiveTheTextOfTheirCells)
 {
-    const int specials[] = { 0, 1, 31, 32, 33, 177, 178, 179, 180, 181, 255 };
+    const int specials[] = { 0, 1, 31, 32, 33, 177, 178, 179, 180, 181, 183, 255, 256, 0x1FF,
+        0x2000, 0xFF20, 0xFFFF };
     for (const bool oldformat : { true, false }) {
         for (const bool unshifted : { false, true }) {
-            const FieldEncoding encoding { oldformat, unshifted };
+            for (const char16_t center : { char16_t(180), char16_t(183) }) {
+            const FieldEncoding encoding { oldformat, unshifted, center };
             for (const int special : specials) {
+                if (oldformat && special > 255)
+                    continue;
                 for (int position = 0; position < 40; ++position) {
                     EdtBuilder cells(oldformat);
                     for (int k = 0; k < 41; ++k)
-                        cells.Cell(k == position ? special : 'b', 0x33);
-                    const std::string text = DecodeField(cells.bytes(), encoding);
-                    const std::string letter = unshifted ? "b" : "a";
-                    std::string expected(static_cast<std::size_t>(position), letter[0]);
+                        cells.Cell(k == position ? special & 0xFF : 'b', k == position ? special >> 8 : 0);
+                    const std::u16string text = DecodeField(cells.bytes(), encoding);
+                    const char16_t letter = unshifted ? u'b' : u'a';
+                    std::u16string expected(static_cast<std::size_t>(position), letter);
                     if (special != 0) {
-                        expected
-                            += DecodeField(EdtBuilder(oldformat).Cell(special).bytes(), encoding);
-                        expected.append(static_cast<std::size_t>(40 - position), letter[0]);
+                        expected += DecodeField(
+                            EdtBuilder(oldformat).Cell(special & 0xFF, special >> 8).bytes(),
+                            encoding);
+                        expected.append(static_cast<std::size_t>(40 - position), letter);
                     }
                     ASSERT_EQ(text, expected)
                         << "cell " << special << " at " << position << " oldformat " << oldformat
                         << " unshifted " << unshifted;
                 }
+            }
             }
         }
     }

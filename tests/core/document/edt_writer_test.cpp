@@ -11,11 +11,14 @@
 #include "support/scripted_write_questions.h"
 #include "support/system_faults.h"
 #include "support/temp_dir.h"
+#include "support/units.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
+#include <tuple>
+#include <utility>
 
 // Tests of the EDT writer: encoding of fields, the questions, read-only files, safe replacing.
 
@@ -89,9 +92,9 @@ TEST(EncodeDocument, TagsAtEveryPlaceOfAFieldLeaveItsCellsExact)
                 const std::string before(static_cast<std::size_t>(place), 'a');
                 const std::string after(static_cast<std::size_t>(size - place - 1), 'z');
                 Document document = SetUpDocument(type);
-                document.Texts(1, 1) = before + "<B3>" + after;
+                document.Texts(1, 1) = U(before + "<B3>" + after);
                 document.Texts(2, 1) = u"b";
-                document.Texts(1, 2) = before + "<b4>";
+                document.Texts(1, 2) = U(before + "<b4>");
                 const std::string expected = EdtBuilder(oldformat)
                                                  .Text(before)
                                                  .Cell(179)
@@ -134,38 +137,78 @@ TEST(EncodeDocument, KeepsTheTailAndWritesAShortFileAtFullLength)
         EdtBuilder(false).Field("ab", 2).Zeros(2).bytes());
 }
 
-// Every cell value in every kind of field survives opening and saving, except for what the
-// format itself cannot tell apart.
-TEST(EncodeDocument, RoundTripOfEveryByteChangesOnlyWhatTheFormatCannotHold)
+// Opening and saving gives back every byte, whatever the cells hold; an edit of the field writes
+// what the format can tell apart: control codes become the character 255, a space stored as 33
+// becomes 32, and the cells after the first 0 become 0.
+TEST(EncodeDocument, UntouchedFieldsKeepTheirBytesAndEditedOnesAreEncodedAgain)
 {
     for (const bool oldformat : { true, false }) {
         for (const bool unshifted : { false, true }) {
-            const FileType type = TestFileType({ { "All", 255 } }, 1, oldformat, unshifted ? 1 : 0);
+            const FileType type = TestFileType({ { "All", 256 } }, 1, oldformat, unshifted ? 1 : 0);
             EdtBuilder original(oldformat);
-            EdtBuilder expected(oldformat);
+            EdtBuilder edited(oldformat);
             for (int cell = 1; cell < 256; ++cell) {
-                original.Cell(cell, 0xA5);
+                original.Cell(cell);
                 int saved = cell;
-                if (cell < 32)
-                    saved = unshifted ? 255 : ' '; // control codes read as 255
+                int high = 0;
+                if (cell < 32 && unshifted)
+                    saved = 255; // control codes read as 255
+                else if (cell < 32 && oldformat)
+                    saved = ' '; // which has no shifted one-byte cell
+                else if (cell < 32)
+                    std::tie(saved, high) = std::pair(0, 1); // 255 shifted is stored as 256
                 else if (cell == 33 && !unshifted)
                     saved = ' '; // both 32 and 33 read as a space
-                expected.Cell(saved, 0);
+                edited.Cell(saved, high);
             }
+            original.Cell(0);
+            edited.Cell(0);
             const std::string tail = "tail\x01\xFF";
             original.Raw(tail);
-            expected.Raw(tail);
-            const Document document = ReadEdtBytes(original.bytes(), type);
-            EXPECT_EQ(Encoded(document), expected.bytes())
+            edited.Raw(tail);
+            Document document = ReadEdtBytes(original.bytes(), type);
+            EXPECT_EQ(Encoded(document), original.bytes())
+                << "oldformat " << oldformat << " unshifted " << unshifted;
+            document.Original.reset();
+            EXPECT_EQ(Encoded(document), edited.bytes())
                 << "oldformat " << oldformat << " unshifted " << unshifted;
         }
     }
 }
 
-TEST(EncodeDocument, RoundTripCutsWhatFollowsTheFirstZero)
+TEST(EncodeDocument, EditingOneFieldChangesOnlyItsBytes)
+{
+    const FileType type = TestFileType({ { "A", 3 }, { "B", 3 } }, 2);
+    // A space stored as 33, bytes after the end, a control code and a cell 181 read as 180.
+    const std::string bytes = EdtBuilder(false)
+                                  .Cells({ 'a' + 1, 33, 'b' + 1 })
+                                  .Cells({ 'c' + 1, 0, 'x' })
+                                  .Cells({ 9, 181, 0 })
+                                  .Cells({ 0x41, 0 })
+                                  .Cell(0x20, 0xFF)
+                                  .bytes();
+    Document document = ReadEdtBytes(bytes, type);
+    EXPECT_EQ(Encoded(document), bytes);
+    document.Texts(2, 1) = u"cd";
+    document.Texts(1, 2) += u"";
+    EXPECT_EQ(Encoded(document),
+        bytes.substr(0, 6) + EdtBuilder(false).Cells({ 'c' + 1, 'd' + 1, 0 }).bytes()
+            + bytes.substr(12));
+    // A text typed and typed back is unchanged.
+    document.Texts(2, 1) = u"c";
+    EXPECT_EQ(Encoded(document), bytes);
+}
+
+TEST(EncodeDocument, RoundTripKeepsWhatFollowsTheFirstZero)
 {
     const FileType type = TestFileType({ { "A", 4 } }, 1, true);
-    EXPECT_EQ(Encoded(ReadEdtBytes(Bytes({ 'I', 0, 'J', 'K' }), type)), Bytes({ 'I', 0, 0, 0 }));
+    Document document = ReadEdtBytes(Bytes({ 'I', 0, 'J', 'K' }), type);
+    EXPECT_EQ(Encoded(document), Bytes({ 'I', 0, 'J', 'K' }));
+    document.Texts(1, 1) = u"G";
+    EXPECT_EQ(Encoded(document), Bytes({ 'H', 0, 0, 0 }));
+    // Typed back, the text is the one read.
+    document.Texts(1, 1) = u"H";
+    EXPECT_EQ(Encoded(document), Bytes({ 'I', 0, 'J', 'K' }));
 }
 
 // The message names the record as the record list labels it: counted from 0, zero-filled.
@@ -211,7 +254,7 @@ TEST(EncodeDocument, KnowsTheLengthOfTheLastTextOnlyByItsCells)
                     .bytes()
                 + "tail");
 
-        document.Texts(2, 2) = std::string(200, 'x') + "<B2>";
+        document.Texts(2, 2) = std::u16string(200, u'x') + u"<B2>";
         ScriptedWriteQuestions noQuestions;
         try {
             EncodeDocument(document, noQuestions);

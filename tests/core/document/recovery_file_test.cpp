@@ -19,19 +19,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Two records of three fields, with texts that hold every byte value, line breaks, and text that
-// looks like the file's own lines.
+// Two records of three fields of the Russian set, with texts that hold every 8-bit value, units
+// above 255, line breaks, and text that looks like the file's own lines.
 Document EditedDocument()
 {
-    Document document = SetUpDocument(TestFileType({ { "A", 300 }, { "B", 40 }, { "C", 9 } }, 2));
-    std::string everyByte;
+    FileType type = TestFileType({ { "A", 300 }, { "B", 40 }, { "C", 9 } }, 2);
+    type.charset = CharsetId::Russian;
+    Document document = SetUpDocument(type);
+    std::u16string everyByte;
     for (int c = 1; c < 256; ++c)
-        everyByte += static_cast<char>(c);
-    document.Texts(1, 1) = everyByte;
+        everyByte += static_cast<char16_t>(c);
+    document.Texts(1, 1) = everyByte + u"\u0100\u0A0D\uFF1F\uFFFF";
     document.Texts(2, 1) = u"two\nlines\r\n";
     document.Texts(3, 1) = u"";
     document.Texts(1, 2) = u"text 4\ncheck 0000000000000000\n";
-    document.Texts(2, 2) = std::string("nul\0inside", 10);
+    document.Texts(2, 2) = std::u16string(u"nul\0inside", 10);
     document.Texts(3, 2) = u"[B]old";
     document.Tail = "beyond the layout";
     return document;
@@ -67,9 +69,14 @@ TEST(RecoveryFile, KeepsEveryTextAndWhatTellsTheFileApart)
         EXPECT_EQ(record.info.disk, info.disk);
         EXPECT_EQ(record.info.tailDigest, Digest("beyond the layout"));
 
-        Document restored = SetUpDocument(edited.CurrentType);
+        EXPECT_EQ(record.info.charset, CharsetId::Russian);
+
+        FileType western = edited.CurrentType;
+        western.charset = CharsetId::Western;
+        Document restored = SetUpDocument(western);
         ASSERT_TRUE(ApplyRecoveredTexts(record, restored));
         EXPECT_EQ(restored.AllTexts(), edited.AllTexts());
+        EXPECT_EQ(restored.CurrentType.charset, CharsetId::Russian);
     }
 }
 
@@ -105,13 +112,13 @@ TEST(RecoveryFile, DamageAnywhereIsRefused)
 TEST(RecoveryFile, WellCheckedNonsenseIsRefused)
 {
     const auto sealed = [](const std::string &content) {
-        const std::string bytes = "Quorvane recovery 1\n" + content;
+        const std::string bytes = "Quorvane recovery 2\n" + content;
         char digest[17];
         std::snprintf(
             digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(bytes)));
         return bytes + "check " + digest + "\n";
     };
-    const std::string header = "process 1\ntime 0\nfile 1\nx\ntype 1\nT\n";
+    const std::string header = "process 1\ntime 0\nfile 1\nx\ntype 1\nT\ncharset western\n";
     for (const std::string &content : {
              std::string(),
              header + "records 1001\nfields 1\ndisk 0\ntail 0000000000000000\n",
@@ -122,11 +129,27 @@ TEST(RecoveryFile, WellCheckedNonsenseIsRefused)
              header + "records 1\nfields 1\ndisk 2\ntail 0000000000000000\ntext 1\na\n",
              header + "records -1\nfields 1\ndisk 0\ntail 0000000000000000\n",
              header + "records 1\nfields 1\ndisk 0\ntail 00\ntext 1\na\n",
+             header + "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 1\na\n",
+             std::string("process 1\ntime 0\nfile 1\nx\ntype 1\nT\ncharset klingon\nrecords 0\n"
+                         "fields 0\ndisk 0\ntail 0000000000000000\n"),
          })
         EXPECT_THROW(ParseRecovery(sealed(content)), RecoveryDamaged) << content;
-    const std::string good
-        = header + "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 1\na\n";
-    EXPECT_EQ(ParseRecovery(sealed(good)).texts, std::vector<std::string> { "a" });
+    const std::string good = header
+        + std::string("records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 2\na\0\n", 58);
+    EXPECT_EQ(ParseRecovery(sealed(good)).texts, std::vector<std::u16string> { u"a" });
+}
+
+// Files of the first version held 8-bit texts and no character set: they read as Western units.
+TEST(RecoveryFile, ReadsTheFirstVersion)
+{
+    const std::string content = "Quorvane recovery 1\nprocess 1\ntime 0\nfile 1\nx\ntype 1\nT\n"
+                                "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 2\na\xE9\n";
+    char digest[17];
+    std::snprintf(
+        digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(content)));
+    const RecoveryRecord record = ParseRecovery(content + "check " + digest + "\n");
+    EXPECT_EQ(record.texts, std::vector<std::u16string> { u"a\xE9" });
+    EXPECT_EQ(record.info.charset, CharsetId::Western);
 }
 
 TEST(RecoveryFile, WrittenForItsOwnerAloneAndSetAsideWhenDamaged)

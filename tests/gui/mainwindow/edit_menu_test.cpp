@@ -96,8 +96,8 @@ private slots:
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
         QCOMPARE(Named<QLabel>(*find, "FindStatus")->text(), told);
         const Document &document = m_fixture->CurrentSession().document;
-        QCOMPARE(document.Texts(2, 1), std::string("First gadget thingys"));
-        QCOMPARE(document.Texts(2, 2), std::string("Second item"));
+        QCOMPARE(document.Texts(2, 1), std::u16string(u"First gadget thingys"));
+        QCOMPARE(document.Texts(2, 2), std::u16string(u"Second item"));
 
         // The one left is found and refused by Replace too.
         QTest::mouseClick(Named<QPushButton>(*find, "FindNextButton"), Qt::LeftButton);
@@ -108,14 +108,14 @@ private slots:
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
         QTest::mouseClick(Named<QPushButton>(*find, "ReplaceButton"), Qt::LeftButton);
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QCOMPARE(document.Texts(2, 2), std::string("Second item"));
+        QCOMPARE(document.Texts(2, 2), std::u16string(u"Second item"));
 
         // Replace all was one step: one Undo takes it back, from the box, in another record.
         find->hide();
         m_fixture->Editor().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m_fixture->Editor()));
         QTest::keyClick(m_fixture->MultiLineBox(2), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(document.Texts(2, 1), std::string("First item"));
+        QCOMPARE(document.Texts(2, 1), std::u16string(u"First item"));
         QCOMPARE(m_fixture->List()->currentRow(), 0);
         // The caret ends up after the text put back.
         QCOMPARE(m_fixture->MultiLineBox(2)->textCursor().position(), 10);
@@ -156,12 +156,12 @@ private slots:
 
         const Document &document = m_fixture->CurrentSession().document;
         QTest::keyClick(&name, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(document.Texts(1, 2), std::string("Beta"));
+        QCOMPARE(document.Texts(1, 2), std::u16string(u"Beta"));
         QCOMPARE(name.text(), QStringLiteral("Beta"));
         // The typing of one field and record is one step, and taking it back shows its record.
         QTest::keyClick(&name, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(m_fixture->List()->currentRow(), 0);
-        QCOMPARE(document.Texts(1, 1), std::string("Alpha"));
+        QCOMPARE(document.Texts(1, 1), std::u16string(u"Alpha"));
         QCOMPARE(m_fixture->List()->item(0)->text(), QStringLiteral("0. Alpha"));
         QVERIFY(!m_fixture->CurrentSession().Changed());
         QVERIFY(!m_fixture->Action("mnuundo")->isEnabled());
@@ -170,11 +170,11 @@ private slots:
         QCOMPARE(name.text(), QStringLiteral("Alpha"));
 
         QTest::keyClick(&name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(document.Texts(1, 1), std::string("AlphaXY"));
+        QCOMPARE(document.Texts(1, 1), std::u16string(u"AlphaXY"));
         QCOMPARE(name.cursorPosition(), 7);
         QTest::keyClick(&name, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(m_fixture->List()->currentRow(), 1);
-        QCOMPARE(document.Texts(1, 2), std::string("BetaZ"));
+        QCOMPARE(document.Texts(1, 2), std::u16string(u"BetaZ"));
         QVERIFY(m_fixture->CurrentSession().Changed());
     }
 
@@ -219,8 +219,8 @@ private slots:
         m_fixture->List()->setCurrentRow(2);
         m_fixture->Action("mnupaste")->trigger();
         const Document &document = m_fixture->CurrentSession().document;
-        QCOMPARE(document.Texts(1, 3), std::string("Alpha"));
-        QCOMPARE(document.Texts(2, 3), std::string("First item"));
+        QCOMPARE(document.Texts(1, 3), std::u16string(u"Alpha"));
+        QCOMPARE(document.Texts(2, 3), std::u16string(u"First item"));
         QCOMPARE(m_fixture->List()->item(2)->text(), QStringLiteral("2. Alpha"));
         QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("First item"));
         QCOMPARE(m_fixture->Action("mnuundo")->text(), QStringLiteral("Undo Paste record"));
@@ -228,11 +228,11 @@ private slots:
         // Cut copies the record and empties it, in one step.
         m_fixture->List()->setCurrentRow(1);
         m_fixture->Action("mnucut")->trigger();
-        QCOMPARE(document.Texts(1, 2), std::string());
-        QCOMPARE(document.Texts(2, 2), std::string());
+        QCOMPARE(document.Texts(1, 2), std::u16string());
+        QCOMPARE(document.Texts(2, 2), std::u16string());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Beta\nSecond item\n"));
         m_fixture->Action("mnuundo")->trigger();
-        QCOMPARE(document.Texts(2, 2), std::string("Second item"));
+        QCOMPARE(document.Texts(2, 2), std::u16string(u"Second item"));
 
         // Plain text from elsewhere goes in line by line, when it fits.
         QApplication::clipboard()->setText(QStringLiteral("Delta\r\nA far longer text here\r\n"));
@@ -248,10 +248,10 @@ private slots:
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
         m_fixture->Action("mnupaste")->trigger();
         QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QCOMPARE(document.Texts(1, 2), std::string("Beta"));
+        QCOMPARE(document.Texts(1, 2), std::u16string(u"Beta"));
         QApplication::clipboard()->setText(QStringLiteral("Delta\nShort\n"));
         m_fixture->Action("mnupaste")->trigger();
-        QCOMPARE(document.Texts(2, 2), std::string("Short"));
+        QCOMPARE(document.Texts(2, 2), std::u16string(u"Short"));
 
         // Nothing to paste into on the empty row.
         m_fixture->List()->setCurrentRow(3);

@@ -220,11 +220,12 @@ void RandomRound::CheckBoxes()
         return;
     for (int field = 1; field <= document.FieldCount; ++field) {
         const QWidget &box = BoxOf(session, field);
-        if (box.isEnabled() && FromQString(BoxText(box)) != document.Texts(field, record))
+        const CharsetId charset = document.CurrentType.charset;
+        if (box.isEnabled() && QStringToUnits(BoxText(box), charset) != document.Texts(field, record))
             Found(QStringLiteral("field %1 of record %2 shows \"%3\", the document holds \"%4\"")
                       .arg(field)
                       .arg(record)
-                      .arg(BoxText(box), ToQString(document.Texts(field, record))));
+                      .arg(BoxText(box), UnitsToQString(document.Texts(field, record), charset)));
     }
 }
 

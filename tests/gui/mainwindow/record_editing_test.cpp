@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 using namespace quorvane;
 
@@ -107,11 +108,11 @@ private slots:
         QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
         QCOMPARE(list.currentRow(), 1);
         QCOMPARE(list.count(), 4);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 2), std::string("Betata"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 2), std::u16string(u"Betata"));
         QVERIFY(m_fixture->CurrentSession().Changed());
 
         TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("!"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::string("Second item!"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::u16string(u"Second item!"));
         QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
         QCOMPARE(m_fixture->SingleLineBox(1)->cursorPosition(), 6);
     }
@@ -121,7 +122,7 @@ private slots:
         m_fixture->NewDocument(2);
         TypeAtEnd(*m_fixture->MultiLineBox(1), QStringLiteral("Hello"));
         QCOMPARE(m_fixture->List()->item(0)->text(), QStringLiteral("0. First"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("Hello"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::u16string(u"Hello"));
     }
 
     void keysAMultiLineBoxRefuses_data()
@@ -148,7 +149,7 @@ private slots:
         QTest::keyClick(&box, Qt::Key_Left);
         QTest::keyClick(&box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(box.toPlainText(), text);
-        QCOMPARE(QString::fromStdString(m_fixture->CurrentSession().document.Texts(1, 1)), text);
+        QCOMPARE(QString::fromStdU16String(m_fixture->CurrentSession().document.Texts(1, 1)), text);
     }
 
     void aSingleLineBoxTakesNoLineBreak()
@@ -184,32 +185,34 @@ private slots:
         QCOMPARE(ReadWholeFile(path), file.bytes());
     }
 
-    // What the user sees is what will be stored: a character the code page cannot hold turns into
-    // "?" as it enters, and the caret stays after it.
-    void charactersOutsideTheCodePageBecomeQuestionMarks()
+    // What the user sees is what will be stored: every character of the 16-bit range is taken (ł
+    // and the euro sign of the Western set among them), one beyond it is refused as it enters with
+    // the field's message, never turned into "?", and the caret stays where it was.
+    void charactersBeyondTheSixteenBitRangeAreRefused()
     {
         m_fixture->OpenDocument(m_items);
         QLineEdit &name = *m_fixture->SingleLineBox(1);
         name.setFocus();
         name.setCursorPosition(1);
         TypeCharacters(name, QString::fromUtf8("\u0142\u20ac"));
-        QCOMPARE(name.text(), QString::fromUtf8("A?\u20aclpha"));
+        QCOMPARE(name.text(), QString::fromUtf8("A\u0142\u20aclpha"));
         QCOMPARE(name.cursorPosition(), 3);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("A?\x80lpha"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::u16string(u"A\u0142\x80lpha"));
 
         QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
         description.setFocus();
         description.insertPlainText(QString::fromUtf8("\xf0\x9f\x99\x82 \u00e9"));
-        QCOMPARE(description.toPlainText(), QString::fromUtf8("? \u00e9First item"));
-        QCOMPARE(description.textCursor().position(), 3);
+        QCOMPARE(description.toPlainText(), QString::fromUtf8(" \u00e9First item"));
+        QCOMPARE(description.textCursor().position(), 2);
+        QTRY_COMPARE(QToolTip::text(),
+            QStringLiteral("The character \U0001F642 (U+1F642) cannot be stored in the game's texts."));
         QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1),
-            std::string("? \xe9"
-                        "First item"));
+            std::u16string(u" \xe9First item"));
     }
 
     // A NUL, which no key types but a paste or an input method can bring, would end the text in
-    // the file and lose the rest of it: it enters as "?", and the whole text is saved.
-    void aNulBecomesAQuestionMark()
+    // the file and lose the rest of it: it is refused as it enters, and the whole text is saved.
+    void aNulIsRefused()
     {
         m_fixture->OpenDocument(m_items);
         const QString nul(QChar(u'\0'));
@@ -218,20 +221,20 @@ private slots:
         name.setCursorPosition(1);
         QGuiApplication::clipboard()->setText(QStringLiteral("x") + nul + QStringLiteral("y"));
         name.paste();
-        QCOMPARE(name.text(), QStringLiteral("Ax?ylpha"));
-        QCOMPARE(name.cursorPosition(), 4);
+        QCOMPARE(name.text(), QStringLiteral("Axylpha"));
+        QCOMPARE(name.cursorPosition(), 3);
 
         QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
         description.setFocus();
         QInputMethodEvent commit;
         commit.setCommitString(nul + QStringLiteral("z"));
         QApplication::sendEvent(&description, &commit);
-        QCOMPARE(description.toPlainText(), QStringLiteral("?zFirst item"));
+        QCOMPARE(description.toPlainText(), QStringLiteral("zFirst item"));
 
         m_fixture->Action("mnusave")->trigger();
         m_fixture->OpenDocument(m_items);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::string("Ax?ylpha"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), std::string("?zFirst item"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::u16string(u"Axylpha"));
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), std::u16string(u"zFirst item"));
     }
 
     // Bytes with no printable character of their own, the no-break space among them, come back
@@ -246,13 +249,13 @@ private slots:
         file.Field("", 8).Field("", 20).Field("", 8).Field("", 20);
         const std::string path = m_fixture->Folder().write("items.edt", file.bytes());
         m_fixture->OpenDocument(path);
-        const std::string name = m_fixture->CurrentSession().document.Texts(1, 1);
-        const std::string description = m_fixture->CurrentSession().document.Texts(2, 1);
-        QCOMPARE(name, std::string("\xA0\x80\x81\xB5\xFE"));
+        const std::u16string name = m_fixture->CurrentSession().document.Texts(1, 1);
+        const std::u16string description = m_fixture->CurrentSession().document.Texts(2, 1);
+        QCOMPARE(name, std::u16string(u"\xA0\x80\x81\xB5\xFE"));
         TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("y"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), description + "y");
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), description + u"y");
         TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("z"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), name + "z");
+        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), name + u"z");
     }
 
     void theUsageCountsATagAsOneCharacter()

@@ -121,7 +121,9 @@ void PrintDocument()
     Print(QStringLiteral("CHANGED ") + QString::number(session.Changed() ? 1 : 0));
     for (int record = 1; record <= session.document.RecordCount; ++record)
         for (int field = 1; field <= session.document.FieldCount; ++field)
-            Print(QStringLiteral("TEXT ") + ToQString(session.document.Texts(field, record)));
+            Print(QStringLiteral("TEXT ")
+                + UnitsToQString(
+                    session.document.Texts(field, record), session.document.CurrentType.charset));
     QCoreApplication::exit(0);
 }
 
