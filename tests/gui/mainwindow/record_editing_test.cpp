@@ -207,7 +207,7 @@ private slots:
         QTRY_COMPARE(QToolTip::text(),
             QStringLiteral("The character \U0001F642 (U+1F642) cannot be stored in the game's texts."));
         QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1),
-            std::u16string(u" \xe9First item"));
+            std::u16string(u" \u00e9First item"));
     }
 
     // A NUL, which no key types but a paste or an input method can bring, would end the text in
