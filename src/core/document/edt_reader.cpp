@@ -181,6 +181,30 @@ Document ReadEdtBytes(std::string_view bytes, const FileType &type)
     return ReadEdtBytes(std::make_shared<const std::string>(bytes), type);
 }
 
+void ChangeCharset(Document &document, CharsetId charset)
+{
+    const std::string_view bytes = document.Original ? *document.Original : std::string_view();
+    const std::vector<FieldLayout> layout = FieldLayouts(document);
+    std::u16string scratch;
+    std::size_t offset = 0;
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        for (int field = 1; field <= document.FieldCount; ++field) {
+            FieldEncoding encoding = layout[static_cast<std::size_t>(field)].encoding;
+            const std::string_view cells
+                = Window(bytes, offset, layout[static_cast<std::size_t>(field)].bytes);
+            offset += layout[static_cast<std::size_t>(field)].bytes;
+            encoding.centerCell = CenterCell(document.OriginalCharset);
+            std::u16string &text = document.Texts(field, record);
+            if (text != DecodeCells(cells, encoding, scratch))
+                continue;
+            encoding.centerCell = CenterCell(charset);
+            text = DecodeCells(cells, encoding, scratch);
+        }
+    }
+    document.CurrentType.charset = charset;
+    document.OriginalCharset = charset;
+}
+
 std::u16string DecodeField(std::string_view bytes, FieldEncoding encoding)
 {
     if (!encoding.oldformat && bytes.size() % 2 != 0)

@@ -24,6 +24,11 @@ Document ReadEdtFile(const std::string &path, const FileType &type);
 Document ReadEdtBytes(std::string_view bytes, const FileType &type);
 Document ReadEdtBytes(std::shared_ptr<const std::string> bytes, const FileType &type);
 
+// Gives the document the character set charset. The fields whose texts are as read are read again
+// from the document's Original in that set (only the Polish set reads the formatting codes
+// otherwise); the others keep their units. Nothing that saving writes changes.
+void ChangeCharset(Document &document, CharsetId charset);
+
 // The text of one field's bytes, formatting codes shown as tags; the text ends at the first cell 0.
 // Cells of 256 or more are shifted like every other.
 // Throws DocumentError (Decode) for an odd number of bytes with two-byte cells.

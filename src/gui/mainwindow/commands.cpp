@@ -7,6 +7,7 @@
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
 #include "editing/document_undo.h"
+#include "mainwindow/charset_commands.h"
 #include "mainwindow/panes.h"
 #include "mainwindow/prompted_write_questions.h"
 #include "mainwindow/record_editing.h"
@@ -54,6 +55,7 @@ void EnableDocumentMenus(Session &session, bool enabled)
     for (QAction *item :
         { session.view.menu.changes, session.view.menu.find, session.view.menu.findNext })
         item->setEnabled(enabled);
+    ShowCharset(session, enabled);
 }
 
 void Report(Session &session, const DocumentError &error)
@@ -178,12 +180,12 @@ void OpenPickedFile(Session &session, const FileChoice &file)
         return;
     // The previous document is closed now, so a file that cannot be read leaves none open.
     std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
-        return ReadEdtFile(
-            QStringToUtf8(file.path), session.catalogue.FileTypes[static_cast<size_t>(type)]);
+        return ReadEdtFile(QStringToUtf8(file.path), DocumentType(session, type));
     });
     if (!document)
         return;
     PutDocument(session, file.path, std::move(*document), true);
+    OfferLikelierCharset(session);
 }
 
 } // namespace
@@ -194,8 +196,11 @@ void NewDocument(Session &session)
     if (type == 0)
         return;
     // Set up first: a file type that cannot be used leaves the open document alone.
-    std::optional<Document> document = MakeDocument(
-        session, [&session, type] { return SetUpDocument(session.catalogue, type); });
+    std::optional<Document> document = MakeDocument(session, [&session, type] {
+        Document made = SetUpDocument(session.catalogue, type);
+        made.CurrentType.charset = session.view.menu.settings->CharsetFor(made.CurrentType);
+        return made;
+    });
     if (!document || !CloseAnyDocument(session))
         return;
     PutDocument(session, kUntitled, std::move(*document), false);

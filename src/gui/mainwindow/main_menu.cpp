@@ -114,7 +114,7 @@ MainMenu BuildMainMenu(QMainWindow &window, const DataFolders &folders, Prompts 
 
     AddEditMenu(window, menu);
 
-    menu.settings = AddOptionsMenu(*window.menuBar(), folders, prompts);
+    menu.settings = AddOptionsMenu(*window.menuBar(), folders, prompts, menu.charsets);
 
     QMenu *help = AddMenu(window, u"mnuhelp", u"Help");
     menu.readme = AddItem(*help, u"mnureadme", u"Readme.txt");

@@ -34,6 +34,7 @@ struct MainMenu
     QAction *find = nullptr;
     QAction *findNext = nullptr;
     std::optional<Settings> settings;
+    CharsetMenu charsets;
     QAction *readme = nullptr;
     QAction *markup = nullptr;
     QAction *about = nullptr;

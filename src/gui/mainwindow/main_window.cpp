@@ -7,6 +7,7 @@
 #include "dialogs/readme_dialog.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/edit_commands.h"
+#include "mainwindow/charset_commands.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/program_icon.h"
 #include "mainwindow/record_editing.h"
@@ -153,6 +154,9 @@ void MainWindow::ConnectMenu()
     connect(menu.save, &QAction::triggered, this, [this] { SaveDocument(m_session); });
     connect(menu.saveAs, &QAction::triggered, this, [this] { SaveDocumentAs(m_session); });
     connect(menu.quit, &QAction::triggered, this, &MainWindow::close);
+    for (const CharsetId charset : kAllCharsets)
+        connect(menu.charsets.Item(charset), &QAction::triggered, this,
+            [this, charset] { SwitchCharset(m_session, charset); });
     connect(menu.readme, &QAction::triggered, this, [this] {
         ReadmeDialog readme(m_folders, this);
         m_session.prompts.ShowModal(readme);

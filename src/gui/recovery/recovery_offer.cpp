@@ -77,10 +77,12 @@ RecoveryBase ReadBase(Session &session, const RecoveryRecord &record, int type)
 {
     RecoveryBase base;
     const RecoveryInfo &info = record.info;
+    // Read in the set the texts were kept in.
+    FileType kept = session.catalogue.FileTypes[static_cast<size_t>(type)];
+    kept.charset = info.charset;
     if (Utf8ToQString(info.fileName) != UntitledName()) {
         try {
-            base.document = ReadEdtFile(
-                info.fileName, session.catalogue.FileTypes[static_cast<size_t>(type)]);
+            base.document = ReadEdtFile(info.fileName, kept);
             base.readFromFile = true;
             base.changedOnDisk = StampOf(info.fileName) != info.disk
                 || Digest(base.document->Tail) != info.tailDigest;
@@ -90,7 +92,7 @@ RecoveryBase ReadBase(Session &session, const RecoveryRecord &record, int type)
         }
     }
     if (!base.document)
-        base.document = SetUpDocument(session.catalogue, type);
+        base.document = SetUpDocument(kept);
     return base;
 }
 

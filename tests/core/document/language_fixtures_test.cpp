@@ -46,16 +46,24 @@ TEST(LanguageFixtures, ReadInTheirSetSavedUnchangedAndEditedOneFieldAtATime)
     }
 }
 
-// Switching the set keeps the units: nothing in the file changes.
-TEST(LanguageFixtures, AnotherSetShowsOtherCharactersOfTheSameUnits)
+// Another set shows other characters of the same units, and nothing in the file changes; the
+// Polish set reads its formatting codes otherwise, so untouched texts are read again in it.
+TEST(LanguageFixtures, ChangingTheSetChangesNothingInTheFile)
 {
+    for (const LanguageFixture &fixture : LanguageFixtures()) {
+        SCOPED_TRACE(fixture.name);
+        Document document = ReadEdtBytes(fixture.bytes, LanguageFixtureType());
+        document.Texts(2, 2) = u"edited";
+        const std::string edited = Encoded(document);
+        ChangeCharset(document, fixture.charset);
+        EXPECT_EQ(Utf8Text(document, document.Texts(1, 1)), fixture.text);
+        EXPECT_EQ(document.Texts(2, 2), u"edited");
+        EXPECT_EQ(Encoded(document), edited);
+    }
     const LanguageFixture russian = LanguageFixtures().front();
-    Document document = ReadEdtBytes(russian.bytes, LanguageFixtureType());
-    EXPECT_EQ(Utf8Text(document, document.Texts(1, 1)),
+    const Document western = ReadEdtBytes(russian.bytes, LanguageFixtureType());
+    EXPECT_EQ(Utf8Text(western, western.Texts(1, 1)),
         "\u00C0\u00FF \u00E4\u00E0 \u00CF\u00F0\u00E8\u00E2\u00E5\u00F2");
-    document.CurrentType.charset = CharsetId::Russian;
-    EXPECT_EQ(Utf8Text(document, document.Texts(1, 1)), russian.text);
-    EXPECT_EQ(Encoded(document), russian.bytes);
 }
 
 } // namespace

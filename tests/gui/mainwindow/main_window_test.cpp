@@ -201,7 +201,7 @@ private slots:
                            "(disabled); mnufindnext Find next (disabled)"));
         QCOMPARE(menu("mnuops"),
             QStringLiteral("mnuautoselect Auto-select (checked); mnuiniedit Edit types.ini "
-                           "with Notepad"));
+                           "with Notepad; mnucharset Character set (disabled)"));
         QCOMPARE(menu("mnuhelp"),
             QStringLiteral("mnureadme Readme.txt; mnumarkup Markup symbols...; mnus7 -; "
                            "mnuabout About..."));
