@@ -157,13 +157,8 @@ std::u16string FindDialog::Replacement(CharsetId charset) const
 
 QString FindDialog::Unstorable() const
 {
-    for (const QLineEdit *box : { m_find, m_replacement }) {
-        const QString text = box->text();
-        const qsizetype at = FirstUnstorable(text);
-        if (at >= 0)
-            return UnstorableText(text.mid(at).toUcs4().value(0));
-    }
-    return {};
+    const QString find = UnstorableIn(m_find->text());
+    return find.isEmpty() ? UnstorableIn(m_replacement->text()) : find;
 }
 
 bool FindDialog::HasSearchText() const { return !m_find->text().isEmpty(); }

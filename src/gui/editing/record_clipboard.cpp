@@ -94,15 +94,14 @@ std::optional<RecordTexts> ClipboardRecord(CharsetId charset)
 
 // The message that refuses a plain-text record with a character no set can store; empty when it
 // has none.
-QString UnstorableIn()
+QString UnstorableOnClipboard()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data || data->hasFormat(RecordMimeType()))
         return {};
     QString text = data->text();
     text.remove(QChar(0));
-    const qsizetype at = FirstUnstorable(text);
-    return at < 0 ? QString() : UnstorableText(text.mid(at).toUcs4().value(0));
+    return UnstorableIn(text);
 }
 
 void Refuse(Session &session, const QString &text)
@@ -183,7 +182,7 @@ void PasteRecord(Session &session)
         Refuse(session, QStringLiteral("The clipboard holds no record."));
         return;
     }
-    if (const QString unstorable = UnstorableIn(); !unstorable.isEmpty()) {
+    if (const QString unstorable = UnstorableOnClipboard(); !unstorable.isEmpty()) {
         Refuse(session, unstorable);
         return;
     }

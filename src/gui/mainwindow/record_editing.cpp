@@ -80,7 +80,8 @@ void ShowUsage(Session &session, int field, int record)
 void TellUnstorable(Session &session, int field, char32_t codePoint)
 {
     QWidget &box = BoxOf(session, field);
-    QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())), UnstorableText(codePoint), &box);
+    QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())),
+        UnstorableText(codePoint, session.document.CurrentType.oldformat), &box);
 }
 
 } // namespace
@@ -144,9 +145,11 @@ void StoreFieldEdit(Session &session, int field)
     const int record = SelectedRecord(session);
     if (!box.isEnabled() || !IsRecord(document, record))
         return;
-    StoredBoxText text = KeepStorableCharacters(box, document.CurrentType.charset);
-    if (text.refused != 0)
-        TellUnstorable(session, field, text.refused);
+    // One-byte cells hold units up to 255.
+    const char16_t lastUnit = document.CurrentType.oldformat ? 0xFF : 0xFFFF;
+    StorableText text = KeepStorableCharacters(box, document.CurrentType.charset, lastUnit);
+    if (text.refused)
+        TellUnstorable(session, field, *text.refused);
     // Showing a record sets the boxes to the stored texts: no edit of the user's.
     if (text.units == document.Texts(field, record))
         return;

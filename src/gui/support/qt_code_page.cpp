@@ -37,30 +37,39 @@ QString UnitsToQString(std::u16string_view units, CharsetId charset)
 
 std::u16string QStringToUnits(const QString &text, CharsetId charset)
 {
-    std::u16string units;
-    units.reserve(static_cast<size_t>(text.size()));
-    for (const QChar character : text)
-        if (!character.isSurrogate())
-            units.push_back(UnitOfCharacter(charset, character.unicode()));
-    return units;
+    return StorableUnits(text, charset).units;
 }
 
-qsizetype FirstUnstorable(const QString &text)
+StorableText StorableUnits(const QString &text, CharsetId charset, char16_t lastUnit)
 {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text.at(i).isSurrogate() || text.at(i).isNull())
-            return i;
-    return -1;
+    StorableText stored;
+    stored.units.reserve(static_cast<size_t>(text.size()));
+    for (const char32_t character : text.toUcs4()) {
+        const bool storable = IsStorableCharacter(character) && character != 0
+            && UnitOfCharacter(charset, static_cast<char16_t>(character)) <= lastUnit;
+        if (storable)
+            stored.units.push_back(UnitOfCharacter(charset, static_cast<char16_t>(character)));
+        else if (!stored.refused)
+            stored.refused = character;
+    }
+    return stored;
 }
 
-QString UnstorableText(char32_t codePoint)
+QString UnstorableText(char32_t codePoint, bool oneByteCells)
 {
     const QString shown = codePoint >= 0x20 ? QString::fromUcs4(&codePoint, 1) + QLatin1Char(' ')
                                             : QString();
     const QString number
         = QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0');
-    return QStringLiteral("The character %1(U+%2) cannot be stored in the game's texts.")
-        .arg(shown, number);
+    return QStringLiteral("The character %1(U+%2) cannot be stored in %3.")
+        .arg(shown, number,
+            oneByteCells ? QStringLiteral("one-byte cells") : QStringLiteral("the game's texts"));
+}
+
+QString UnstorableIn(const QString &text)
+{
+    const std::optional<char32_t> refused = StorableUnits(text, CharsetId::Unicode).refused;
+    return refused ? UnstorableText(*refused) : QString();
 }
 
 QString Utf8ToQString(std::string_view utf8)

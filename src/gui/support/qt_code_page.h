@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <string>
 #include <string_view>
 
@@ -22,16 +24,26 @@ std::string FromQString(const QString &text);
 // document's set gives it.
 QString UnitsToQString(std::u16string_view units, CharsetId charset);
 
-// The units of a text in a set; the characters no set can store (IsStorableText) are left out.
+// The units of a text in a set; the characters no set can store are left out.
 std::u16string QStringToUnits(const QString &text, CharsetId charset);
 
-// The position of the first character of a text that no set can store (beyond the 16-bit range,
-// or a lone surrogate), or of a NUL, which would end the text in the file; -1 when there is none.
-qsizetype FirstUnstorable(const QString &text);
+// A text in a set, without the characters a field cannot store: those beyond the 16-bit range (and
+// lone surrogates), NUL, which would end the text in the file, and those whose unit is above
+// lastUnit (255 in one-byte cells).
+struct StorableText
+{
+    std::u16string units;
+    // The first character left out; none when the text is whole.
+    std::optional<char32_t> refused;
+};
+StorableText StorableUnits(const QString &text, CharsetId charset, char16_t lastUnit = 0xFFFF);
 
 // The message that refuses such a character: "The character X (U+XXXX) cannot be stored in the
-// game's texts."
-QString UnstorableText(char32_t codePoint);
+// game's texts.", or, with one-byte cells, "... cannot be stored in one-byte cells."
+QString UnstorableText(char32_t codePoint, bool oneByteCells = false);
+
+// That message for the first character of a text that no set can store; empty when it has none.
+QString UnstorableIn(const QString &text);
 
 // Paths and the system's messages are UTF-8 in the core on every system (Qt's local 8-bit
 // encoding is the ANSI code page on Windows, which cannot spell every name).

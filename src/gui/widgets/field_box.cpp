@@ -106,19 +106,13 @@ void SelectInBox(QWidget &box, int start, int length)
     qobject_cast<QLineEdit *>(&box)->setSelection(start, length);
 }
 
-StoredBoxText KeepStorableCharacters(QWidget &box, CharsetId charset)
+StorableText KeepStorableCharacters(QWidget &box, CharsetId charset, char16_t lastUnit)
 {
     const QString text = BoxText(box);
-    const qsizetype first = FirstUnstorable(text);
-    if (first < 0)
-        return { QStringToUnits(text, charset), 0 };
-    StoredBoxText stored { {}, text.toUcs4().value(text.left(first).toUcs4().size()) };
-    // A NUL would end the text in the file, and everything after it would be lost.
-    QString kept = text;
-    kept.remove(QChar(0));
-    stored.units = QStringToUnits(kept, charset);
-    kept = UnitsToQString(stored.units, charset);
-    const TextChange change = Difference(text, kept);
+    StorableText stored = StorableUnits(text, charset, lastUnit);
+    if (!stored.refused)
+        return stored;
+    const TextChange change = Difference(text, UnitsToQString(stored.units, charset));
     const QSignalBlocker blocker(box);
     if (auto *multiLine = qobject_cast<QPlainTextEdit *>(&box))
         Apply(*multiLine, change);

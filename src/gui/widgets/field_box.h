@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/charset.h"
+#include "support/qt_code_page.h"
 
 #include <string>
 
@@ -31,17 +31,9 @@ BoxSelection SelectionOf(const QWidget &box);
 // Selects length characters from start, scrolled into view.
 void SelectInBox(QWidget &box, int start, int length);
 
-// The box's text as document units, after KeepStorableCharacters.
-struct StoredBoxText
-{
-    std::u16string units;
-    // The first character that was taken out; 0 when none was.
-    char32_t refused = 0;
-};
-
-// Takes the characters no set can store (beyond the 16-bit range), and NUL, which ends a text in
-// the file, out of the box in place, keeping the caret where it was; returns the box's text as it
-// is then, in the units of the set.
-StoredBoxText KeepStorableCharacters(QWidget &box, CharsetId charset);
+// Takes the characters the field cannot store (StorableUnits) out of the box in place, keeping the
+// caret where it was; returns the box's text as it is then, in the units of the set, and the first
+// character taken out.
+StorableText KeepStorableCharacters(QWidget &box, CharsetId charset, char16_t lastUnit);
 
 } // namespace quorvane
