@@ -1,8 +1,7 @@
 // Reading and writing the largest document the format allows (1000 records of ten 400-character
-// fields in two-byte cells, 8 MB), measured against a plain memcpy of the same bytes: Western texts,
-// and Chinese ones of the Unicode set beside them. "In memory"
-// decodes and encodes the bytes; "with the file" adds reading the file and the crash-safe save,
-// which waits for the disk.
+// fields in two-byte cells, 8 MB), measured against a plain memcpy of the same bytes: Western
+// texts, and Chinese ones of the Unicode set beside them. "In memory" decodes and encodes the
+// bytes; "with the file" adds reading the file and the crash-safe save, which waits for the disk.
 #include "catalogue/catalogue.h"
 #include "document/document.h"
 #include "document/edt_reader.h"

@@ -106,8 +106,7 @@ void CheckSaveReadsBack(const Document &document, const FileType &type, std::str
     for (int i = 1; i <= document.RecordCount; ++i)
         for (int j = 1; j <= document.FieldCount; ++j)
             FUZZ_CHECK(again.Texts(j, i)
-                == TextAfterEdit(
-                    document.Texts(j, i), IsShifted(document, j) && type.oldformat));
+                == TextAfterEdit(document.Texts(j, i), IsShifted(document, j) && type.oldformat));
     FUZZ_CHECK(EncodeDocument(again, questions) == written);
 }
 

@@ -98,8 +98,8 @@ TEST_F(Charsets, TheRecordedSetAndTheOneGiven)
     const ToolRun shown = Run({ "export", Path("w.edt"), "--type", kLanguage, "--format", "text" });
     EXPECT_NE(shown.out.find("Text: \u0410\u044F\n"), std::string::npos) << shown.out;
     // Every character of the 16-bit range is in every set; only what lies beyond is refused.
-    const std::string emoji = Write("emoji.json",
-        R"({"records": [{"number": 1, "texts": ["\ud83d\ude00", ""]}]})");
+    const std::string emoji
+        = Write("emoji.json", R"({"records": [{"number": 1, "texts": ["\ud83d\ude00", ""]}]})");
     const ToolRun refused = Run({ "import", emoji, "--type", kLanguage, "-o", Path("e.edt") });
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("the character U+1F600 cannot be stored in the game's texts"),

@@ -55,7 +55,8 @@ TEST_F(Check, ReportsEachKindOfChangeWithItsRecordFieldAndCells)
             + "record 2 (1. Note\u00ff \u00b4), field 1 (Title): spaces stored as 33; an edit of "
               "the field saves them as 32 (cell 6)\n"
             + at
-            + "record 2 (1. Note\u00ff \u00b4), field 2 (Body): bytes after the end of the text; an "
+            + "record 2 (1. Note\u00ff \u00b4), field 2 (Body): bytes after the end of the text; "
+              "an "
               "edit of the field saves them as 0 (cells 4, 5, 6, 7)\n");
     EXPECT_EQ(run.err, "");
 }

@@ -19,8 +19,8 @@ EdtBuilder &Stored(EdtBuilder &cells, std::u16string_view decoded)
 
 // A fixture whose first text is the cells of decoded units, then cells 0, and whose other texts
 // are plain.
-LanguageFixture Fixture(std::string name, CharsetId charset, std::u16string_view decoded,
-    std::string text)
+LanguageFixture Fixture(
+    std::string name, CharsetId charset, std::u16string_view decoded, std::string text)
 {
     EdtBuilder cells(false);
     Stored(cells, decoded).Zeros(40 - static_cast<int>(decoded.size()));

@@ -143,8 +143,8 @@ private:
         const FieldCells cells
             = ScanField(original, layout.encoding, m_document.Texts(field, record));
         const std::string where = "record " + std::to_string(record) + " ("
-            + RecordLabel(m_document, record) + "), field " + std::to_string(field)
-            + " (" + BytesToUtf8(FieldCaption(m_document.CurrentType, field)) + "): ";
+            + RecordLabel(m_document, record) + "), field " + std::to_string(field) + " ("
+            + BytesToUtf8(FieldCaption(m_document.CurrentType, field)) + "): ";
         const std::string savedControl = layout.encoding.oldformat && !layout.encoding.unshifted
             ? "spaces"
             : "the character 255";
@@ -167,8 +167,8 @@ private:
     {
         ToolWriteQuestions keepLineBreaks(LineBreakPolicy::Keep);
         std::string bytes(layout.bytes + 4 * m_document.Texts(field, record).size(), '\0');
-        EncodeFieldInto(m_document.Texts(field, record), layout.encoding, keepLineBreaks,
-            bytes.data());
+        EncodeFieldInto(
+            m_document.Texts(field, record), layout.encoding, keepLineBreaks, bytes.data());
         bytes.resize(layout.bytes);
         return bytes;
     }

@@ -53,8 +53,8 @@ void PrintText(const Document &a, const Document &b, const std::vector<Differenc
     std::ostream &out)
 {
     for (const Difference &d : differences) {
-        out << "Record " << d.record << " (" << RecordLabel(a, d.record) << "), field "
-            << d.field << " (" << BytesToUtf8(FieldCaption(a.CurrentType, d.field)) << "):\n"
+        out << "Record " << d.record << " (" << RecordLabel(a, d.record) << "), field " << d.field
+            << " (" << BytesToUtf8(FieldCaption(a.CurrentType, d.field)) << "):\n"
             << "- " << Utf8Text(a, a.Texts(d.field, d.record)) << '\n'
             << "+ " << Utf8Text(b, b.Texts(d.field, d.record)) << '\n';
     }

@@ -27,8 +27,7 @@ Json RecordJson(const Document &document, int record)
     Json texts = Json::array();
     for (int field = 1; field <= document.FieldCount; ++field)
         texts.push_back(Utf8Text(document, document.Texts(field, record)));
-    return { { "number", record }, { "label", RecordLabel(document, record) },
-        { "texts", texts } };
+    return { { "number", record }, { "label", RecordLabel(document, record) }, { "texts", texts } };
 }
 
 [[noreturn]] void ThrowShape(const std::string &what)

@@ -21,8 +21,8 @@ std::string FieldsLine(const Document &document)
 
 std::string RecordBlock(const Document &document, int record)
 {
-    std::string block = "\nRecord " + std::to_string(record) + ": "
-        + RecordLabel(document, record) + "\n";
+    std::string block
+        = "\nRecord " + std::to_string(record) + ": " + RecordLabel(document, record) + "\n";
     for (int field = 1; field <= document.FieldCount; ++field) {
         const std::u16string &text = document.Texts(field, record);
         block += BytesToUtf8(FieldCaption(document.CurrentType, field)) + ":"

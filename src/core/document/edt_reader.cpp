@@ -133,8 +133,8 @@ std::string_view Window(std::string_view bytes, std::size_t offset, std::size_t 
     return offset < bytes.size() ? bytes.substr(offset, count) : std::string_view();
 }
 
-// Fills a document just set up with the fields of a file's bytes, keeps what lies beyond them as its
-// Tail and the bytes as its Original.
+// Fills a document just set up with the fields of a file's bytes, keeps what lies beyond them as
+// its Tail and the bytes as its Original.
 void FillDocument(Document &document, std::shared_ptr<const std::string> original)
 {
     const std::string_view bytes = *original;

@@ -19,7 +19,8 @@ std::size_t CodedLength(std::u16string_view text)
 {
     std::size_t tags = 0;
     // Tags cannot overlap: none holds a "<" after its first character.
-    for (std::size_t i = text.find(u'<'); i != std::u16string_view::npos; i = text.find(u'<', i + 1))
+    for (std::size_t i = text.find(u'<'); i != std::u16string_view::npos;
+         i = text.find(u'<', i + 1))
         tags += TagCodeAt(text, i) != 0;
     return text.size() - 3 * tags;
 }

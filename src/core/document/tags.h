@@ -26,8 +26,7 @@ inline std::u16string_view TagOfCode(char16_t code)
 // The formatting code of the tag that starts at position i of text, or 0 when none does. A tag is
 // "<", the letter B in either case, the digit 2, 3 or 4 and ">", with nothing between them.
 // Inline, as the encoder calls it at every "<". Document units, or UTF-8 in the exchange formats.
-template <typename Char>
-inline char16_t TagCodeAt(std::basic_string_view<Char> text, std::size_t i)
+template <typename Char> inline char16_t TagCodeAt(std::basic_string_view<Char> text, std::size_t i)
 {
     if (i + 3 >= text.size() || text[i] != '<' || (text[i + 1] != 'B' && text[i + 1] != 'b')
         || text[i + 3] != '>')

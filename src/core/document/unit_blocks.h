@@ -26,10 +26,7 @@ struct UnitBlock
     __m128i v;
 };
 
-inline UnitBlock Splat(std::uint16_t unit)
-{
-    return { _mm_set1_epi16(static_cast<short>(unit)) };
-}
+inline UnitBlock Splat(std::uint16_t unit) { return { _mm_set1_epi16(static_cast<short>(unit)) }; }
 inline UnitBlock operator|(UnitBlock a, UnitBlock b) { return { _mm_or_si128(a.v, b.v) }; }
 inline UnitBlock operator&(UnitBlock a, UnitBlock b) { return { _mm_and_si128(a.v, b.v) }; }
 // a where mask is clear.

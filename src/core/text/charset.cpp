@@ -141,10 +141,10 @@ std::unique_ptr<CharsetTables> MakeTables(CharsetId charset)
 
 const CharsetTables &TablesOf(CharsetId charset)
 {
-    static const std::array<std::unique_ptr<CharsetTables>, 4> tables { MakeTables(
-                                                                           CharsetId::Western),
-        MakeTables(CharsetId::Russian), MakeTables(CharsetId::Polish),
-        MakeTables(CharsetId::Unicode) };
+    static const std::array<std::unique_ptr<CharsetTables>, 4> tables {
+        MakeTables(CharsetId::Western), MakeTables(CharsetId::Russian),
+        MakeTables(CharsetId::Polish), MakeTables(CharsetId::Unicode)
+    };
     return *tables[static_cast<std::size_t>(charset)];
 }
 

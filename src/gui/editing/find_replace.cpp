@@ -250,8 +250,8 @@ void ReplaceAllMatches(Session &session, FindDialog &dialog)
     if (RefuseUnstorable(dialog))
         return;
     const SearchOptions options = OptionsOf(session, dialog);
-    const ReplaceAllResult result = quorvane::ReplaceAll(
-        session.document, options, dialog.Replacement(options.charset));
+    const ReplaceAllResult result
+        = quorvane::ReplaceAll(session.document, options, dialog.Replacement(options.charset));
     if (result.replaced == 0 && result.refused == 0) {
         dialog.ShowStatus(QStringLiteral("Not found."));
         return;

@@ -60,11 +60,12 @@ void OfferLikelierCharset(Session &session)
     const std::optional<CharsetId> likelier = LikelierCharset(session.document);
     if (!likelier)
         return;
-    const QString text = QStringLiteral("The texts look like the %1 character set, not the %2 one. "
-                                        "Show them in the %1 set?")
-                             .arg(TitleOf(*likelier), TitleOf(session.document.CurrentType.charset));
-    if (session.prompts.Ask(QStringLiteral("Character set"), text, PromptIcon::Exclamation,
-            PromptButtons::YesNo)
+    const QString text
+        = QStringLiteral("The texts look like the %1 character set, not the %2 one. "
+                         "Show them in the %1 set?")
+              .arg(TitleOf(*likelier), TitleOf(session.document.CurrentType.charset));
+    if (session.prompts.Ask(
+            QStringLiteral("Character set"), text, PromptIcon::Exclamation, PromptButtons::YesNo)
         == PromptAnswer::Yes)
         SwitchCharset(session, *likelier);
 }

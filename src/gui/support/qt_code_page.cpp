@@ -57,8 +57,8 @@ StorableText StorableUnits(const QString &text, CharsetId charset, char16_t last
 
 QString UnstorableText(char32_t codePoint, bool oneByteCells)
 {
-    const QString shown = codePoint >= 0x20 ? QString::fromUcs4(&codePoint, 1) + QLatin1Char(' ')
-                                            : QString();
+    const QString shown
+        = codePoint >= 0x20 ? QString::fromUcs4(&codePoint, 1) + QLatin1Char(' ') : QString();
     const QString number
         = QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0');
     return QStringLiteral("The character %1(U+%2) cannot be stored in %3.")

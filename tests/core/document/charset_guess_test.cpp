@@ -23,8 +23,8 @@ Document WithText(CharsetId charset, const std::u16string &text)
 TEST(LikelierCharset, UnitsAboveTheSetsOwnAreUnicode)
 {
     // Ivan's units and the values of the Windows-1252 specials belong to the Western set.
-    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, u"\u044D\u046C \u2026\u20AC")),
-        std::nullopt);
+    EXPECT_EQ(
+        LikelierCharset(WithText(CharsetId::Western, u"\u044D\u046C \u2026\u20AC")), std::nullopt);
     EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, u"\u4E00\u628A")), CharsetId::Unicode);
     EXPECT_EQ(LikelierCharset(WithText(CharsetId::Russian, u"\u044D")), CharsetId::Unicode);
     EXPECT_EQ(LikelierCharset(WithText(CharsetId::Polish, u"\u0105")), CharsetId::Unicode);

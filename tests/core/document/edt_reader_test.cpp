@@ -3,9 +3,9 @@
 #include "build_info.h"
 #include "document/document_error.h"
 #include "support/edt_builder.h"
-#include "support/units.h"
 #include "support/system_faults.h"
 #include "support/temp_dir.h"
+#include "support/units.h"
 
 #include <gtest/gtest.h>
 
@@ -263,28 +263,29 @@ TEST(DecodeField, LongFieldsGiveTheTextOfTheirCells)
     for (const bool oldformat : { true, false }) {
         for (const bool unshifted : { false, true }) {
             for (const char16_t center : { char16_t(180), char16_t(183) }) {
-            const FieldEncoding encoding { oldformat, unshifted, center };
-            for (const int special : specials) {
-                if (oldformat && special > 255)
-                    continue;
-                for (int position = 0; position < 40; ++position) {
-                    EdtBuilder cells(oldformat);
-                    for (int k = 0; k < 41; ++k)
-                        cells.Cell(k == position ? special & 0xFF : 'b', k == position ? special >> 8 : 0);
-                    const std::u16string text = DecodeField(cells.bytes(), encoding);
-                    const char16_t letter = unshifted ? u'b' : u'a';
-                    std::u16string expected(static_cast<std::size_t>(position), letter);
-                    if (special != 0) {
-                        expected += DecodeField(
-                            EdtBuilder(oldformat).Cell(special & 0xFF, special >> 8).bytes(),
-                            encoding);
-                        expected.append(static_cast<std::size_t>(40 - position), letter);
+                const FieldEncoding encoding { oldformat, unshifted, center };
+                for (const int special : specials) {
+                    if (oldformat && special > 255)
+                        continue;
+                    for (int position = 0; position < 40; ++position) {
+                        EdtBuilder cells(oldformat);
+                        for (int k = 0; k < 41; ++k)
+                            cells.Cell(k == position ? special & 0xFF : 'b',
+                                k == position ? special >> 8 : 0);
+                        const std::u16string text = DecodeField(cells.bytes(), encoding);
+                        const char16_t letter = unshifted ? u'b' : u'a';
+                        std::u16string expected(static_cast<std::size_t>(position), letter);
+                        if (special != 0) {
+                            expected += DecodeField(
+                                EdtBuilder(oldformat).Cell(special & 0xFF, special >> 8).bytes(),
+                                encoding);
+                            expected.append(static_cast<std::size_t>(40 - position), letter);
+                        }
+                        ASSERT_EQ(text, expected)
+                            << "cell " << special << " at " << position << " oldformat "
+                            << oldformat << " unshifted " << unshifted;
                     }
-                    ASSERT_EQ(text, expected)
-                        << "cell " << special << " at " << position << " oldformat " << oldformat
-                        << " unshifted " << unshifted;
                 }
-            }
             }
         }
     }

@@ -41,8 +41,8 @@ TEST(LanguageFixtures, ReadInTheirSetSavedUnchangedAndEditedOneFieldAtATime)
         document.Texts(1, 1) = first;
         EXPECT_EQ(Encoded(document).substr(0, 80), fixture.bytes.substr(0, 80));
         document.Original.reset();
-        EXPECT_EQ(Encoded(document).substr(0, 80) == fixture.bytes.substr(0, 80),
-            !fixture.oddCells);
+        EXPECT_EQ(
+            Encoded(document).substr(0, 80) == fixture.bytes.substr(0, 80), !fixture.oddCells);
     }
 }
 

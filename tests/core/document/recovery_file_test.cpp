@@ -142,8 +142,9 @@ TEST(RecoveryFile, WellCheckedNonsenseIsRefused)
 // Files of the first version held 8-bit texts and no character set: they read as Western units.
 TEST(RecoveryFile, ReadsTheFirstVersion)
 {
-    const std::string content = "Quorvane recovery 1\nprocess 1\ntime 0\nfile 1\nx\ntype 1\nT\n"
-                                "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 2\na\xE9\n";
+    const std::string content
+        = "Quorvane recovery 1\nprocess 1\ntime 0\nfile 1\nx\ntype 1\nT\n"
+          "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 2\na\xE9\n";
     char digest[17];
     std::snprintf(
         digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(content)));

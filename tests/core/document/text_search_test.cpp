@@ -62,7 +62,8 @@ TEST(MatchesIn, FoldsAndSplitsWordsInEverySet)
     // Russian: units 0xC0-0xFF are А-я, and я is 0xFF. "ВИНТОВКА" finds "винтовка".
     const std::u16string rifle = u"\xC2\xC8\xCD\xD2\xCE\xC2\xCA\xC0";
     const std::u16string small = u"\xE2\xE8\xED\xF2\xEE\xE2\xEA\xE0";
-    EXPECT_EQ(MatchesIn(small + u" " + rifle, options(rifle, CharsetId::Russian)), (Starts_ { 0, 9 }));
+    EXPECT_EQ(
+        MatchesIn(small + u" " + rifle, options(rifle, CharsetId::Russian)), (Starts_ { 0, 9 }));
     // Western sees À-ÿ there, whose capitals fold as well, but Ь and ь are Ü and ü.
     EXPECT_EQ(MatchesIn(u"\xFF", options(u"\xDF", CharsetId::Russian)), (Starts_ { 0 }));
     EXPECT_TRUE(MatchesIn(u"\xFF", options(u"\xDF", CharsetId::Western)).empty());

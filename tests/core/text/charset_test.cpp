@@ -83,7 +83,9 @@ TEST(Charset, Utf8BothWaysAndWhatNoSetStores)
     EXPECT_EQ(UnitsToUtf8(russian, CharsetId::Russian), "\u0410\u044F\u0434\u0430");
     EXPECT_EQ(Utf8ToUnits("\u0410\u044F\u0434\u0430", CharsetId::Russian).units, russian);
     EXPECT_EQ(UnitsToUtf8(u"\u0085", CharsetId::Western), "\u2026");
-    const CharsetText emoji = Utf8ToUnits("a\xF0\x9F\x98\x80" "b\xFF", CharsetId::Unicode);
+    const CharsetText emoji = Utf8ToUnits("a\xF0\x9F\x98\x80"
+                                          "b\xFF",
+        CharsetId::Unicode);
     EXPECT_EQ(emoji.units, u"ab");
     ASSERT_EQ(emoji.unstorable.size(), 2U);
     EXPECT_EQ(emoji.unstorable[0].position, 1U);

@@ -85,8 +85,7 @@ private slots:
             m_fixture->ExpectOpen(path);
             if (likelier)
                 m_fixture->Prompts().ExpectAsk(QStringLiteral("Character set"),
-                    OfferText(*likelier, last), PromptIcon::Exclamation,
-                    PromptButtons::YesNo,
+                    OfferText(*likelier, last), PromptIcon::Exclamation, PromptButtons::YesNo,
                     *likelier == fixture.charset ? PromptAnswer::Yes : PromptAnswer::No);
             m_fixture->Action("mnuopen")->trigger();
             QVERIFY(m_fixture->Prompts().VerifyAllConsumed());

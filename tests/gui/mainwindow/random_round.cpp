@@ -221,7 +221,8 @@ void RandomRound::CheckBoxes()
     for (int field = 1; field <= document.FieldCount; ++field) {
         const QWidget &box = BoxOf(session, field);
         const CharsetId charset = document.CurrentType.charset;
-        if (box.isEnabled() && QStringToUnits(BoxText(box), charset) != document.Texts(field, record))
+        if (box.isEnabled()
+            && QStringToUnits(BoxText(box), charset) != document.Texts(field, record))
             Found(QStringLiteral("field %1 of record %2 shows \"%3\", the document holds \"%4\"")
                       .arg(field)
                       .arg(record)

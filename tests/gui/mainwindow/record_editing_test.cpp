@@ -197,7 +197,8 @@ private slots:
         TypeCharacters(name, QString::fromUtf8("\u0142\u20ac"));
         QCOMPARE(name.text(), QString::fromUtf8("A\u0142\u20aclpha"));
         QCOMPARE(name.cursorPosition(), 3);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::u16string(u"A\u0142\x80lpha"));
+        QCOMPARE(
+            m_fixture->CurrentSession().document.Texts(1, 1), std::u16string(u"A\u0142\x80lpha"));
 
         QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
         description.setFocus();
@@ -205,9 +206,10 @@ private slots:
         QCOMPARE(description.toPlainText(), QString::fromUtf8(" \u00e9First item"));
         QCOMPARE(description.textCursor().position(), 2);
         QTRY_COMPARE(QToolTip::text(),
-            QStringLiteral("The character \U0001F642 (U+1F642) cannot be stored in the game's texts."));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1),
-            std::u16string(u" \u00e9First item"));
+            QStringLiteral(
+                "The character \U0001F642 (U+1F642) cannot be stored in the game's texts."));
+        QCOMPARE(
+            m_fixture->CurrentSession().document.Texts(2, 1), std::u16string(u" \u00e9First item"));
     }
 
     // A NUL, which no key types but a paste or an input method can bring, would end the text in

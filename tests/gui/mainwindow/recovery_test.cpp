@@ -80,7 +80,8 @@ private slots:
         QCOMPARE(kept.info.processId, QCoreApplication::applicationPid());
         QVERIFY(kept.info.disk.has_value());
         QCOMPARE(kept.texts,
-            std::vector<std::u16string>({ u"Omega", u"First item", u"Beta", u"Changed", u"Gamma", u"" }));
+            std::vector<std::u16string>(
+                { u"Omega", u"First item", u"Beta", u"Changed", u"Gamma", u"" }));
 
         m_fixture->Action("mnusave")->trigger();
         Keeper().Wait();

@@ -58,8 +58,8 @@ std::string FirstDifference(const std::string &file, const std::string &other)
         + ")";
 }
 
-// Whether the file keeps every unit of a text, after tag translation, as it is: no line break (which
-// the save asks about) and nothing UnfaithfulCharacters finds.
+// Whether the file keeps every unit of a text, after tag translation, as it is: no line break
+// (which the save asks about) and nothing UnfaithfulCharacters finds.
 bool KeptAsItIs(const std::u16string &text, FieldEncoding encoding)
 {
     return text.find_first_of(u"\r\n") == std::u16string::npos
