@@ -165,7 +165,7 @@ void BM_FillBareList(benchmark::State &state)
     OpenEditor &open = Editor(1000);
     QStringList rows;
     for (int record = 1; record <= open.catalogue.FileTypes.back().records; ++record)
-        rows.append(ToQString(RecordLabel(open.editor->CurrentSession().document, record)));
+        rows.append(Utf8ToQString(RecordLabel(open.editor->CurrentSession().document, record)));
     rows.append(QString());
     QListWidget list;
     list.resize(200, 600);

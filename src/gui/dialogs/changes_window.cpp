@@ -50,7 +50,7 @@ ChangesWindow::ChangesWindow(const Session &session, QWidget *parent)
     const std::vector<int> records = session.savedTexts.ChangedRecords(session.document);
     for (const int record : records) {
         auto *row = new QTreeWidgetItem(m_list,
-            { ToQString(RecordLabel(session.document, record)),
+            { Utf8ToQString(RecordLabel(session.document, record)),
                 ChangedFieldCaptions(session, record) });
         row->setData(0, Qt::UserRole, record);
     }
