@@ -40,19 +40,6 @@ QString OfferText(CharsetId likelier, CharsetId current)
             Utf8ToQString(std::string(CharsetTitle(current))));
 }
 
-// Types characters beyond Latin-1, which QTest::keyClicks cannot send, one key press each.
-void TypeCharacters(QWidget &box, const QString &text)
-{
-    box.setFocus();
-    for (const char32_t codePoint : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&codePoint, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(&box, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(&box, &release);
-    }
-}
-
 } // namespace
 
 class CharsetChoiceTest : public QObject
@@ -129,6 +116,7 @@ private slots:
         m_fixture->OpenDocument(path);
         QVERIFY(m_fixture->Action("mnucharsetwestern")->isChecked());
         m_fixture->Action("mnucharsetrussian")->trigger();
+        m_fixture->MultiLineBox(2)->setFocus();
         TypeCharacters(*m_fixture->MultiLineBox(2), QString::fromUtf8("\u044F"));
         QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), std::u16string(u"\u00FFnote"));
         m_fixture->Action("mnusave")->trigger();

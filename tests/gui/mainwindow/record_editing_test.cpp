@@ -27,18 +27,6 @@ void TypeAtEnd(QWidget &box, const QString &text)
     QTest::keyClicks(&box, text);
 }
 
-// Types characters beyond Latin-1, which QTest::keyClicks cannot send, one key press each.
-void TypeCharacters(QWidget &box, const QString &text)
-{
-    for (const char32_t codePoint : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&codePoint, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(&box, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(&box, &release);
-    }
-}
-
 QRect TwipsOf(const QWidget &widget)
 {
     const QRect pixels = widget.geometry();
