@@ -8,11 +8,13 @@
 // goes on. Finding every match of a word in the largest document (goal: under 20 ms), and replacing
 // every match through the Find window as one step of the history.
 #include "catalogue/catalogue.h"
+#include "dialogs/find_dialog.h"
 #include "document/document.h"
 #include "document/edt_writer.h"
 #include "document/text_search.h"
 #include "document/write_questions.h"
-#include "editing/find_replace.h"
+#include "editing/editing_view.h"
+#include "editing/editor_document.h"
 #include "mainwindow/main_window.h"
 #include "recovery/recovery_keeper.h"
 #include "support/fixed_write_questions.h"
@@ -113,8 +115,8 @@ struct OpenEditor
         , path((std::filesystem::create_directories(folder), folder / "largest.edt").string())
         , prompts(QFile::decodeName(QByteArray::fromStdString(path)))
     {
-        catalogue.FileTypes.push_back(LargestType(records));
-        WriteLargest(catalogue.FileTypes.back(), path);
+        catalogue.AddType(LargestType(records));
+        WriteLargest(catalogue.Types().back(), path);
         editor = std::make_unique<MainWindow>(catalogue, DataFolders {}, prompts);
         editor->resize(1000, 700);
         editor->show();
@@ -164,8 +166,8 @@ void BM_FillBareList(benchmark::State &state)
 {
     OpenEditor &open = Editor(1000);
     QStringList rows;
-    for (int record = 1; record <= open.catalogue.FileTypes.back().records; ++record)
-        rows.append(Utf8ToQString(RecordLabel(open.editor->CurrentSession().document, record)));
+    for (int record = 1; record <= open.catalogue.Types().back().records; ++record)
+        rows.append(Utf8ToQString(RecordLabel(open.editor->EditedDocument().Contents(), record)));
     rows.append(QString());
     QListWidget list;
     list.resize(200, 600);
@@ -209,17 +211,16 @@ QLineEdit &NamingBox(OpenEditor &open)
 }
 
 // Each keystroke stores the text and rewrites the record's row. With a second argument of 0 the
-// recovery keeper is not told of the edits, for the cost of keeping beside it.
+// recovery keeper stops listening to the document, for the cost of keeping beside it; the later
+// benchmarks of that editor call the keeper themselves.
 void BM_KeystrokeInNamingField(benchmark::State &state)
 {
     OpenEditor &open = Editor(static_cast<int>(state.range(0)));
-    Session &session = open.editor->CurrentSession();
-    const auto keeping = session.onChanged;
     if (state.range(1) == 0)
-        session.onChanged = nullptr;
-    session.view.list->setCurrentRow(static_cast<int>(state.range(0)) / 2);
+        QObject::disconnect(
+            &open.editor->EditedDocument(), nullptr, &open.editor->Recovery(), nullptr);
+    open.editor->CurrentSession().view.ShowRecord(static_cast<int>(state.range(0)) / 2 + 1);
     TypeInto(state, NamingBox(open));
-    session.onChanged = keeping;
 }
 
 // The least a keystroke can cost: a line edit of the naming box's size and text, alone in a window
@@ -227,7 +228,7 @@ void BM_KeystrokeInNamingField(benchmark::State &state)
 void BM_KeystrokeInBareLineEdit(benchmark::State &state)
 {
     OpenEditor &open = Editor(1000);
-    open.editor->CurrentSession().view.list->setCurrentRow(500);
+    open.editor->CurrentSession().view.ShowRecord(501);
     const QLineEdit &named = NamingBox(open);
     QWidget window;
     window.resize(open.editor->size());
@@ -266,7 +267,7 @@ void BM_KeepLargestForRecovery(benchmark::State &state)
 {
     OpenEditor &open = Editor(1000);
     RecoveryKeeper &keeper = open.editor->Recovery();
-    open.editor->CurrentSession().SetChanged(true);
+    open.editor->EditedDocument().MarkModified();
     for (auto _ : state)
         keeper.KeepNow();
     keeper.Wait();
@@ -275,7 +276,7 @@ void BM_KeepLargestForRecovery(benchmark::State &state)
 // The Find window's default: any letter case, in every field; "Gewehr" is in all 10,000 texts.
 void BM_FindAllInLargest(benchmark::State &state)
 {
-    const Document &document = Editor(1000).editor->CurrentSession().document;
+    const Document &document = Editor(1000).editor->EditedDocument().Contents();
     const SearchOptions options { u"gewehr", CharsetId::Western, false, false, 0 };
     std::size_t matches = 0;
     for (auto _ : state) {
@@ -295,7 +296,7 @@ void BM_ReplaceAllInLargest(benchmark::State &state)
     find.findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(QStringLiteral("gewehr"));
     find.findChild<QLineEdit *>(QStringLiteral("ReplaceText"))->setText(QStringLiteral("Flinte"));
     QPushButton &replaceAll = *find.findChild<QPushButton *>(QStringLiteral("ReplaceAllButton"));
-    QUndoStack &history = open.editor->CurrentSession().history;
+    QUndoStack &history = open.editor->EditedDocument().History();
     for (auto _ : state) {
         replaceAll.click();
         QApplication::processEvents();

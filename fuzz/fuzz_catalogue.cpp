@@ -14,9 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Catalogue catalogue;
     const CatalogueStatus status
-        = ParseCatalogue(std::string_view(reinterpret_cast<const char *>(data), size), catalogue);
+        = ParseCatalogue(std::string_view(reinterpret_cast<const char *>(data), size), catalogue)
+              .status;
     if (status == CatalogueStatus::Read) {
-        for (const FileType &type : catalogue.FileTypes) {
+        for (const FileType &type : catalogue.Types()) {
             if (type.recordnames.EntryCount() > FileType::kMaxRecordNames + 1
                 || type.contents.EntryCount() > FileType::kMaxContents + 1
                 || type.boxheights.EntryCount() > FileType::kMaxBoxHeights + 1)

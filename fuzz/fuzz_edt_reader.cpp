@@ -151,6 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (ParseCatalogue(input.substr(0, split), catalogue) != CatalogueStatus::Read)
         return 0;
     for (int t = 1; t <= std::min(catalogue.FileTypeCount(), kMaxEntriesTried); ++t)
-        ReadAs(catalogue.FileTypes[t], file);
+        ReadAs(catalogue.Type(t), file);
     return 0;
 }

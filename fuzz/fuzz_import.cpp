@@ -2,8 +2,8 @@
 // with a message or gives a file whose export, imported again, reproduces what opening and saving
 // it writes, byte for byte.
 #include "catalogue/catalogue.h"
-#include "commands/tool_failure.h"
 #include "commands/tool_write_questions.h"
+#include "common/tool_failure.h"
 #include "document/document.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const Setup setup = SetupOf(data[0]);
     const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
-    const FileType &type = Types().FileTypes[setup.type];
+    const FileType &type = Types().Type(setup.type);
 
     Document document;
     try {

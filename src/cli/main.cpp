@@ -9,7 +9,7 @@
 #include "commands/standard_output.h"
 #include "commands/stats_command.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "document/document_error.h"
 #include "files/file_access.h"
 #include "text/charset.h"
@@ -315,12 +315,24 @@ int ReportParseEnd(
     return UsageError(error.what());
 }
 
+// The catalogue with every type of the set given by --charset, when it is given.
+Catalogue InCharset(Catalogue catalogue, std::optional<CharsetId> charset)
+{
+    if (!charset)
+        return catalogue;
+    Catalogue given;
+    given.CatalogueVersion = catalogue.CatalogueVersion;
+    for (FileType type : catalogue.Types()) {
+        type.charset = *charset;
+        given.AddType(std::move(type));
+    }
+    return given;
+}
+
 int RunCommand(const Commands &commands)
 {
-    Catalogue catalogue = LoadToolCatalogue(commands.cataloguePath);
-    if (commands.charset)
-        for (FileType &type : catalogue.FileTypes)
-            type.charset = *commands.charset;
+    const Catalogue catalogue
+        = InCharset(LoadToolCatalogue(commands.cataloguePath), commands.charset);
     if (*commands.types)
         PrintTypes(catalogue, commands.typesJson, std::cout);
     else if (*commands.identify)
@@ -396,6 +408,6 @@ int main(int argc, char **argv)
     } catch (const std::exception &error) {
         // Only a fault of the tool itself (say, memory exhausted while setting up) comes here.
         std::cerr << "quorvane-edt: " << error.what() << '\n';
-        return 2;
+        return kStatusTrouble;
     }
 }

@@ -156,12 +156,15 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
     const std::string empty = dir.write("empty.ini", "");
     const ToolRun failed = RunTool({ "--catalogue", empty, "identify", "A.EDT" });
     EXPECT_EQ(failed.status, 2);
-    EXPECT_EQ(failed.err, "Error loading types.ini, quitting (" + empty + ")\n");
+    EXPECT_EQ(
+        failed.err, "Error loading types.ini, quitting (" + empty + ": the file has no lines)\n");
 
     const ToolRun range
         = RunTool({ "--catalogue", dir.write("range.ini", "records=40000\r\n"), "types" });
     EXPECT_EQ(range.status, 2);
     EXPECT_EQ(range.err.rfind("Error loading types.ini, quitting", 0), 0u);
+    EXPECT_NE(
+        range.err.find(", line 1: the value of records=40000 does not fit"), std::string::npos);
 }
 
 // A copy of the tool in a folder of its own finds (or misses) the types.ini beside it, whatever

@@ -67,14 +67,13 @@ std::vector<std::string> ToolTest::Files() const
 std::string ToolTest::OpenAndSave(const std::string &bytes, int type) const
 {
     FixedWriteQuestions questions(ReadOnlyAnswer::No, false);
-    return EncodeDocument(
-        ReadEdtBytes(bytes, m_catalogue.FileTypes.at(static_cast<size_t>(type))), questions);
+    return EncodeDocument(ReadEdtBytes(bytes, m_catalogue.Type(type)), questions);
 }
 
 std::string ToolTest::EveryFieldEdited(const std::string &bytes, int type) const
 {
     FixedWriteQuestions questions(ReadOnlyAnswer::No, false);
-    Document document = ReadEdtBytes(bytes, m_catalogue.FileTypes.at(static_cast<size_t>(type)));
+    Document document = ReadEdtBytes(bytes, m_catalogue.Type(type));
     document.Original.reset();
     return EncodeDocument(document, questions);
 }

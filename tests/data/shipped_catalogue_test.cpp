@@ -33,7 +33,7 @@ const Catalogue &Shipped()
 
 std::string NameOfEntry(int index)
 {
-    return index == 0 ? std::string() : Shipped().FileTypes.at(index).name;
+    return index == 0 ? std::string() : Shipped().Type(index).name;
 }
 
 TEST(ShippedCatalogue, LoadsWithAVersionAndDistinctNames)
@@ -44,7 +44,7 @@ TEST(ShippedCatalogue, LoadsWithAVersionAndDistinctNames)
 
     std::set<std::string> names;
     for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
-        const std::string &name = catalogue.FileTypes[t].name;
+        const std::string &name = catalogue.Type(t).name;
         EXPECT_FALSE(name.empty()) << "entry " << t;
         EXPECT_TRUE(names.insert(name).second) << "two entries are named " << name;
     }
@@ -55,7 +55,7 @@ TEST(ShippedCatalogue, EveryEntryDescribesAUsableLayout)
     const Catalogue &catalogue = Shipped();
     ASSERT_GT(catalogue.FileTypeCount(), 0);
     for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
-        const FileType &type = catalogue.FileTypes[t];
+        const FileType &type = catalogue.Type(t);
         SCOPED_TRACE(type.name);
         const Document document = SetUpDocument(catalogue, t);
 
@@ -96,7 +96,7 @@ TEST(ShippedCatalogue, EveryRecordIsNamedOnceItsFieldsHoldText)
     const Catalogue &catalogue = Shipped();
     ASSERT_GT(catalogue.FileTypeCount(), 0);
     for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
-        SCOPED_TRACE(catalogue.FileTypes[t].name);
+        SCOPED_TRACE(catalogue.Type(t).name);
         Document document = SetUpDocument(catalogue, t);
         for (int i = 1; i <= document.RecordCount; ++i)
             for (int j = 1; j <= document.FieldCount; ++j)
@@ -165,9 +165,9 @@ std::set<std::string> EntriesMatchingAlone(const std::string &title)
     std::set<std::string> names;
     for (int t = 1; t <= Shipped().FileTypeCount(); ++t) {
         Catalogue single;
-        single.FileTypes.push_back(Shipped().FileTypes[t]);
+        single.AddType(Shipped().Type(t));
         if (AutoSelectType(title, single) == 1)
-            names.insert(Shipped().FileTypes[t].name);
+            names.insert(Shipped().Type(t).name);
     }
     return names;
 }

@@ -47,7 +47,7 @@ OpenedSample Open(const std::string &name)
     OpenedSample opened;
     opened.type = AutoSelectType(name, catalogue);
     if (opened.type != 0)
-        opened.document = ReadEdtFile(SamplePath(name), catalogue.FileTypes[opened.type]);
+        opened.document = ReadEdtFile(SamplePath(name), catalogue.Type(opened.type));
     return opened;
 }
 

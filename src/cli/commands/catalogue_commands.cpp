@@ -49,14 +49,14 @@ void PrintTypes(const Catalogue &catalogue, bool json, std::ostream &out)
     if (json) {
         nlohmann::ordered_json types = nlohmann::ordered_json::array();
         for (int t = 1; t <= catalogue.FileTypeCount(); ++t)
-            types.push_back(TypeJson(catalogue.FileTypes[static_cast<size_t>(t)], t));
+            types.push_back(TypeJson(catalogue.Type(t), t));
         const nlohmann::ordered_json all
             = { { "version", BytesToUtf8(catalogue.CatalogueVersion) }, { "types", types } };
         out << all.dump(2) << '\n';
         return;
     }
     for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
-        const FileType &type = catalogue.FileTypes[static_cast<size_t>(t)];
+        const FileType &type = catalogue.Type(t);
         out << t << '\t' << BytesToUtf8(type.name) << '\t' << type.records << '\t'
             << FieldCountOf(type) << '\n';
     }
@@ -71,7 +71,7 @@ void PrintIdentifiedType(
     const int index = AutoSelectType(Utf8ToBytes(title).bytes, catalogue, egg);
     out << index;
     if (index != 0)
-        out << '\t' << BytesToUtf8(catalogue.FileTypes[static_cast<size_t>(index)].name);
+        out << '\t' << BytesToUtf8(catalogue.Type(index).name);
     out << '\n';
 }
 

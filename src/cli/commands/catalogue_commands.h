@@ -5,7 +5,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 // The commands that read the catalogue alone: `types` and `identify`.
 

@@ -1,11 +1,11 @@
 #include "commands/check_command.h"
 
-#include "commands/escaped.h"
 #include "commands/for_each_input.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
 #include "commands/tool_files.h"
 #include "commands/tool_write_questions.h"
+#include "common/escaped.h"
+#include "common/tool_failure.h"
 #include "document/charset_guess.h"
 #include "document/edt_reader.h"
 #include "document/encoding.h"
@@ -200,8 +200,8 @@ int RunCheck(
         options.inputs,
         [&](const std::string &input) {
             const int index = ChooseFileType(catalogue, options.type, input);
-            const std::vector<std::string> findings = CheckFindings(
-                ReadInput(input), catalogue.FileTypes[static_cast<size_t>(index)], options.strict);
+            const std::vector<std::string> findings
+                = CheckFindings(ReadInput(input), catalogue.Type(index), options.strict);
             for (const std::string &finding : findings)
                 out << Escaped(input + ": " + finding) << '\n';
             clean = clean && findings.empty();

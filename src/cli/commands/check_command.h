@@ -7,7 +7,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 struct FileType;
 
 struct CheckOptions

@@ -1,8 +1,8 @@
 #include "commands/diff_command.h"
 
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
 #include "commands/tool_files.h"
+#include "common/tool_failure.h"
 #include "document/document.h"
 #include "formats/hex.h"
 #include "text/code_page.h"
@@ -85,7 +85,7 @@ void PrintJson(int typeIndex, const Document &a, const Document &b,
 int RunDiff(const Catalogue &catalogue, const DiffOptions &options, std::ostream &out)
 {
     const int index = DiffType(catalogue, options);
-    const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
+    const FileType &type = catalogue.Type(index);
     const Document a = ReadEdtInput(options.first, type);
     const Document b = ReadEdtInput(options.second, type);
     const std::vector<Difference> differences = Differences(a, b);

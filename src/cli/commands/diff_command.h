@@ -5,7 +5,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 struct DiffOptions
 {

@@ -2,8 +2,8 @@
 
 #include "commands/for_each_input.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
 #include "commands/tool_files.h"
+#include "common/tool_failure.h"
 #include "files/utf8_path.h"
 #include "formats/document_csv.h"
 #include "formats/document_json.h"
@@ -73,7 +73,7 @@ public:
     void Export(const std::string &input)
     {
         const int index = ChooseFileType(m_catalogue, m_options.type, input);
-        const FileType &type = m_catalogue.FileTypes[static_cast<size_t>(index)];
+        const FileType &type = m_catalogue.Type(index);
         const Document document = ReadEdtInput(input, type);
         if (m_several && m_options.format == ExportFormat::Json) {
             Json entry = { { "file", input } };

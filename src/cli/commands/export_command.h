@@ -8,7 +8,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 enum class ExportFormat { Json, Csv, Text, Po, Xliff };
 

@@ -1,6 +1,6 @@
 #include "commands/for_each_input.h"
 
-#include "commands/escaped.h"
+#include "common/escaped.h"
 
 #include <exception>
 #include <ostream>

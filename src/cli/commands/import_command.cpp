@@ -2,9 +2,9 @@
 
 #include "catalogue/ini_values.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
 #include "commands/tool_files.h"
 #include "commands/tool_write_questions.h"
+#include "common/tool_failure.h"
 #include "document/edt_writer.h"
 #include "files/utf8_path.h"
 #include "formats/document_csv.h"
@@ -39,7 +39,7 @@ int RecordedEntry(const Catalogue &catalogue, const SourceType &recorded)
 {
     const std::string name = Utf8ToBytes(recorded.name).bytes;
     if (recorded.index >= 1 && recorded.index <= catalogue.FileTypeCount()
-        && catalogue.FileTypes[static_cast<size_t>(recorded.index)].name == name)
+        && catalogue.Type(static_cast<int>(recorded.index)).name == name)
         return static_cast<int>(recorded.index);
     try {
         return TypeFromOption(catalogue, recorded.name);
@@ -104,7 +104,7 @@ int RunImport(const Catalogue &catalogue, const ImportOptions &options,
         ImportSource source = ParseSource(format, text, !options.base.empty());
         const int index = ImportType(catalogue, options, source.type);
         // The set given, else the one the source records, else the type's.
-        FileType type = catalogue.FileTypes[static_cast<size_t>(index)];
+        FileType type = catalogue.Type(index);
         type.charset = charset.value_or(source.charset.value_or(type.charset));
         // The translators' formats name their fields by caption, which needs the type.
         PlaceUnits(source, type);

@@ -11,7 +11,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 enum class SourceFormat { Json, Csv, Po, Xliff };
 

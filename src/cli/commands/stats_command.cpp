@@ -1,10 +1,10 @@
 #include "commands/stats_command.h"
 
-#include "commands/escaped.h"
 #include "commands/for_each_input.h"
 #include "commands/tool_catalogue.h"
-#include "commands/tool_failure.h"
 #include "commands/tool_files.h"
+#include "common/escaped.h"
+#include "common/tool_failure.h"
 #include "document/document.h"
 #include "formats/translation_units.h"
 
@@ -65,7 +65,7 @@ int RunStats(
         options.inputs,
         [&](const std::string &input) {
             const int index = ChooseFileType(catalogue, options.type, input);
-            const FileType &type = catalogue.FileTypes[static_cast<size_t>(index)];
+            const FileType &type = catalogue.Type(index);
             const Document target = ReadEdtInput(input, type);
             const Document source = options.source.empty()
                 ? target

@@ -6,7 +6,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 struct StatsOptions
 {

@@ -1,8 +1,8 @@
 #include "commands/tool_catalogue.h"
 
 #include "catalogue/auto_select.h"
-#include "commands/tool_failure.h"
-#include "commands/whole_number.h"
+#include "common/tool_failure.h"
+#include "common/whole_number.h"
 #include "files/file_access.h"
 #include "files/utf8_path.h"
 #include "text/code_page.h"
@@ -29,12 +29,13 @@ Catalogue LoadToolCatalogue(const std::string &path)
     const DataFolders folders = StandardDataFolders(ProgramDir(), UserConfigDir());
     const std::string file = path.empty() ? FindCatalogue(folders) : path;
     Catalogue catalogue;
-    const CatalogueStatus status = LoadCatalogueFile(file, catalogue);
-    if (status == CatalogueStatus::Missing)
-        throw ToolFailure(
-            std::string(CatalogueStatusMessage(status)) + " (" + LookedAt(path, folders) + ")");
-    if (status != CatalogueStatus::Read)
-        throw ToolFailure(std::string(CatalogueStatusMessage(status)) + " (" + file + ")");
+    const CatalogueResult loaded = LoadCatalogueFile(file, catalogue);
+    if (loaded.status == CatalogueStatus::Missing)
+        throw ToolFailure(std::string(CatalogueStatusMessage(loaded.status)) + " ("
+            + LookedAt(path, folders) + ")");
+    if (loaded.status != CatalogueStatus::Read)
+        throw ToolFailure(std::string(CatalogueStatusMessage(loaded.status)) + " ("
+            + CatalogueFailureText(loaded) + ")");
     return catalogue;
 }
 
@@ -49,7 +50,7 @@ int TypeFromOption(const Catalogue &catalogue, const std::string &option)
     const std::string name = Utf8ToBytes(option).bytes;
     int found = 0;
     for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
-        if (catalogue.FileTypes[static_cast<size_t>(t)].name != name)
+        if (catalogue.Type(t).name != name)
             continue;
         if (found != 0)
             throw ToolFailure("the file types " + std::to_string(found) + " and "

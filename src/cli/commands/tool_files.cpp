@@ -1,8 +1,6 @@
 #include "commands/tool_files.h"
 
-#include <memory>
-
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "files/file_access.h"
@@ -10,6 +8,7 @@
 #include "files/write_target.h"
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <system_error>
 

@@ -1,8 +1,8 @@
 #include "formats/document_csv.h"
 
 #include "catalogue/ini_values.h"
-#include "commands/tool_failure.h"
-#include "commands/whole_number.h"
+#include "common/tool_failure.h"
+#include "common/whole_number.h"
 #include "document/document.h"
 #include "formats/csv_reader.h"
 #include "formats/hex.h"

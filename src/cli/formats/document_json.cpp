@@ -1,6 +1,6 @@
 #include "formats/document_json.h"
 
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "document/document.h"
 #include "formats/hex.h"
 #include "text/code_page.h"

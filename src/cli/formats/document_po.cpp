@@ -1,8 +1,8 @@
 #include "formats/document_po.h"
 
 #include "catalogue/ini_values.h"
-#include "commands/escaped.h"
-#include "commands/tool_failure.h"
+#include "common/escaped.h"
+#include "common/tool_failure.h"
 #include "document/document.h"
 #include "files/file_access.h"
 #include "files/utf8_path.h"

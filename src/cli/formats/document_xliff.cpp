@@ -1,7 +1,7 @@
 #include "formats/document_xliff.h"
 
-#include "commands/escaped.h"
-#include "commands/tool_failure.h"
+#include "common/escaped.h"
+#include "common/tool_failure.h"
 #include "document/document.h"
 #include "document/tags.h"
 #include "formats/hex.h"

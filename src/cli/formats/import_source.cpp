@@ -1,7 +1,7 @@
 #include "formats/import_source.h"
 
 #include "catalogue/ini_values.h"
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 #include "document/edt_writer.h"
 #include "document/faithful_text.h"
 #include "text/charset.h"

@@ -1,6 +1,6 @@
 #include "formats/translation_exchange.h"
 
-#include "commands/tool_failure.h"
+#include "common/tool_failure.h"
 
 #ifdef QUORVANE_HAS_PO
 #include "formats/document_po.h"

@@ -1,7 +1,7 @@
 #include "formats/translation_units.h"
 
-#include "commands/escaped.h"
-#include "commands/whole_number.h"
+#include "common/escaped.h"
+#include "common/whole_number.h"
 #include "document/document.h"
 #include "document/tags.h"
 #include "formats/import_source.h"

@@ -159,7 +159,7 @@ int AutoSelectType(const std::string &title, const Catalogue &catalogue, const E
         = LowerCase(std::string_view(title).substr(0, title.size() - kExtensionLength));
     Selection selection(base, egg);
     for (int entry = 1; entry <= catalogue.FileTypeCount() && !selection.Stopped(); ++entry)
-        selection.TestEntry(catalogue.FileTypes[static_cast<size_t>(entry)].filename, entry);
+        selection.TestEntry(catalogue.Type(entry).filename, entry);
     return selection.Result();
 }
 

@@ -5,7 +5,7 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 // Called with the title and text of the message the hidden joke pattern shows.
 using EggCallback = std::function<void(const std::string &title, const std::string &text)>;

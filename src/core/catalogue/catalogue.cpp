@@ -135,6 +135,13 @@ size_t CountSections(std::string_view bytes)
 
 } // namespace
 
+const FileType &Catalogue::Type(int index) const
+{
+    if (index < 1 || index > FileTypeCount())
+        throw std::out_of_range("no file type number " + std::to_string(index));
+    return m_fileTypes[static_cast<size_t>(index - 1)];
+}
+
 std::string_view CatalogueStatusMessage(CatalogueStatus status)
 {
     switch (status) {
@@ -153,48 +160,66 @@ std::string FindCatalogue(const DataFolders &folders)
     return FindDataFile(folders, kCatalogueFileName);
 }
 
-CatalogueStatus LoadCatalogue(const DataFolders &folders, Catalogue &catalogue)
+std::string CatalogueFailureText(const CatalogueResult &result)
+{
+    if (result.status == CatalogueStatus::Read)
+        return {};
+    std::string text = result.path;
+    if (result.line > 0)
+        text += (text.empty() ? "line " : ", line ") + std::to_string(result.line);
+    return text.empty() ? result.reason : text + ": " + result.reason;
+}
+
+CatalogueResult LoadCatalogue(const DataFolders &folders, Catalogue &catalogue)
 {
     return LoadCatalogueFile(FindCatalogue(folders), catalogue);
 }
 
-CatalogueStatus LoadCatalogueFile(const std::string &path, Catalogue &catalogue)
+CatalogueResult LoadCatalogueFile(const std::string &path, Catalogue &catalogue)
 {
     if (!FileExists(path))
-        return CatalogueStatus::Missing;
+        return { CatalogueStatus::Missing, path, 0, "no such file" };
     std::string bytes;
     try {
         bytes = ReadFileBytes(path);
-    } catch (const std::runtime_error &) {
-        return CatalogueStatus::Failed;
+    } catch (const std::runtime_error &error) {
+        return { CatalogueStatus::Failed, path, 0, error.what() };
     }
-    return ParseCatalogue(bytes, catalogue);
+    CatalogueResult result = ParseCatalogue(bytes, catalogue);
+    result.path = path;
+    return result;
 }
 
-CatalogueStatus ParseCatalogue(std::string_view fileBytes, Catalogue &catalogue)
+CatalogueResult ParseCatalogue(std::string_view fileBytes, Catalogue &catalogue)
 {
     const std::string text = IniTextInCodePage(fileBytes);
     const std::string_view bytes = text;
     if (bytes.empty())
-        return CatalogueStatus::Failed;
+        return { CatalogueStatus::Failed, {}, 0, "the file has no lines" };
     Catalogue loaded;
     // Sized once up front, so entries are never moved while lists are being filled.
-    loaded.FileTypes.resize(CountSections(bytes) + 1);
-    size_t current = 0;
-    bool failed = false;
+    loaded.m_fileTypes.resize(CountSections(bytes));
+    // The keys before the first section go to no file type.
+    FileType preamble;
+    FileType *entry = &preamble;
+    size_t next = 0;
+    int lineNumber = 0;
+    CatalogueResult result;
     ForEachLine(bytes, [&](std::string_view line) {
-        if (failed)
+        ++lineNumber;
+        if (result.status != CatalogueStatus::Read)
             return;
         std::string trimmed = TrimBlanks(line);
-        if (IsSectionLine(trimmed))
-            loaded.FileTypes[++current].section = std::move(trimmed);
-        else if (!IsCommentLine(trimmed))
-            failed = !StoreKeyLine(trimmed, loaded.FileTypes[current], loaded);
+        if (IsSectionLine(trimmed)) {
+            entry = &loaded.m_fileTypes[next++];
+            entry->section = std::move(trimmed);
+        } else if (!IsCommentLine(trimmed) && !StoreKeyLine(trimmed, *entry, loaded))
+            result = { CatalogueStatus::Failed, {}, lineNumber,
+                "the value of " + trimmed + " does not fit in -32768 to 32767" };
     });
-    if (failed)
-        return CatalogueStatus::Failed;
-    catalogue = std::move(loaded);
-    return CatalogueStatus::Read;
+    if (result.status == CatalogueStatus::Read)
+        catalogue = std::move(loaded);
+    return result;
 }
 
 } // namespace quorvane

@@ -5,21 +5,50 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
 
-// The file-type catalogue read from types.ini: entry 0 takes the keys before the first section and
-// is never listed; entries 1..FileTypeCount() are the sections in file order.
-struct Catalogue
-{
-    std::vector<FileType> FileTypes { FileType {} };
-    std::string CatalogueVersion;
+enum class CatalogueStatus { Read = 0, Missing = 1, Failed = 2 };
 
-    int FileTypeCount() const { return static_cast<int>(FileTypes.size()) - 1; }
+// How loading a catalogue went, and when it did not, why and where.
+struct CatalogueResult
+{
+    CatalogueStatus status = CatalogueStatus::Read;
+    // The file read; "" when none was found.
+    std::string path;
+    // The line (1-based) whose value could not be stored; 0 when the failure is the whole file's.
+    int line = 0;
+    // Why it failed, in words; "" when it was read.
+    std::string reason;
+
+    bool operator==(CatalogueStatus other) const { return status == other; }
 };
 
-enum class CatalogueStatus { Read = 0, Missing = 1, Failed = 2 };
+// Where and why loading failed: "PATH, line N: REASON", "PATH: REASON" or "REASON"; "" when read.
+std::string CatalogueFailureText(const CatalogueResult &result);
+
+// The file-type catalogue read from types.ini: its file types, numbered 1..FileTypeCount() in file
+// order, and the version its "version" key gives.
+class Catalogue
+{
+public:
+    std::string CatalogueVersion;
+
+    int FileTypeCount() const { return static_cast<int>(m_fileTypes.size()); }
+    // File type number index; throws std::out_of_range outside 1..FileTypeCount().
+    const FileType &Type(int index) const;
+    // Every file type, in number order.
+    const std::vector<FileType> &Types() const { return m_fileTypes; }
+    // Adds type as number FileTypeCount() + 1.
+    void AddType(FileType type) { m_fileTypes.push_back(std::move(type)); }
+
+private:
+    friend CatalogueResult ParseCatalogue(std::string_view bytes, Catalogue &catalogue);
+
+    std::vector<FileType> m_fileTypes;
+};
 
 // Title of the message that ends start-up when the catalogue is not read.
 inline constexpr std::string_view kInitializationErrorTitle = "Initialization Error";
@@ -33,15 +62,15 @@ inline constexpr const char *kCatalogueFileName = "types.ini";
 
 // Loads the first types.ini of the data folders (FindCatalogue) into catalogue. Missing when no
 // folder holds one that opens for reading, Failed when reading fails, the file has no lines or a
-// value does not fit; the catalogue is only replaced on Read.
-CatalogueStatus LoadCatalogue(const DataFolders &folders, Catalogue &catalogue);
+// value does not fit, with the reason and the line; the catalogue is only replaced on Read.
+CatalogueResult LoadCatalogue(const DataFolders &folders, Catalogue &catalogue);
 
 // The same for a catalogue at an explicit path.
-CatalogueStatus LoadCatalogueFile(const std::string &path, Catalogue &catalogue);
+CatalogueResult LoadCatalogueFile(const std::string &path, Catalogue &catalogue);
 
-// Parses the bytes of a types.ini, in any of the encodings IniTextInCodePage reads; returns Failed
-// for no lines or an out-of-range value.
-CatalogueStatus ParseCatalogue(std::string_view bytes, Catalogue &catalogue);
+// Parses the bytes of a types.ini, in any of the encodings IniTextInCodePage reads; Failed for no
+// lines or an out-of-range value, with its line. The result names no path.
+CatalogueResult ParseCatalogue(std::string_view bytes, Catalogue &catalogue);
 
 // The catalogue the programs read: the first types.ini of the data folders; "" when none has one.
 std::string FindCatalogue(const DataFolders &folders);

@@ -17,11 +17,11 @@ int DigitCount(int n) { return static_cast<int>(std::to_string(n).size()); }
 
 std::size_t TextIndex(const Document &document, int field, int record)
 {
-    if (field < 0 || field > document.FieldCount || record < 0 || record > document.RecordCount)
+    if (field < 1 || field > document.FieldCount || record < 1 || record > document.RecordCount)
         throw std::out_of_range("no text (" + std::to_string(field) + ", " + std::to_string(record)
             + ") in the document");
-    return static_cast<std::size_t>(field) * static_cast<std::size_t>(document.RecordCount + 1)
-        + static_cast<std::size_t>(record);
+    return static_cast<std::size_t>(field - 1) * static_cast<std::size_t>(document.RecordCount)
+        + static_cast<std::size_t>(record - 1);
 }
 
 // The field an item "&{n}" refers to, n rounded like every other numeric value; 0 when none.
@@ -61,8 +61,8 @@ Document SetUpDocument(const FileType &type)
     document.RecordCount = std::clamp<int>(type.records, 0, Document::kMaxRecords);
     document.FieldCount = FieldCountOf(type);
     CheckFieldSizes(type);
-    document.m_texts.assign(static_cast<std::size_t>(document.FieldCount + 1)
-            * static_cast<std::size_t>(document.RecordCount + 1),
+    document.m_texts.assign(static_cast<std::size_t>(document.FieldCount)
+            * static_cast<std::size_t>(document.RecordCount),
         std::u16string());
     return document;
 }
@@ -72,7 +72,7 @@ Document SetUpDocument(const Catalogue &catalogue, int selectedTypeIndex)
     if (selectedTypeIndex < 1 || selectedTypeIndex > catalogue.FileTypeCount())
         throw DocumentError(DocumentFailure::SetUp,
             "no file type number " + std::to_string(selectedTypeIndex) + " in the catalogue");
-    return SetUpDocument(catalogue.FileTypes[static_cast<std::size_t>(selectedTypeIndex)]);
+    return SetUpDocument(catalogue.Type(selectedTypeIndex));
 }
 
 int FieldSize(const FileType &type, int field)

@@ -11,12 +11,11 @@
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 // The one open document: a copy of its file type and the field texts, indexed (field, record) with
-// bounds 0..FieldCount by 0..RecordCount. Field 0 and record 0 exist but are never written to a
-// file. A text is the field's decoded 16-bit units, formatting codes as tags; the character set of
-// CurrentType says which character each unit is.
+// bounds 1..FieldCount by 1..RecordCount. A text is the field's decoded 16-bit units, formatting
+// codes as tags; the character set of CurrentType says which character each unit is.
 class Document
 {
 public:
@@ -37,13 +36,13 @@ public:
     // Throws std::out_of_range outside the bounds above.
     std::u16string &Texts(int field, int record);
     const std::u16string &Texts(int field, int record) const;
-    // Every text, field-major, record 0 and field 0 included.
+    // Every text, field-major: field 1 of every record first.
     const std::vector<std::u16string> &AllTexts() const { return m_texts; }
 
 private:
     friend Document SetUpDocument(const FileType &type);
 
-    std::vector<std::u16string> m_texts; // (FieldCount + 1) * (RecordCount + 1), field-major
+    std::vector<std::u16string> m_texts; // FieldCount * RecordCount, field-major
 };
 
 // Sets up an empty document for a file type: RecordCount is its records cut to 0..1000, FieldCount

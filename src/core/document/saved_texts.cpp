@@ -10,7 +10,7 @@ void SavedTexts::Remember(const Document &document) { m_texts = document.AllText
 
 bool SavedTexts::FieldChanged(const Document &document, int field, int record) const
 {
-    const auto index = static_cast<std::size_t>(field) * (document.RecordCount + 1) + record;
+    const auto index = static_cast<std::size_t>(field - 1) * document.RecordCount + record - 1;
     // A document other than the remembered one has changed everywhere.
     return index >= m_texts.size() || m_texts[index] != document.Texts(field, record);
 }

@@ -85,8 +85,7 @@ struct BevelLine
 enum class PaneSide { Left, Right };
 
 // The eight lines of a pane's sunken bevel, in the order outer top, outer left, inner top, inner
-// left, outer right, inner right, inner bottom, outer bottom. They are Line3..Line10 of the left
-// pane and Line18..Line11 of the right pane.
+// left, outer right, inner right, inner bottom, outer bottom, the same for both panes.
 std::array<BevelLine, 8> BevelLines(PaneSide side, int width, int height);
 
 // The record-list pane's controls for its size: the "Records" caption and the list keep their

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "build_info.h"
+#include "support/editor_text.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,11 +18,11 @@ QString ReadCommandLine(QApplication &application)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Edits the text files (.edt) of the game Jagged Alliance 2."));
+        EditorText::tr("Edits the text files (.edt) of the game Jagged Alliance 2."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("An EDT file to open at once, as File > Open... would."),
+        EditorText::tr("An EDT file to open at once, as File > Open... would."),
         QStringLiteral("[FILE]"));
     parser.process(application);
 

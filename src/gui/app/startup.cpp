@@ -7,7 +7,6 @@
 #include "files/file_access.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
-#include "recovery/recovery_offer.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -28,18 +27,22 @@ DataFolders EditorDataFolders()
 std::unique_ptr<MainWindow> StartEditor(
     const DataFolders &folders, Catalogue &catalogue, Prompts &prompts)
 {
-    const CatalogueStatus status = LoadCatalogue(folders, catalogue);
-    if (status != CatalogueStatus::Read) {
-        prompts.Ask(ToQString(kInitializationErrorTitle), ToQString(CatalogueStatusMessage(status)),
-            PromptIcon::Critical, PromptButtons::Ok);
+    const CatalogueResult loaded = LoadCatalogue(folders, catalogue);
+    if (loaded.status != CatalogueStatus::Read) {
+        // Where the file is and what is wrong with it go to the details; a missing file has none.
+        const std::string detail = loaded.status == CatalogueStatus::Failed
+            ? CatalogueFailureText(loaded)
+            : std::string();
+        prompts.Ask(CodePageToQString(kInitializationErrorTitle),
+            CodePageToQString(CatalogueStatusMessage(loaded.status)), PromptIcon::Critical,
+            PromptButtons::Ok, CodePageToQString(detail));
         return nullptr;
     }
     auto editor = std::make_unique<MainWindow>(catalogue, folders, prompts);
     editor->setWindowTitle(ProgramTitle());
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
-        editor->Identify().AddTypeName(
-            ToQString(catalogue.FileTypes[static_cast<size_t>(entry)].name));
-    editor->About().SetCatalogueVersion(ToQString(catalogue.CatalogueVersion));
+        editor->Identify().AddTypeName(CodePageToQString(catalogue.Type(entry).name));
+    editor->About().SetCatalogueVersion(CodePageToQString(catalogue.CatalogueVersion));
     return editor;
 }
 
@@ -49,9 +52,9 @@ int RunEditor(
     Catalogue catalogue;
     const std::unique_ptr<MainWindow> editor = StartEditor(folders, catalogue, prompts);
     if (!editor)
-        return 1;
+        return kExitNoCatalogue;
     editor->show();
-    OfferRecovery(editor->CurrentSession(), editor->Recovery());
+    editor->OfferRecovery();
     // From the event loop, so that the Identify dialog or a message has the main window under it.
     if (!file.isEmpty())
         QTimer::singleShot(0, editor.get(),

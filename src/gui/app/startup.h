@@ -8,7 +8,7 @@ class QApplication;
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 struct DataFolders;
 class MainWindow;
 class Prompts;
@@ -26,6 +26,10 @@ DataFolders EditorDataFolders();
 // window.
 std::unique_ptr<MainWindow> StartEditor(
     const DataFolders &folders, Catalogue &catalogue, Prompts &prompts);
+
+// The editor's exit status when start-up gave up (the catalogue missing or unreadable); otherwise
+// it ends with the event loop's.
+inline constexpr int kExitNoCatalogue = 1;
 
 // Starts the editor, offers what editors that are gone left to recover, opens file as File > Open
 // would once the window is up (none when ""), and runs until the main window closes; the

@@ -2,6 +2,7 @@
 
 #include "build_info.h"
 #include "support/design_window.h"
+#include "support/editor_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,19 +22,19 @@ QRect LabelRow(int top) { return QRect(120, top, 4695, 255); }
 void AddTexts(QWidget &window)
 {
     MakeHeading(*AddLabel(window, QStringLiteral("Label1"),
-        QStringLiteral("Quorvane v1.00 pre-released beta"), LabelRow(120), Qt::AlignHCenter));
+        EditorText::tr("Quorvane v1.00 pre-released beta"), LabelRow(120), Qt::AlignHCenter));
     AddLine(window, QStringLiteral("Line1"), 120, 360, 4800, 360);
     AddLabel(window, QStringLiteral("Label2"),
-        QStringLiteral("An editor for the .EDT text files of Jagged Alliance 2."), LabelRow(480));
-    AddLabel(window, QStringLiteral("Label7"), QStringLiteral("(click url to add to clipboard)"),
+        EditorText::tr("An editor for the .EDT text files of Jagged Alliance 2."), LabelRow(480));
+    AddLabel(window, QStringLiteral("Label7"), EditorText::tr("(click url to add to clipboard)"),
         LabelRow(1080), Qt::AlignHCenter);
     AddLabel(window, QStringLiteral("Label5_0"),
-        QStringLiteral("Thanks to all who worked out the .EDT format."), LabelRow(1440),
+        EditorText::tr("Thanks to all who worked out the .EDT format."), LabelRow(1440),
         Qt::AlignHCenter);
     AddLabel(window, QStringLiteral("Label5_1"),
-        QStringLiteral("Thanks for notes on the files of JA and JA:DG."), LabelRow(1680),
+        EditorText::tr("Thanks for notes on the files of JA and JA:DG."), LabelRow(1680),
         Qt::AlignHCenter);
-    MakeHeading(*AddLabel(window, QStringLiteral("Label3"), QStringLiteral("Types.ini:"),
+    MakeHeading(*AddLabel(window, QStringLiteral("Label3"), EditorText::tr("Types.ini:"),
         LabelRow(2040), Qt::AlignRight));
 }
 
@@ -55,12 +56,12 @@ AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form3"));
-    SetUpDesignWindow(*this, QStringLiteral("About Quorvane"), 4920, 3120);
+    SetUpDesignWindow(*this, EditorText::tr("About Quorvane"), 4920, 3120);
     setFixedSize(size());
 
     // Made first, so it is first in the tab order.
     auto *ok = AddButton(
-        *this, QStringLiteral("Command1"), QStringLiteral("Ok"), QRect(2040, 2640, 855, 375));
+        *this, QStringLiteral("Command1"), EditorText::tr("Ok"), QRect(2040, 2640, 855, 375));
     AddTexts(*this);
     m_address = AddAddress(*this);
     m_address->installEventFilter(this);

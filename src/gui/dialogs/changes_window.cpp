@@ -1,15 +1,15 @@
 #include "dialogs/changes_window.h"
 
 #include "document/document.h"
-#include "mainwindow/record_editing.h"
-#include "mainwindow/session.h"
+#include "editing/editing_view.h"
+#include "editing/editor_document.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -18,40 +18,40 @@ namespace quorvane {
 
 namespace {
 
-QString ChangedFieldCaptions(const Session &session, int record)
+QString ChangedFieldCaptions(const EditorDocument &document, int record)
 {
     QStringList captions;
-    for (const int field : session.savedTexts.ChangedFields(session.document, record))
-        captions.append(ToQString(FieldCaption(session.document.CurrentType, field)));
+    for (const int field : document.Saved().ChangedFields(document.Contents(), record))
+        captions.append(CodePageToQString(FieldCaption(document.Contents().CurrentType, field)));
     return captions.join(QStringLiteral(", "));
 }
 
 QString Summary(int count)
 {
     if (count == 0)
-        return QStringLiteral("No record has changed since the file was opened or last saved.");
+        return EditorText::tr("No record has changed since the file was opened or last saved.");
     return QString::number(count)
-        + (count == 1 ? QStringLiteral(" record has") : QStringLiteral(" records have"))
-        + QStringLiteral(" changed since the file was opened or last saved.");
+        + (count == 1 ? EditorText::tr(" record has") : EditorText::tr(" records have"))
+        + EditorText::tr(" changed since the file was opened or last saved.");
 }
 
 } // namespace
 
-ChangesWindow::ChangesWindow(const Session &session, QWidget *parent)
+ChangesWindow::ChangesWindow(const EditorDocument &document, QWidget *parent)
     : QDialog(parent)
     , m_list(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("ChangesWindow"));
-    setWindowTitle(QStringLiteral("Changes made"));
+    setWindowTitle(EditorText::tr("Changes made"));
     m_list->setObjectName(QStringLiteral("ChangesList"));
-    m_list->setHeaderLabels({ QStringLiteral("Record"), QStringLiteral("Changed fields") });
+    m_list->setHeaderLabels({ EditorText::tr("Record"), EditorText::tr("Changed fields") });
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    const std::vector<int> records = session.savedTexts.ChangedRecords(session.document);
+    const std::vector<int> records = document.Saved().ChangedRecords(document.Contents());
     for (const int record : records) {
         auto *row = new QTreeWidgetItem(m_list,
-            { Utf8ToQString(RecordLabel(session.document, record)),
-                ChangedFieldCaptions(session, record) });
+            { CodePageToQString(RecordLabel(document.Contents(), record)),
+                ChangedFieldCaptions(document, record) });
         row->setData(0, Qt::UserRole, record);
     }
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -63,7 +63,7 @@ ChangesWindow::ChangesWindow(const Session &session, QWidget *parent)
     summary->setTextFormat(Qt::PlainText);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *show
-        = buttons->addButton(QStringLiteral("Show record"), QDialogButtonBox::AcceptRole);
+        = buttons->addButton(EditorText::tr("Show record"), QDialogButtonBox::AcceptRole);
     show->setObjectName(QStringLiteral("ShowRecordButton"));
     show->setEnabled(!records.empty());
     buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
@@ -85,11 +85,12 @@ void ChangesWindow::Choose()
     accept();
 }
 
-void ShowChanges(Session &session)
+void ShowChanges(
+    const EditorDocument &document, EditingView &view, Prompts &prompts, QWidget *parent)
 {
-    ChangesWindow window(session, session.view.window);
-    session.prompts.ShowModal(window);
-    SelectRecord(session, window.ChosenRecord());
+    ChangesWindow window(document, parent);
+    prompts.ShowModal(window);
+    view.ShowRecord(window.ChosenRecord());
 }
 
 } // namespace quorvane

@@ -6,7 +6,9 @@ class QTreeWidget;
 
 namespace quorvane {
 
-class Session;
+class EditingView;
+class EditorDocument;
+class Prompts;
 
 // "Changes made...": every record that differs from the file as opened or last saved, with its
 // list label and the captions of its changed fields. Choosing a row selects that record.
@@ -15,7 +17,7 @@ class ChangesWindow : public QDialog
     Q_OBJECT
 
 public:
-    ChangesWindow(const Session &session, QWidget *parent);
+    ChangesWindow(const EditorDocument &document, QWidget *parent);
 
     // The record (1-based) the user chose; 0 when none.
     int ChosenRecord() const { return m_chosen; }
@@ -27,7 +29,8 @@ private:
     int m_chosen = 0;
 };
 
-// Shows the window modally and selects the record chosen in it.
-void ShowChanges(Session &session);
+// Shows the window modally over parent through prompts, and shows the record chosen in it.
+void ShowChanges(
+    const EditorDocument &document, EditingView &view, Prompts &prompts, QWidget *parent);
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "support/design_window.h"
+#include "support/editor_text.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
 
@@ -18,7 +19,7 @@ namespace quorvane {
 namespace {
 
 // What the value labels show while no row is highlighted.
-const QString kNotAvailable = QStringLiteral("not available");
+QString NotAvailable() { return EditorText::tr("not available"); }
 
 // Single selection, in the order the names are added.
 QListWidget *AddTypeList(QWidget &dialog)
@@ -39,16 +40,16 @@ IdentifyDialog::IdentifyDialog(const Catalogue &catalogue, QWidget *parent)
     , m_catalogue(catalogue)
 {
     setObjectName(QStringLiteral("Form2"));
-    SetUpDesignWindow(*this, QStringLiteral("Identify EDT file"), 5520, 2400);
+    SetUpDesignWindow(*this, EditorText::tr("Identify EDT file"), 5520, 2400);
     setFixedSize(size());
 
     m_list = AddTypeList(*this);
     m_ok = AddButton(
-        *this, QStringLiteral("Command1"), QStringLiteral("Ok"), QRect(3840, 120, 1575, 375));
+        *this, QStringLiteral("Command1"), EditorText::tr("Ok"), QRect(3840, 120, 1575, 375));
     m_ok->setDefault(true);
     m_ok->setEnabled(false);
     QPushButton *cancel = AddButton(
-        *this, QStringLiteral("Command2"), QStringLiteral("Cancel"), QRect(3840, 600, 1575, 375));
+        *this, QStringLiteral("Command2"), EditorText::tr("Cancel"), QRect(3840, 600, 1575, 375));
     AddEntryLabels();
 
     m_list->installEventFilter(this);
@@ -61,14 +62,14 @@ IdentifyDialog::IdentifyDialog(const Catalogue &catalogue, QWidget *parent)
 
 void IdentifyDialog::AddEntryLabels()
 {
-    AddLabel(*this, QStringLiteral("Label1"), QStringLiteral("Default filename:"),
+    AddLabel(*this, QStringLiteral("Label1"), EditorText::tr("Default filename:"),
         QRect(3840, 1080, 1575, 255));
     m_filename
-        = AddLabel(*this, QStringLiteral("Label2"), kNotAvailable, QRect(3840, 1320, 1575, 255));
-    AddLabel(*this, QStringLiteral("Label3"), QStringLiteral("Amount of records:"),
+        = AddLabel(*this, QStringLiteral("Label2"), NotAvailable(), QRect(3840, 1320, 1575, 255));
+    AddLabel(*this, QStringLiteral("Label3"), EditorText::tr("Amount of records:"),
         QRect(3840, 1680, 1575, 255));
     m_records
-        = AddLabel(*this, QStringLiteral("Label4"), kNotAvailable, QRect(3840, 1920, 1575, 255));
+        = AddLabel(*this, QStringLiteral("Label4"), NotAvailable(), QRect(3840, 1920, 1575, 255));
 }
 
 void IdentifyDialog::AddTypeName(const QString &name) { m_list->addItem(name); }
@@ -139,13 +140,13 @@ void IdentifyDialog::ShowHighlightedEntry()
         // A disabled Ok would pass its focus to Cancel, which Enter would then press.
         if (focusWidget() == m_ok)
             m_list->setFocus();
-        m_filename->setText(kNotAvailable);
-        m_records->setText(kNotAvailable);
+        m_filename->setText(NotAvailable());
+        m_records->setText(NotAvailable());
         m_ok->setEnabled(false);
         return;
     }
-    const FileType &selected = m_catalogue.FileTypes[static_cast<size_t>(entry)];
-    m_filename->setText(ToQString(selected.filename));
+    const FileType &selected = m_catalogue.Type(entry);
+    m_filename->setText(CodePageToQString(selected.filename));
     m_records->setText(QString::number(selected.records));
     m_ok->setEnabled(true);
 }

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 
 // The "Identify EDT file" dialog: the user picks a file type by hand. Loaded once at start-up,
 // shown modally many times; its list, highlight, labels and Ok state carry over between showings.

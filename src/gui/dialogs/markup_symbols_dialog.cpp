@@ -1,6 +1,7 @@
 #include "dialogs/markup_symbols_dialog.h"
 
 #include "support/design_window.h"
+#include "support/editor_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,13 +16,13 @@ struct MarkupRow
 {
     const char16_t *tag;
     const char16_t *ascii;
-    const char16_t *description;
+    const char *description; // translated when shown
 };
 
 constexpr std::array<MarkupRow, 3> kRows { {
-    { u"<B2>", u"178", u"Line feed" },
-    { u"<B3>", u"179", u"Boldface" },
-    { u"<B4>", u"180", u"Center" },
+    { u"<B2>", u"178", QT_TRANSLATE_NOOP("quorvane::EditorText", "Line feed") },
+    { u"<B3>", u"179", QT_TRANSLATE_NOOP("quorvane::EditorText", "Boldface") },
+    { u"<B4>", u"180", QT_TRANSLATE_NOOP("quorvane::EditorText", "Center") },
 } };
 
 constexpr int kFirstRowTop = 480;
@@ -29,14 +30,13 @@ constexpr int kRowHeight = 240;
 
 void AddHeadings(QWidget &window)
 {
-    const auto heading = [&window](const char16_t *name, const char16_t *text, const QRect &twips) {
-        MakeHeading(*AddLabel(
-            window, QString::fromUtf16(name), QString::fromUtf16(text), twips, Qt::AlignHCenter));
+    const auto heading = [&window](const char16_t *name, const QString &text, const QRect &twips) {
+        MakeHeading(*AddLabel(window, QString::fromUtf16(name), text, twips, Qt::AlignHCenter));
     };
-    heading(u"lbl_file", u"File", QRect(120, 120, 975, 255));
-    heading(u"lbl_tag", u"Tag", QRect(1080, 120, 735, 255));
-    heading(u"lbl_ascii", u"ASCII", QRect(1800, 120, 855, 255));
-    heading(u"lbl_desc", u"Description", QRect(2640, 120, 2775, 255));
+    heading(u"lbl_file", EditorText::tr("File"), QRect(120, 120, 975, 255));
+    heading(u"lbl_tag", EditorText::tr("Tag"), QRect(1080, 120, 735, 255));
+    heading(u"lbl_ascii", EditorText::tr("ASCII"), QRect(1800, 120, 855, 255));
+    heading(u"lbl_desc", EditorText::tr("Description"), QRect(2640, 120, 2775, 255));
 }
 
 void AddRows(QWidget &window)
@@ -51,7 +51,7 @@ void AddRows(QWidget &window)
             QRect(1200, top, 615, 255));
         AddLabel(window, QStringLiteral("lbl_ascii1_") + number, QString::fromUtf16(row.ascii),
             QRect(1920, top, 735, 255));
-        AddLabel(window, QStringLiteral("lbl_desc1_") + number, QString::fromUtf16(row.description),
+        AddLabel(window, QStringLiteral("lbl_desc1_") + number, EditorText::tr(row.description),
             QRect(2760, top, 2655, 255));
     }
 }
@@ -68,7 +68,7 @@ void AddRules(QWidget &window)
 void AddExplanation(QWidget &window)
 {
     QLabel *text = AddLabel(window, QStringLiteral("Label1"),
-        QStringLiteral(
+        EditorText::tr(
             "To use a markup symbol just enter the appropriate tag in the text. Starting "
             "and closing tags are the same. Also, there must be a space (ASCII 32) "
             "between the tag and the ordinary text (for some reason)."),
@@ -84,7 +84,7 @@ MarkupSymbolsDialog::MarkupSymbolsDialog(QWidget *parent)
             | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form7"));
-    SetUpDesignWindow(*this, QStringLiteral("Markup symbols"), 5520, 3000);
+    SetUpDesignWindow(*this, EditorText::tr("Markup symbols"), 5520, 3000);
     setFixedSize(size());
 
     AddHeadings(*this);
@@ -94,7 +94,7 @@ MarkupSymbolsDialog::MarkupSymbolsDialog(QWidget *parent)
 
     // The only control that takes the focus, so Enter presses it as well as Esc.
     auto *done = AddButton(
-        *this, QStringLiteral("Command1"), QStringLiteral("Done"), QRect(2160, 2520, 1215, 375));
+        *this, QStringLiteral("Command1"), EditorText::tr("Done"), QRect(2160, 2520, 1215, 375));
     done->setFocus();
     connect(done, &QPushButton::clicked, this, &MarkupSymbolsDialog::reject);
 }

@@ -4,6 +4,7 @@
 #include "files/file_access.h"
 #include "files/utf8_path.h"
 #include "support/design_window.h"
+#include "support/editor_text.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
 
@@ -59,20 +60,21 @@ QString ReadmeText(const DataFolders &folders)
     QFile file(Utf8ToQString(path));
     // FileExists first: it turns away a directory or a pipe that the open would accept or block on.
     if (!FileExists(path) || !file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Couldn't find ") + QDir::toNativeSeparators(file.fileName())
+        return EditorText::tr("Couldn't find ") + QDir::toNativeSeparators(file.fileName())
             + QLatin1Char('.');
     const QByteArray bytes = file.read(kMaxReadmeBytes);
-    return ToQString(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return CodePageToQString(
+        std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 ReadmeDialog::ReadmeDialog(const DataFolders &folders, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form8"));
-    SetUpDesignWindow(*this, QStringLiteral("Readme.txt"), 6360, 4680);
+    SetUpDesignWindow(*this, EditorText::tr("Readme.txt"), 6360, 4680);
 
     auto *done = AddButton(
-        *this, QStringLiteral("Command1"), QStringLiteral("Done"), QRect(2520, 4200, 1335, 375));
+        *this, QStringLiteral("Command1"), EditorText::tr("Done"), QRect(2520, 4200, 1335, 375));
     done->setDefault(true);
     QPlainTextEdit *text = AddReadmeBox(*this, ReadmeText(folders));
     setTabOrder(done, text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUndoCommand>
+
 #include <string>
 #include <vector>
 
@@ -7,10 +9,7 @@ class QString;
 
 namespace quorvane {
 
-class Session;
-
-// The document's history: every change of its texts is one step that Undo takes back and Redo
-// makes again, whichever record it was made in. The changed flag follows the history.
+class EditorDocument;
 
 // One text before and after a change.
 struct TextChange
@@ -21,21 +20,39 @@ struct TextChange
     std::u16string after;
 };
 
-// Makes the changes as one step named name ("Replace all", "Paste record"); nothing when there
-// are none.
-void ChangeTexts(Session &session, const QString &name, std::vector<TextChange> changes);
+// Where a step of the history leaves the user: the record and field (1-based) of its first text,
+// and the caret just after the part of that text it changed.
+struct ChangePlace
+{
+    int field = 0;
+    int record = 0;
+    int caret = 0;
+};
 
-// Typing into a box: one step with the typing just before it in the same field and record.
-void RecordTyping(Session &session, int field, int record, std::u16string text);
+// Texts of the document changed in one step of its history, which Undo takes back and Redo makes
+// again, whichever record it was made in. Typing goes on in the same step while it stays in one
+// field of one record.
+class TextsCommand : public QUndoCommand
+{
+public:
+    TextsCommand(EditorDocument &document, const QString &name, std::vector<TextChange> changes,
+        bool typing);
 
-// A document set up, read or closed starts a history of its own, and its texts count as saved;
-// the changed flag keeps its value.
-void StartHistory(Session &session);
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
 
-// After a save: the texts count as saved, and the history is clean here.
-void MarkSaved(Session &session);
+    // Where the user sees the step: after it was taken back when undone, otherwise after it was
+    // made.
+    ChangePlace Place(bool undone) const;
 
-// The changed flag follows the history to and from the state last saved.
-void FollowHistory(Session &session);
+private:
+    void Apply(std::u16string TextChange::*text);
+
+    EditorDocument &m_document;
+    std::vector<TextChange> m_changes;
+    bool m_typing;
+};
 
 } // namespace quorvane

@@ -2,9 +2,9 @@
 
 #include "document/document.h"
 #include "document/tags.h"
-#include "editing/document_undo.h"
-#include "mainwindow/record_editing.h"
-#include "mainwindow/session.h"
+#include "editing/editing_view.h"
+#include "editing/editor_document.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -24,11 +24,11 @@ namespace {
 
 using RecordTexts = std::vector<std::u16string>;
 
-RecordTexts TextsOf(const Session &session, int record)
+RecordTexts TextsOf(const Document &document, int record)
 {
     RecordTexts texts;
-    for (int field = 1; field <= session.document.FieldCount; ++field)
-        texts.push_back(session.document.Texts(field, record));
+    for (int field = 1; field <= document.FieldCount; ++field)
+        texts.push_back(document.Texts(field, record));
     return texts;
 }
 
@@ -40,7 +40,7 @@ QByteArray Encode(const RecordTexts &texts)
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << static_cast<qint32>(texts.size());
     for (const std::u16string &text : texts)
-        stream << QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+        stream << QString::fromStdU16String(text);
     return bytes;
 }
 
@@ -93,7 +93,7 @@ std::optional<RecordTexts> ClipboardRecord(CharsetId charset)
 }
 
 // The message that refuses a plain-text record with a character no set can store; empty when it
-// has none.
+// has none. A NUL ends a line of it as it ends a text.
 QString UnstorableOnClipboard()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -104,94 +104,95 @@ QString UnstorableOnClipboard()
     return UnstorableIn(text);
 }
 
-void Refuse(Session &session, const QString &text)
+void Refuse(Prompts &prompts, const QString &text)
 {
-    session.prompts.Ask(QStringLiteral("Paste record"),
-        text + QStringLiteral(" Nothing was pasted."), PromptIcon::Exclamation, PromptButtons::Ok);
+    prompts.Ask(EditorText::tr("Paste record"), text + EditorText::tr(" Nothing was pasted."),
+        PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
 // Why texts cannot go into the document's records; empty when they can.
 QString WhyNotFitting(const Document &document, const RecordTexts &texts)
 {
     if (static_cast<int>(texts.size()) != document.FieldCount)
-        return QStringLiteral("The clipboard holds %1 field(s), but a record has %2.")
+        return EditorText::tr("The clipboard holds %1 field(s), but a record has %2.")
             .arg(texts.size())
             .arg(document.FieldCount);
     for (int field = 1; field <= document.FieldCount; ++field) {
         const std::size_t length = CodedLength(texts[static_cast<size_t>(field - 1)]);
         const int size = FieldSize(document.CurrentType, field);
         if (length > static_cast<std::size_t>(size))
-            return QStringLiteral("The text for field %1 (%2) takes %3 characters, but the field "
+            return EditorText::tr("The text for field %1 (%2) takes %3 characters, but the field "
                                   "holds %4.")
                 .arg(field)
-                .arg(ToQString(FieldCaption(document.CurrentType, field)))
+                .arg(CodePageToQString(FieldCaption(document.CurrentType, field)))
                 .arg(length)
                 .arg(size);
     }
     return {};
 }
 
-void PutTexts(Session &session, int record, const QString &name, const RecordTexts &texts)
+void PutTexts(EditorDocument &document, int record, const QString &name, const RecordTexts &texts)
 {
     std::vector<TextChange> changes;
-    for (int field = 1; field <= session.document.FieldCount; ++field) {
-        const std::u16string &before = session.document.Texts(field, record);
+    for (int field = 1; field <= document.Contents().FieldCount; ++field) {
+        const std::u16string &before = document.Contents().Texts(field, record);
         const std::u16string &after = texts[static_cast<size_t>(field - 1)];
         if (before != after)
             changes.push_back({ field, record, before, after });
     }
-    ChangeTexts(session, name, std::move(changes));
+    document.ChangeTexts(name, std::move(changes));
 }
 
 } // namespace
 
 QString RecordMimeType() { return QStringLiteral("application/x-quorvane-record"); }
 
-void CopyRecord(Session &session)
+void CopyRecord(const EditorDocument &document, const EditingView &view)
 {
-    const int record = SelectedRecord(session);
-    if (!IsRecord(session, record))
+    const int record = view.ShownRecord();
+    if (!document.IsRecord(record))
         return;
-    const RecordTexts texts = TextsOf(session, record);
+    const RecordTexts texts = TextsOf(document.Contents(), record);
     QString plain;
     for (const std::u16string &text : texts)
-        plain += UnitsToQString(text, session.document.CurrentType.charset) + QLatin1Char('\n');
+        plain += UnitsToQString(text, document.Contents().CurrentType.charset) + QLatin1Char('\n');
     auto *data = new QMimeData;
     data->setText(plain);
     data->setData(RecordMimeType(), Encode(texts));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void CutRecord(Session &session)
+void CutRecord(EditorDocument &document, const EditingView &view)
 {
-    const int record = SelectedRecord(session);
-    if (!IsRecord(session, record))
+    const int record = view.ShownRecord();
+    if (!document.IsRecord(record))
         return;
-    CopyRecord(session);
-    PutTexts(session, record, QStringLiteral("Cut record"),
-        RecordTexts(static_cast<size_t>(session.document.FieldCount)));
+    CopyRecord(document, view);
+    PutTexts(document, record, EditorText::tr("Cut record"),
+        RecordTexts(static_cast<size_t>(document.Contents().FieldCount)));
 }
 
-void PasteRecord(Session &session)
+void PasteRecord(EditorDocument &document, const EditingView &view, Prompts &prompts)
 {
-    const int record = SelectedRecord(session);
-    if (!IsRecord(session, record))
+    const int record = view.ShownRecord();
+    if (!document.IsRecord(record))
         return;
-    const std::optional<RecordTexts> texts = ClipboardRecord(session.document.CurrentType.charset);
+    const std::optional<RecordTexts> texts
+        = ClipboardRecord(document.Contents().CurrentType.charset);
     if (!texts) {
-        Refuse(session, QStringLiteral("The clipboard holds no record."));
+        Refuse(prompts, EditorText::tr("The clipboard holds no record."));
         return;
     }
     if (const QString unstorable = UnstorableOnClipboard(); !unstorable.isEmpty()) {
-        Refuse(session, unstorable);
+        Refuse(prompts, unstorable);
         return;
     }
-    const QString why = WhyNotFitting(session.document, *texts);
+    const QString why = WhyNotFitting(document.Contents(), *texts);
     if (!why.isEmpty()) {
-        Refuse(session, why);
+        Refuse(prompts, why);
         return;
     }
-    PutTexts(session, record, QStringLiteral("Paste record"), *texts);
+    PutTexts(document, record, EditorText::tr("Paste record"), *texts);
 }
 
 } // namespace quorvane

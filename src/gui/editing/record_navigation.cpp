@@ -1,21 +1,21 @@
 #include "editing/record_navigation.h"
 
-#include "mainwindow/record_editing.h"
-#include "mainwindow/session.h"
+#include "editing/editing_view.h"
+#include "editing/editor_document.h"
 
 #include <algorithm>
 
 namespace quorvane {
 
-void StepRecord(Session &session, int step)
+void StepRecord(const EditorDocument &document, EditingView &view, int step)
 {
-    const int count = session.document.RecordCount;
+    const int count = document.Contents().RecordCount;
     if (count == 0)
         return;
-    const int target = std::clamp(SelectedRecord(session), 1, count + 1) + step;
+    const int target = std::clamp(view.ShownRecord(), 1, count + 1) + step;
     // At the first or the last record the selection stays.
     if (target >= 1 && target <= count)
-        SelectRecord(session, target);
+        view.ShowRecord(target);
 }
 
 } // namespace quorvane

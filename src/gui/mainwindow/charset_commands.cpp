@@ -2,10 +2,10 @@
 
 #include "catalogue/catalogue.h"
 #include "document/charset_guess.h"
-#include "document/edt_reader.h"
-#include "editing/document_undo.h"
-#include "mainwindow/record_editing.h"
+#include "editing/editor_document.h"
+#include "mainwindow/options_menu.h"
 #include "mainwindow/session.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -24,48 +24,37 @@ QString TitleOf(CharsetId charset) { return Utf8ToQString(std::string(CharsetTit
 
 FileType DocumentType(const Session &session, int typeIndex)
 {
-    FileType type = session.catalogue.FileTypes.at(static_cast<std::size_t>(typeIndex));
-    type.charset = session.view.menu.settings->CharsetFor(type);
+    FileType type = session.catalogue.Type(typeIndex);
+    type.charset = session.settings.CharsetFor(type);
     return type;
 }
 
 void SwitchCharset(Session &session, CharsetId charset)
 {
-    Document &document = session.document;
-    session.view.menu.settings->RememberCharset(document.CurrentType, charset);
-    if (document.CurrentType.charset != charset) {
-        ChangeCharset(document, charset);
-        // Texts read again in the new set are the texts as opened.
-        if (!session.Changed())
-            StartHistory(session);
-        ShowRecord(session);
-        for (int record = 1; record <= document.RecordCount; ++record)
-            RefreshRecordRow(session, record);
-    }
-    ShowCharset(session, true);
+    session.settings.RememberCharset(session.document.Contents().CurrentType, charset);
+    session.document.SetCharset(charset);
 }
 
-void ShowCharset(Session &session, bool documentOpen)
+void ShowCharset(const CharsetMenu &menu, const EditorDocument &document)
 {
-    const CharsetMenu &charsets = session.view.menu.charsets;
-    charsets.menu->setEnabled(documentOpen);
-    charsets.menu->menuAction()->setEnabled(documentOpen);
+    menu.menu->setEnabled(document.IsOpen());
+    menu.menu->menuAction()->setEnabled(document.IsOpen());
     for (const CharsetId charset : kAllCharsets)
-        charsets.Item(charset)->setChecked(
-            documentOpen && charset == session.document.CurrentType.charset);
+        menu.Item(charset)->setChecked(
+            document.IsOpen() && charset == document.Contents().CurrentType.charset);
 }
 
 void OfferLikelierCharset(Session &session)
 {
-    const std::optional<CharsetId> likelier = LikelierCharset(session.document);
+    const Document &document = session.document.Contents();
+    const std::optional<CharsetId> likelier = LikelierCharset(document);
     if (!likelier)
         return;
-    const QString text
-        = QStringLiteral("The texts look like the %1 character set, not the %2 one. "
-                         "Show them in the %1 set?")
-              .arg(TitleOf(*likelier), TitleOf(session.document.CurrentType.charset));
+    const QString text = EditorText::tr("The texts look like the %1 character set, not the %2 one. "
+                                        "Show them in the %1 set?")
+                             .arg(TitleOf(*likelier), TitleOf(document.CurrentType.charset));
     if (session.prompts.Ask(
-            QStringLiteral("Character set"), text, PromptIcon::Exclamation, PromptButtons::YesNo)
+            EditorText::tr("Character set"), text, PromptIcon::Exclamation, PromptButtons::YesNo)
         == PromptAnswer::Yes)
         SwitchCharset(session, *likelier);
 }

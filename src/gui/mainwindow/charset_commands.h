@@ -4,8 +4,10 @@
 
 namespace quorvane {
 
-class Session;
+struct CharsetMenu;
+class EditorDocument;
 struct FileType;
+struct Session;
 
 // The character set of the open document's texts: chosen in the Options menu, remembered per file
 // type in the settings, and offered once when a file opens whose texts look like another set's.
@@ -19,7 +21,7 @@ FileType DocumentType(const Session &session, int typeIndex);
 void SwitchCharset(Session &session, CharsetId charset);
 
 // The menu shows the open document's set; it is there while a document is open.
-void ShowCharset(Session &session, bool documentOpen);
+void ShowCharset(const CharsetMenu &menu, const EditorDocument &document);
 
 // When the texts of a file just opened look like another set's, says so and offers that set.
 void OfferLikelierCharset(Session &session);

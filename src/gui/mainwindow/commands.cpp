@@ -6,20 +6,17 @@
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
-#include "editing/document_undo.h"
+#include "editing/editing_view.h"
+#include "editing/editor_document.h"
 #include "mainwindow/charset_commands.h"
-#include "mainwindow/panes.h"
+#include "mainwindow/options_menu.h"
 #include "mainwindow/prompted_write_questions.h"
-#include "mainwindow/record_editing.h"
 #include "mainwindow/session.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
-#include <QAction>
 #include <QFileInfo>
-#include <QListWidget>
-#include <QMainWindow>
-#include <QMenu>
 
 #include <optional>
 #include <string>
@@ -28,35 +25,8 @@ namespace quorvane {
 
 namespace {
 
-const QString kUntitled = UntitledName();
-const QString kFileFilter = QStringLiteral("EDT files|*.edt|All files|*.*");
+QString FileFilter() { return EditorText::tr("EDT files|*.edt|All files|*.*"); }
 const QString kDefaultExtension = QStringLiteral("edt");
-
-// New, Open and Save as name the document, and the caption shows the name; Close leaves the caption
-// as it was.
-void NameDocument(Session &session, const QString &name)
-{
-    session.currentFileName = name;
-    const QString caption = ProgramTitle() + QStringLiteral(" - ") + name;
-    // The platform's modified mark stands in for "[*]" while there are unsaved changes.
-    session.view.window->setWindowTitle(caption + QStringLiteral("[*]"));
-    session.view.window->setAccessibleName(caption);
-}
-
-// Close, Save, Save as and the Edit menu are there for an open document.
-void EnableDocumentMenus(Session &session, bool enabled)
-{
-    session.view.menu.close->setEnabled(enabled);
-    session.view.menu.save->setEnabled(enabled);
-    session.view.menu.saveAs->setEnabled(enabled);
-    session.view.menu.edit->setEnabled(enabled);
-    session.view.menu.edit->menuAction()->setEnabled(enabled);
-    // A greyed menu still passes its items' keys on; the items need a document too.
-    for (QAction *item :
-        { session.view.menu.changes, session.view.menu.find, session.view.menu.findNext })
-        item->setEnabled(enabled);
-    ShowCharset(session, enabled);
-}
 
 void Report(Session &session, const DocumentError &error)
 {
@@ -64,9 +34,10 @@ void Report(Session &session, const DocumentError &error)
     // other messages quote the catalogue and the document, in the code page.
     const bool systemFailure
         = error.Failure() == DocumentFailure::Read || error.Failure() == DocumentFailure::Write;
-    const QString text = systemFailure ? Utf8ToQString(error.Text()) : ToQString(error.Text());
-    session.prompts.Ask(ToQString(error.Title()), text, PromptIcon::Critical, PromptButtons::Ok,
-        Utf8ToQString(error.Detail()));
+    const QString text
+        = systemFailure ? Utf8ToQString(error.Text()) : CodePageToQString(error.Text());
+    session.prompts.Ask(CodePageToQString(error.Title()), text, PromptIcon::Critical,
+        PromptButtons::Ok, Utf8ToQString(error.Detail()));
 }
 
 // Shows the Identify dialog; its answer is the type of the next document, 0 when cancelled.
@@ -82,12 +53,12 @@ int AskForType(Session &session)
 // cancelled.
 int ChooseTypeOf(Session &session, const QString &fileTitle)
 {
-    session.selectedTypeIndex = AutoSelectType(FromQString(fileTitle), session.catalogue,
+    session.selectedTypeIndex = AutoSelectType(QStringToCodePage(fileTitle), session.catalogue,
         [&session](const std::string &title, const std::string &text) {
-            session.prompts.Ask(
-                ToQString(title), ToQString(text), PromptIcon::Information, PromptButtons::Ok);
+            session.prompts.Ask(CodePageToQString(title), CodePageToQString(text),
+                PromptIcon::Information, PromptButtons::Ok);
         });
-    if (session.selectedTypeIndex != 0 && session.view.menu.settings->AutoSelectEnabled())
+    if (session.selectedTypeIndex != 0 && session.settings.AutoSelectEnabled())
         return session.selectedTypeIndex;
     session.identify.HighlightRow(session.selectedTypeIndex - 1);
     return AskForType(session);
@@ -108,29 +79,15 @@ template <typename Make> std::optional<Document> MakeDocument(Session &session, 
 // off.
 bool CloseAnyDocument(Session &session)
 {
-    return session.currentFileName.isEmpty() || CloseDocument(session);
-}
-
-// Puts a new document in place: its rows in the list, its fields laid out, its first record shown.
-// It has no edits yet.
-void ShowDocument(Session &session, Document document, bool readFromFile)
-{
-    session.document = std::move(document);
-    StartHistory(session);
-    FillRecordList(session, readFromFile);
-    LayOutFields(session.view.fieldPane, session.document);
-    ShowRecord(session);
-    EnableDocumentMenus(session, true);
-    session.SetChanged(false);
+    return !session.document.IsOpen() || CloseDocument(session);
 }
 
 // Selects the record and field an over-long text was found in, so the user sees what to shorten.
 void ShowTooLongText(Session &session, const DocumentError &error)
 {
-    if (error.Record() >= 1 && error.Record() <= session.document.RecordCount)
-        session.view.list->setCurrentRow(error.Record() - 1);
-    if (error.Field() >= 1 && error.Field() <= session.document.FieldCount)
-        BoxOf(session, error.Field()).setFocus();
+    session.view.ShowRecord(error.Record());
+    if (error.Field() >= 1 && error.Field() <= session.document.Contents().FieldCount)
+        session.view.FocusField(error.Field());
 }
 
 // Writes the document to path; true when the file now holds it.
@@ -138,7 +95,8 @@ bool WriteDocument(Session &session, const QString &path)
 {
     PromptedWriteQuestions questions(session.prompts);
     try {
-        if (WriteEdtFile(QStringToUtf8(path), session.document, questions) != WriteOutcome::Written)
+        if (WriteEdtFile(QStringToUtf8(path), session.document.Contents(), questions)
+            != WriteOutcome::Written)
             return false;
     } catch (const DocumentError &error) {
         if (error.Failure() == DocumentFailure::TooLong)
@@ -146,7 +104,7 @@ bool WriteDocument(Session &session, const QString &path)
         Report(session, error);
         return false;
     }
-    MarkSaved(session);
+    session.document.MarkSaved();
     return true;
 }
 
@@ -154,15 +112,15 @@ bool WriteDocument(Session &session, const QString &path)
 // given up, false when the user cancelled or the save did not happen.
 bool SaveOrDiscardChanges(Session &session)
 {
-    if (!session.Changed())
+    if (!session.document.IsModified())
         return true;
-    switch (session.prompts.Ask(QStringLiteral("Changes made"),
-        QStringLiteral("Save changes before closing file?"), PromptIcon::Exclamation,
+    switch (session.prompts.Ask(EditorText::tr("Changes made"),
+        EditorText::tr("Save changes before closing file?"), PromptIcon::Exclamation,
         PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
         return SaveDocument(session);
     case PromptAnswer::No:
-        session.GiveUpEdits();
+        session.document.GiveUpEdits();
         return true;
     case PromptAnswer::Ok:
     case PromptAnswer::Cancel:
@@ -184,7 +142,7 @@ void OpenPickedFile(Session &session, const FileChoice &file)
     });
     if (!document)
         return;
-    PutDocument(session, file.path, std::move(*document), true);
+    session.document.Open(std::move(*document), file.path, true);
     OfferLikelierCharset(session);
 }
 
@@ -196,20 +154,17 @@ void NewDocument(Session &session)
     if (type == 0)
         return;
     // Set up first: a file type that cannot be used leaves the open document alone.
-    std::optional<Document> document = MakeDocument(session, [&session, type] {
-        Document made = SetUpDocument(session.catalogue, type);
-        made.CurrentType.charset = session.view.menu.settings->CharsetFor(made.CurrentType);
-        return made;
-    });
+    std::optional<Document> document = MakeDocument(
+        session, [&session, type] { return SetUpDocument(DocumentType(session, type)); });
     if (!document || !CloseAnyDocument(session))
         return;
-    PutDocument(session, kUntitled, std::move(*document), false);
+    session.document.Open(std::move(*document), std::nullopt, false);
 }
 
 void OpenDocument(Session &session)
 {
     const FileChoice file
-        = session.prompts.OpenFile(QStringLiteral("Open EDT"), kFileFilter, kDefaultExtension);
+        = session.prompts.OpenFile(EditorText::tr("Open EDT"), FileFilter(), kDefaultExtension);
     if (!file.path.isEmpty())
         OpenPickedFile(session, file);
 }
@@ -220,45 +175,32 @@ void OpenDocumentFile(Session &session, const QString &path)
     OpenPickedFile(session, { file.absoluteFilePath(), file.fileName() });
 }
 
-void PutDocument(Session &session, const QString &name, Document document, bool readFromFile)
-{
-    NameDocument(session, name);
-    ShowDocument(session, std::move(document), readFromFile);
-}
-
 bool CloseDocument(Session &session)
 {
     if (!SaveOrDiscardChanges(session))
         return false;
     // Saved or given up: no edits are left to ask about.
-    session.SetChanged(false);
-    session.currentFileName.clear();
-    EnableDocumentMenus(session, false);
-    session.document = Document {};
-    StartHistory(session);
-    ClearRecordControls(session);
+    session.document.Close();
     return true;
 }
 
 bool SaveDocument(Session &session)
 {
     // After a Close there is no document, so nothing is written and nothing can be lost.
-    if (session.currentFileName.isEmpty()) {
-        session.SetChanged(false);
+    if (!session.document.IsOpen())
         return true;
-    }
-    if (session.currentFileName == kUntitled)
+    if (!session.document.Path())
         return SaveDocumentAs(session);
-    return WriteDocument(session, session.currentFileName);
+    return WriteDocument(session, *session.document.Path());
 }
 
 bool SaveDocumentAs(Session &session)
 {
     const FileChoice file
-        = session.prompts.SaveFile(QStringLiteral("Save EDT"), kFileFilter, kDefaultExtension);
+        = session.prompts.SaveFile(EditorText::tr("Save EDT"), FileFilter(), kDefaultExtension);
     if (file.path.isEmpty() || !WriteDocument(session, file.path))
         return false;
-    NameDocument(session, file.path);
+    session.document.SetPath(file.path);
     return true;
 }
 

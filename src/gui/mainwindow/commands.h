@@ -4,8 +4,7 @@ class QString;
 
 namespace quorvane {
 
-class Document;
-class Session;
+struct Session;
 
 // The document commands of the File menu and the end of the session. Every command that could
 // lose edits asks through CloseDocument or EndSession, and a save that did not happen calls off
@@ -17,10 +16,6 @@ void NewDocument(Session &session);
 // "Open...": a file picked in the Open dialog, its type chosen from its name or in the Identify
 // dialog. A file that cannot be read is reported and leaves no document open.
 void OpenDocument(Session &session);
-
-// Puts a document in place under name, as New and Open do: the caption, the record list (with an
-// empty row after the records of a document read from a file), the fields and the first record.
-void PutDocument(Session &session, const QString &name, Document document, bool readFromFile);
 
 // The file at path opened as "Open..." opens the file picked in its dialog: for a file named on
 // the command line or dropped on the main window. A relative path is taken from the current

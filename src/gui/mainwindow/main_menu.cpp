@@ -1,26 +1,29 @@
 #include "mainwindow/main_menu.h"
 
+#include "support/editor_text.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace quorvane {
 
 namespace {
 
-QMenu *AddMenu(QMainWindow &window, const char16_t *name, const char16_t *caption)
+QMenu *AddMenu(QMainWindow &window, const char16_t *name, const QString &caption)
 {
-    QMenu *menu = window.menuBar()->addMenu(QString::fromUtf16(caption));
+    QMenu *menu = window.menuBar()->addMenu(caption);
     menu->setObjectName(QString::fromUtf16(name));
     menu->menuAction()->setObjectName(QString::fromUtf16(name));
     return menu;
 }
 
-QAction *AddItem(QMenu &menu, const char16_t *name, const char16_t *caption)
+QAction *AddItem(QMenu &menu, const char16_t *name, const QString &caption)
 {
-    QAction *item = menu.addAction(QString::fromUtf16(caption));
+    QAction *item = menu.addAction(caption);
     item->setObjectName(QString::fromUtf16(name));
     return item;
 }
@@ -32,7 +35,7 @@ void AddSeparator(QMenu &menu, const char16_t *name)
 
 // The platform's standard keys for the item; where the platform has none (Save as and Quit on
 // some), the key most programs use.
-QAction *AddItem(QMenu &menu, const char16_t *name, const char16_t *caption,
+QAction *AddItem(QMenu &menu, const char16_t *name, const QString &caption,
     QKeySequence::StandardKey key, const QKeySequence &otherwise = {})
 {
     QAction *item = AddItem(menu, name, caption);
@@ -55,37 +58,51 @@ QList<QKeySequence> RedoKeys()
 // A game file has the number of records its type declares, so adding and removing stay greyed.
 void AddFixedRecordItems(QMenu &edit)
 {
-    const QString why = QStringLiteral(
+    const QString why = EditorText::tr(
         "A game file has the number of records its file type declares: records can be neither "
         "added nor removed.");
-    for (QAction *item : { AddItem(edit, u"mnuadd", u"Add record(s)"),
-             AddItem(edit, u"mnuremove", u"Remove record(s)") }) {
+    for (QAction *item : { AddItem(edit, u"mnuadd", EditorText::tr("Add record(s)")),
+             AddItem(edit, u"mnuremove", EditorText::tr("Remove record(s)")) }) {
         item->setEnabled(false);
         item->setToolTip(why);
     }
     edit.setToolTipsVisible(true);
 }
 
-// The Edit menu works while a document is open.
-void AddEditMenu(QMainWindow &window, MainMenu &menu)
+// An item of the history's own, which names the step it would take back or make again after its
+// caption and is there while there is one.
+QAction *AddHistoryItem(QMenu &menu, const char16_t *name, QAction *item)
 {
-    QMenu *edit = AddMenu(window, u"mnuedit", u"Edit");
+    item->setObjectName(QString::fromUtf16(name));
+    menu.addAction(item);
+    return item;
+}
+
+// The Edit menu works while a document is open.
+void AddEditMenu(QMainWindow &window, MainMenu &menu, QUndoStack &history)
+{
+    QMenu *edit = AddMenu(window, u"mnuedit", EditorText::tr("Edit"));
     menu.edit = edit;
-    menu.undo = AddItem(*edit, u"mnuundo", u"Undo", QKeySequence::Undo);
-    menu.redo = AddItem(*edit, u"mnuredo", u"Redo");
+    menu.undo
+        = AddHistoryItem(*edit, u"mnuundo", history.createUndoAction(edit, EditorText::tr("Undo")));
+    menu.undo->setShortcuts(QKeySequence::Undo);
+    menu.redo
+        = AddHistoryItem(*edit, u"mnuredo", history.createRedoAction(edit, EditorText::tr("Redo")));
     menu.redo->setShortcuts(RedoKeys());
     AddSeparator(*edit, u"mnus8");
-    menu.changes = AddItem(*edit, u"mnuchanges", u"Changes made...");
+    menu.changes = AddItem(*edit, u"mnuchanges", EditorText::tr("Changes made..."));
     AddSeparator(*edit, u"mnus4");
-    menu.cut = AddItem(*edit, u"mnucut", u"Cut record");
-    menu.copy = AddItem(*edit, u"mnucopy", u"Copy record");
-    menu.paste = AddItem(*edit, u"mnupaste", u"Paste record");
+    menu.cut = AddItem(*edit, u"mnucut", EditorText::tr("Cut record"));
+    menu.copy = AddItem(*edit, u"mnucopy", EditorText::tr("Copy record"));
+    menu.paste = AddItem(*edit, u"mnupaste", EditorText::tr("Paste record"));
     AddSeparator(*edit, u"mnus5");
     AddFixedRecordItems(*edit);
     AddSeparator(*edit, u"mnus6");
-    menu.find = AddItem(*edit, u"mnufind", u"Find (and replace)...", QKeySequence::Find);
-    menu.findNext = AddItem(*edit, u"mnufindnext", u"Find next", QKeySequence::FindNext);
-    for (QAction *item : { menu.undo, menu.redo, menu.changes, menu.find, menu.findNext })
+    menu.find
+        = AddItem(*edit, u"mnufind", EditorText::tr("Find (and replace)..."), QKeySequence::Find);
+    menu.findNext
+        = AddItem(*edit, u"mnufindnext", EditorText::tr("Find next"), QKeySequence::FindNext);
+    for (QAction *item : { menu.changes, menu.find, menu.findNext })
         item->setEnabled(false);
     edit->setEnabled(false);
     edit->menuAction()->setEnabled(false);
@@ -93,34 +110,35 @@ void AddEditMenu(QMainWindow &window, MainMenu &menu)
 
 } // namespace
 
-MainMenu BuildMainMenu(QMainWindow &window, const DataFolders &folders, Prompts &prompts)
+MainMenu BuildMainMenu(
+    QMainWindow &window, const DataFolders &folders, Prompts &prompts, QUndoStack &history)
 {
     MainMenu menu;
-    QMenu *file = AddMenu(window, u"mnufile", u"File");
-    menu.newDocument = AddItem(*file, u"mnunew", u"New...", QKeySequence::New);
+    QMenu *file = AddMenu(window, u"mnufile", EditorText::tr("File"));
+    menu.newDocument = AddItem(*file, u"mnunew", EditorText::tr("New..."), QKeySequence::New);
     AddSeparator(*file, u"mnus1");
-    menu.open = AddItem(*file, u"mnuopen", u"Open...", QKeySequence::Open);
-    menu.close = AddItem(*file, u"mnuclose", u"Close", QKeySequence::Close);
+    menu.open = AddItem(*file, u"mnuopen", EditorText::tr("Open..."), QKeySequence::Open);
+    menu.close = AddItem(*file, u"mnuclose", EditorText::tr("Close"), QKeySequence::Close);
     AddSeparator(*file, u"mnus2");
-    menu.save = AddItem(*file, u"mnusave", u"Save", QKeySequence::Save);
-    menu.saveAs = AddItem(*file, u"mnusaveas", u"Save as...", QKeySequence::SaveAs,
+    menu.save = AddItem(*file, u"mnusave", EditorText::tr("Save"), QKeySequence::Save);
+    menu.saveAs = AddItem(*file, u"mnusaveas", EditorText::tr("Save as..."), QKeySequence::SaveAs,
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddSeparator(*file, u"mnus3");
-    menu.quit = AddItem(
-        *file, u"mnuquit", u"Quit", QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menu.quit = AddItem(*file, u"mnuquit", EditorText::tr("Quit"), QKeySequence::Quit,
+        QKeySequence(Qt::CTRL | Qt::Key_Q));
     menu.close->setEnabled(false);
     menu.save->setEnabled(false);
     menu.saveAs->setEnabled(false);
 
-    AddEditMenu(window, menu);
+    AddEditMenu(window, menu, history);
 
     menu.settings = AddOptionsMenu(*window.menuBar(), folders, prompts, menu.charsets);
 
-    QMenu *help = AddMenu(window, u"mnuhelp", u"Help");
-    menu.readme = AddItem(*help, u"mnureadme", u"Readme.txt");
-    menu.markup = AddItem(*help, u"mnumarkup", u"Markup symbols...");
+    QMenu *help = AddMenu(window, u"mnuhelp", EditorText::tr("Help"));
+    menu.readme = AddItem(*help, u"mnureadme", EditorText::tr("Readme.txt"));
+    menu.markup = AddItem(*help, u"mnumarkup", EditorText::tr("Markup symbols..."));
     AddSeparator(*help, u"mnus7");
-    menu.about = AddItem(*help, u"mnuabout", u"About...");
+    menu.about = AddItem(*help, u"mnuabout", EditorText::tr("About..."));
     return menu;
 }
 

@@ -7,6 +7,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QUndoStack;
 
 namespace quorvane {
 
@@ -40,8 +41,9 @@ struct MainMenu
     QAction *about = nullptr;
 };
 
-// The Options menu opens the catalogue of the data folders and reports through prompts; the prompts
-// must outlive the window.
-MainMenu BuildMainMenu(QMainWindow &window, const DataFolders &folders, Prompts &prompts);
+// Undo and Redo take back and make again the steps of history. The Options menu opens the
+// catalogue of the data folders and reports through prompts; the prompts must outlive the window.
+MainMenu BuildMainMenu(
+    QMainWindow &window, const DataFolders &folders, Prompts &prompts, QUndoStack &history);
 
 } // namespace quorvane

@@ -10,8 +10,9 @@
 #include "mainwindow/edit_commands.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/program_icon.h"
-#include "mainwindow/record_editing.h"
+#include "mainwindow/record_editor.h"
 #include "recovery/recovery_keeper.h"
+#include "recovery/recovery_offer.h"
 #include "support/design_window.h"
 #include "support/prompts.h"
 #include "support/twips_rect.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -89,6 +91,8 @@ bool SameSize(const PaneBox &a, const PaneBox &b)
 
 } // namespace
 
+QString ProgramTitle() { return QStringLiteral("Quorvane"); }
+
 MainWindow::MainWindow(
     const Catalogue &catalogue, const DataFolders &folders, Prompts &prompts, QWidget *parent)
     : QMainWindow(parent)
@@ -96,36 +100,47 @@ MainWindow::MainWindow(
     , m_identify(new IdentifyDialog(catalogue, this))
     , m_about(new AboutDialog(this))
     , m_prompts(prompts)
-    , m_session(catalogue, m_prompts, *m_identify)
-    , m_recovery(std::make_unique<RecoveryKeeper>(m_session, RecoveryFolder()))
+    , m_recovery(std::make_unique<RecoveryKeeper>(m_document, m_prompts, RecoveryFolder()))
 {
     setObjectName(QStringLiteral("Form1"));
     SetUpDesignWindow(*this, ProgramTitle(), 7860, 5070);
     setWindowIcon(ProgramIcon());
     ShowDisabledTextGreyed(*this);
-    m_session.view.window = this;
-    m_session.view.menu = BuildMainMenu(*this, m_folders, m_prompts);
+    m_menu = BuildMainMenu(*this, m_folders, m_prompts, m_document.History());
     m_prompts.SetKeep([this] { m_recovery->KeepNow(); });
-    m_session.onChanged = [this](bool changed) {
-        if (changed)
-            m_recovery->Edited();
-        else
-            m_recovery->Settled();
-    };
     setAcceptDrops(true);
     BuildPanes();
+    m_editor = new RecordEditor(m_document, *m_listPane.list, m_fieldPane, this);
+    m_session.emplace(Session { .catalogue = catalogue,
+        .prompts = m_prompts,
+        .identify = *m_identify,
+        .settings = *m_menu.settings,
+        .document = m_document,
+        .view = *m_editor });
     ConnectMenu();
-    ConnectRecordEditing();
-    new EditCommands(m_session, *this);
+    ConnectDocument();
+    WatchFieldBoxes();
+    m_editCommands = new EditCommands(*m_session, *m_editor, m_menu, *this);
 }
 
-// The controls outlive the session while the window is taken down; none may reach it then.
+// The controls outlive the document while the window is taken down; none may reach it then.
 MainWindow::~MainWindow()
 {
-    m_session.onChanged = nullptr;
+    delete m_editCommands;
+    delete m_editor;
     for (QObject *child : findChildren<QObject *>())
         child->disconnect(this);
-    m_session.history.disconnect();
+    m_document.History().disconnect();
+    m_document.disconnect();
+}
+
+void MainWindow::OfferRecovery()
+{
+    quorvane::OfferRecovery({ .catalogue = m_session->catalogue,
+                                .document = m_document,
+                                .prompts = m_prompts,
+                                .closeDocument = [this] { return CloseDocument(*m_session); } },
+        *m_recovery);
 }
 
 void MainWindow::BuildPanes()
@@ -138,8 +153,7 @@ void MainWindow::BuildPanes()
     m_sizer->setObjectName(QStringLiteral("Sizer"));
     m_sizer->setAutoFillBackground(true);
     m_sizer->setCursor(Qt::SizeHorCursor);
-    m_session.view.list = m_listPane.list;
-    m_session.view.fieldPane = BuildFieldPane(*clientArea);
+    m_fieldPane = BuildFieldPane(*clientArea);
     ApplyPanes(PlacePanes(kDesignPanes));
     clientArea->installEventFilter(this);
     m_sizer->installEventFilter(this);
@@ -147,44 +161,69 @@ void MainWindow::BuildPanes()
 
 void MainWindow::ConnectMenu()
 {
-    const MainMenu &menu = m_session.view.menu;
-    connect(menu.newDocument, &QAction::triggered, this, [this] { NewDocument(m_session); });
-    connect(menu.open, &QAction::triggered, this, [this] { OpenDocument(m_session); });
-    connect(menu.close, &QAction::triggered, this, [this] { CloseDocument(m_session); });
-    connect(menu.save, &QAction::triggered, this, [this] { SaveDocument(m_session); });
-    connect(menu.saveAs, &QAction::triggered, this, [this] { SaveDocumentAs(m_session); });
+    const MainMenu &menu = m_menu;
+    connect(menu.newDocument, &QAction::triggered, this, [this] { NewDocument(*m_session); });
+    connect(menu.open, &QAction::triggered, this, [this] { OpenDocument(*m_session); });
+    connect(menu.close, &QAction::triggered, this, [this] { CloseDocument(*m_session); });
+    connect(menu.save, &QAction::triggered, this, [this] { SaveDocument(*m_session); });
+    connect(menu.saveAs, &QAction::triggered, this, [this] { SaveDocumentAs(*m_session); });
     connect(menu.quit, &QAction::triggered, this, &MainWindow::close);
     for (const CharsetId charset : kAllCharsets)
         connect(menu.charsets.Item(charset), &QAction::triggered, this,
-            [this, charset] { SwitchCharset(m_session, charset); });
+            [this, charset] { SwitchCharset(*m_session, charset); });
     connect(menu.readme, &QAction::triggered, this, [this] {
         ReadmeDialog readme(m_folders, this);
-        m_session.prompts.ShowModal(readme);
+        m_prompts.ShowModal(readme);
     });
     connect(menu.markup, &QAction::triggered, this, [this] {
         MarkupSymbolsDialog markup(this);
-        m_session.prompts.ShowModal(markup);
+        m_prompts.ShowModal(markup);
     });
-    connect(
-        menu.about, &QAction::triggered, this, [this] { m_session.prompts.ShowModal(*m_about); });
+    connect(menu.about, &QAction::triggered, this, [this] { m_prompts.ShowModal(*m_about); });
 }
 
-void MainWindow::ConnectRecordEditing()
+void MainWindow::ConnectDocument()
 {
-    connect(m_session.view.list, &QListWidget::currentRowChanged, this,
-        [this] { ShowRecord(m_session); });
-    for (int field = 1; field <= FileType::kMaxFields; ++field) {
-        const FieldControls &controls
-            = m_session.view.fieldPane.fields[static_cast<size_t>(field - 1)];
-        const auto store = [this, field] { StoreFieldEdit(m_session, field); };
-        connect(controls.multiLine, &QPlainTextEdit::textChanged, this, store);
-        connect(controls.singleLine, &QLineEdit::textChanged, this, store);
+    connect(&m_document, &EditorDocument::fileNameChanged, this, &MainWindow::ShowDocumentName);
+    connect(&m_document, &EditorDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&m_document, &EditorDocument::documentReset, this,
+        [this] { EnableDocumentMenus(m_document.IsOpen()); });
+    connect(&m_document, &EditorDocument::charsetChanged, this,
+        [this] { ShowCharset(m_menu.charsets, m_document); });
+}
+
+void MainWindow::ShowDocumentName()
+{
+    if (!m_document.IsOpen())
+        return;
+    const QString caption = ProgramTitle() + QStringLiteral(" - ") + m_document.CurrentFileName();
+    // The platform's modified mark stands in for "[*]" while there are unsaved changes.
+    setWindowTitle(caption + QStringLiteral("[*]"));
+    setAccessibleName(caption);
+}
+
+void MainWindow::EnableDocumentMenus(bool enabled)
+{
+    m_menu.close->setEnabled(enabled);
+    m_menu.save->setEnabled(enabled);
+    m_menu.saveAs->setEnabled(enabled);
+    m_menu.edit->setEnabled(enabled);
+    m_menu.edit->menuAction()->setEnabled(enabled);
+    // A greyed menu still passes its items' keys on; the items need a document too.
+    for (QAction *item : { m_menu.changes, m_menu.find, m_menu.findNext })
+        item->setEnabled(enabled);
+    ShowCharset(m_menu.charsets, m_document);
+}
+
+void MainWindow::WatchFieldBoxes()
+{
+    for (const FieldControls &controls : m_fieldPane.fields) {
         controls.multiLine->installEventFilter(this);
         // The boxes take drops of text themselves; a file's drop is the window's.
         controls.multiLine->viewport()->installEventFilter(this);
         controls.singleLine->installEventFilter(this);
     }
-    m_session.view.list->viewport()->installEventFilter(this);
+    m_listPane.list->viewport()->installEventFilter(this);
 }
 
 void MainWindow::ApplyPanes(const MainPanes &panes)
@@ -193,14 +232,14 @@ void MainWindow::ApplyPanes(const MainPanes &panes)
     m_panes = panes;
     PlacePane(*m_listPane.frame, panes.leftFrame);
     PlacePane(*m_sizer, panes.sizer);
-    FieldPane &fieldPane = m_session.view.fieldPane;
+    FieldPane &fieldPane = m_fieldPane;
     PlacePane(*fieldPane.frame, panes.rightFrame);
     if (!SameSize(before.leftFrame, panes.leftFrame))
         LayOutListPane(m_listPane, panes.leftFrame.width, panes.leftFrame.height);
     if (!SameSize(before.rightFrame, panes.rightFrame)) {
         fieldPane.width = panes.rightFrame.width;
         fieldPane.height = panes.rightFrame.height;
-        LayOutFields(fieldPane, m_session.document);
+        LayOutFields(fieldPane, m_document.Contents());
     }
 }
 
@@ -229,7 +268,7 @@ bool MainWindow::HandleFileDrag(QEvent &event)
     // After the drop has ended: the save question and the Identify dialog must not hold up the
     // program the file came from.
     if (event.type() == QEvent::Drop)
-        QTimer::singleShot(0, this, [this, file] { OpenDocumentFile(m_session, file); });
+        QTimer::singleShot(0, this, [this, file] { OpenDocumentFile(*m_session, file); });
     return true;
 }
 
@@ -245,8 +284,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_sizer)
         return HandleSizerMouse(*event);
-    if (watched == m_session.view.list->viewport() && event->type() == QEvent::ToolTip)
-        return ShowCutOffRowTip(*m_session.view.list, static_cast<const QHelpEvent &>(*event));
+    if (watched == m_listPane.list->viewport() && event->type() == QEvent::ToolTip)
+        return ShowCutOffRowTip(*m_listPane.list, static_cast<const QHelpEvent &>(*event));
     if (qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QLineEdit *>(watched))
         return FilterBoxEvent(static_cast<QWidget &>(*watched), *event);
     return QMainWindow::eventFilter(watched, event);
@@ -256,7 +295,7 @@ bool MainWindow::FilterBoxEvent(QWidget &box, QEvent &event)
 {
     switch (event.type()) {
     case QEvent::FocusIn:
-        m_session.editField = box.objectName().section(QLatin1Char('_'), 1).toInt();
+        m_editor->SetCurrentField(m_editor->FieldOf(box));
         return false;
     case QEvent::ShortcutOverride:
         // Not claimed by the box, the keys reach the Undo and Redo items.
@@ -296,7 +335,7 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (EndSession(m_session))
+    if (EndSession(*m_session))
         event->accept();
     else
         event->ignore();

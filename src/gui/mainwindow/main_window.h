@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editing/editor_document.h"
 #include "files/data_folders.h"
 #include "layout/pane_layout.h"
+#include "mainwindow/main_menu.h"
 #include "mainwindow/panes.h"
 #include "mainwindow/session.h"
 #include "recovery/keeping_prompts.h"
@@ -9,18 +11,22 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 namespace quorvane {
 
-struct Catalogue;
+class Catalogue;
 class IdentifyDialog;
 class AboutDialog;
+class EditCommands;
 class Prompts;
+class RecordEditor;
 class RecoveryKeeper;
 
 // The main window: the record list and the record editor side by side, the splitter between them
-// and the menu bar. It owns the session and connects its menu items, list and boxes to the
-// document commands and the record editing. A file dropped anywhere on it opens as Open would.
+// and the menu bar. It owns the document being edited and its session, connects its menu items to
+// the document commands, and shows the document's name, modified mark and state in its caption
+// and menus. A file dropped anywhere on it opens as Open would.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -35,8 +41,11 @@ public:
     // The Identify dialog and the About window, loaded with the main window and kept for the run.
     IdentifyDialog &Identify() { return *m_identify; }
     AboutDialog &About() { return *m_about; }
-    Session &CurrentSession() { return m_session; }
+    Session &CurrentSession() { return *m_session; }
+    EditorDocument &EditedDocument() { return m_document; }
     RecoveryKeeper &Recovery() { return *m_recovery; }
+    // Offers what editors that are gone left to recover, as at start.
+    void OfferRecovery();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,7 +58,12 @@ protected:
 private:
     void BuildPanes();
     void ConnectMenu();
-    void ConnectRecordEditing();
+    void ConnectDocument();
+    void WatchFieldBoxes();
+    // The caption follows the document's name; Close leaves it as it was.
+    void ShowDocumentName();
+    // Close, Save, Save as and the Edit menu are there while a document is open.
+    void EnableDocumentMenus(bool enabled);
     // Moves and sizes the panes, laying out the inside of each pane whose size changed.
     void ApplyPanes(const MainPanes &panes);
     bool HandleSizerMouse(const QEvent &event);
@@ -62,12 +76,20 @@ private:
     IdentifyDialog *m_identify;
     AboutDialog *m_about;
     KeepingPrompts m_prompts;
-    Session m_session;
+    EditorDocument m_document;
     std::unique_ptr<RecoveryKeeper> m_recovery;
+    MainMenu m_menu;
     ListPane m_listPane;
+    FieldPane m_fieldPane;
+    RecordEditor *m_editor = nullptr;
+    std::optional<Session> m_session;
+    EditCommands *m_editCommands = nullptr;
     QWidget *m_sizer = nullptr;
     MainPanes m_panes;
     int m_grabOffset = 0;
 };
+
+// "Quorvane": the main window's caption, which a document's name follows after " - ".
+QString ProgramTitle();
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "files/data_folders.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -22,7 +23,7 @@ namespace quorvane {
 
 namespace {
 
-const QString kIniEditCaption = QStringLiteral("Edit types.ini with Notepad");
+QString IniEditCaption() { return EditorText::tr("Edit types.ini with Notepad"); }
 
 QString ShownPath(const std::string &path) { return QDir::toNativeSeparators(Utf8ToQString(path)); }
 
@@ -33,9 +34,9 @@ std::string CatalogueToEdit(const DataFolders &folders, Prompts &prompts)
     try {
         return EditableDataFile(folders, kCatalogueFileName);
     } catch (const std::runtime_error &error) {
-        prompts.Ask(kIniEditCaption,
-            QStringLiteral("Could not copy ") + ShownPath(FindCatalogue(folders))
-                + QStringLiteral(" to ") + ShownPath(folders.user) + QLatin1Char('.'),
+        prompts.Ask(IniEditCaption(),
+            EditorText::tr("Could not copy ") + ShownPath(FindCatalogue(folders))
+                + EditorText::tr(" to ") + ShownPath(folders.user) + QLatin1Char('.'),
             PromptIcon::Exclamation, PromptButtons::Ok, Utf8ToQString(error.what()));
         return {};
     }
@@ -50,8 +51,8 @@ void EditCatalogue(const DataFolders &folders, Prompts &prompts, const EditorLau
         return;
     if (launch(Utf8ToQString(path)))
         return;
-    prompts.Ask(kIniEditCaption,
-        QStringLiteral("No text editor could be started for ") + ShownPath(path) + QLatin1Char('.'),
+    prompts.Ask(IniEditCaption(),
+        EditorText::tr("No text editor could be started for ") + ShownPath(path) + QLatin1Char('.'),
         PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
@@ -79,7 +80,7 @@ namespace {
 
 QString CharsetKey(const FileType &type)
 {
-    return QStringLiteral("charsets/") + ToQString(type.section);
+    return QStringLiteral("charsets/") + CodePageToQString(type.section);
 }
 
 } // namespace
@@ -108,23 +109,23 @@ void Settings::RememberCharset(const FileType &type, CharsetId charset)
 Settings AddOptionsMenu(QMenuBar &menuBar, const DataFolders &folders, Prompts &prompts,
     CharsetMenu &charsets, EditorLauncher launch)
 {
-    QMenu *menu = menuBar.addMenu(QStringLiteral("Options"));
+    QMenu *menu = menuBar.addMenu(EditorText::tr("Options"));
     menu->setObjectName(QStringLiteral("mnuops"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuops"));
 
-    QAction *autoSelect = menu->addAction(QStringLiteral("Auto-select"));
+    QAction *autoSelect = menu->addAction(EditorText::tr("Auto-select"));
     autoSelect->setObjectName(QStringLiteral("mnuautoselect"));
     autoSelect->setCheckable(true);
     autoSelect->setChecked(true);
 
-    QAction *iniEdit = menu->addAction(kIniEditCaption);
+    QAction *iniEdit = menu->addAction(IniEditCaption());
     iniEdit->setObjectName(QStringLiteral("mnuiniedit"));
     QObject::connect(
         iniEdit, &QAction::triggered, menu, [folders, &prompts, launch = std::move(launch)] {
             EditCatalogue(folders, prompts, launch);
         });
 
-    charsets.menu = menu->addMenu(QStringLiteral("Character set"));
+    charsets.menu = menu->addMenu(EditorText::tr("Character set"));
     charsets.menu->setObjectName(QStringLiteral("mnucharset"));
     charsets.menu->menuAction()->setObjectName(QStringLiteral("mnucharset"));
     charsets.menu->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 #include "support/design_window.h"
+#include "support/editor_text.h"
 #include "support/qt_code_page.h"
 #include "support/twips_rect.h"
 #include "widgets/paste_safe_text_edit.h"
@@ -25,7 +26,8 @@ QString IndexedName(const char16_t *name, int index)
     return QString::fromUtf16(name) + QString::number(index);
 }
 
-// The bevel's lines keep their colours; their end points move with the pane's size.
+// The bevel's lines keep their colours; their end points move with the pane's size. Their
+// objectNames number them 3 to 10 in the left pane and 18 down to 11 in the right.
 std::array<QWidget *, 8> AddBevel(QWidget &pane, PaneSide side, const PaneBox &box)
 {
     const std::array<BevelLine, 8> design = BevelLines(side, box.width, box.height);
@@ -105,12 +107,12 @@ ListPane BuildListPane(QWidget &parent)
 {
     ListPane pane;
     pane.frame = AddPane(parent, u"LeftFrame", kDesignPanes.leftFrame);
-    pane.caption = AddLabel(*pane.frame, QStringLiteral("label1"), QStringLiteral("Records"),
+    pane.caption = AddLabel(*pane.frame, QStringLiteral("label1"), EditorText::tr("Records"),
         QRect(120, 120, 1935, 255));
     MakeHeading(*pane.caption);
     pane.list = new RecordList(pane.frame);
     pane.list->setObjectName(QStringLiteral("List1"));
-    pane.list->setAccessibleName(QStringLiteral("Records"));
+    pane.list->setAccessibleName(EditorText::tr("Records"));
     pane.list->setSelectionMode(QAbstractItemView::SingleSelection);
     pane.list->setGeometry(TwipsRect(120, 360, 1935, 3735));
     pane.list->setEnabled(false);
@@ -153,7 +155,7 @@ void LayOutFields(FieldPane &pane, const Document &document)
         const FieldPlace &place = layout.fields[k];
         const FieldControls &controls = pane.fields[k];
         const QString caption
-            = ToQString(FieldCaption(document.CurrentType, static_cast<int>(k) + 1));
+            = CodePageToQString(FieldCaption(document.CurrentType, static_cast<int>(k) + 1));
         const QRect captionRect(
             kControlLeft, place.captionTop, layout.controlWidth, kFieldCaptionHeight);
         controls.caption->setGeometry(TwipsRect(captionRect));

@@ -17,7 +17,7 @@ class Document;
 
 // The main window's two panes as controls: built from the design, placed from the twips layouts.
 
-// The controls of one field: element i of the Label2, Text1 and Text2 arrays, and the count of the
+// The controls of one field: its caption, its multi-line and its one-line box, and the count of the
 // characters the field's text uses of its size.
 struct FieldControls
 {

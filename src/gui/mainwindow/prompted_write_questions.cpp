@@ -12,7 +12,7 @@ PromptedWriteQuestions::PromptedWriteQuestions(Prompts &prompts)
 
 ReadOnlyAnswer PromptedWriteQuestions::RemoveReadOnly()
 {
-    switch (m_prompts.Ask(ToQString(kReadOnlyTitle), ToQString(kReadOnlyText),
+    switch (m_prompts.Ask(CodePageToQString(kReadOnlyTitle), CodePageToQString(kReadOnlyText),
         PromptIcon::Exclamation, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
         return ReadOnlyAnswer::Yes;
@@ -27,8 +27,9 @@ ReadOnlyAnswer PromptedWriteQuestions::RemoveReadOnly()
 
 bool PromptedWriteQuestions::ConvertLineBreak(LineBreak lineBreak)
 {
-    return m_prompts.Ask(ToQString(kLineBreakTitle), ToQString(LineBreakText(lineBreak)),
-               PromptIcon::Exclamation, PromptButtons::YesNo)
+    return m_prompts.Ask(CodePageToQString(kLineBreakTitle),
+               CodePageToQString(LineBreakText(lineBreak)), PromptIcon::Exclamation,
+               PromptButtons::YesNo)
         == PromptAnswer::Yes;
 }
 

@@ -1,6 +1,7 @@
 #include "recovery/recovery_keeper.h"
 
-#include "mainwindow/session.h"
+#include "editing/editor_document.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -30,14 +31,23 @@ QString OwnBaseName()
 
 } // namespace
 
-RecoveryKeeper::RecoveryKeeper(Session &session, QString folder)
-    : m_session(session)
+RecoveryKeeper::RecoveryKeeper(EditorDocument &document, Prompts &prompts, QString folder)
+    : m_document(document)
+    , m_prompts(prompts)
     , m_folder(std::move(folder))
     , m_baseName(OwnBaseName())
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDelayMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &RecoveryKeeper::KeepNow);
+    connect(&document, &EditorDocument::textChanged, this, &RecoveryKeeper::Edited);
+    connect(&document, &EditorDocument::modifiedChanged, this, [this](bool modified) {
+        if (modified)
+            Edited();
+        else
+            Settled();
+    });
+    connect(&document, &EditorDocument::editsGivenUp, this, &RecoveryKeeper::Settled);
 }
 
 RecoveryKeeper::~RecoveryKeeper() = default;
@@ -50,8 +60,8 @@ QString RecoveryKeeper::FilePath() const
 void RecoveryKeeper::Edited()
 {
     // The first edit since the file was read or saved: the file is still as it was then.
-    if (!m_edited && m_session.currentFileName != UntitledName())
-        m_disk = StampOf(QStringToUtf8(m_session.currentFileName));
+    if (!m_edited && m_document.Path())
+        m_disk = StampOf(QStringToUtf8(*m_document.Path()));
     m_edited = true;
     m_timer.start();
 }
@@ -67,7 +77,7 @@ void RecoveryKeeper::Settled()
 void RecoveryKeeper::KeepNow()
 {
     m_timer.stop();
-    if (m_session.Changed() && !m_session.currentFileName.isEmpty())
+    if (m_document.IsModified() && m_document.IsOpen())
         Write();
     else
         Remove();
@@ -84,7 +94,7 @@ void RecoveryKeeper::Write()
         // Only a process that is gone leaves a lock that others may take; its age says nothing.
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) {
-            ReportFailure(QStringLiteral("cannot make a lock file in ") + m_folder);
+            ReportFailure(EditorText::tr("cannot make a lock file in ") + m_folder);
             return;
         }
         m_lock = std::move(lock);
@@ -92,10 +102,10 @@ void RecoveryKeeper::Write()
     RecoveryInfo info;
     info.processId = QCoreApplication::applicationPid();
     info.writtenAt = QDateTime::currentSecsSinceEpoch();
-    info.fileName = QStringToUtf8(m_session.currentFileName);
-    info.typeSection = m_session.document.CurrentType.section;
+    info.fileName = QStringToUtf8(m_document.CurrentFileName());
+    info.typeSection = m_document.Contents().CurrentType.section;
     info.disk = m_disk;
-    std::string content = RecoveryContent(info, m_session.document);
+    std::string content = RecoveryContent(info, m_document.Contents());
     m_written = true;
     m_writer.Submit(
         [this, path = QStringToUtf8(FilePath()), content = std::move(content)]() mutable {
@@ -126,8 +136,8 @@ void RecoveryKeeper::ReportFailure(const QString &reason)
     if (m_failureReported)
         return;
     m_failureReported = true;
-    m_session.prompts.Ask(QStringLiteral("Recovery"),
-        QStringLiteral("Unsaved changes cannot be kept for recovery."), PromptIcon::Exclamation,
+    m_prompts.Ask(EditorText::tr("Recovery"),
+        EditorText::tr("Unsaved changes cannot be kept for recovery."), PromptIcon::Exclamation,
         PromptButtons::Ok, reason);
 }
 

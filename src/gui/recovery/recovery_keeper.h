@@ -13,7 +13,8 @@
 
 namespace quorvane {
 
-class Session;
+class EditorDocument;
+class Prompts;
 
 // Keeps the open document's unsaved texts in this process's recovery file: a few seconds after
 // the last edit and at once before any modal question, written on a thread of its own so that
@@ -24,8 +25,9 @@ class RecoveryKeeper : public QObject
     Q_OBJECT
 
 public:
-    // The files live in folder, which is made when the first one is written.
-    RecoveryKeeper(Session &session, QString folder);
+    // Listens to document, whose texts it keeps; the files live in folder, which is made when the
+    // first one is written. A failure is told once through prompts, which must outlive the keeper.
+    RecoveryKeeper(EditorDocument &document, Prompts &prompts, QString folder);
     ~RecoveryKeeper() override;
 
     // The user changed a text: the file is written once the edits pause.
@@ -48,7 +50,8 @@ private:
     void Remove();
     void ReportFailure(const QString &reason);
 
-    Session &m_session;
+    EditorDocument &m_document;
+    Prompts &m_prompts;
     QString m_folder;
     QString m_baseName;
     QTimer m_timer;

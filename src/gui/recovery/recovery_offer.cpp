@@ -4,9 +4,9 @@
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "document/recovery_file.h"
-#include "mainwindow/commands.h"
-#include "mainwindow/session.h"
+#include "editing/editor_document.h"
 #include "recovery/recovery_keeper.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -27,16 +27,16 @@ namespace {
 
 enum Choice { kRecover, kDiscard, kLater };
 
-const QString kTitle = QStringLiteral("Recovery");
+QString Title() { return EditorText::tr("Recovery"); }
 
 QString TimeText(std::int64_t seconds)
 {
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
 }
 
-void Tell(Session &session, const QString &text, const QString &detail = {})
+void Tell(const RecoveryTarget &target, const QString &text, const QString &detail = {})
 {
-    session.prompts.Ask(kTitle, text, PromptIcon::Exclamation, PromptButtons::Ok, detail);
+    target.prompts.Ask(Title(), text, PromptIcon::Exclamation, PromptButtons::Ok, detail);
 }
 
 // The lock beside a recovery file, which its editor holds while it runs.
@@ -59,7 +59,7 @@ void MoveFormerOwnFile(const RecoveryKeeper &keeper)
 int TypeIndexOf(const Catalogue &catalogue, const std::string &section)
 {
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
-        if (catalogue.FileTypes[static_cast<size_t>(entry)].section == section)
+        if (catalogue.Type(entry).section == section)
             return entry;
     return 0;
 }
@@ -73,12 +73,12 @@ struct RecoveryBase
     bool changedOnDisk = false;
 };
 
-RecoveryBase ReadBase(Session &session, const RecoveryRecord &record, int type)
+RecoveryBase ReadBase(const RecoveryTarget &target, const RecoveryRecord &record, int type)
 {
     RecoveryBase base;
     const RecoveryInfo &info = record.info;
     // Read in the set the texts were kept in.
-    FileType kept = session.catalogue.FileTypes[static_cast<size_t>(type)];
+    FileType kept = target.catalogue.Type(type);
     kept.charset = info.charset;
     if (Utf8ToQString(info.fileName) != UntitledName()) {
         try {
@@ -98,65 +98,68 @@ RecoveryBase ReadBase(Session &session, const RecoveryRecord &record, int type)
 
 // Puts the kept texts back in place; false, with the reason told, when they cannot be, and the
 // recovery file is then kept for a later start.
-bool Recover(Session &session, RecoveryKeeper &keeper, const RecoveryRecord &record)
+bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const RecoveryRecord &record)
 {
     const QString name = Utf8ToQString(record.info.fileName);
-    const int type = TypeIndexOf(session.catalogue, record.info.typeSection);
-    const QString kept = QStringLiteral(" The unsaved changes are kept for a later start.");
+    const int type = TypeIndexOf(target.catalogue, record.info.typeSection);
+    const QString kept = EditorText::tr(" The unsaved changes are kept for a later start.");
     if (type == 0) {
-        Tell(session,
-            QStringLiteral("The file type of ") + name
-                + QStringLiteral(" is no longer in types.ini.") + kept);
+        Tell(target,
+            EditorText::tr("The file type of ") + name
+                + EditorText::tr(" is no longer in types.ini.") + kept);
         return false;
     }
     RecoveryBase base;
     try {
-        base = ReadBase(session, record, type);
+        base = ReadBase(target, record, type);
     } catch (const DocumentError &error) {
-        Tell(session, ToQString(error.Text()) + kept);
+        Tell(target, CodePageToQString(error.Text()) + kept);
         return false;
     }
     if (!ApplyRecoveredTexts(record, *base.document)) {
-        Tell(session,
-            QStringLiteral("The unsaved changes to ") + name
-                + QStringLiteral(" no longer fit its file type.") + kept);
+        Tell(target,
+            EditorText::tr("The unsaved changes to ") + name
+                + EditorText::tr(" no longer fit its file type.") + kept);
         return false;
     }
-    if (!session.currentFileName.isEmpty() && !CloseDocument(session))
+    if (target.document.IsOpen() && !target.closeDocument())
         return false;
-    PutDocument(session, name, std::move(*base.document), base.readFromFile);
-    session.SetChanged(true);
+    std::optional<QString> path;
+    if (name != UntitledName())
+        path = name;
+    target.document.Open(std::move(*base.document), path, base.readFromFile);
+    target.document.MarkModified();
     // Kept again under this process before the former file goes.
     keeper.KeepNow();
     keeper.Wait();
     if (base.changedOnDisk)
-        Tell(session,
-            name + QStringLiteral(" has changed on disk since ") + TimeText(record.info.writtenAt)
-                + QStringLiteral(". The recovered texts are shown; the file is left as it is "
+        Tell(target,
+            name + EditorText::tr(" has changed on disk since ") + TimeText(record.info.writtenAt)
+                + EditorText::tr(". The recovered texts are shown; the file is left as it is "
                                  "until you save."));
     return true;
 }
 
 // True when a document was recovered from the file.
-bool Offer(Session &session, RecoveryKeeper &keeper, const QString &path)
+bool Offer(const RecoveryTarget &target, RecoveryKeeper &keeper, const QString &path)
 {
     RecoveryRecord record;
     try {
         record = ReadRecoveryFile(QStringToUtf8(path));
     } catch (const RecoveryDamaged &damage) {
         SetAsideRecoveryFile(QStringToUtf8(path));
-        Tell(session,
-            QStringLiteral("The recovery file ") + path
-                + QStringLiteral(" is damaged and has been set aside."),
+        Tell(target,
+            EditorText::tr("The recovery file ") + path
+                + EditorText::tr(" is damaged and has been set aside."),
             Utf8ToQString(damage.what()));
         return false;
     }
-    const QString question = QStringLiteral("Recover unsaved changes to ")
-        + Utf8ToQString(record.info.fileName) + QStringLiteral(" from ")
+    const QString question = EditorText::tr("Recover unsaved changes to ")
+        + Utf8ToQString(record.info.fileName) + EditorText::tr(" from ")
         + TimeText(record.info.writtenAt) + QLatin1Char('?');
-    const int choice = session.prompts.Choose(kTitle, question, PromptIcon::Exclamation,
-        { QStringLiteral("Recover"), QStringLiteral("Discard"), QStringLiteral("Later") }, kLater);
-    const bool recovered = choice == kRecover && Recover(session, keeper, record);
+    const int choice = target.prompts.Choose(Title(), question, PromptIcon::Exclamation,
+        { EditorText::tr("Recover"), EditorText::tr("Discard"), EditorText::tr("Later") }, kLater);
+    const bool recovered = choice == kRecover && Recover(target, keeper, record);
     if (recovered || choice == kDiscard)
         QFile::remove(path);
     return recovered;
@@ -164,7 +167,7 @@ bool Offer(Session &session, RecoveryKeeper &keeper, const QString &path)
 
 } // namespace
 
-void OfferRecovery(Session &session, RecoveryKeeper &keeper)
+void OfferRecovery(const RecoveryTarget &target, RecoveryKeeper &keeper)
 {
     MoveFormerOwnFile(keeper);
     const QDir folder(keeper.Folder());
@@ -176,7 +179,7 @@ void OfferRecovery(Session &session, RecoveryKeeper &keeper)
         // Its editor still runs.
         if (!lock.tryLock(0))
             continue;
-        if (Offer(session, keeper, path))
+        if (Offer(target, keeper, path))
             return;
     }
 }

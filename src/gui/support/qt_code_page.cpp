@@ -1,12 +1,13 @@
 #include "support/qt_code_page.h"
 
+#include "support/editor_text.h"
 #include "text/code_page.h"
 
 #include <QList>
 
 namespace quorvane {
 
-QString ToQString(std::string_view bytes)
+QString CodePageToQString(std::string_view bytes)
 {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
@@ -17,7 +18,7 @@ QString ToQString(std::string_view bytes)
 }
 
 // By code point, not by UTF-16 unit, so a character beyond the first plane becomes one "?".
-std::string FromQString(const QString &text)
+std::string QStringToCodePage(const QString &text)
 {
     std::string bytes;
     bytes.reserve(static_cast<size_t>(text.size()));
@@ -61,9 +62,11 @@ QString UnstorableText(char32_t codePoint, bool oneByteCells)
         = codePoint >= 0x20 ? QString::fromUcs4(&codePoint, 1) + QLatin1Char(' ') : QString();
     const QString number
         = QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0');
-    return QStringLiteral("The character %1(U+%2) cannot be stored in %3.")
-        .arg(shown, number,
-            oneByteCells ? QStringLiteral("one-byte cells") : QStringLiteral("the game's texts"));
+    return oneByteCells
+        ? EditorText::tr("The character %1(U+%2) cannot be stored in one-byte cells.")
+              .arg(shown, number)
+        : EditorText::tr("The character %1(U+%2) cannot be stored in the game's texts.")
+              .arg(shown, number);
 }
 
 QString UnstorableIn(const QString &text)

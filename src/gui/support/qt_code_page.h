@@ -15,10 +15,10 @@ namespace quorvane {
 // one character for every byte.
 
 // The characters of a run of 8-bit codes.
-QString ToQString(std::string_view bytes);
+QString CodePageToQString(std::string_view bytes);
 
 // The 8-bit codes of a text; each character the code page cannot hold becomes "?".
-std::string FromQString(const QString &text);
+std::string QStringToCodePage(const QString &text);
 
 // The one crossing between document texts and QString: each 16-bit unit is the character the
 // document's set gives it.

@@ -8,7 +8,6 @@
 #include <QTextCursor>
 
 #include <algorithm>
-#include <string>
 
 namespace quorvane {
 

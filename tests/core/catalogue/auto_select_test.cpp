@@ -22,7 +22,7 @@ Catalogue WithFilenames(std::initializer_list<const char *> lists)
     for (const char *list : lists) {
         FileType type;
         type.filename = list;
-        catalogue.FileTypes.push_back(type);
+        catalogue.AddType(type);
     }
     return catalogue;
 }

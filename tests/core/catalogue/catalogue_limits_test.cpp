@@ -21,7 +21,7 @@ std::chrono::steady_clock::duration TimeParse(
     const std::string &bytes, Catalogue &catalogue, CatalogueStatus &status)
 {
     const auto start = std::chrono::steady_clock::now();
-    status = ParseCatalogue(bytes, catalogue);
+    status = ParseCatalogue(bytes, catalogue).status;
     return std::chrono::steady_clock::now() - start;
 }
 
@@ -46,7 +46,7 @@ TEST(CatalogueEdges, TenThousandSectionsLoadInFileOrderQuickly)
     ASSERT_EQ(catalogue.FileTypeCount(), kSections);
     EXPECT_EQ(catalogue.CatalogueVersion, "edge");
     for (const int i : { 1, 5000, kSections }) {
-        const FileType &type = catalogue.FileTypes[static_cast<size_t>(i)];
+        const FileType &type = catalogue.Type(i);
         EXPECT_EQ(type.name, "Type " + std::to_string(i));
         EXPECT_EQ(type.filename, "t" + std::to_string(i) + ",t" + std::to_string(i) + "[num3]");
         EXPECT_EQ(ListItem(type.recordnames, 3), "b" + std::to_string(i));
@@ -65,7 +65,7 @@ TEST(CatalogueEdges, AThousandNamesOfAThousandCharactersAreKeptWhole)
     const std::string bytes = IniText({ "[t]", "records=1000", "recordnames=" + names });
     EXPECT_LT(TimeParse(bytes, catalogue, status), kQuickly);
     ASSERT_EQ(status, CatalogueStatus::Read);
-    const FileType &type = catalogue.FileTypes[1];
+    const FileType &type = catalogue.Type(1);
     EXPECT_EQ(ListItem(type.recordnames, 0), "1000");
     for (int i = 1; i <= 1000; ++i)
         ASSERT_EQ(
@@ -78,7 +78,7 @@ TEST(CatalogueEdges, AThousandNamesOfAThousandCharactersAreKeptWhole)
         ParseCatalogue(
             IniText({ "[t]", "recordnames=" + names + "," + std::string(1000, 'z') }), joined),
         CatalogueStatus::Read);
-    EXPECT_EQ(ListItem(joined.FileTypes[1].recordnames, 1000),
+    EXPECT_EQ(ListItem(joined.Type(1).recordnames, 1000),
         std::string(1000, static_cast<char>('a' + 999 % 26)) + std::string(1000, 'z'));
 }
 
@@ -106,12 +106,12 @@ TEST(CatalogueEdges, IntegerValuesLoadInsideTheSixteenBitRangeAndFailOutside)
         for (const std::string key : { "records=", "notencoded=" }) {
             Catalogue catalogue;
             const CatalogueStatus status
-                = ParseCatalogue(IniText({ "[t]", key + c.value }), catalogue);
+                = ParseCatalogue(IniText({ "[t]", key + c.value }), catalogue).status;
             EXPECT_EQ(status, c.loads ? CatalogueStatus::Read : CatalogueStatus::Failed)
                 << key << c.value;
             if (!c.loads || status != CatalogueStatus::Read)
                 continue;
-            const FileType &type = catalogue.FileTypes[1];
+            const FileType &type = catalogue.Type(1);
             EXPECT_EQ(key == "records=" ? type.records : type.notencoded, c.stored)
                 << key << c.value;
         }
@@ -128,7 +128,7 @@ TEST(CatalogueEdges, NegativeCountsAndSizesLoadAndFillNothing)
         "contents=Name,-80,Text,-1",
         "boxheights=-20",
     });
-    const FileType &type = catalogue.FileTypes[1];
+    const FileType &type = catalogue.Type(1);
     EXPECT_EQ(type.records, -5);
     EXPECT_EQ(ListItem(type.recordnames, 0), "2");
     EXPECT_EQ(ListItem(type.recordnames, 3), "");

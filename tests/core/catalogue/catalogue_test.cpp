@@ -15,10 +15,7 @@ using namespace quorvane;
 namespace {
 
 // A copy, so that it may outlive a catalogue made in the same expression.
-FileType Entry(const Catalogue &catalogue, int index)
-{
-    return catalogue.FileTypes.at(static_cast<size_t>(index));
-}
+FileType Entry(const Catalogue &catalogue, int index) { return catalogue.Type(index); }
 
 TEST(ParseCatalogue, SectionsMakeEntriesInFileOrderAndCommentsAreSkipped)
 {
@@ -147,13 +144,13 @@ TEST(ParseCatalogue, TheLastVersionLineAnywhereIsTheVersion)
     EXPECT_EQ(Loaded({ "VERSION= 2 beta" }).CatalogueVersion, " 2 beta");
 }
 
-TEST(ParseCatalogue, KeysBeforeTheFirstSectionGoToEntryZero)
+TEST(ParseCatalogue, KeysBeforeTheFirstSectionGoToNoFileType)
 {
     const Catalogue catalogue = Loaded({ "name=Hidden", "records=3", "[t]" });
     ASSERT_EQ(catalogue.FileTypeCount(), 1);
-    EXPECT_EQ(Entry(catalogue, 0).name, "Hidden");
-    EXPECT_EQ(Entry(catalogue, 0).records, 3);
     EXPECT_EQ(Entry(catalogue, 1).name, "");
+    EXPECT_EQ(Entry(catalogue, 1).records, FileType {}.records);
+    EXPECT_THROW(catalogue.Type(0), std::out_of_range);
 }
 
 TEST(ParseCatalogue, ASectionWithoutKeysHoldsTheDefaults)
@@ -281,15 +278,25 @@ TEST(ParseCatalogue, LineFeedsAndCarriageReturnsAloneEndLinesToo)
 
 TEST(ParseCatalogue, FailsOnNoBytesOrAnIntegerOutOfRangeAndKeepsTheOldCatalogue)
 {
-    const std::string failing[] = {
-        "",
-        IniText({ "[t]", "records=32768" }),
-        IniText({ "[t]", "notencoded=-32769" }),
-        IniText({ "records=99999999999999999999", "[t]" }),
+    struct Case
+    {
+        std::string bytes;
+        std::string where; // CatalogueFailureText
     };
-    for (const std::string &bytes : failing) {
+    const Case failing[] = {
+        { "", "the file has no lines" },
+        { IniText({ "[t]", "records=32768" }),
+            "line 2: the value of records=32768 does not fit in -32768 to 32767" },
+        { IniText({ "[t]", "; notencoded", "notencoded=-32769" }),
+            "line 3: the value of notencoded=-32769 does not fit in -32768 to 32767" },
+        { IniText({ "records=99999999999999999999", "[t]" }),
+            "line 1: the value of records=99999999999999999999 does not fit in -32768 to 32767" },
+    };
+    for (const auto &[bytes, where] : failing) {
         Catalogue catalogue = Loaded({ "[kept]", "name=Kept", "version=1" });
-        EXPECT_EQ(ParseCatalogue(bytes, catalogue), CatalogueStatus::Failed) << bytes;
+        const CatalogueResult result = ParseCatalogue(bytes, catalogue);
+        EXPECT_EQ(result, CatalogueStatus::Failed) << bytes;
+        EXPECT_EQ(CatalogueFailureText(result), where);
         ASSERT_EQ(catalogue.FileTypeCount(), 1);
         EXPECT_EQ(Entry(catalogue, 1).name, "Kept");
         EXPECT_EQ(catalogue.CatalogueVersion, "1");
@@ -343,8 +350,10 @@ TEST(LoadCatalogue, ReportsAnEmptyOrUnreadableFileAsFailed)
 {
     TempDir dir;
     Catalogue catalogue;
-    dir.write("types.ini", "");
-    EXPECT_EQ(LoadCatalogue(DataFolders { { dir.path() } }, catalogue), CatalogueStatus::Failed);
+    const std::string empty = dir.write("types.ini", "");
+    const CatalogueResult result = LoadCatalogue(DataFolders { { dir.path() } }, catalogue);
+    EXPECT_EQ(result, CatalogueStatus::Failed);
+    EXPECT_EQ(CatalogueFailureText(result), empty + ": the file has no lines");
     // Opens for reading, but reading its first bytes fails with an I/O error.
     EXPECT_EQ(LoadCatalogueFile("/proc/self/mem", catalogue), CatalogueStatus::Failed);
 }

@@ -53,8 +53,8 @@ TEST(IniEncoding, EveryEncodingLoadsTheSameCatalogue)
         Catalogue catalogue;
         ASSERT_EQ(ParseCatalogue(c.bytes, catalogue), CatalogueStatus::Read) << c.what;
         ASSERT_EQ(catalogue.FileTypeCount(), 1) << c.what;
-        EXPECT_EQ(catalogue.FileTypes[1].section, "[a]") << c.what;
-        EXPECT_EQ(catalogue.FileTypes[1].name, c.name) << c.what;
+        EXPECT_EQ(catalogue.Type(1).section, "[a]") << c.what;
+        EXPECT_EQ(catalogue.Type(1).name, c.name) << c.what;
     }
 }
 

@@ -61,21 +61,23 @@ TEST(SplitList, ContentsCountHalfTheirEntriesAndJoinEverythingPastTwenty)
 
 TEST(SplitList, NamesCountTheirEntriesAndTheLastNameFillsUpToTheRecords)
 {
-    FileType type;
-    type.records = 4;
-    SplitList("x,y", type, ListKind::Names);
-    EXPECT_EQ(Entries(type.recordnames, 5), (Strings { "2", "x", "y", "y", "y", "" }));
-
-    FileType empty;
-    empty.records = 3;
-    SplitList("", empty, ListKind::Names);
-    EXPECT_EQ(Entries(empty.recordnames, 4), (Strings { "1", "", "", "", "" }));
-
-    // More names than records: nothing is filled and nothing is cut.
-    FileType more;
-    more.records = 1;
-    SplitList("a,b,c", more, ListKind::Names);
-    EXPECT_EQ(Entries(more.recordnames, 4), (Strings { "3", "a", "b", "c", "" }));
+    const struct
+    {
+        const char *value;
+        int16_t records;
+        Strings names; // entries 0..5
+    } cases[] = {
+        { "x,y", 4, { "2", "x", "y", "y", "y", "" } },
+        { "", 3, { "1", "", "", "", "", "" } },
+        // More names than records: nothing is filled and nothing is cut.
+        { "a,b,c", 1, { "3", "a", "b", "c", "", "" } },
+    };
+    for (const auto &c : cases) {
+        FileType type;
+        type.records = c.records;
+        SplitList(c.value, type, ListKind::Names);
+        EXPECT_EQ(Entries(type.recordnames, 5), c.names) << c.value;
+    }
 }
 
 TEST(SplitList, NamesJoinEverythingPastOneThousandAndFillNoFurther)
@@ -102,29 +104,27 @@ TEST(SplitList, NamesJoinEverythingPastOneThousandAndFillNoFurther)
 
 TEST(SplitList, BoxHeightsFillUpToTheFieldCountAndSetTheOneLineFlags)
 {
-    FileType type;
-    SplitList("a,1,b,2,c,3", type, ListKind::Contents);
-    SplitList("0,25", type, ListKind::BoxHeights);
-    EXPECT_EQ(Entries(type.boxheights, 4), (Strings { "2", "0", "25", "25", "" }));
-    EXPECT_EQ(type.singleline[1], 1);
-    EXPECT_EQ(type.singleline[2], 0);
-    EXPECT_EQ(type.singleline[3], 0);
-
-    // With five contents entries the field count is 2.5: fields 1 and 2 only.
-    FileType half;
-    SplitList("a,1,b,2,c", half, ListKind::Contents);
-    SplitList("0", half, ListKind::BoxHeights);
-    EXPECT_EQ(Entries(half.boxheights, 3), (Strings { "1", "0", "0", "" }));
-    EXPECT_EQ(half.singleline[2], 1);
-    EXPECT_EQ(half.singleline[3], 0);
-
-    // More heights than fields are kept as given.
-    FileType more;
-    SplitList("a,1", more, ListKind::Contents);
-    SplitList("0,10,20", more, ListKind::BoxHeights);
-    EXPECT_EQ(Entries(more.boxheights, 3), (Strings { "3", "0", "10", "20" }));
-    EXPECT_EQ(more.singleline[1], 1);
-    EXPECT_EQ(more.singleline[2], 0);
+    const struct
+    {
+        const char *contents;
+        const char *heights;
+        Strings entries; // entries 0..3
+        std::vector<int> singleLine; // the flags of fields 1..3
+    } cases[] = {
+        { "a,1,b,2,c,3", "0,25", { "2", "0", "25", "25" }, { 1, 0, 0 } },
+        // With five contents entries the field count is 2.5: fields 1 and 2 only.
+        { "a,1,b,2,c", "0", { "1", "0", "0", "" }, { 1, 1, 0 } },
+        // More heights than fields are kept as given.
+        { "a,1", "0,10,20", { "3", "0", "10", "20" }, { 1, 0, 0 } },
+    };
+    for (const auto &c : cases) {
+        FileType type;
+        SplitList(c.contents, type, ListKind::Contents);
+        SplitList(c.heights, type, ListKind::BoxHeights);
+        EXPECT_EQ(Entries(type.boxheights, 3), c.entries) << c.contents;
+        const std::vector<int> flags { type.singleline[1], type.singleline[2], type.singleline[3] };
+        EXPECT_EQ(flags, c.singleLine) << c.contents;
+    }
 }
 
 TEST(FieldCountOf, CountsWholePairsUpToTen)

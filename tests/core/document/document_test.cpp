@@ -26,7 +26,7 @@ TEST(SetUpDocument, CountsComeFromTheFileType)
         const Document document = SetUpDocument(TestFileType({ { "A", 1 } }, c.records));
         EXPECT_EQ(document.RecordCount, c.expectedRecords) << c.records;
         EXPECT_EQ(document.FieldCount, 1);
-        EXPECT_EQ(document.Texts(1, document.RecordCount), u"");
+        EXPECT_EQ(document.AllTexts(), std::vector<std::u16string>(c.expectedRecords)) << c.records;
     }
 }
 
@@ -67,20 +67,20 @@ TEST(SetUpDocument, FieldSizeIsTheRoundedNumericValue)
 TEST(SetUpDocument, TextsHaveTheDocumentsBounds)
 {
     Document document = SetUpDocument(TestFileType({ { "A", 1 }, { "B", 1 } }, 3));
-    document.Texts(0, 0) = u"record 0 may hold a text";
     document.Texts(2, 3) = u"last";
     EXPECT_EQ(document.Texts(2, 3), u"last");
     EXPECT_EQ(document.Texts(1, 3), u"");
     EXPECT_THROW(document.Texts(3, 1), std::out_of_range);
     EXPECT_THROW(document.Texts(1, 4), std::out_of_range);
-    EXPECT_THROW(document.Texts(-1, 0), std::out_of_range);
+    EXPECT_THROW(document.Texts(0, 1), std::out_of_range);
+    EXPECT_THROW(document.Texts(1, 0), std::out_of_range);
 }
 
 TEST(SetUpDocument, FromTheCatalogueByPosition)
 {
     Catalogue catalogue;
-    catalogue.FileTypes.push_back(TestFileType({ { "A", 1 } }, 2));
-    catalogue.FileTypes.push_back(TestFileType({ { "A", 1 }, { "B", 1 } }, 7));
+    catalogue.AddType(TestFileType({ { "A", 1 } }, 2));
+    catalogue.AddType(TestFileType({ { "A", 1 }, { "B", 1 } }, 7));
     EXPECT_EQ(SetUpDocument(catalogue, 2).RecordCount, 7);
     for (const int index : { 0, 3, -1 }) {
         try {

@@ -54,7 +54,6 @@ TEST(EncodeDocument, FillsEveryFieldToItsSize)
     document.Texts(2, 1) = u"ab";
     document.Texts(1, 2) = u"<B2>ab"; // a tag is one character of the size
     document.Texts(2, 2) = u"";
-    document.Texts(0, 0) = u"never written";
     EXPECT_EQ(
         Encoded(document), Bytes({ 'b', 'c', 'd', 'a', 'b', 178, 'b', 'c', 0, 0, 0, 0, 0, 0, 0 }));
 }

@@ -34,9 +34,9 @@ FileType Entry(const char *name, const char *filename, int16_t records)
 Catalogue ThreeTypes()
 {
     Catalogue catalogue;
-    catalogue.FileTypes.push_back(Entry("E-mails", "email.edt", 299));
-    catalogue.FileTypes.push_back(Entry("Sector names", "[sector]*.edt,sectors.edt", 256));
-    catalogue.FileTypes.push_back(Entry("Loose texts", "", 0));
+    catalogue.AddType(Entry("E-mails", "email.edt", 299));
+    catalogue.AddType(Entry("Sector names", "[sector]*.edt,sectors.edt", 256));
+    catalogue.AddType(Entry("Loose texts", "", 0));
     return catalogue;
 }
 
@@ -54,7 +54,7 @@ std::unique_ptr<IdentifyDialog> LoadedDialog(const Catalogue &catalogue)
 {
     auto dialog = std::make_unique<IdentifyDialog>(catalogue);
     for (int i = 1; i <= catalogue.FileTypeCount(); ++i)
-        dialog->AddTypeName(ToQString(catalogue.FileTypes[static_cast<size_t>(i)].name));
+        dialog->AddTypeName(CodePageToQString(catalogue.Type(i).name));
     return dialog;
 }
 

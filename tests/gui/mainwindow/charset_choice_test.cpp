@@ -42,19 +42,16 @@ QString OfferText(CharsetId likelier, CharsetId current)
 
 } // namespace
 
-class CharsetChoiceTest : public QObject
+class CharsetChoiceTest : public EditorTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<EditorFixture>();
-        QVERIFY(m_fixture->Start(LanguageCatalogue()));
-        QVERIFY(m_fixture->Show());
+        EditorTest::init();
+        QVERIFY(Restart(LanguageCatalogue()));
     }
-
-    void cleanup() { m_fixture.reset(); }
 
     // Each file opens in the set last chosen for its type (at first the Western set, which
     // types.ini gives), is offered the set its texts look like, shows its texts in its own set
@@ -64,37 +61,37 @@ private slots:
     {
         CharsetId last = CharsetId::Western;
         for (const LanguageFixture &fixture : LanguageFixtures()) {
-            const std::string path = m_fixture->Folder().write("lang.edt", fixture.bytes);
-            FileType type = m_fixture->CurrentSession().catalogue.FileTypes[4];
+            const std::string path = Fixture().Folder().write("lang.edt", fixture.bytes);
+            FileType type = Fixture().CurrentSession().catalogue.Type(4);
             type.charset = last;
             const std::optional<CharsetId> likelier
                 = LikelierCharset(ReadEdtBytes(fixture.bytes, type));
-            m_fixture->ExpectOpen(path);
+            Fixture().ExpectOpen(path);
             if (likelier)
-                m_fixture->Prompts().ExpectAsk(QStringLiteral("Character set"),
+                Fixture().Prompts().ExpectAsk(QStringLiteral("Character set"),
                     OfferText(*likelier, last), PromptIcon::Exclamation, PromptButtons::YesNo,
                     *likelier == fixture.charset ? PromptAnswer::Yes : PromptAnswer::No);
-            m_fixture->Action("mnuopen")->trigger();
-            QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+            Fixture().Action("mnuopen")->trigger();
+            QVERIFY(Fixture().Prompts().VerifyAllConsumed());
             const std::string set(CharsetName(fixture.charset));
-            m_fixture->Action(("mnucharset" + set).c_str())->trigger();
-            QVERIFY(m_fixture->Action(("mnucharset" + set).c_str())->isChecked());
+            Fixture().Action(("mnucharset" + set).c_str())->trigger();
+            QVERIFY(Fixture().Action(("mnucharset" + set).c_str())->isChecked());
             last = fixture.charset;
-            QCOMPARE(m_fixture->SingleLineBox(1)->text(), Utf8ToQString(fixture.text));
-            QCOMPARE(m_fixture->List()->item(0)->text(),
+            QCOMPARE(Fixture().SingleLineBox(1)->text(), Utf8ToQString(fixture.text));
+            QCOMPARE(Fixture().List()->item(0)->text(),
                 QStringLiteral("0. ") + Utf8ToQString(fixture.text));
-            QVERIFY(!m_fixture->CurrentSession().Changed());
+            QVERIFY(!Fixture().EditedDocument().IsModified());
 
-            m_fixture->Action("mnusave")->trigger();
+            Fixture().Action("mnusave")->trigger();
             QCOMPARE(ReadWholeFile(path), fixture.bytes);
-            m_fixture->MultiLineBox(2)->setFocus();
-            QTest::keyClicks(m_fixture->MultiLineBox(2), QStringLiteral("x"));
-            m_fixture->Action("mnusave")->trigger();
+            Fixture().MultiLineBox(2)->setFocus();
+            QTest::keyClicks(Fixture().MultiLineBox(2), QStringLiteral("x"));
+            Fixture().Action("mnusave")->trigger();
             const std::string saved = ReadWholeFile(path);
             QCOMPARE(saved.substr(0, 80), fixture.bytes.substr(0, 80));
             QVERIFY(saved.substr(80, 20) != fixture.bytes.substr(80, 20));
             QCOMPARE(saved.substr(100), fixture.bytes.substr(100));
-            m_fixture->Action("mnuclose")->trigger();
+            Fixture().Action("mnuclose")->trigger();
         }
     }
 
@@ -103,40 +100,37 @@ private slots:
     void theChosenSetStaysForTheTypeAndTakesItsLetters()
     {
         const LanguageFixture russian = LanguageFixtures().front();
-        m_fixture->OpenDocument(m_fixture->Folder().write("russian.edt", russian.bytes));
-        QVERIFY(m_fixture->Action("mnucharsetrussian")->isChecked());
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), Utf8ToQString(russian.text));
-        m_fixture->Action("mnucharsetwestern")->trigger();
-        QCOMPARE(m_fixture->SingleLineBox(1)->text().left(2), QString::fromUtf8("\u00C0\u00FF"));
+        Fixture().OpenDocument(Fixture().Folder().write("russian.edt", russian.bytes));
+        QVERIFY(Fixture().Action("mnucharsetrussian")->isChecked());
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), Utf8ToQString(russian.text));
+        Fixture().Action("mnucharsetwestern")->trigger();
+        QCOMPARE(Fixture().SingleLineBox(1)->text().left(2), QString::fromUtf8("\u00C0\u00FF"));
         // Nothing of the file changes with the set.
-        QVERIFY(!m_fixture->CurrentSession().Changed());
-        m_fixture->Action("mnuclose")->trigger();
+        QVERIFY(!Fixture().EditedDocument().IsModified());
+        Fixture().Action("mnuclose")->trigger();
 
-        const std::string path = m_fixture->Folder().write("russian.edt", russian.bytes);
-        m_fixture->OpenDocument(path);
-        QVERIFY(m_fixture->Action("mnucharsetwestern")->isChecked());
-        m_fixture->Action("mnucharsetrussian")->trigger();
-        m_fixture->MultiLineBox(2)->setFocus();
-        TypeCharacters(*m_fixture->MultiLineBox(2), QString::fromUtf8("\u044F"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), std::u16string(u"\u00FFnote"));
-        m_fixture->Action("mnusave")->trigger();
+        const std::string path = Fixture().Folder().write("russian.edt", russian.bytes);
+        Fixture().OpenDocument(path);
+        QVERIFY(Fixture().Action("mnucharsetwestern")->isChecked());
+        Fixture().Action("mnucharsetrussian")->trigger();
+        Fixture().MultiLineBox(2)->setFocus();
+        TypeCharacters(*Fixture().MultiLineBox(2), QString::fromUtf8("\u044F"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::u16string(u"\u00FFnote"));
+        Fixture().Action("mnusave")->trigger();
         QCOMPARE(ReadWholeFile(path).substr(80, 4), std::string("\x00\x01o\x00", 4));
     }
 
     // New documents take the set of their type too, and the menu is there only with a document.
     void aNewDocumentTakesTheSetOfItsType()
     {
-        QVERIFY(!m_fixture->Action("mnucharset")->isEnabled());
-        m_fixture->NewDocument(5);
-        QVERIFY(m_fixture->Action("mnucharset")->isEnabled());
-        QVERIFY(m_fixture->Action("mnucharsetrussian")->isChecked());
-        m_fixture->Action("mnuclose")->trigger();
-        QVERIFY(!m_fixture->Action("mnucharset")->isEnabled());
-        QVERIFY(!m_fixture->Action("mnucharsetrussian")->isChecked());
+        QVERIFY(!Fixture().Action("mnucharset")->isEnabled());
+        Fixture().NewDocument(5);
+        QVERIFY(Fixture().Action("mnucharset")->isEnabled());
+        QVERIFY(Fixture().Action("mnucharsetrussian")->isChecked());
+        Fixture().Action("mnuclose")->trigger();
+        QVERIFY(!Fixture().Action("mnucharset")->isEnabled());
+        QVERIFY(!Fixture().Action("mnucharsetrussian")->isChecked());
     }
-
-private:
-    std::unique_ptr<EditorFixture> m_fixture;
 };
 
 QTEST_MAIN(CharsetChoiceTest)

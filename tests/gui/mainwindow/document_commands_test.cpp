@@ -60,51 +60,38 @@ bool IsReadOnly(const std::string &path)
 
 } // namespace
 
-class DocumentCommandsTest : public QObject
+class DocumentCommandsTest : public EditorTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<EditorFixture>();
-        QVERIFY(m_fixture->Start());
-        QVERIFY(m_fixture->Show());
-        m_items = m_fixture->Folder().write("items.edt", ItemsFile(kItems));
-    }
-
-    void cleanup()
-    {
-        m_fixture->Prompts().VerifyAllConsumed();
-        m_fixture.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        EditorTest::init();
+        m_items = Fixture().Folder().write("items.edt", ItemsFile(kItems));
     }
 
     void openPicksTheTypeFromTheFileName()
     {
-        m_fixture->OpenDocument(m_items);
-        QCOMPARE(Rows(*m_fixture->List()),
+        Fixture().OpenDocument(m_items);
+        QCOMPARE(Rows(*Fixture().List()),
             QStringList({ QStringLiteral("0. Alpha"), QStringLiteral("1. Beta"),
                 QStringLiteral("2. Gamma"), QString() }));
-        QCOMPARE(m_fixture->List()->currentRow(), 0);
-        QVERIFY(m_fixture->List()->isEnabled());
-        QCOMPARE(
-            ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + PathOf(m_items));
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
-        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("First item"));
-        QCOMPARE(m_fixture->Caption(1)->text(), QStringLiteral("Name"));
-        QCOMPARE(m_fixture->SingleLineBox(1)->accessibleName(), QStringLiteral("Name"));
-        QCOMPARE(m_fixture->MultiLineBox(2)->accessibleName(), QStringLiteral("Description"));
-        QCOMPARE(m_fixture->Usage(1)->text(), QStringLiteral("5/8"));
-        QVERIFY(m_fixture->Action("mnuclose")->isEnabled());
-        QVERIFY(m_fixture->Action("mnusave")->isEnabled());
-        QVERIFY(m_fixture->Action("mnusaveas")->isEnabled());
+        QCOMPARE(Fixture().List()->currentRow(), 0);
+        QVERIFY(Fixture().List()->isEnabled());
+        QCOMPARE(ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - ") + PathOf(m_items));
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        QCOMPARE(Fixture().MultiLineBox(2)->toPlainText(), QStringLiteral("First item"));
+        QCOMPARE(Fixture().Caption(1)->text(), QStringLiteral("Name"));
+        QCOMPARE(Fixture().SingleLineBox(1)->accessibleName(), QStringLiteral("Name"));
+        QCOMPARE(Fixture().MultiLineBox(2)->accessibleName(), QStringLiteral("Description"));
+        QCOMPARE(Fixture().Usage(1)->text(), QStringLiteral("5/8"));
+        QVERIFY(Fixture().Action("mnuclose")->isEnabled());
+        QVERIFY(Fixture().Action("mnusave")->isEnabled());
+        QVERIFY(Fixture().Action("mnusaveas")->isEnabled());
         // The Edit menu is there for an open document.
-        QVERIFY(m_fixture->Editor()
-                    .menuBar()
-                    ->findChild<QMenu *>(QStringLiteral("mnuedit"))
-                    ->isEnabled());
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(Fixture().Menu("mnuedit")->isEnabled());
+        QVERIFY(!Fixture().EditedDocument().IsModified());
     }
 
     void openAsksForTheTypeWhenNoNameMatchesOrAutoSelectIsOff_data()
@@ -122,18 +109,18 @@ private slots:
         QFETCH(bool, autoSelect);
         QFETCH(int, highlighted);
         if (!autoSelect)
-            m_fixture->Action("mnuautoselect")->trigger();
+            Fixture().Action("mnuautoselect")->trigger();
         EdtBuilder quotes(false);
         for (const char *quote : { "One", "Two", "Three", "Four" })
             quotes.Field(quote, 10);
-        const std::string path = m_fixture->Folder().write(file.toStdString(), quotes.bytes());
-        m_fixture->ExpectOpen(path);
-        m_fixture->ExpectIdentifyHighlighted(highlighted, 2);
-        m_fixture->Action("mnuopen")->trigger();
-        QCOMPARE(Rows(*m_fixture->List()),
+        const std::string path = Fixture().Folder().write(file.toStdString(), quotes.bytes());
+        Fixture().ExpectOpen(path);
+        Fixture().ExpectIdentifyHighlighted(highlighted, 2);
+        Fixture().Action("mnuopen")->trigger();
+        QCOMPARE(Rows(*Fixture().List()),
             QStringList({ QStringLiteral("0. First"), QStringLiteral("1. Second"),
                 QStringLiteral("2. Rest"), QStringLiteral("3. Rest"), QString() }));
-        QCOMPARE(m_fixture->MultiLineBox(1)->toPlainText(), QStringLiteral("One"));
+        QCOMPARE(Fixture().MultiLineBox(1)->toPlainText(), QStringLiteral("One"));
     }
 
     // With the document edited, every cancelled dialog leaves it exactly as it was.
@@ -163,54 +150,53 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, identify);
         QFETCH(bool, saveQuestion);
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Edited"));
-        const QString caption = ShownCaption(m_fixture->Editor());
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Edited"));
+        const QString caption = ShownCaption(Fixture().Editor());
 
         if (command == QStringLiteral("mnuopen"))
-            m_fixture->ExpectOpen(
-                file.isEmpty() ? std::string() : m_fixture->Folder().file(file.toStdString()));
+            Fixture().ExpectOpen(
+                file.isEmpty() ? std::string() : Fixture().Folder().file(file.toStdString()));
         if (command == QStringLiteral("mnunew") || identify)
-            m_fixture->ExpectIdentify(identify ? 0 : 1);
+            Fixture().ExpectIdentify(identify ? 0 : 1);
         if (saveQuestion)
-            m_fixture->ExpectSaveQuestion(PromptAnswer::Cancel);
-        m_fixture->Action(qPrintable(command))->trigger();
+            Fixture().ExpectSaveQuestion(PromptAnswer::Cancel);
+        Fixture().Action(qPrintable(command))->trigger();
 
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QCOMPARE(ShownCaption(m_fixture->Editor()), caption);
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
-        QVERIFY(m_fixture->CurrentSession().Changed());
-        QCOMPARE(m_fixture->List()->item(0)->text(), QStringLiteral("0. Edited"));
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Edited"));
-        QVERIFY(m_fixture->SingleLineBox(1)->isEnabled());
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QCOMPARE(ShownCaption(Fixture().Editor()), caption);
+        QCOMPARE(Fixture().EditedDocument().CurrentFileName(), PathOf(m_items));
+        QVERIFY(Fixture().EditedDocument().IsModified());
+        QCOMPARE(Fixture().List()->item(0)->text(), QStringLiteral("0. Edited"));
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Edited"));
+        QVERIFY(Fixture().SingleLineBox(1)->isEnabled());
     }
 
     void closeAfterACancelledIdentifyDialogStillClearsTheDocument()
     {
-        m_fixture->OpenDocument(m_items);
-        m_fixture->NewDocument(0);
-        m_fixture->Action("mnuclose")->trigger();
-        QCOMPARE(m_fixture->List()->count(), 0);
-        QVERIFY(!m_fixture->List()->isEnabled());
-        QVERIFY(m_fixture->SingleLineBox(1)->isHidden());
-        QVERIFY(m_fixture->MultiLineBox(2)->isHidden());
-        QVERIFY(m_fixture->Caption(1)->isHidden());
-        QVERIFY(!m_fixture->Action("mnusave")->isEnabled());
+        Fixture().OpenDocument(m_items);
+        Fixture().NewDocument(0);
+        Fixture().Action("mnuclose")->trigger();
+        QCOMPARE(Fixture().List()->count(), 0);
+        QVERIFY(!Fixture().List()->isEnabled());
+        QVERIFY(Fixture().SingleLineBox(1)->isHidden());
+        QVERIFY(Fixture().MultiLineBox(2)->isHidden());
+        QVERIFY(Fixture().Caption(1)->isHidden());
+        QVERIFY(!Fixture().Action("mnusave")->isEnabled());
         // Close leaves the caption naming the closed file.
-        QCOMPARE(
-            ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + PathOf(m_items));
+        QCOMPARE(ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - ") + PathOf(m_items));
     }
 
     void editedTextsAreSavedInTheGamesFormatAndReadBack()
     {
-        m_fixture->OpenDocument(m_items);
-        m_fixture->List()->setCurrentRow(1);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Bolt"));
-        Retype(*m_fixture->MultiLineBox(2), QStringLiteral("<B3>Big<B3> gun"));
-        m_fixture->List()->setCurrentRow(2);
-        Retype(*m_fixture->MultiLineBox(2), QString());
-        m_fixture->Action("mnusave")->trigger();
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        Fixture().OpenDocument(m_items);
+        Fixture().List()->setCurrentRow(1);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Bolt"));
+        Retype(*Fixture().MultiLineBox(2), QStringLiteral("<B3>Big<B3> gun"));
+        Fixture().List()->setCurrentRow(2);
+        Retype(*Fixture().MultiLineBox(2), QString());
+        Fixture().Action("mnusave")->trigger();
+        QVERIFY(!Fixture().EditedDocument().IsModified());
 
         EdtBuilder expected(false);
         expected.Field("Alpha", 8).Field("First item", 20);
@@ -218,35 +204,35 @@ private slots:
         expected.Field("Gamma", 8).Zeros(20);
         QCOMPARE(ReadWholeFile(m_items), expected.bytes());
 
-        m_fixture->Action("mnuclose")->trigger();
-        m_fixture->OpenDocument(m_items);
-        m_fixture->List()->setCurrentRow(1);
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Bolt"));
-        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("<B3>Big<B3> gun"));
+        Fixture().Action("mnuclose")->trigger();
+        Fixture().OpenDocument(m_items);
+        Fixture().List()->setCurrentRow(1);
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Bolt"));
+        QCOMPARE(Fixture().MultiLineBox(2)->toPlainText(), QStringLiteral("<B3>Big<B3> gun"));
     }
 
     void aNewDocumentIsSavedUnderANewName()
     {
-        m_fixture->NewDocument(2);
-        QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - Untitled"));
-        QCOMPARE(m_fixture->List()->count(), 4);
-        QCOMPARE(m_fixture->List()->currentRow(), 0);
-        QVERIFY(m_fixture->MultiLineBox(1)->isEnabled());
-        Retype(*m_fixture->MultiLineBox(1), QStringLiteral("Hi!"));
+        Fixture().NewDocument(2);
+        QCOMPARE(ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - Untitled"));
+        QCOMPARE(Fixture().List()->count(), 4);
+        QCOMPARE(Fixture().List()->currentRow(), 0);
+        QVERIFY(Fixture().MultiLineBox(1)->isEnabled());
+        Retype(*Fixture().MultiLineBox(1), QStringLiteral("Hi!"));
 
-        const std::string fresh = m_fixture->Folder().file("fresh.edt");
-        m_fixture->ExpectSave(fresh);
-        m_fixture->Action("mnusave")->trigger();
+        const std::string fresh = Fixture().Folder().file("fresh.edt");
+        Fixture().ExpectSave(fresh);
+        Fixture().Action("mnusave")->trigger();
         EdtBuilder expected(false);
         expected.Field("Hi!", 10).Zeros(30);
         QCOMPARE(ReadWholeFile(fresh), expected.bytes());
-        QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + PathOf(fresh));
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(fresh));
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QCOMPARE(ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - ") + PathOf(fresh));
+        QCOMPARE(Fixture().EditedDocument().CurrentFileName(), PathOf(fresh));
+        QVERIFY(!Fixture().EditedDocument().IsModified());
 
         // Saved once, the document is saved under that name without asking again.
-        Retype(*m_fixture->MultiLineBox(1), QStringLiteral("Ho"));
-        m_fixture->Action("mnusave")->trigger();
+        Retype(*Fixture().MultiLineBox(1), QStringLiteral("Ho"));
+        Fixture().Action("mnusave")->trigger();
         QCOMPARE(ReadWholeFile(fresh).substr(0, 4), std::string("I\0p\0", 4));
     }
 
@@ -265,18 +251,18 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, closed);
         QFETCH(bool, saved);
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
-        m_fixture->ExpectSaveQuestion(PromptAnswer(answer));
-        m_fixture->Action("mnuclose")->trigger();
-        QCOMPARE(m_fixture->List()->count() == 0, closed);
-        QCOMPARE(m_fixture->CurrentSession().currentFileName.isEmpty(), closed);
-        QCOMPARE(m_fixture->Action("mnuclose")->isEnabled(), !closed);
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().ExpectSaveQuestion(PromptAnswer(answer));
+        Fixture().Action("mnuclose")->trigger();
+        QCOMPARE(Fixture().List()->count() == 0, closed);
+        QCOMPARE(Fixture().EditedDocument().CurrentFileName().isEmpty(), closed);
+        QCOMPARE(Fixture().Action("mnuclose")->isEnabled(), !closed);
         std::vector<Item> items = kItems;
         if (saved)
             items[0].name = "Omega";
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(items));
-        QCOMPARE(m_fixture->CurrentSession().Changed(), !closed);
+        QCOMPARE(Fixture().EditedDocument().IsModified(), !closed);
     }
 
     // Edits given up at the save question are gone: nothing later asks about them again.
@@ -291,34 +277,34 @@ private slots:
     void editsGivenUpAtTheSaveQuestionAreNotAskedAboutAgain()
     {
         QFETCH(QString, command);
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
         if (command == QStringLiteral("mnuopen"))
-            m_fixture->ExpectOpen(m_items);
+            Fixture().ExpectOpen(m_items);
         if (command == QStringLiteral("mnunew"))
-            m_fixture->ExpectIdentify(1);
-        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
-        m_fixture->Action(qPrintable(command))->trigger();
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+            Fixture().ExpectIdentify(1);
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action(qPrintable(command))->trigger();
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QVERIFY(!Fixture().EditedDocument().IsModified());
         // An untouched document closes, and the program ends, without a question.
         if (command != QStringLiteral("mnuclose"))
-            m_fixture->Action("mnuclose")->trigger();
-        m_fixture->ExpectIdentify(1);
-        m_fixture->Action("mnunew")->trigger();
-        m_fixture->Action("mnuquit")->trigger();
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(!m_fixture->Editor().isVisible());
+            Fixture().Action("mnuclose")->trigger();
+        Fixture().ExpectIdentify(1);
+        Fixture().Action("mnunew")->trigger();
+        Fixture().Action("mnuquit")->trigger();
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QVERIFY(!Fixture().Editor().isVisible());
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
     }
 
     void closeAndQuitAskNothingWithoutEdits()
     {
-        m_fixture->OpenDocument(m_items);
-        m_fixture->Action("mnuclose")->trigger();
-        QCOMPARE(m_fixture->List()->count(), 0);
-        m_fixture->Action("mnuquit")->trigger();
-        QVERIFY(!m_fixture->Editor().isVisible());
+        Fixture().OpenDocument(m_items);
+        Fixture().Action("mnuclose")->trigger();
+        QCOMPARE(Fixture().List()->count(), 0);
+        Fixture().Action("mnuquit")->trigger();
+        QVERIFY(!Fixture().Editor().isVisible());
     }
 
     void quitAndTheCloseBoxAskAboutUnsavedEdits_data()
@@ -341,14 +327,14 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, ended);
         QFETCH(bool, saved);
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
-        m_fixture->ExpectSaveQuestion(PromptAnswer(answer));
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().ExpectSaveQuestion(PromptAnswer(answer));
         if (quit)
-            m_fixture->Action("mnuquit")->trigger();
+            Fixture().Action("mnuquit")->trigger();
         else
-            QCOMPARE(m_fixture->Editor().close(), ended);
-        QCOMPARE(m_fixture->Editor().isVisible(), !ended);
+            QCOMPARE(Fixture().Editor().close(), ended);
+        QCOMPARE(Fixture().Editor().isVisible(), !ended);
         std::vector<Item> items = kItems;
         if (saved)
             items[0].name = "Omega";
@@ -368,61 +354,61 @@ private slots:
     void aSaveThatDidNotHappenCallsOffTheCommand()
     {
         QFETCH(QString, command);
-        m_fixture->NewDocument(2);
-        Retype(*m_fixture->MultiLineBox(1), QStringLiteral("Unsaved"));
+        Fixture().NewDocument(2);
+        Retype(*Fixture().MultiLineBox(1), QStringLiteral("Unsaved"));
         if (command == QStringLiteral("mnuopen"))
-            m_fixture->ExpectOpen(m_items);
+            Fixture().ExpectOpen(m_items);
         if (command == QStringLiteral("mnunew"))
-            m_fixture->ExpectIdentify(1);
-        m_fixture->ExpectSaveQuestion(PromptAnswer::Yes);
-        m_fixture->ExpectSave("");
-        m_fixture->Action(qPrintable(command))->trigger();
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(m_fixture->Editor().isVisible());
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, QStringLiteral("Untitled"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
-        QCOMPARE(m_fixture->MultiLineBox(1)->toPlainText(), QStringLiteral("Unsaved"));
+            Fixture().ExpectIdentify(1);
+        Fixture().ExpectSaveQuestion(PromptAnswer::Yes);
+        Fixture().ExpectSave("");
+        Fixture().Action(qPrintable(command))->trigger();
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QVERIFY(Fixture().Editor().isVisible());
+        QCOMPARE(Fixture().EditedDocument().CurrentFileName(), QStringLiteral("Untitled"));
+        QVERIFY(Fixture().EditedDocument().IsModified());
+        QCOMPARE(Fixture().MultiLineBox(1)->toPlainText(), QStringLiteral("Unsaved"));
     }
 
     void aFileThatCannotBeReadIsToldAndLeavesNoDocumentOpen()
     {
-        m_fixture->OpenDocument(m_items);
-        const std::string folder = m_fixture->Folder().file("folder.edt");
+        Fixture().OpenDocument(m_items);
+        const std::string folder = Fixture().Folder().file("folder.edt");
         std::filesystem::create_directory(folder);
-        m_fixture->ExpectOpen(folder);
-        m_fixture->ExpectIdentify(1);
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Open EDT"),
+        Fixture().ExpectOpen(folder);
+        Fixture().ExpectIdentify(1);
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Open EDT"),
             QStringLiteral("Could not open ") + PathOf(folder) + QStringLiteral(": Is a folder."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
-        m_fixture->Action("mnuopen")->trigger();
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(m_fixture->Prompts().LastDetail().isEmpty());
-        QVERIFY(m_fixture->Editor().isVisible());
-        QCOMPARE(m_fixture->List()->count(), 0);
-        QVERIFY(!m_fixture->List()->isEnabled());
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
-        QVERIFY(!m_fixture->Action("mnusave")->isEnabled());
-        QVERIFY(m_fixture->SingleLineBox(1)->isHidden());
+        Fixture().Action("mnuopen")->trigger();
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QVERIFY(Fixture().Prompts().LastDetail().isEmpty());
+        QVERIFY(Fixture().Editor().isVisible());
+        QCOMPARE(Fixture().List()->count(), 0);
+        QVERIFY(!Fixture().List()->isEnabled());
+        QVERIFY(Fixture().EditedDocument().CurrentFileName().isEmpty());
+        QVERIFY(!Fixture().Action("mnusave")->isEnabled());
+        QVERIFY(Fixture().SingleLineBox(1)->isHidden());
     }
 
     void aFailedWriteIsToldAndKeepsTheDocumentOpenAndChanged()
     {
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
-        const std::string missing = m_fixture->Folder().file("no such f\xC3\xB6lder/items.edt");
-        m_fixture->ExpectSave(missing);
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Save EDT"),
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        const std::string missing = Fixture().Folder().file("no such f\xC3\xB6lder/items.edt");
+        Fixture().ExpectSave(missing);
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Save EDT"),
             QStringLiteral("Could not save ") + PathOf(missing)
                 + QStringLiteral(": No such file or directory."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
-        m_fixture->Action("mnusaveas")->trigger();
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(m_fixture->Prompts().LastDetail().isEmpty());
-        QVERIFY(m_fixture->CurrentSession().Changed());
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
-        QCOMPARE(ShownCaption(m_fixture->Editor()),
+        Fixture().Action("mnusaveas")->trigger();
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QVERIFY(Fixture().Prompts().LastDetail().isEmpty());
+        QVERIFY(Fixture().EditedDocument().IsModified());
+        QCOMPARE(Fixture().EditedDocument().CurrentFileName(), PathOf(m_items));
+        QCOMPARE(ShownCaption(Fixture().Editor()),
             QStringLiteral("Quorvane - ") + PathOf(m_items) + QLatin1Char('*'));
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Omega"));
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Omega"));
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
     }
 
@@ -441,38 +427,38 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, saved);
         QFETCH(bool, readOnlyAfter);
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
         SetReadOnly(m_items, true);
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Error"),
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Error"),
             QStringLiteral("File is Read-Only. Remove protection?"), PromptIcon::Exclamation,
             PromptButtons::YesNoCancel, PromptAnswer(answer));
-        m_fixture->Action("mnusave")->trigger();
+        Fixture().Action("mnusave")->trigger();
         std::vector<Item> items = kItems;
         if (saved)
             items[0].name = "Omega";
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(items));
         QCOMPARE(IsReadOnly(m_items), readOnlyAfter);
-        QCOMPARE(m_fixture->CurrentSession().Changed(), !saved);
+        QCOMPARE(Fixture().EditedDocument().IsModified(), !saved);
     }
 
     void anOverLongTextIsRefusedNamingItsRecordAndField()
     {
-        m_fixture->OpenDocument(m_items);
-        m_fixture->List()->setCurrentRow(2);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Ninechars"));
-        QCOMPARE(m_fixture->Usage(1)->text(), QStringLiteral("9/8"));
-        QVERIFY(m_fixture->Usage(1)->font().bold());
-        m_fixture->List()->setCurrentRow(0);
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Text too long"),
+        Fixture().OpenDocument(m_items);
+        Fixture().List()->setCurrentRow(2);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Ninechars"));
+        QCOMPARE(Fixture().Usage(1)->text(), QStringLiteral("9/8"));
+        QVERIFY(Fixture().Usage(1)->font().bold());
+        Fixture().List()->setCurrentRow(0);
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Text too long"),
             QStringLiteral("Record 2, field 1 (Name): the text takes 9 characters, but the field "
                            "holds 8. Shorten it and save again; nothing was saved."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
-        m_fixture->Action("mnusave")->trigger();
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QCOMPARE(m_fixture->List()->currentRow(), 2);
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Ninechars"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        Fixture().Action("mnusave")->trigger();
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QCOMPARE(Fixture().List()->currentRow(), 2);
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Ninechars"));
+        QVERIFY(Fixture().EditedDocument().IsModified());
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
     }
 
@@ -480,15 +466,15 @@ private slots:
     // nothing.
     void saveWithNoFileNameWritesNothing()
     {
-        m_fixture->OpenDocument(m_items);
-        Retype(*m_fixture->SingleLineBox(1), QStringLiteral("Omega"));
-        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
-        m_fixture->Action("mnuclose")->trigger();
-        QVERIFY(SaveDocument(m_fixture->CurrentSession()));
-        m_fixture->Action("mnuquit")->trigger();
-        QVERIFY(!m_fixture->Editor().isVisible());
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
+        QVERIFY(SaveDocument(Fixture().CurrentSession()));
+        Fixture().Action("mnuquit")->trigger();
+        QVERIFY(!Fixture().Editor().isVisible());
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
-        QCOMPARE(std::distance(std::filesystem::directory_iterator(m_fixture->Folder().path()),
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(Fixture().Folder().path()),
                      std::filesystem::directory_iterator()),
             2); // types.ini and items.edt
     }
@@ -505,26 +491,25 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(int, cell);
-        m_fixture->NewDocument(2);
-        QPlainTextEdit &box = *m_fixture->MultiLineBox(1);
+        Fixture().NewDocument(2);
+        QPlainTextEdit &box = *Fixture().MultiLineBox(1);
         Retype(box, QStringLiteral("ab"));
         QTest::keyClick(&box, Qt::Key_Left);
         QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(box.toPlainText(), QStringLiteral("a\nb"));
-        const std::string fresh = m_fixture->Folder().file("breaks.edt");
-        m_fixture->ExpectSave(fresh);
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
+        const std::string fresh = Fixture().Folder().file("breaks.edt");
+        Fixture().ExpectSave(fresh);
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
             QStringLiteral("No LF (ASCII 10) supported by Jagged Alliance 2. Press Yes to convert "
                            "to space (ASCII 32). Press No to write anyway."),
             PromptIcon::Exclamation, PromptButtons::YesNo, PromptAnswer(answer));
-        m_fixture->Action("mnusaveas")->trigger();
+        Fixture().Action("mnusaveas")->trigger();
         EdtBuilder expected(false);
         expected.Text("a").Cell(cell).Text("b").Zeros(7).Zeros(30);
         QCOMPARE(ReadWholeFile(fresh), expected.bytes());
     }
 
 private:
-    std::unique_ptr<EditorFixture> m_fixture;
     std::string m_items;
 };
 

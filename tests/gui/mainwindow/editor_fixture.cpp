@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -44,15 +45,6 @@ const char *const kEditorCatalogue = "version=Test catalogue 2\r\n"
                                      "boxheights=50,30,20\r\n";
 
 namespace {
-
-// MainWindow's own controls; the Identify dialog, a child window, has names of its own.
-template <typename T> T *Named(QObject &parent, const QString &name)
-{
-    T *widget = parent.findChild<T *>(name);
-    if (!widget)
-        QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
-    return widget;
-}
 
 QString Indexed(const char *name, int index)
 {
@@ -97,34 +89,45 @@ bool EditorFixture::Show()
     return QTest::qWaitForWindowExposed(m_editor.get());
 }
 
-QAction *EditorFixture::Action(const char *name)
+void EditorFixture::FailMissing(const char *name)
 {
-    return Named<QAction>(*m_editor->menuBar(), QLatin1String(name));
+    QTest::qFail(
+        qPrintable(QStringLiteral("no control ") + QLatin1String(name)), __FILE__, __LINE__);
 }
 
+QAction *EditorFixture::Action(const char *name)
+{
+    return Named<QAction>(*m_editor->menuBar(), name);
+}
+
+QMenu *EditorFixture::Menu(const char *name) { return Named<QMenu>(*m_editor->menuBar(), name); }
+
+QDialog *EditorFixture::FindWindow() { return Named<QDialog>(*m_editor, "FindDialog"); }
+
+// The panes' controls; the Identify dialog, a child window, has names of its own.
 QListWidget *EditorFixture::List()
 {
-    return Named<QListWidget>(*m_editor->centralWidget(), QStringLiteral("List1"));
+    return Named<QListWidget>(*m_editor->centralWidget(), "List1");
 }
 
 QLabel *EditorFixture::Caption(int field)
 {
-    return Named<QLabel>(*m_editor->centralWidget(), Indexed("Label2_", field));
+    return Named<QLabel>(*m_editor->centralWidget(), qPrintable(Indexed("Label2_", field)));
 }
 
 QLabel *EditorFixture::Usage(int field)
 {
-    return Named<QLabel>(*m_editor->centralWidget(), Indexed("Usage_", field));
+    return Named<QLabel>(*m_editor->centralWidget(), qPrintable(Indexed("Usage_", field)));
 }
 
 QPlainTextEdit *EditorFixture::MultiLineBox(int field)
 {
-    return Named<QPlainTextEdit>(*m_editor->centralWidget(), Indexed("Text1_", field));
+    return Named<QPlainTextEdit>(*m_editor->centralWidget(), qPrintable(Indexed("Text1_", field)));
 }
 
 QLineEdit *EditorFixture::SingleLineBox(int field)
 {
-    return Named<QLineEdit>(*m_editor->centralWidget(), Indexed("Text2_", field));
+    return Named<QLineEdit>(*m_editor->centralWidget(), qPrintable(Indexed("Text2_", field)));
 }
 
 void EditorFixture::ExpectIdentify(int type) { ExpectIdentifyHighlighted(-2, type); }
@@ -184,6 +187,26 @@ void EditorFixture::OpenDocument(const std::string &path)
 {
     ExpectOpen(path);
     Action("mnuopen")->trigger();
+}
+
+void EditorTest::init()
+{
+    m_fixture = std::make_unique<EditorFixture>();
+    QVERIFY(m_fixture->Start());
+    QVERIFY(m_fixture->Show());
+}
+
+bool EditorTest::Restart(const std::string &catalogue)
+{
+    m_fixture = std::make_unique<EditorFixture>();
+    return m_fixture->Start(catalogue) && m_fixture->Show();
+}
+
+void EditorTest::cleanup()
+{
+    m_fixture->Prompts().VerifyAllConsumed();
+    m_fixture.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 } // namespace quorvane

@@ -5,6 +5,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -14,9 +15,11 @@
 // A main window over a test catalogue, with scripted prompts and the controls the tests drive.
 
 class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 
 namespace quorvane {
@@ -54,10 +57,18 @@ public:
 
     MainWindow &Editor() { return *m_editor; }
     Session &CurrentSession() { return m_editor->CurrentSession(); }
+    EditorDocument &EditedDocument() { return m_editor->EditedDocument(); }
     ScriptedPrompts &Prompts() { return m_prompts; }
     const TempDir &Folder() const { return m_folder; }
 
+    // The controls by their objectNames: a menu item or menu of the menu bar, a control of the
+    // main window's panes, a window the main window owns (the Find window), or a control of the
+    // Find window. A missing one fails the test.
     QAction *Action(const char *name);
+    QMenu *Menu(const char *name);
+    template <typename T> T *Control(const char *name) { return Named<T>(*m_editor, name); }
+    QDialog *FindWindow();
+    template <typename T> T *FindControl(const char *name) { return Named<T>(*FindWindow(), name); }
     QListWidget *List();
     QLabel *Caption(int field);
     QLabel *Usage(int field);
@@ -81,11 +92,42 @@ public:
     void OpenDocument(const std::string &path);
 
 private:
+    // The child of parent with the objectName; fails the test when there is none.
+    template <typename T> static T *Named(QObject &parent, const char *name)
+    {
+        T *widget = parent.findChild<T *>(QLatin1String(name));
+        if (!widget)
+            FailMissing(name);
+        return widget;
+    }
+    static void FailMissing(const char *name);
+
     TempDir m_folder;
     TempDir m_dataHome;
     ScriptedPrompts m_prompts;
     Catalogue m_catalogue;
     std::unique_ptr<MainWindow> m_editor;
+};
+
+// The start and end every main-window test shares: a fresh editor shown on the screen for each
+// test function, and afterwards every scripted prompt used and no window left. A test class with
+// more to set up or take down has its own init() or cleanup() that calls these first.
+class EditorTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    EditorFixture &Fixture() { return *m_fixture; }
+    // Starts a fresh editor on another catalogue in place of the test's; false when it did not
+    // start or show.
+    bool Restart(const std::string &catalogue);
+
+protected slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<EditorFixture> m_fixture;
 };
 
 // The file's path as the dialogs return it.

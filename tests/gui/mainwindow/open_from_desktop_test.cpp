@@ -73,38 +73,29 @@ private:
 
 } // namespace
 
-class OpenFromDesktopTest : public QObject
+class OpenFromDesktopTest : public EditorTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<EditorFixture>();
-        QVERIFY(m_fixture->Start());
-        QVERIFY(m_fixture->Show());
-        m_items = m_fixture->Folder().write("items.edt", ItemsFile(kItems));
-    }
-
-    void cleanup()
-    {
-        m_fixture->Prompts().VerifyAllConsumed();
-        m_fixture.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        EditorTest::init();
+        m_items = Fixture().Folder().write("items.edt", ItemsFile(kItems));
     }
 
     // A name given from the current directory opens under its full path, as the dialog gives it.
     void aFileOnTheCommandLineOpensUnderItsFullPath()
     {
-        const CurrentDirectory here(m_fixture->Folder().path());
-        OpenDocumentFile(m_fixture->CurrentSession(), QStringLiteral("items.edt"));
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
-        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("First item"));
+        const CurrentDirectory here(Fixture().Folder().path());
+        OpenDocumentFile(Fixture().CurrentSession(), QStringLiteral("items.edt"));
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        QCOMPARE(Fixture().MultiLineBox(2)->toPlainText(), QStringLiteral("First item"));
         const QString path
-            = QDir(PathOf(m_fixture->Folder().path())).filePath(QStringLiteral("items.edt"));
-        QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane - ") + path);
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, path);
-        QVERIFY(m_fixture->Prompts().Calls().isEmpty());
+            = QDir(PathOf(Fixture().Folder().path())).filePath(QStringLiteral("items.edt"));
+        QCOMPARE(ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - ") + path);
+        QCOMPARE(Fixture().EditedDocument().CurrentFileName(), path);
+        QVERIFY(Fixture().Prompts().Calls().isEmpty());
     }
 
     void aNameThatSelectsNoTypeIsAskedAboutInTheIdentifyDialog()
@@ -112,26 +103,26 @@ private slots:
         EdtBuilder quotes(false);
         for (const char *quote : { "One", "Two", "Three", "Four" })
             quotes.Field(quote, 10);
-        const std::string path = m_fixture->Folder().write("notes.edt", quotes.bytes());
-        m_fixture->ExpectIdentifyHighlighted(-1, 2);
-        OpenDocumentFile(m_fixture->CurrentSession(), PathOf(path));
+        const std::string path = Fixture().Folder().write("notes.edt", quotes.bytes());
+        Fixture().ExpectIdentifyHighlighted(-1, 2);
+        OpenDocumentFile(Fixture().CurrentSession(), PathOf(path));
         // Four records and the empty row.
-        QCOMPARE(m_fixture->List()->count(), 5);
-        QCOMPARE(m_fixture->MultiLineBox(1)->toPlainText(), QStringLiteral("One"));
+        QCOMPARE(Fixture().List()->count(), 5);
+        QCOMPARE(Fixture().MultiLineBox(1)->toPlainText(), QStringLiteral("One"));
     }
 
     void aMissingFileGetsTheMessageOfAFailedOpen()
     {
-        const QString missing = PathOf(m_fixture->Folder().file("ITEMS.EDT"));
-        m_fixture->Prompts().ExpectAsk(QStringLiteral("Open EDT"),
+        const QString missing = PathOf(Fixture().Folder().file("ITEMS.EDT"));
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Open EDT"),
             QStringLiteral("Could not open ") + missing
                 + QStringLiteral(": No such file or directory."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
-        OpenDocumentFile(m_fixture->CurrentSession(), missing);
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
-        QCOMPARE(m_fixture->List()->count(), 0);
-        QCOMPARE(ShownCaption(m_fixture->Editor()), QStringLiteral("Quorvane"));
+        OpenDocumentFile(Fixture().CurrentSession(), missing);
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QVERIFY(Fixture().EditedDocument().CurrentFileName().isEmpty());
+        QCOMPARE(Fixture().List()->count(), 0);
+        QCOMPARE(ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane"));
     }
 
     // The file opens once the drop is over, wherever on the window it lands; a text box's own
@@ -147,21 +138,21 @@ private slots:
     void aDroppedFileOpens()
     {
         QFETCH(QString, target);
-        m_fixture->OpenDocument(m_items);
+        Fixture().OpenDocument(m_items);
         const std::string other
-            = m_fixture->Folder().write("ITEMS2.EDT", ItemsFile({ { "Z", "z" } }));
-        QWidget *widget = &m_fixture->Editor();
+            = Fixture().Folder().write("ITEMS2.EDT", ItemsFile({ { "Z", "z" } }));
+        QWidget *widget = &Fixture().Editor();
         if (target == QStringLiteral("Text2_1"))
-            widget = m_fixture->SingleLineBox(1);
+            widget = Fixture().SingleLineBox(1);
         else if (!target.isEmpty())
-            widget = m_fixture->MultiLineBox(2)->viewport();
+            widget = Fixture().MultiLineBox(2)->viewport();
         // ITEMS2.EDT matches no type's pattern: the Identify dialog asks, as Open would.
-        m_fixture->ExpectIdentify(1);
+        Fixture().ExpectIdentify(1);
         std::unique_ptr<QMimeData> file(FileDrag(other));
         QVERIFY(DragAndDrop(*widget, *file));
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(other));
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Z"));
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QCOMPARE(Fixture().EditedDocument().CurrentFileName(), PathOf(other));
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Z"));
 
         QMimeData text;
         text.setText(QStringLiteral("words"));
@@ -170,36 +161,36 @@ private slots:
 
     void aDropOnUnsavedEditsAsksTheSaveQuestionFirst()
     {
-        m_fixture->OpenDocument(m_items);
-        m_fixture->SingleLineBox(1)->setText(QStringLiteral("Edited"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
-        const std::string other = m_fixture->Folder().write("items_copy.edt", ItemsFile(kItems));
+        Fixture().OpenDocument(m_items);
+        Fixture().SingleLineBox(1)->setText(QStringLiteral("Edited"));
+        QVERIFY(Fixture().EditedDocument().IsModified());
+        const std::string other = Fixture().Folder().write("items_copy.edt", ItemsFile(kItems));
         std::unique_ptr<QMimeData> file(FileDrag(other));
 
-        m_fixture->ExpectIdentify(1);
-        m_fixture->ExpectSaveQuestion(PromptAnswer::Cancel);
-        QVERIFY(DragAndDrop(m_fixture->Editor(), *file));
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(m_items));
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Edited"));
+        Fixture().ExpectIdentify(1);
+        Fixture().ExpectSaveQuestion(PromptAnswer::Cancel);
+        QVERIFY(DragAndDrop(Fixture().Editor(), *file));
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QCOMPARE(Fixture().EditedDocument().CurrentFileName(), PathOf(m_items));
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Edited"));
 
-        m_fixture->ExpectIdentify(1);
-        m_fixture->ExpectSaveQuestion(PromptAnswer::No);
-        QVERIFY(DragAndDrop(m_fixture->Editor(), *file));
-        QCOMPARE(m_fixture->CurrentSession().currentFileName, PathOf(other));
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        Fixture().ExpectIdentify(1);
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        QVERIFY(DragAndDrop(Fixture().Editor(), *file));
+        QCOMPARE(Fixture().EditedDocument().CurrentFileName(), PathOf(other));
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        QVERIFY(!Fixture().EditedDocument().IsModified());
     }
 
     void twoFilesOrAnotherPlacesDropIsNotTaken()
     {
         QMimeData two;
         two.setUrls({ QUrl::fromLocalFile(PathOf(m_items)), QUrl::fromLocalFile(PathOf(m_items)) });
-        QVERIFY(!DragAndDrop(m_fixture->Editor(), two));
+        QVERIFY(!DragAndDrop(Fixture().Editor(), two));
         QMimeData web;
         web.setUrls({ QUrl(QStringLiteral("https://example.org/items.edt")) });
-        QVERIFY(!DragAndDrop(m_fixture->Editor(), web));
-        QVERIFY(m_fixture->CurrentSession().currentFileName.isEmpty());
+        QVERIFY(!DragAndDrop(Fixture().Editor(), web));
+        QVERIFY(Fixture().EditedDocument().CurrentFileName().isEmpty());
     }
 
     // The program's own run: the window is shown and the file opens in it.
@@ -214,7 +205,7 @@ private slots:
         connect(&watch, &QTimer::timeout, this, [&] {
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 auto *editor = qobject_cast<MainWindow *>(window);
-                if (!editor || editor == &m_fixture->Editor() || !editor->isVisible()
+                if (!editor || editor == &Fixture().Editor() || !editor->isVisible()
                     || ShownCaption(*editor) == QStringLiteral("Quorvane"))
                     continue;
                 caption = ShownCaption(*editor);
@@ -235,7 +226,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<EditorFixture> m_fixture;
     std::string m_items;
 };
 

@@ -43,7 +43,7 @@ QString TextOf(const QWidget &box)
 
 } // namespace
 
-class PasteTest : public QObject
+class PasteTest : public EditorTest
 {
     Q_OBJECT
 
@@ -55,36 +55,32 @@ private slots:
         // Giving up ownership leaves the selection and the clipboard without an owner.
         clipboard.clear(QClipboard::Selection);
         clipboard.clear(QClipboard::Clipboard);
-        m_fixture = std::make_unique<EditorFixture>();
-        QVERIFY(m_fixture->Start());
-        QVERIFY(m_fixture->Show());
-        m_fixture->OpenDocument(m_fixture->Folder().write("items.edt",
+        EditorTest::init();
+        Fixture().OpenDocument(Fixture().Folder().write("items.edt",
             ItemsFile({ { "Alpha", "First item" }, { "Beta", "" }, { "Gamma", "" } })));
     }
 
     void cleanup()
     {
-        m_fixture->Prompts().VerifyAllConsumed();
-        m_fixture.reset();
+        EditorTest::cleanup();
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
     void nothingToPasteLeavesEveryBoxAlone()
     {
-        for (QWidget *box : { static_cast<QWidget *>(m_fixture->SingleLineBox(1)),
-                 static_cast<QWidget *>(m_fixture->MultiLineBox(2)) }) {
+        for (QWidget *box : { static_cast<QWidget *>(Fixture().SingleLineBox(1)),
+                 static_cast<QWidget *>(Fixture().MultiLineBox(2)) }) {
             const QString before = TextOf(*box);
             PasteEveryWay(*box);
             QCOMPARE(TextOf(*box), before);
         }
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(!Fixture().EditedDocument().IsModified());
     }
 
     void whatAnOwnerOffersIsPasted()
     {
-        QPlainTextEdit &box = *m_fixture->MultiLineBox(2);
+        QPlainTextEdit &box = *Fixture().MultiLineBox(2);
         box.setFocus();
         QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
         QGuiApplication::clipboard()->setText(QStringLiteral(" one"), QClipboard::Clipboard);
@@ -93,11 +89,10 @@ private slots:
         QTest::mouseClick(
             box.viewport(), Qt::MiddleButton, {}, box.cursorRect().center() + QPoint(200, 0));
         QCOMPARE(box.toPlainText(), QStringLiteral("First item one two"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QVERIFY(Fixture().EditedDocument().IsModified());
     }
 
 private:
-    std::unique_ptr<EditorFixture> m_fixture;
 };
 
 // The selection and a clipboard without an owner exist only on a real X server.

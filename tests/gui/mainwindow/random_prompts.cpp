@@ -55,7 +55,7 @@ PromptAnswer RandomPrompts::Ask(
         answer = kYesNoCancel[m_dice.Weighted({ 5, 3, 2 })];
         break;
     }
-    if (title == ToQString(kLineBreakTitle))
+    if (title == CodePageToQString(kLineBreakTitle))
         m_lineBreakAnswers.push_back(answer == PromptAnswer::Yes);
     m_announce(QStringLiteral("asked \"") + title + QStringLiteral("\" (") + text.left(60)
         + QStringLiteral("): ") + AnswerName(answer));

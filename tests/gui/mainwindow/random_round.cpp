@@ -2,9 +2,9 @@
 
 #include "app/startup.h"
 #include "document/document.h"
+#include "editing/editing_view.h"
 #include "editor_fixture.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/record_editing.h"
 #include "saved_file_check.h"
 #include "support/qt_code_page.h"
 #include "widgets/field_box.h"
@@ -131,7 +131,7 @@ void RandomRound::Step()
     // starts.
     ScheduleStep();
     ++m_depth;
-    m_before = m_editor->CurrentSession().document;
+    m_before = m_editor->EditedDocument().Contents();
     m_prompts.ForgetAnswers();
     m_hands.SendOne(*m_editor);
     CheckWrittenFiles();
@@ -213,13 +213,15 @@ void RandomRound::CheckWrittenFiles()
 
 void RandomRound::CheckBoxes()
 {
-    Session &session = m_editor->CurrentSession();
-    const Document &document = session.document;
-    const int record = session.view.list->currentRow() + 1;
+    const Document &document = m_editor->EditedDocument().Contents();
+    const int record = m_editor->CurrentSession().view.ShownRecord();
     if (record < 1 || record > document.RecordCount)
         return;
     for (int field = 1; field <= document.FieldCount; ++field) {
-        const QWidget &box = BoxOf(session, field);
+        const bool singleLine = document.CurrentType.singleline[static_cast<size_t>(field)] != 0;
+        const QWidget &box = *m_editor->centralWidget()->findChild<QWidget *>(
+            (singleLine ? QStringLiteral("Text2_") : QStringLiteral("Text1_"))
+            + QString::number(field));
         const CharsetId charset = document.CurrentType.charset;
         if (box.isEnabled()
             && QStringToUnits(BoxText(box), charset) != document.Texts(field, record))

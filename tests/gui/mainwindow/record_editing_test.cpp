@@ -1,5 +1,5 @@
 // The record list and the field boxes: what a selected row shows, how typing reaches the document
-// and the list, the keys the boxes refuse, and the characters the code page cannot hold.
+// and the list, the keys the boxes refuse, and the characters no set can hold.
 
 #include "editor_fixture.h"
 
@@ -35,82 +35,74 @@ QRect TwipsOf(const QWidget &widget)
 
 } // namespace
 
-class RecordEditingTest : public QObject
+class RecordEditingTest : public EditorTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<EditorFixture>();
-        QVERIFY(m_fixture->Start());
-        QVERIFY(m_fixture->Show());
-        m_items = m_fixture->Folder().write("items.edt",
+        EditorTest::init();
+        m_items = Fixture().Folder().write("items.edt",
             ItemsFile({ { "Alpha", "First item" }, { "Beta", "Second item" }, { "Gamma", "" } }));
-    }
-
-    void cleanup()
-    {
-        m_fixture->Prompts().VerifyAllConsumed();
-        m_fixture.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
     void showingOtherRecordsIsNoEdit()
     {
-        m_fixture->OpenDocument(m_items);
+        Fixture().OpenDocument(m_items);
         for (const int row : { 1, 2, 3, 0 }) {
-            m_fixture->List()->setCurrentRow(row);
-            QVERIFY2(!m_fixture->CurrentSession().Changed(), qPrintable(QString::number(row)));
+            Fixture().List()->setCurrentRow(row);
+            QVERIFY2(!Fixture().EditedDocument().IsModified(), qPrintable(QString::number(row)));
         }
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Alpha"));
         // Nothing to ask about: Close goes through at once.
-        m_fixture->Action("mnuclose")->trigger();
-        QCOMPARE(m_fixture->List()->count(), 0);
+        Fixture().Action("mnuclose")->trigger();
+        QCOMPARE(Fixture().List()->count(), 0);
     }
 
     void theEmptyLastRowDisablesAndEmptiesTheBoxes()
     {
-        m_fixture->OpenDocument(m_items);
-        QListWidget &list = *m_fixture->List();
+        Fixture().OpenDocument(m_items);
+        QListWidget &list = *Fixture().List();
         list.setCurrentRow(list.count() - 1);
-        QVERIFY(!m_fixture->SingleLineBox(1)->isEnabled());
-        QVERIFY(!m_fixture->MultiLineBox(2)->isEnabled());
-        QCOMPARE(m_fixture->SingleLineBox(1)->text(), QString());
-        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QString());
-        QCOMPARE(m_fixture->Usage(1)->text(), QString());
+        QVERIFY(!Fixture().SingleLineBox(1)->isEnabled());
+        QVERIFY(!Fixture().MultiLineBox(2)->isEnabled());
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QString());
+        QCOMPARE(Fixture().MultiLineBox(2)->toPlainText(), QString());
+        QCOMPARE(Fixture().Usage(1)->text(), QString());
         list.setCurrentRow(1);
-        QVERIFY(m_fixture->SingleLineBox(1)->isEnabled());
-        QVERIFY(m_fixture->MultiLineBox(2)->isEnabled());
-        QCOMPARE(m_fixture->MultiLineBox(2)->toPlainText(), QStringLiteral("Second item"));
-        QVERIFY(!m_fixture->CurrentSession().Changed());
+        QVERIFY(Fixture().SingleLineBox(1)->isEnabled());
+        QVERIFY(Fixture().MultiLineBox(2)->isEnabled());
+        QCOMPARE(Fixture().MultiLineBox(2)->toPlainText(), QStringLiteral("Second item"));
+        QVERIFY(!Fixture().EditedDocument().IsModified());
     }
 
     // The record is named by its field 1, so each keystroke in any of its fields rewrites its row.
     void typingStoresAtOnceAndRenamesAFieldNamedRecord()
     {
-        m_fixture->OpenDocument(m_items);
-        QListWidget &list = *m_fixture->List();
+        Fixture().OpenDocument(m_items);
+        QListWidget &list = *Fixture().List();
         list.setCurrentRow(1);
-        TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("ta"));
+        TypeAtEnd(*Fixture().SingleLineBox(1), QStringLiteral("ta"));
         QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
         QCOMPARE(list.currentRow(), 1);
         QCOMPARE(list.count(), 4);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 2), std::u16string(u"Betata"));
-        QVERIFY(m_fixture->CurrentSession().Changed());
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 2), std::u16string(u"Betata"));
+        QVERIFY(Fixture().EditedDocument().IsModified());
 
-        TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("!"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 2), std::u16string(u"Second item!"));
+        TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("!"));
+        QCOMPARE(
+            Fixture().EditedDocument().Contents().Texts(2, 2), std::u16string(u"Second item!"));
         QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
-        QCOMPARE(m_fixture->SingleLineBox(1)->cursorPosition(), 6);
+        QCOMPARE(Fixture().SingleLineBox(1)->cursorPosition(), 6);
     }
 
     void aPlainNamedRecordKeepsItsRow()
     {
-        m_fixture->NewDocument(2);
-        TypeAtEnd(*m_fixture->MultiLineBox(1), QStringLiteral("Hello"));
-        QCOMPARE(m_fixture->List()->item(0)->text(), QStringLiteral("0. First"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::u16string(u"Hello"));
+        Fixture().NewDocument(2);
+        TypeAtEnd(*Fixture().MultiLineBox(1), QStringLiteral("Hello"));
+        QCOMPARE(Fixture().List()->item(0)->text(), QStringLiteral("0. First"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::u16string(u"Hello"));
     }
 
     void keysAMultiLineBoxRefuses_data()
@@ -131,19 +123,20 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, text);
-        m_fixture->NewDocument(2);
-        QPlainTextEdit &box = *m_fixture->MultiLineBox(1);
+        Fixture().NewDocument(2);
+        QPlainTextEdit &box = *Fixture().MultiLineBox(1);
         TypeAtEnd(box, QStringLiteral("ab"));
         QTest::keyClick(&box, Qt::Key_Left);
         QTest::keyClick(&box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(box.toPlainText(), text);
-        QCOMPARE(QString::fromStdU16String(m_fixture->CurrentSession().document.Texts(1, 1)), text);
+        QCOMPARE(
+            QString::fromStdU16String(Fixture().EditedDocument().Contents().Texts(1, 1)), text);
     }
 
     void aSingleLineBoxTakesNoLineBreak()
     {
-        m_fixture->OpenDocument(m_items);
-        QLineEdit &box = *m_fixture->SingleLineBox(1);
+        Fixture().OpenDocument(m_items);
+        QLineEdit &box = *Fixture().SingleLineBox(1);
         TypeAtEnd(box, QStringLiteral("x"));
         QTest::keyClick(&box, Qt::Key_Return);
         QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
@@ -154,22 +147,20 @@ private slots:
     // tag: a one-line box must take all of it, or opening and saving would cut the text.
     void aSingleLineBoxHoldsTheLongestTextAFieldCanHold()
     {
-        m_fixture = std::make_unique<EditorFixture>();
-        QVERIFY(m_fixture->Start("[Long]\r\nname=Long\r\nfilename=long\r\nrecords=1\r\n"
-                                 "contents=Bold,9000\r\nboxheights=0\r\n"));
-        QVERIFY(m_fixture->Show());
+        QVERIFY(Restart("[Long]\r\nname=Long\r\nfilename=long\r\nrecords=1\r\n"
+                        "contents=Bold,9000\r\nboxheights=0\r\n"));
         EdtBuilder file(false);
         for (int cell = 0; cell < 9000; ++cell)
             file.Cell(179);
-        const std::string path = m_fixture->Folder().write("long.edt", file.bytes());
-        m_fixture->OpenDocument(path);
-        QCOMPARE(m_fixture->SingleLineBox(1)->text().size(), 9000 * 4);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1).size(), size_t(9000 * 4));
-        TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("<B2>"));
-        QCOMPARE(m_fixture->Usage(1)->text(), QStringLiteral("9001/9000"));
+        const std::string path = Fixture().Folder().write("long.edt", file.bytes());
+        Fixture().OpenDocument(path);
+        QCOMPARE(Fixture().SingleLineBox(1)->text().size(), 9000 * 4);
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1).size(), size_t(9000 * 4));
+        TypeAtEnd(*Fixture().SingleLineBox(1), QStringLiteral("<B2>"));
+        QCOMPARE(Fixture().Usage(1)->text(), QStringLiteral("9001/9000"));
         for (int typed = 0; typed < 4; ++typed)
-            QTest::keyClick(m_fixture->SingleLineBox(1), Qt::Key_Backspace);
-        m_fixture->Action("mnusave")->trigger();
+            QTest::keyClick(Fixture().SingleLineBox(1), Qt::Key_Backspace);
+        Fixture().Action("mnusave")->trigger();
         QCOMPARE(ReadWholeFile(path), file.bytes());
     }
 
@@ -178,17 +169,17 @@ private slots:
     // the field's message, never turned into "?", and the caret stays where it was.
     void charactersBeyondTheSixteenBitRangeAreRefused()
     {
-        m_fixture->OpenDocument(m_items);
-        QLineEdit &name = *m_fixture->SingleLineBox(1);
+        Fixture().OpenDocument(m_items);
+        QLineEdit &name = *Fixture().SingleLineBox(1);
         name.setFocus();
         name.setCursorPosition(1);
         TypeCharacters(name, QString::fromUtf8("\u0142\u20ac"));
         QCOMPARE(name.text(), QString::fromUtf8("A\u0142\u20aclpha"));
         QCOMPARE(name.cursorPosition(), 3);
         QCOMPARE(
-            m_fixture->CurrentSession().document.Texts(1, 1), std::u16string(u"A\u0142\x80lpha"));
+            Fixture().EditedDocument().Contents().Texts(1, 1), std::u16string(u"A\u0142\x80lpha"));
 
-        QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
+        QPlainTextEdit &description = *Fixture().MultiLineBox(2);
         description.setFocus();
         description.insertPlainText(QString::fromUtf8("\xf0\x9f\x99\x82 \u00e9"));
         QCOMPARE(description.toPlainText(), QString::fromUtf8(" \u00e9First item"));
@@ -196,17 +187,17 @@ private slots:
         QTRY_COMPARE(QToolTip::text(),
             QStringLiteral(
                 "The character \U0001F642 (U+1F642) cannot be stored in the game's texts."));
-        QCOMPARE(
-            m_fixture->CurrentSession().document.Texts(2, 1), std::u16string(u" \u00e9First item"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1),
+            std::u16string(u" \u00e9First item"));
     }
 
     // A NUL, which no key types but a paste or an input method can bring, would end the text in
     // the file and lose the rest of it: it is refused as it enters, and the whole text is saved.
     void aNulIsRefused()
     {
-        m_fixture->OpenDocument(m_items);
+        Fixture().OpenDocument(m_items);
         const QString nul(QChar(u'\0'));
-        QLineEdit &name = *m_fixture->SingleLineBox(1);
+        QLineEdit &name = *Fixture().SingleLineBox(1);
         name.setFocus();
         name.setCursorPosition(1);
         QGuiApplication::clipboard()->setText(QStringLiteral("x") + nul + QStringLiteral("y"));
@@ -214,17 +205,17 @@ private slots:
         QCOMPARE(name.text(), QStringLiteral("Axylpha"));
         QCOMPARE(name.cursorPosition(), 3);
 
-        QPlainTextEdit &description = *m_fixture->MultiLineBox(2);
+        QPlainTextEdit &description = *Fixture().MultiLineBox(2);
         description.setFocus();
         QInputMethodEvent commit;
         commit.setCommitString(nul + QStringLiteral("z"));
         QApplication::sendEvent(&description, &commit);
         QCOMPARE(description.toPlainText(), QStringLiteral("zFirst item"));
 
-        m_fixture->Action("mnusave")->trigger();
-        m_fixture->OpenDocument(m_items);
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), std::u16string(u"Axylpha"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), std::u16string(u"zFirst item"));
+        Fixture().Action("mnusave")->trigger();
+        Fixture().OpenDocument(m_items);
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::u16string(u"Axylpha"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::u16string(u"zFirst item"));
     }
 
     // Bytes with no printable character of their own, the no-break space among them, come back
@@ -237,76 +228,76 @@ private slots:
         file.Cells({ 0xA1, 0x81, 0x82, 0xB6, 0xFF }).Zeros(3);
         file.Text("x").Cells({ 0xA1, 0xAE }).Zeros(17);
         file.Field("", 8).Field("", 20).Field("", 8).Field("", 20);
-        const std::string path = m_fixture->Folder().write("items.edt", file.bytes());
-        m_fixture->OpenDocument(path);
-        const std::u16string name = m_fixture->CurrentSession().document.Texts(1, 1);
-        const std::u16string description = m_fixture->CurrentSession().document.Texts(2, 1);
+        const std::string path = Fixture().Folder().write("items.edt", file.bytes());
+        Fixture().OpenDocument(path);
+        const std::u16string name = Fixture().EditedDocument().Contents().Texts(1, 1);
+        const std::u16string description = Fixture().EditedDocument().Contents().Texts(2, 1);
         QCOMPARE(name, std::u16string(u"\xA0\x80\x81\xB5\xFE"));
-        TypeAtEnd(*m_fixture->MultiLineBox(2), QStringLiteral("y"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(2, 1), description + u"y");
-        TypeAtEnd(*m_fixture->SingleLineBox(1), QStringLiteral("z"));
-        QCOMPARE(m_fixture->CurrentSession().document.Texts(1, 1), name + u"z");
+        TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("y"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), description + u"y");
+        TypeAtEnd(*Fixture().SingleLineBox(1), QStringLiteral("z"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), name + u"z");
     }
 
     void theUsageCountsATagAsOneCharacter()
     {
-        m_fixture->NewDocument(2);
-        TypeAtEnd(*m_fixture->MultiLineBox(1), QStringLiteral("<B2>ab"));
-        QCOMPARE(m_fixture->Usage(1)->text(), QStringLiteral("3/10"));
-        QVERIFY(!m_fixture->Usage(1)->font().bold());
+        Fixture().NewDocument(2);
+        TypeAtEnd(*Fixture().MultiLineBox(1), QStringLiteral("<B2>ab"));
+        QCOMPARE(Fixture().Usage(1)->text(), QStringLiteral("3/10"));
+        QVERIFY(!Fixture().Usage(1)->font().bold());
     }
 
     void aDocumentShowsOnlyItsOwnFields()
     {
-        m_fixture->NewDocument(3);
+        Fixture().NewDocument(3);
         for (int field = 1; field <= 3; ++field) {
-            QVERIFY(m_fixture->MultiLineBox(field)->isVisible());
-            QVERIFY(m_fixture->SingleLineBox(field)->isHidden());
-            QVERIFY(m_fixture->Caption(field)->isVisible());
+            QVERIFY(Fixture().MultiLineBox(field)->isVisible());
+            QVERIFY(Fixture().SingleLineBox(field)->isHidden());
+            QVERIFY(Fixture().Caption(field)->isVisible());
         }
-        QCOMPARE(m_fixture->Caption(3)->text(), QStringLiteral("C"));
+        QCOMPARE(Fixture().Caption(3)->text(), QStringLiteral("C"));
         for (int field = 4; field <= 10; ++field) {
-            QVERIFY(m_fixture->MultiLineBox(field)->isHidden());
-            QVERIFY(m_fixture->SingleLineBox(field)->isHidden());
+            QVERIFY(Fixture().MultiLineBox(field)->isHidden());
+            QVERIFY(Fixture().SingleLineBox(field)->isHidden());
         }
-        m_fixture->NewDocument(1);
-        QVERIFY(m_fixture->SingleLineBox(1)->isVisible());
-        QVERIFY(m_fixture->MultiLineBox(1)->isHidden());
-        QVERIFY(m_fixture->MultiLineBox(2)->isVisible());
-        QVERIFY(m_fixture->MultiLineBox(3)->isHidden());
-        QVERIFY(m_fixture->Caption(3)->isHidden());
+        Fixture().NewDocument(1);
+        QVERIFY(Fixture().SingleLineBox(1)->isVisible());
+        QVERIFY(Fixture().MultiLineBox(1)->isHidden());
+        QVERIFY(Fixture().MultiLineBox(2)->isVisible());
+        QVERIFY(Fixture().MultiLineBox(3)->isHidden());
+        QVERIFY(Fixture().Caption(3)->isHidden());
     }
 
     // Caption and box of each field take its percentage of the pane's height less 240 twips.
     void theFieldsShareTheRightPaneByTheirPercentages()
     {
-        m_fixture->NewDocument(3);
-        MainWindow &editor = m_fixture->Editor();
+        Fixture().NewDocument(3);
+        MainWindow &editor = Fixture().Editor();
         editor.resize(600, editor.height() - editor.centralWidget()->height() + 216);
         QTRY_COMPARE(editor.centralWidget()->height(), 216); // 3240 twips
-        QCOMPARE(TwipsOf(*m_fixture->Caption(1)).top(), 120);
-        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(1)),
-            QRect(120, 375, 600 * 15 - 2175 - 60 - 240, 1245));
-        QCOMPARE(TwipsOf(*m_fixture->Caption(2)).top(), 1620);
-        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(2)).top(), 1875);
-        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(3)).top(), 2775);
-        QCOMPARE(TwipsOf(*m_fixture->MultiLineBox(3)).height(), 345);
+        QCOMPARE(TwipsOf(*Fixture().Caption(1)).top(), 120);
+        QCOMPARE(
+            TwipsOf(*Fixture().MultiLineBox(1)), QRect(120, 375, 600 * 15 - 2175 - 60 - 240, 1245));
+        QCOMPARE(TwipsOf(*Fixture().Caption(2)).top(), 1620);
+        QCOMPARE(TwipsOf(*Fixture().MultiLineBox(2)).top(), 1875);
+        QCOMPARE(TwipsOf(*Fixture().MultiLineBox(3)).top(), 2775);
+        QCOMPARE(TwipsOf(*Fixture().MultiLineBox(3)).height(), 345);
     }
 
     // A box the layout leaves no height is hidden: Tab passes it by and nothing can be typed into
     // it unseen. It comes back when the pane grows.
     void aBoxOfNoHeightIsHidden()
     {
-        m_fixture->NewDocument(3);
-        MainWindow &editor = m_fixture->Editor();
+        Fixture().NewDocument(3);
+        MainWindow &editor = Fixture().Editor();
         const int frame = editor.height() - editor.centralWidget()->height();
         editor.resize(600, frame + 100); // 20 percent of 1260 twips is less than the caption
         QTRY_COMPARE(editor.centralWidget()->height(), 100);
-        QPlainTextEdit &last = *m_fixture->MultiLineBox(3);
+        QPlainTextEdit &last = *Fixture().MultiLineBox(3);
         QVERIFY(last.isHidden());
-        QVERIFY(m_fixture->Caption(3)->isVisible());
-        m_fixture->MultiLineBox(2)->setFocus();
-        QTest::keyClick(m_fixture->MultiLineBox(2), Qt::Key_Tab);
+        QVERIFY(Fixture().Caption(3)->isVisible());
+        Fixture().MultiLineBox(2)->setFocus();
+        QTest::keyClick(Fixture().MultiLineBox(2), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != &last);
 
         editor.resize(600, frame + 216);
@@ -320,8 +311,8 @@ private slots:
     // settles.
     void aMultiLineBoxOfAnySizeSettles()
     {
-        m_fixture->OpenDocument(m_items);
-        QPlainTextEdit &box = *m_fixture->MultiLineBox(2);
+        Fixture().OpenDocument(m_items);
+        QPlainTextEdit &box = *Fixture().MultiLineBox(2);
         box.setPlainText(QStringLiteral("A heavy wrench for the field mechanic. It opens stuck "
                                         "doors, mends engines and, in a pinch, dents helmets."));
         for (int height = 1; height <= 40; ++height) {
@@ -335,7 +326,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<EditorFixture> m_fixture;
     std::string m_items;
 };
 

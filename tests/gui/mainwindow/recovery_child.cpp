@@ -7,8 +7,8 @@
 // DIR holds types.ini; the user's folders come from the environment.
 
 #include "app/startup.h"
+#include "editing/editor_document.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/session.h"
 #include "recovery/recovery_keeper.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
@@ -116,14 +116,14 @@ void EditAndWaitForTheRecoveryFile()
 
 void PrintDocument()
 {
-    Session &session = Editor().CurrentSession();
+    const EditorDocument &edited = Editor().EditedDocument();
+    const Document &document = edited.Contents();
     Print(QStringLiteral("TITLE ") + ShownCaption(Editor()));
-    Print(QStringLiteral("CHANGED ") + QString::number(session.Changed() ? 1 : 0));
-    for (int record = 1; record <= session.document.RecordCount; ++record)
-        for (int field = 1; field <= session.document.FieldCount; ++field)
+    Print(QStringLiteral("CHANGED ") + QString::number(edited.IsModified() ? 1 : 0));
+    for (int record = 1; record <= document.RecordCount; ++record)
+        for (int field = 1; field <= document.FieldCount; ++field)
             Print(QStringLiteral("TEXT ")
-                + UnitsToQString(
-                    session.document.Texts(field, record), session.document.CurrentType.charset));
+                + UnitsToQString(document.Texts(field, record), document.CurrentType.charset));
     QCoreApplication::exit(0);
 }
 

@@ -19,9 +19,9 @@ private slots:
         std::string bytes;
         for (int byte = 0; byte < 256; ++byte)
             bytes.push_back(static_cast<char>(byte));
-        const QString text = ToQString(bytes);
+        const QString text = CodePageToQString(bytes);
         QCOMPARE(text.size(), 256);
-        QCOMPARE(FromQString(text), bytes);
+        QCOMPARE(QStringToCodePage(text), bytes);
     }
 
     void characters_data()
@@ -45,8 +45,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         const std::string asBytes = bytes.toStdString();
-        QCOMPARE(ToQString(asBytes), text);
-        QCOMPARE(FromQString(text), asBytes);
+        QCOMPARE(CodePageToQString(asBytes), text);
+        QCOMPARE(QStringToCodePage(text), asBytes);
     }
 
     void charactersOutsideTheCodePageBecomeQuestionMarks_data()
@@ -66,7 +66,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(FromQString(text), bytes.toStdString());
+        QCOMPARE(QStringToCodePage(text), bytes.toStdString());
     }
 };
 

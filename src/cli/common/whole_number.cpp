@@ -1,4 +1,4 @@
-#include "commands/whole_number.h"
+#include "common/whole_number.h"
 
 #include <algorithm>
 #include <charconv>

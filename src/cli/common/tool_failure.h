@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/escaped.h"
+#include "common/escaped.h"
 
 #include <stdexcept>
 #include <string>

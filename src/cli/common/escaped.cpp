@@ -1,4 +1,4 @@
-#include "commands/escaped.h"
+#include "common/escaped.h"
 
 #include <cstdio>
 

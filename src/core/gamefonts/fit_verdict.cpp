@@ -1,0 +1,47 @@
+#include "gamefonts/fit_verdict.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvane {
+
+namespace {
+
+FitVerdict Overflow(std::string reason) { return { false, std::move(reason) }; }
+
+int WidestLine(const TextLayout &layout)
+{
+    int widest = 0;
+    for (const TextLine &line : layout.lines)
+        widest = std::max(widest, line.width);
+    return widest;
+}
+
+std::string Lines(int count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
+
+} // namespace
+
+FitVerdict JudgeFit(const TextLayout &layout, const TextBox &box, const TextLimit &limit)
+{
+    const int widest = WidestLine(layout);
+    if (box.width > 0 && widest > box.width) {
+        const std::string what = box.routine == WrapRoutine::SingleLine ? "" : "a line ";
+        return Overflow(
+            what + std::to_string(widest) + " px wide; the box holds " + std::to_string(box.width));
+    }
+    const int drawn = static_cast<int>(layout.lines.size());
+    const std::string holds = "; the box holds " + std::to_string(limit.lines);
+    if (limit.lines > 0 && drawn > limit.lines)
+        return Overflow(Lines(drawn) + holds);
+    if (limit.lines > 0 && layout.reservedLines > limit.lines)
+        return Overflow(Lines(layout.reservedLines) + " as the game measures them" + holds);
+    if (layout.reservedLines < drawn)
+        return Overflow(
+            Lines(drawn) + "; the game makes room for " + std::to_string(layout.reservedLines));
+    if (limit.height > 0 && layout.reservedHeight > limit.height)
+        return Overflow(std::to_string(layout.reservedHeight) + " px high; the box holds "
+            + std::to_string(limit.height));
+    return {};
+}
+
+} // namespace quorvane

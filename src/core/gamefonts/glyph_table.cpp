@@ -1,0 +1,41 @@
+#include "gamefonts/glyph_table.h"
+
+#include <algorithm>
+
+namespace quorvane {
+
+namespace {
+
+bool ByCharacter(const GlyphTableEntry &a, const GlyphTableEntry &b)
+{
+    return a.character < b.character;
+}
+
+} // namespace
+
+GlyphTable::GlyphTable(GlyphTableId table)
+{
+    const auto entries = GlyphTableEntries(table);
+    m_entries.assign(entries.begin(), entries.end());
+    std::sort(m_entries.begin(), m_entries.end(), ByCharacter);
+}
+
+const GlyphTable &GlyphTable::Of(GlyphTableId table)
+{
+    // In the order of GlyphTableId.
+    static const GlyphTable tables[] { GlyphTable(GlyphTableId::English),
+        GlyphTable(GlyphTableId::French), GlyphTable(GlyphTableId::Russian),
+        GlyphTable(GlyphTableId::RussianGold), GlyphTable(GlyphTableId::Chinese) };
+    return tables[static_cast<int>(table)];
+}
+
+std::optional<int> GlyphTable::GlyphOf(char16_t character) const
+{
+    const auto found = std::lower_bound(
+        m_entries.begin(), m_entries.end(), GlyphTableEntry { character, 0 }, ByCharacter);
+    if (found == m_entries.end() || found->character != character)
+        return std::nullopt;
+    return found->glyph;
+}
+
+} // namespace quorvane

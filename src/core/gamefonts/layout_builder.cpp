@@ -1,0 +1,69 @@
+#include "gamefonts/layout_builder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace quorvane {
+
+LayoutBuilder::LayoutBuilder(const MappedFont &font, const MappedFont &bold, WrapRules rules)
+    : m_font(font)
+    , m_bold(bold)
+    , m_rules(rules)
+{
+}
+
+int LayoutBuilder::CentredX(int width, int textWidth) const
+{
+    // The original game rounds the half up (Font.c); the newer one down.
+    return m_rules == WrapRules::Original ? (width - textWidth + 1) / 2 : (width - textWidth) / 2;
+}
+
+void LayoutBuilder::Draw(std::u16string_view text, int x, bool bold, TextColour colour)
+{
+    if (!text.empty())
+        m_line.runs.push_back({ std::u16string(text), x, bold, colour });
+}
+
+int LayoutBuilder::TrailingSpaceWidth() const
+{
+    int width = 0;
+    for (auto run = m_line.runs.rbegin(); run != m_line.runs.rend(); ++run) {
+        const auto last = run->text.find_last_not_of(u' ');
+        const std::size_t spaces
+            = last == std::u16string::npos ? run->text.size() : run->text.size() - last - 1;
+        width += static_cast<int>(spaces) * FontOf(run->bold).Advance(u' ');
+        if (last != std::u16string::npos)
+            break;
+    }
+    return width;
+}
+
+void LayoutBuilder::EndLine(int lineHeight)
+{
+    m_line.y = m_y;
+    m_line.height = lineHeight;
+    m_line.width = -TrailingSpaceWidth();
+    for (const TextRun &run : m_line.runs)
+        m_line.width += FontOf(run.bold).Width(run.text);
+    m_layout.lines.push_back(std::move(m_line));
+    m_line = {};
+    m_y += lineHeight;
+}
+
+void LayoutBuilder::Note(LayoutNoteKind kind, std::string text)
+{
+    const bool known = std::any_of(m_layout.notes.begin(), m_layout.notes.end(),
+        [&](const LayoutNote &note) { return note.kind == kind && note.text == text; });
+    if (!known)
+        m_layout.notes.push_back({ kind, std::move(text) });
+}
+
+std::string CharacterName(char16_t character)
+{
+    char name[8];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));
+    return name;
+}
+
+} // namespace quorvane

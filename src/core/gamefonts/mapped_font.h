@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gamefonts/game_font.h"
+#include "gamefonts/game_version.h"
+
+#include <string_view>
+
+namespace quorvane {
+
+class GlyphTable;
+
+// A font seen through a version's character-to-glyph table: the glyphs and widths the game uses for
+// the characters of a text. The font must outlive it.
+class MappedFont
+{
+public:
+    MappedFont(const GameFont &font, GameVersion version);
+
+    const GameFont &Font() const { return *m_font; }
+    int Height() const { return m_font->Height(); }
+
+    // True when the table gives the character a glyph that the font has.
+    bool HasGlyph(char16_t character) const;
+    // The glyph the game draws: the table's, or for a character without one the stand-in of the
+    // version's routines (glyph 0, 'A', in the original game; '?' in the newer one).
+    int GlyphOf(char16_t character) const;
+    int Advance(char16_t character) const { return m_font->Advance(GlyphOf(character)); }
+    // The sum of the advances, as the game measures a string.
+    int Width(std::u16string_view text) const;
+
+private:
+    const GameFont *m_font;
+    const GlyphTable *m_table;
+    int m_standIn = 0;
+};
+
+} // namespace quorvane

@@ -1,0 +1,279 @@
+#include "gamefonts/format_codes.h"
+#include "gamefonts/wrap_routines.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace quorvane {
+
+namespace {
+
+// The original display routine's buffers: 64 characters a word and 128 a line, with room for the
+// word's space and the closing 0, never checked.
+constexpr std::size_t kLongestWord = 62;
+constexpr std::size_t kLongestLine = 127;
+
+char16_t At(std::u16string_view text, std::size_t i) { return i < text.size() ? text[i] : 0; }
+
+bool IsCjk(char16_t character) { return character >= 0x4E00; }
+
+// What both routines keep while they go through a text: the pending line, the font, the colour,
+// the centring, and where the next piece is drawn. The height routine keeps the same but draws
+// nothing.
+class ParagraphState
+{
+public:
+    ParagraphState(
+        const TextBox &box, const MappedFont &font, const MappedFont &bold, LayoutBuilder *draw)
+        : m_box(box)
+        , m_font(font)
+        , m_bold(bold)
+        , m_draw(draw)
+        , m_localWidth(static_cast<std::uint16_t>(box.width))
+    {
+    }
+
+    const MappedFont &Font() const { return m_isBold ? m_bold : m_font; }
+    bool Displays() const { return m_draw != nullptr; }
+    int Lines() const { return m_lines; }
+
+    // Draws the pending line in colour (the bold code draws in the default colour).
+    void DrawPending(TextColour colour)
+    {
+        if (!m_draw)
+            return;
+        const int width = Font().Width(line);
+        const int x = m_centred ? m_x + m_draw->CentredX(m_localWidth, width) : m_x;
+        m_draw->Draw(line, x, m_isBold, colour);
+    }
+    void DrawPending() { DrawPending(m_colour); }
+
+    // Goes down a line: the pending text is gone, the next is drawn from the left edge.
+    void NewLine()
+    {
+        if (m_draw)
+            m_draw->EndLine(Font().Height() + m_box.gap);
+        ++m_lines;
+        m_x = 0;
+        line.clear();
+        lineWidth = 0;
+    }
+    void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.width); }
+
+    // After a bold or colour code, the next piece goes on after the pending one, in a width that
+    // shrinks by the whole line so far (the game's own sum).
+    void MoveOnAfterPending()
+    {
+        m_x += Font().Width(line);
+        m_localWidth = static_cast<std::uint16_t>(m_localWidth - lineWidth);
+        line.clear();
+    }
+
+    void ToggleBold() { m_isBold = !m_isBold; }
+    void SetColour(TextColour colour) { m_colour = colour; }
+
+    // The centre code: on, it throws away the pending line; off, it draws it and ends the line.
+    void ToggleCentre()
+    {
+        if (m_centred) {
+            DrawPending();
+            NewLine();
+            m_centred = false;
+            return;
+        }
+        if (m_draw && line.find_first_not_of(u' ') != std::u16string::npos)
+            m_draw->Note(LayoutNoteKind::TextBeforeCentreLost,
+                "the text before a centre code on its line is not shown");
+        m_centred = true;
+        line.clear();
+        lineWidth = 0;
+    }
+
+    void Finish()
+    {
+        DrawPending();
+        if (m_draw)
+            m_draw->EndLine(Font().Height() + m_box.gap);
+    }
+
+    std::u16string line;
+    int lineWidth = 0;
+
+private:
+    const TextBox &m_box;
+    const MappedFont &m_font;
+    const MappedFont &m_bold;
+    LayoutBuilder *m_draw;
+    int m_lines = 1;
+    int m_x = 0;
+    std::uint16_t m_localWidth;
+    bool m_isBold = false;
+    bool m_centred = false;
+    TextColour m_colour = TextColour::Default;
+};
+
+void ApplyCode(char16_t code, ParagraphState &state)
+{
+    switch (code) {
+    case kCentreCode:
+        state.ToggleCentre();
+        break;
+    case kNewLineCode:
+        state.DrawPending();
+        state.NewLine();
+        state.ResetLocalWidth();
+        break;
+    case kBoldCode:
+        state.DrawPending(TextColour::Default);
+        state.MoveOnAfterPending();
+        state.ToggleBold();
+        break;
+    case kColourCode:
+    case kDefaultColourCode:
+        state.DrawPending();
+        state.MoveOnAfterPending();
+        state.SetColour(code == kColourCode ? TextColour::Highlight : TextColour::Default);
+        break;
+    default:
+        break;
+    }
+}
+
+void NoteOriginalWord(std::u16string_view word, LayoutBuilder &draw)
+{
+    if (word.size() > kLongestWord)
+        draw.Note(LayoutNoteKind::BufferOverrun,
+            "a word of " + std::to_string(word.size()) + " characters overruns the game's "
+                + std::to_string(kLongestWord));
+    if (IsFormatCode(word.front())) {
+        if (word.size() > 1)
+            draw.Note(LayoutNoteKind::WordAfterCodeLost,
+                "a code takes the rest of its word with it: write codes as words of their own");
+        return;
+    }
+    if (std::any_of(word.begin(), word.end(), IsFormatCode))
+        draw.Note(LayoutNoteKind::CodeInsideWord,
+            "a code inside a word is drawn as a character: put a space before it");
+}
+
+void NoteOriginalLine(const std::u16string &line, LayoutBuilder *draw)
+{
+    if (draw && line.size() > kLongestLine)
+        draw->Note(LayoutNoteKind::BufferOverrun,
+            "a line of " + std::to_string(line.size()) + " characters overruns the game's "
+                + std::to_string(kLongestLine));
+}
+
+// A word of the original routines: onto the line when it fits without its space (`<` in the display
+// routine, `<=` in the height routine), else on a new line, however wide it is.
+void PlaceOriginalWord(const std::u16string &word, const TextBox &box, ParagraphState &state)
+{
+    const MappedFont &font = state.Font();
+    const int wordWidth = font.Width(word);
+    const bool fits = state.Displays() ? state.lineWidth + wordWidth < box.width
+                                       : state.lineWidth + wordWidth <= box.width;
+    if (fits) {
+        state.line += word + u' ';
+        state.lineWidth += font.Width(word) + font.Advance(u' ');
+        return;
+    }
+    state.DrawPending();
+    state.NewLine();
+    state.line = word + u' ';
+    state.lineWidth = font.Width(state.line);
+    state.ResetLocalWidth();
+}
+
+void NoteWiderThanBox(
+    const std::u16string &word, const TextBox &box, ParagraphState &state, LayoutBuilder *draw)
+{
+    if (draw && state.Font().Width(word) > box.width)
+        draw->Note(LayoutNoteKind::WordWiderThanBox,
+            "a word wider than the box (" + std::to_string(box.width) + " px) sticks out of it");
+}
+
+// The newer routines: a word is what comes before a space, a code, a CJK character or the end.
+std::size_t NewerWordEnd(std::u16string_view text, std::size_t i)
+{
+    do
+        ++i;
+    while (At(text, i) != u' ' && !IsCjk(At(text, i)) && !IsFormatCode(At(text, i))
+        && At(text, i) != 0);
+    return i;
+}
+
+void PlaceNewerWord(std::u16string_view word, ParagraphState &state, const TextBox &box)
+{
+    const int wordWidth = state.Font().Width(word);
+    if (state.lineWidth + wordWidth > box.width) {
+        state.DrawPending();
+        state.NewLine();
+        state.ResetLocalWidth();
+    }
+    state.lineWidth += wordWidth;
+    state.line += word;
+}
+
+} // namespace
+
+int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const MappedFont &font,
+    const MappedFont &bold, LayoutBuilder *draw)
+{
+    ParagraphState state(box, font, bold, draw);
+    std::u16string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char16_t unit = At(text, i);
+        if (unit != u' ' && unit != 0) {
+            word += unit;
+            continue;
+        }
+        if (draw && !word.empty())
+            NoteOriginalWord(word, *draw);
+        if (!word.empty() && IsFormatCode(word.front())) {
+            ApplyCode(word.front(), state);
+        } else {
+            NoteWiderThanBox(word, box, state, draw);
+            PlaceOriginalWord(word, box, state);
+            NoteOriginalLine(state.line, draw);
+        }
+        word.clear();
+    }
+    state.Finish();
+    return state.Lines();
+}
+
+int NewerParagraphWrap(std::u16string_view text, const TextBox &box, const MappedFont &font,
+    const MappedFont &bold, LayoutBuilder *draw)
+{
+    ParagraphState state(box, font, bold, draw);
+    std::size_t i = 0;
+    do {
+        const char16_t unit = At(text, i);
+        if (IsFormatCode(unit)) {
+            ApplyCode(unit, state);
+            // Only the display routine takes the character after a colour code as its parameter.
+            if (unit == kColourCode && draw)
+                ++i;
+            if (At(text, i + 1) == u' ')
+                ++i;
+            continue;
+        }
+        const std::size_t end = NewerWordEnd(text, i);
+        const std::u16string word(text.substr(i, end - i));
+        NoteWiderThanBox(word, box, state, draw);
+        PlaceNewerWord(word, state, box);
+        i = end;
+        if (IsCjk(At(text, i)) || IsFormatCode(At(text, i))) {
+            --i;
+        } else if (At(text, i) != 0) {
+            state.line += u' ';
+            state.lineWidth += state.Font().Advance(u' ');
+        }
+    } while (At(text, i) != 0 && At(text, ++i) != 0);
+    state.Finish();
+    return state.Lines();
+}
+
+} // namespace quorvane

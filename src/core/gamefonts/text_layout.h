@@ -1,0 +1,122 @@
+#pragma once
+
+#include "gamefonts/game_version.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvane {
+
+class GameFont;
+
+// How the game draws a text in its box.
+enum class WrapRoutine {
+    // One line, never wrapped.
+    SingleLine,
+    // The plain wrap (DisplayWrappedString): item descriptions, biographies, quotes.
+    Plain,
+    // The paragraph wrap with formatting codes (IanDisplayWrappedString): e-mails, files, help.
+    Paragraph,
+};
+
+// The box a text is drawn in, as the game's code for its screen gives it.
+struct TextBox
+{
+    WrapRoutine routine = WrapRoutine::Plain;
+    // Pixels; the wrapping width, and the width lines are centred in.
+    int width = 0;
+    // Pixels between lines; 2 for almost every text of the game files.
+    int gap = 2;
+    bool centred = false;
+    // The game makes room for the text by measuring it with the paragraph wrap's height routine
+    // (the dialogue boxes of quotes), whatever routine draws it.
+    bool sizedByParagraphHeight = false;
+};
+
+// The colour of a run: the text's own, or the paragraph wrap's colour code (the game's index 184).
+enum class TextColour { Default, Highlight };
+
+// A piece of a line drawn in one go, at x pixels from the box's left edge.
+struct TextRun
+{
+    std::u16string text;
+    int x = 0;
+    bool bold = false;
+    TextColour colour = TextColour::Default;
+};
+
+struct TextLine
+{
+    std::vector<TextRun> runs;
+    // Pixels from the top of the box; a page starts at the y of its first line.
+    int y = 0;
+    // Pixels down to the next line: the height of the line's font and the gap.
+    int height = 0;
+    // Pixels the line's characters take, without its trailing spaces.
+    int width = 0;
+    // The page the line is on, from 0, once split into pages.
+    int page = 0;
+};
+
+// What the game does with a text that a translator should know, with the place in plain words.
+enum class LayoutNoteKind {
+    // A character the font has no glyph for; the game draws its stand-in.
+    MissingGlyph,
+    // The plain wrap of the original game stops at a new-line code.
+    CutAtNewLine,
+    // A word wider than the box: the plain wrap widens the box, the paragraph wrap lets it stick
+    // out.
+    WordWiderThanBox,
+    // The plain wrap of the original game drops the character where it breaks a widened line.
+    CharacterDropped,
+    // Text before a centre code on the same line, which the paragraph wrap throws away.
+    TextBeforeCentreLost,
+    // The rest of a word that starts with a code, which the paragraph wrap throws away.
+    WordAfterCodeLost,
+    // A code inside a word, which the paragraph wrap of the original game draws as a character.
+    CodeInsideWord,
+    // A word or line longer than the original game's buffers (63 and 127 characters).
+    BufferOverrun,
+    // The paragraph wrap's display and height routines count different numbers of lines.
+    HeightDisagrees,
+    // The original game's plain wrap would not come to an end on this text.
+    WrapNeverEnds,
+    // A '%' that the original game's plain wrap reads as the start of a format (it passes the text
+    // through vswprintf): only "%%" gives a percent sign.
+    PercentSign,
+};
+
+struct LayoutNote
+{
+    LayoutNoteKind kind;
+    std::string text;
+};
+
+// A text laid out as the game draws it.
+struct TextLayout
+{
+    std::vector<TextLine> lines;
+    // The width the game laid the text out in: the box's, or more where a word widened it.
+    int boxWidth = 0;
+    // Pixels of height the drawing routine reports: lines × (font height + gap).
+    int height = 0;
+    // Lines the game makes room for: the drawn lines, or those the height routine counts.
+    int reservedLines = 0;
+    // The pixels the game makes room for.
+    int reservedHeight = 0;
+    std::vector<LayoutNote> notes;
+    int pages = 1;
+};
+
+// Splits the lines into pages of pageHeight pixels, each line whole on one page and at least one
+// line a page, as the e-mail and files screens page their texts.
+void SplitIntoPages(TextLayout &layout, int pageHeight);
+
+// Lays out the decoded units of a text (up to its first 0) as the given version of the game draws
+// them in box with font; boldFont is the paragraph wrap's bold font (FONT10ARIALBOLD), the base
+// font when null. The fonts are only used during the call.
+TextLayout LayOutText(std::u16string_view units, GameVersion version, const GameFont &font,
+    const GameFont *boldFont, const TextBox &box);
+
+} // namespace quorvane
