@@ -178,7 +178,7 @@ private:
         const CharsetId charset = m_document.CurrentType.charset;
         const CharsetText converted = Utf8ToUnits(utf8, charset);
         constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-        for (const UnstorableCharacter &c : converted.unstorable)
+        for (const RefusedCharacter &c : converted.unstorable)
             Add(record, field,
                 "character " + std::to_string(c.position + 1) + ": "
                     + (c.codePoint == 0xFFFD

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/utf8.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -58,20 +60,11 @@ char16_t CenterCell(CharsetId charset);
 // holds, becomes U+FFFD.
 std::string UnitsToUtf8(std::u16string_view units, CharsetId charset);
 
-// A character of a UTF-8 text that no set can store.
-struct UnstorableCharacter
-{
-    // Index, in the converted units, at which it stood.
-    std::size_t position = 0;
-    // Its code point; U+FFFD for a malformed UTF-8 sequence.
-    char32_t codePoint = 0;
-};
-
 struct CharsetText
 {
     std::u16string units;
     // Every character that was left out, in text order; empty when the conversion was exact.
-    std::vector<UnstorableCharacter> unstorable;
+    std::vector<RefusedCharacter> unstorable;
 };
 
 // The units of a UTF-8 text in a set; each character beyond the set, and each malformed sequence,

@@ -13,6 +13,15 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 // Appends the UTF-8 form of a code point of the Basic Multilingual Plane.
 void AppendUtf8(char32_t codePoint, std::string &out);
 
+// A character of a UTF-8 text that a conversion could not take: where it is in the converted text
+// (the "?" that stands in its place, or the place it would have had), and its code point, U+FFFD
+// for a malformed sequence.
+struct RefusedCharacter
+{
+    std::size_t position = 0;
+    char32_t codePoint = 0;
+};
+
 struct DecodedCharacter
 {
     char32_t codePoint;
