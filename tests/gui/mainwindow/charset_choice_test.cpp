@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 using namespace quorvane;
 
@@ -29,7 +30,9 @@ std::string LanguageCatalogue()
         + "[Language]\r\nname=Language\r\nfilename=lang\r\nrecords=2\r\nrecordnames=&{1}\r\n"
           "contents=Text,40,Note,10\r\nboxheights=0,100\r\n"
           "[Russian]\r\nname=Russian\r\nfilename=russian\r\nrecords=2\r\nrecordnames=&{1}\r\n"
-          "contents=Text,40,Note,10\r\nboxheights=0,100\r\ncharset=russian\r\n";
+          "contents=Text,40,Note,10\r\nboxheights=0,100\r\ncharset=russian\r\n"
+          "[Bytes]\r\nname=Bytes\r\nfilename=bytes\r\nrecords=1\r\ncontents=Text,10\r\n"
+          "boxheights=100\r\noldformat=yes\r\n";
 }
 
 QString OfferText(CharsetId likelier, CharsetId current)
@@ -47,6 +50,19 @@ class CharsetChoiceTest : public EditorTest
     Q_OBJECT
 
 private slots:
+    // One-byte cells hold units up to 255: ÿ goes in, я is refused with the field's message.
+    void oneByteCellsRefuseUnitsAbove255()
+    {
+        Fixture().NewDocument(6);
+        QPlainTextEdit &box = *Fixture().MultiLineBox(1);
+        box.setFocus();
+        TypeCharacters(box, QString::fromUtf8("\u00FF\u044F"));
+        QCOMPARE(box.toPlainText(), QString::fromUtf8("\u00FF"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::u16string(u"\xFF"));
+        QTRY_COMPARE(QToolTip::text(),
+            QString::fromUtf8("The character \u044F (U+044F) cannot be stored in one-byte cells."));
+    }
+
     void init()
     {
         EditorTest::init();
