@@ -5,6 +5,7 @@
 #include "document/edt_reader.h"
 #include "document/encoding.h"
 #include "document/tags.h"
+#include "document/unit_blocks.h"
 #include "document/write_questions.h"
 #include "files/file_access.h"
 #include "files/write_target.h"
@@ -77,6 +78,19 @@ private:
     CharsetId m_charset;
 };
 
+// The text steps after (field, record) in record and field order; none past the last.
+const std::u16string *TextAfter(const Document &document, int field, int record, int steps)
+{
+    field += steps;
+    record += (field - 1) / document.FieldCount;
+    field = (field - 1) % document.FieldCount + 1;
+    return record <= document.RecordCount ? &document.Texts(field, record) : nullptr;
+}
+
+// How many texts ahead the encoder asks for the next text: the texts lie anywhere in memory, where
+// the processor does not see them coming.
+constexpr int kTextsAhead = 2;
+
 // The layout of the document's texts, then its Tail. A field whose text is as read keeps its
 // original bytes. Throws DocumentError TooLong for the first text, in record and field order, that
 // is longer than its field after tag translation, before anything is asked.
@@ -99,6 +113,8 @@ EncodedDocument EncodeFields(const Document &document)
         for (int field = 1; field <= document.FieldCount; ++field) {
             const FieldLayout &place = layout[static_cast<std::size_t>(field)];
             const std::u16string &text = document.Texts(field, record);
+            if (const std::u16string *ahead = TextAfter(document, field, record, kTextsAhead))
+                PrefetchUnits(ahead->data(), ahead->size());
             const std::size_t lineBreaks = encoded.lineBreaks.size();
             const std::size_t cells = EncodeCells(
                 text, place.encoding, encoded.bytes.data(), offset, encoded.lineBreaks);

@@ -76,6 +76,14 @@ template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out), cells.v);
 }
 
+// Asks for count units from units to be brought into the cache ahead of their use.
+inline void PrefetchUnits(const char16_t *units, std::size_t count)
+{
+    const auto *bytes = reinterpret_cast<const char *>(units);
+    for (std::size_t line = 0; line < 2 * count; line += 64)
+        _mm_prefetch(bytes + line, _MM_HINT_T0);
+}
+
 #else
 
 struct UnitBlock
@@ -148,6 +156,8 @@ template <std::size_t Width> UnitBlock LoadCells(const unsigned char *bytes)
         return Width == 1 ? bytes[k] : bytes[2 * k] | bytes[2 * k + 1] << 8;
     });
 }
+
+inline void PrefetchUnits(const char16_t *, std::size_t) {}
 
 template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out)
 {
