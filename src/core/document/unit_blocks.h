@@ -157,7 +157,7 @@ template <std::size_t Width> UnitBlock LoadCells(const unsigned char *bytes)
     });
 }
 
-inline void PrefetchUnits(const char16_t *, std::size_t) {}
+inline void PrefetchUnits(const char16_t *, std::size_t) { }
 
 template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out)
 {
