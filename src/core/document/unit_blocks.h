@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+// QUORVANE_PORTABLE_BLOCKS chooses the plain code where SSE2 is there too, to test it.
+#if !defined(QUORVANE_PORTABLE_BLOCKS)                                                             \
+    && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
 #include <emmintrin.h>
 #define QUORVANE_UNIT_BLOCKS_SSE2 1
 #endif
