@@ -14,6 +14,7 @@
 #include <QIODevice>
 #include <QMimeData>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,7 +119,13 @@ QString WhyNotFitting(const Document &document, const RecordTexts &texts)
             .arg(texts.size())
             .arg(document.FieldCount);
     for (int field = 1; field <= document.FieldCount; ++field) {
-        const std::size_t length = CodedLength(texts[static_cast<size_t>(field - 1)]);
+        const std::u16string &text = texts[static_cast<size_t>(field - 1)];
+        // One-byte cells hold units up to 255.
+        const auto wide
+            = std::find_if(text.begin(), text.end(), [](char16_t unit) { return unit > 0xFF; });
+        if (document.CurrentType.oldformat && wide != text.end())
+            return UnstorableText(CharacterOfUnit(document.CurrentType.charset, *wide), true);
+        const std::size_t length = CodedLength(text);
         const int size = FieldSize(document.CurrentType, field);
         if (length > static_cast<std::size_t>(size))
             return EditorText::tr("The text for field %1 (%2) takes %3 characters, but the field "

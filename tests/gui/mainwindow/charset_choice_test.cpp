@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +62,15 @@ private slots:
         QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::u16string(u"\xFF"));
         QTRY_COMPARE(QToolTip::text(),
             QString::fromUtf8("The character \u044F (U+044F) cannot be stored in one-byte cells."));
+        // A record pasted as plain text is refused the same way.
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("\u044F"));
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Paste record"),
+            QString::fromUtf8("The character \u044F (U+044F) cannot be stored in one-byte cells. "
+                              "Nothing was pasted."),
+            PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
+        Fixture().Action("mnupaste")->trigger();
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::u16string(u"\xFF"));
     }
 
     void init()
