@@ -51,7 +51,7 @@ test-core: setup
 	@cmake --build --preset core -j $(JOBS)
 	ctest --preset core -j $(JOBS)
 
-# The core, quorvane-edt and their tests cross-built for Windows and run under Wine; the Linux
+# Everything cross-built for Windows and run under Wine, the editor's window too; the Linux
 # build is there to compare the tool's output with.
 test-windows: build
 	@scripts/test-windows.sh $(WINDOWS_BUILD) $(BUILD) $(JOBS)
@@ -115,3 +115,8 @@ soak: setup
 	$(SANITIZER_ENV) QT_QPA_PLATFORM=$(SOAK_PLATFORM) QUORVANE_SECONDS=$(SECONDS) \
 	QTEST_FUNCTION_TIMEOUT=$$(( ($(SECONDS) + 300) * 1000 )) \
 		$(SOAK_RUN) $(SOAK_BUILD)/bin/random_input_test
+
+# The Windows packages, cross-built: a portable ZIP and an NSIS installer in build/windows/packages.
+.PHONY: package-windows
+package-windows: setup
+	@scripts/package-windows.sh $(WINDOWS_BUILD) $(JOBS)

@@ -19,7 +19,7 @@ target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${staged})
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${staged})
 
-if(NOT QUORVANE_FUZZ)
+if(BUILD_TESTING AND NOT QUORVANE_FUZZ)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${QUORVANE_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
   # GoogleTest's own build names its targets GTest::gtest, GTest::gtest_main and GTest::gmock.

@@ -1,4 +1,6 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 toolchain; the programs run under Wine.
+# The editor's build comes through Qt's own qt.toolchain.cmake, which chain-loads this file.
+# The programs use the MinGW runtime DLLs, as Qt's do (cmake/windows_runtime.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -12,9 +14,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Self-contained programs: no MinGW runtime DLLs to copy beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # CTest and the test discovery run the programs through Wine.
 find_program(QUORVANE_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)

@@ -17,6 +17,9 @@ packages=(
   shared-mime-info xdg-utils libfile-mimeinfo-perl xdotool
   # The Windows build: MinGW-w64 with POSIX threads, GoogleTest's sources, Wine to run it.
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest wine wine64
+  # Its Qt is built from the Debian source (scripts/build-qt-mingw.sh); the icon file, the installer;
+  # the screenshot of the real window under Wine.
+  icoutils nsis imagemagick
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The Windows build, cross-compiled with MinGW-w64 and run under Wine: every core and CLI test,
-# then quorvane-edt as a user runs it, its JSON compared with the Linux build's.
+# The Windows build, cross-compiled with MinGW-w64 and its own Qt (scripts/build-qt-mingw.sh) and
+# run under Wine: every core, CLI and editor test, the editor's real window, then quorvane-edt as a
+# user runs it, its JSON compared with the Linux build's, and the NSIS installer installed, run and
+# uninstalled.
 # Usage: scripts/test-windows.sh WINDOWS_BUILD_DIR LINUX_BUILD_DIR JOBS
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,9 +18,10 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_GUI=OFF -DQUORVANE_BENCH=OFF \
-  -DQUORVANE_WERROR=ON -DQUORVANE_PO=OFF -DQUORVANE_XLIFF=OFF >/dev/null
+# Qt for MinGW-w64, built once and then taken from its cache.
+QUORVANE_QT_MINGW=$(scripts/build-qt-mingw.sh "$jobs" | tail -n1)
+export QUORVANE_QT_MINGW
+cmake --preset windows -B "$build" >/dev/null
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Creating the Wine prefix $WINEPREFIX"
   # Without the 32-bit Wine it reports a missing syswow64 rundll32, which console programs
@@ -26,6 +29,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wine" wineboot -i >/dev/null 2>&1 || true
   "$wineserver" -w
   [ -f "$WINEPREFIX/system.reg" ] || { echo "wineboot made no prefix in $WINEPREFIX" >&2; exit 1; }
+  # Windows need a display driver even when Qt draws offscreen: X11 where there is a display (the
+  # real-window test's own Xvfb), else Wine's null driver.
+  "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11,null /f >/dev/null 2>&1
+  "$wineserver" -w
 fi
 # One Wine server for every program of the run, ended with it. Its first program starts Wine's
 # background services, which stay while the server does: they must not hold the build's or the
@@ -36,15 +43,22 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 
 # The samples are made by the Windows tool, so the build runs it under Wine too.
 cmake --build "$build" -j "$jobs"
+# What the editor's tests keep in the user's folders (recovery files, settings) is the last run's:
+# Windows has no XDG variables to give each run folders of its own.
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/*_test "$WINEPREFIX"/drive_c/users/*/AppData/Local/recovery_child
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
-# The counts of GoogleTest's own summaries: one CTest test per program under Wine.
+# The counts of GoogleTest's and QtTest's own summaries: one CTest test per program under Wine.
 awk '
   /^\[==========\] [0-9]+ tests? from .* ran/ { ran += $2; programs++ }
   /^\[  PASSED  \] [0-9]+ test/ { passed += $4 }
   /^\[  SKIPPED \] [0-9]+ test/ { skipped += $4 }
+  /^Totals: [0-9]+ passed, [0-9]+ failed, [0-9]+ skipped, [0-9]+ blacklisted/ {
+    qt_programs++; qt_passed += $2; qt_failed += $4; qt_skipped += $6; qt_blacklisted += $8 }
   END { printf "Windows build: %d tests in %d programs, %d passed, %d skipped\n",
-        ran, programs, passed, skipped }' "$build/Testing/Temporary/LastTest.log"
+        ran, programs, passed, skipped
+        printf "Windows editor: %d Qt Test programs, %d functions passed, %d failed, %d skipped, %d blacklisted\n",
+        qt_programs, qt_passed, qt_failed, qt_skipped, qt_blacklisted }' "$build/Testing/Temporary/LastTest.log"
 
 echo "== quorvane-edt under Wine"
 scratch="$build/tool-run"
@@ -65,3 +79,13 @@ linux_tool="$PWD/$linux/bin/quorvane-edt"
   cmp copy/ITEMDESC.EDT ITEMDESC.EDT
   echo "export itemdesc.edt, import to .\\copy\\ITEMDESC.EDT: the same bytes"
 )
+
+# The real window needs Wine's X11 driver, which a server started without a display never loads:
+# a new server for it, on the test's own X server.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
+scripts/real-window-test.sh "$build" "$linux"
+
+# The installer, made as `make package-windows` makes it, installed and uninstalled under Wine.
+(cd "$build" && cpack -C RelWithDebInfo -G NSIS >/dev/null)
+scripts/installer-test.sh "$build"/packages/Quorvane-*-win64.exe

@@ -1,5 +1,6 @@
 // `types` and `identify`: the catalogue as the tool reports it, and the tool's statuses.
 #include "build_info.h"
+#include "files/data_folders.h"
 #include "support/platform_rules.h"
 #include "support/run_tool.h"
 #include "support/scoped_environment.h"
@@ -167,14 +168,16 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
         range.err.find(", line 1: the value of records=40000 does not fit"), std::string::npos);
 }
 
-// A copy of the tool in a folder of its own finds (or misses) the types.ini beside it, whatever
-// the current directory; a missing one is reported with every path looked at.
+// A portable copy of the tool in a folder of its own (marked so where an installed copy has its
+// data beside the programs too) finds or misses the types.ini beside it, whatever the current
+// directory; a missing one is reported with every path looked at.
 TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
 {
     TempDir dir, config;
     const ScopedEnvironment configHome(ConfigHomeVariable(), config.path().c_str());
     const std::string tool = dir.file("quorvane-edt");
     std::filesystem::copy_file(ToolPath(), tool);
+    dir.write(kPortableMarker, "");
     const ToolRun missing = RunProgram(tool, { "types" });
     EXPECT_EQ(missing.status, 2);
     std::string lookedAt
@@ -193,14 +196,16 @@ TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
     EXPECT_EQ(found.out, "1\tBeside\t2\t0\n");
 }
 
-// The user's own catalogue serves when none is next to the tool; one next to the tool still wins,
-// so a portable copy behaves the same on every machine.
+// The user's own catalogue serves when none is next to the tool; one next to a portable tool still
+// wins, so a portable copy behaves the same on every machine. Where an installed copy keeps its
+// read-only data beside the programs, the user's comes first there.
 TEST(ToolCatalogue, TheUsersCatalogueComesAfterTheOneNextToTheTool)
 {
     TempDir dir, config;
     const ScopedEnvironment configHome(ConfigHomeVariable(), config.path().c_str());
     const std::string tool = dir.file("quorvane-edt");
     std::filesystem::copy_file(ToolPath(), tool);
+    const std::string marker = dir.write(kPortableMarker, "");
     std::filesystem::create_directory(config.file("quorvane"));
     config.write("quorvane/types.ini", "[t]\r\nname=Users\r\nrecords=3\r\n");
     const ToolRun users = RunProgram(tool, { "types" });
@@ -209,6 +214,10 @@ TEST(ToolCatalogue, TheUsersCatalogueComesAfterTheOneNextToTheTool)
 
     WriteCatalogue(dir, "[t]\r\nname=Beside\r\nrecords=2\r\n");
     EXPECT_EQ(RunProgram(tool, { "types" }).out, "1\tBeside\t2\t0\n");
+
+    std::filesystem::remove(marker);
+    EXPECT_EQ(RunProgram(tool, { "types" }).out,
+        DataInstalledBesideThePrograms() ? "1\tUsers\t3\t0\n" : "1\tBeside\t2\t0\n");
 }
 
 TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)

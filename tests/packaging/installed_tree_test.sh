@@ -233,6 +233,9 @@ package_passes_lintian)
         [[ $depends == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
     done
     lintian --fail-on error,warning "$package" 2>/dev/null || fail "lintian: $(lintian "$package" 2>&1)"
+    # Built as Debian builds: hardened, and without the compiler's notes.
+    tags=$(lintian --pedantic "$package" 2>/dev/null | grep -E 'hardening-|binary-has-unneeded-section' || true)
+    [ -z "$tags" ] || fail "lintian --pedantic: $tags"
     ;;
 
 *)

@@ -39,7 +39,7 @@ TempDir::~TempDir()
 
 std::string TempDir::file(const std::string &name) const
 {
-    return Utf8String(Utf8Path(m_path) / Utf8Path(name));
+    return Utf8String((Utf8Path(m_path) / Utf8Path(name)).lexically_normal());
 }
 
 std::string TempDir::write(const std::string &name, const std::string &bytes) const

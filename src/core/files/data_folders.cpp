@@ -30,13 +30,19 @@ size_t FoundIndex(const DataFolders &folders, const std::string &name)
 
 DataFolders StandardDataFolders(const std::string &programDir, const std::string &userFolder)
 {
+    // Where the data are installed beside the programs (Windows), the programs' folder is the
+    // installed one, read-only under Program Files: the user's comes before it, unless the marker
+    // of a portable copy says the data beside the programs are the user's own.
+    const bool besidePrograms = std::string_view(QUORVANE_DATA_FROM_PROGRAMS).empty();
+    const bool programsFirst = !besidePrograms || FileExists(Joined(programDir, kPortableMarker));
     DataFolders folders;
-    folders.searched.push_back(programDir);
+    if (programsFirst)
+        folders.searched.push_back(programDir);
     if (!userFolder.empty())
         folders.searched.push_back(userFolder);
-    // Where the data are installed beside the programs (Windows, macOS), their folder is searched
-    // first already.
-    if (!std::string_view(QUORVANE_DATA_FROM_PROGRAMS).empty())
+    if (!programsFirst)
+        folders.searched.push_back(programDir);
+    else if (!besidePrograms)
         folders.searched.push_back(Joined(programDir, QUORVANE_DATA_FROM_PROGRAMS));
     folders.user = userFolder;
     return folders;

@@ -17,9 +17,13 @@ struct DataFolders
     std::string user = {};
 };
 
+// The file beside the programs that marks a portable copy, whose data there come first.
+inline constexpr const char *kPortableMarker = "portable.ini";
+
 // The programs' order: programDir, then userFolder (left out when ""), then the installed data
-// folder relative to programDir, unless that is programDir itself (the layout on Windows and
-// macOS). Folders are UTF-8; the joined ones use the system's separators.
+// folder relative to programDir. Where that is programDir itself (the layout on Windows), the
+// user's folder comes first and programDir after it, unless programDir holds kPortableMarker.
+// Folders are UTF-8; the joined ones use the system's separators.
 DataFolders StandardDataFolders(const std::string &programDir, const std::string &userFolder);
 
 // Every path name is looked for at, in order.

@@ -11,19 +11,47 @@
 
 namespace quorvane {
 
-QString ReadCommandLine(QApplication &application)
-{
-    QApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
+namespace {
 
-    QCommandLineParser parser;
+struct InformationOptions
+{
+    QCommandLineOption help;
+    QCommandLineOption version;
+};
+
+// `quorvane [FILE]`, the same for both readings of the command line.
+InformationOptions DescribeCommandLine(QCommandLineParser &parser)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
     parser.setApplicationDescription(
         EditorText::tr("Edits the text files (.edt) of the game Jagged Alliance 2."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    InformationOptions options { parser.addHelpOption(), parser.addVersionOption() };
     parser.addPositionalArgument(QStringLiteral("FILE"),
         EditorText::tr("An EDT file to open at once, as File > Open... would."),
         QStringLiteral("[FILE]"));
+    return options;
+}
+
+} // namespace
+
+void AnswerInformationOptions(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    const InformationOptions options = DescribeCommandLine(parser);
+    // Qt's own options of the GUI are unknown here; QApplication takes them out later.
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(options.help))
+        parser.showHelp();
+    if (parser.isSet(options.version))
+        parser.showVersion();
+}
+
+QString ReadCommandLine(QApplication &application)
+{
+    QApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
     parser.process(application);
 
     const QStringList files = parser.positionalArguments();

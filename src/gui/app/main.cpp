@@ -8,6 +8,7 @@
 // quorvane [FILE]
 int main(int argc, char *argv[])
 {
+    quorvane::AnswerInformationOptions(argc, argv);
     QApplication application(argc, argv);
     const QString file = quorvane::ReadCommandLine(application);
     quorvane::QtPrompts prompts;

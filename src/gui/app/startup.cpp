@@ -11,17 +11,15 @@
 #include "support/qt_code_page.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace quorvane {
 
 DataFolders EditorDataFolders()
 {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const std::string user
-        = config.isEmpty() ? std::string() : QStringToUtf8(config + QStringLiteral("/quorvane"));
-    return StandardDataFolders(ProgramDir(), user);
+    // The tool's own folders: on Windows the roaming %APPDATA%\quorvane, where Qt would take the
+    // local one.
+    return StandardDataFolders(ProgramDir(), UserConfigDir());
 }
 
 std::unique_ptr<MainWindow> StartEditor(

@@ -16,6 +16,7 @@
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -171,8 +172,9 @@ void OpenDocument(Session &session)
 
 void OpenDocumentFile(Session &session, const QString &path)
 {
+    // Qt gives the full path with '/' on Windows too; the user reads the system's own form.
     const QFileInfo file(path);
-    OpenPickedFile(session, { file.absoluteFilePath(), file.fileName() });
+    OpenPickedFile(session, { QDir::toNativeSeparators(file.absoluteFilePath()), file.fileName() });
 }
 
 bool CloseDocument(Session &session)

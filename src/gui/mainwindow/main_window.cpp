@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -81,7 +82,7 @@ QString DraggedFile(const QMimeData *data)
     if (!data || !data->hasUrls() || data->urls().size() != 1
         || !data->urls().constFirst().isLocalFile())
         return {};
-    return data->urls().constFirst().toLocalFile();
+    return QDir::toNativeSeparators(data->urls().constFirst().toLocalFile());
 }
 
 bool SameSize(const PaneBox &a, const PaneBox &b)

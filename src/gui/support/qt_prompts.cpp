@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -61,7 +62,8 @@ FileChoice RunFileDialog(QFileDialog &dialog, const QString &filter, const QStri
     dialog.selectNameFilter(qtFilter.section(QStringLiteral(";;"), 0, 0));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = dialog.selectedFiles().constFirst();
+    // Qt's dialogs give '/' on Windows too; the user reads the system's own form.
+    const QString path = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     return { path, QFileInfo(path).fileName() };
 }
 

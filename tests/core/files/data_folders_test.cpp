@@ -42,17 +42,21 @@ TEST(StandardDataFolders, SearchesTheProgramsThenTheUsersThenTheInstalledFolder)
     EXPECT_EQ(portable.user, "");
 }
 
-// An installed copy on Windows is one folder, searched as the programs' one; listing it again
-// would only name the same path twice.
+// An installed copy on Windows is one folder, the programs' one, read-only under Program Files:
+// the user's own catalogue comes first. A portable copy, marked by its portable.ini, reads its own.
 TEST(StandardDataFolders, TheInstalledFolderIsTheProgramsWhereTheDataAreBesideThem)
 {
     if (!DataInstalledBesideThePrograms())
         GTEST_SKIP() << "this build installs its data in a folder of their own";
-    const std::string program = R"(C:\Program Files\Quorvane)";
+    const TempDir installed, portable;
+    portable.write(kPortableMarker, "");
     const std::string user = R"(C:\Users\u\AppData\Roaming\quorvane)";
-    EXPECT_EQ(
-        StandardDataFolders(program, user).searched, (std::vector<std::string> { program, user }));
-    EXPECT_EQ(StandardDataFolders(program, "").searched, std::vector<std::string> { program });
+    EXPECT_EQ(StandardDataFolders(installed.path(), user).searched,
+        (std::vector<std::string> { user, installed.path() }));
+    EXPECT_EQ(StandardDataFolders(installed.path(), "").searched,
+        std::vector<std::string> { installed.path() });
+    EXPECT_EQ(StandardDataFolders(portable.path(), user).searched,
+        (std::vector<std::string> { portable.path(), user }));
 }
 
 TEST(FindDataFile, GivesTheFirstFolderThatHoldsTheFileAsAFile)

@@ -205,8 +205,8 @@ private slots:
             std::filesystem::create_directory(programDir.file("readme.txt"));
         ReadmeDialog readme(DataFolders { { programDir.path() } });
         QCOMPARE(ReadmeBox(readme)->toPlainText(),
-            QStringLiteral("Couldn't find ") + QString::fromStdString(programDir.path())
-                + QStringLiteral("/readme.txt."));
+            QStringLiteral("Couldn't find ") + QString::fromStdString(programDir.file("readme.txt"))
+                + QLatin1Char('.'));
     }
 
     // An installed editor has no readme beside it: the first data folder that holds one serves,
@@ -217,8 +217,8 @@ private slots:
         const DataFolders folders { { program.path(), user.path(), installed.path() },
             user.path() };
         QCOMPARE(ReadmeText(folders),
-            QStringLiteral("Couldn't find ") + QString::fromStdString(program.path())
-                + QStringLiteral("/readme.txt."));
+            QStringLiteral("Couldn't find ") + QString::fromStdString(program.file("readme.txt"))
+                + QLatin1Char('.'));
         installed.write("readme.txt", "Installed");
         QCOMPARE(ReadmeText(folders), QStringLiteral("Installed"));
         program.write("readme.txt", "Beside");

@@ -91,8 +91,8 @@ private slots:
         OpenDocumentFile(Fixture().CurrentSession(), QStringLiteral("items.edt"));
         QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Alpha"));
         QCOMPARE(Fixture().MultiLineBox(2)->toPlainText(), QStringLiteral("First item"));
-        const QString path
-            = QDir(PathOf(Fixture().Folder().path())).filePath(QStringLiteral("items.edt"));
+        const QString path = QDir::toNativeSeparators(
+            QDir(PathOf(Fixture().Folder().path())).filePath(QStringLiteral("items.edt")));
         QCOMPARE(ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - ") + path);
         QCOMPARE(Fixture().EditedDocument().CurrentFileName(), path);
         QVERIFY(Fixture().Prompts().Calls().isEmpty());
@@ -113,7 +113,9 @@ private slots:
 
     void aMissingFileGetsTheMessageOfAFailedOpen()
     {
-        const QString missing = PathOf(Fixture().Folder().file("ITEMS.EDT"));
+        // A folder of its own: where names ignore case, the fixture's items.edt is ITEMS.EDT too.
+        const TempDir empty;
+        const QString missing = PathOf(empty.file("ITEMS.EDT"));
         Fixture().Prompts().ExpectAsk(QStringLiteral("Open EDT"),
             QStringLiteral("Could not open ") + missing
                 + QStringLiteral(": No such file or directory."),

@@ -217,7 +217,7 @@ private slots:
         OptionsMenu options(DataFolders { { program.path(), user, installed.path() }, user });
 
         options.ChooseIniEdit();
-        const std::string copy = user + "/types.ini";
+        const std::string copy = config.file("quorvane/types.ini");
         QCOMPARE(options.editor.opened, QStringList { QString::fromStdString(copy) });
         QCOMPARE(ReadWholeFile(copy), std::string("[email]\n"));
         config.write("quorvane/types.ini", "[edited]\n");
@@ -231,7 +231,8 @@ private slots:
     void iniEditTellsWhenTheCopyCannotBeMade()
     {
         const TempDir program, config, installed;
-        const std::string user = config.write("quorvane", "a file, not a folder") + "/sub";
+        config.write("quorvane", "a file, not a folder");
+        const std::string user = config.file("quorvane/sub");
         const std::string catalogue = installed.write("types.ini", "[email]\n");
         OptionsMenu options(DataFolders { { program.path(), user, installed.path() }, user });
 
