@@ -206,6 +206,11 @@ void EditorTest::cleanup()
 {
     m_fixture->Prompts().VerifyAllConsumed();
     m_fixture.reset();
+    // A tooltip that a refused character brought up is a window of its own on Windows, which
+    // outlives the editor's.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowType() == Qt::ToolTip)
+            delete widget;
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
