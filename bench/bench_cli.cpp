@@ -1,13 +1,19 @@
-// quorvane-edt on the largest document (1000 records of 10 fields of 400 two-byte cells): export to
-// JSON and import back, and PO and XLIFF out and back in, each a run of the tool as a user starts
-// it, beside a plain copy of the file. A run that fails ends its benchmark with the first line the
-// tool printed.
+// quorvane-edt on the largest document (1000 records of 10 fields of 400 two-byte cells) and on
+// one ten times its size (fields of 4000 cells): export and import of JSON, PO and XLIFF, each a
+// run of the tool as a user starts it, beside cp of the file and msgfmt of the PO; the time and
+// the peak memory of each run go into the goals. A run that fails ends its benchmark with the
+// first line it printed.
+#include "goal_report.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
+#include "times_reporter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,22 +25,24 @@ constexpr int kRecords = 1000;
 constexpr int kFields = 10;
 constexpr int kCells = 400;
 
-std::string LargestCatalogue()
+// The scale multiplies the fields' sizes: a document holds at most its 1000 records.
+std::string LargestCatalogue(int scale)
 {
     std::string contents;
     for (int field = 1; field <= kFields; ++field)
         contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ","
-            + std::to_string(kCells);
+            + std::to_string(kCells * scale);
     return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(kRecords)
         + "\r\nrecordnames=&{1}\r\ncontents=" + contents + "\r\n";
 }
 
 // Every field full: shifted letters and blanks, with a bold code now and then.
-std::string LargestFile()
+std::string LargestFile(int scale)
 {
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(kRecords) * kFields * kCells * 2);
-    for (int cell = 0; cell < kRecords * kFields * kCells; ++cell) {
+    const int cells = kRecords * scale * kFields * kCells;
+    bytes.reserve(static_cast<size_t>(cells) * 2);
+    for (int cell = 0; cell < cells; ++cell) {
         const char code = cell % 97 == 0 ? '\xB3'
             : cell % 7 == 0              ? ' '
                                          : static_cast<char>('b' + cell % 26);
@@ -44,14 +52,22 @@ std::string LargestFile()
     return bytes;
 }
 
-// The folder with the catalogue, the file and the tool's outputs, made once for all benchmarks.
+// The folder with the catalogue, the file at each scale and the tool's outputs, made once.
 struct Workspace
 {
     TempDir dir;
-    std::string catalogue = dir.write("types.ini", LargestCatalogue());
-    std::string edt = dir.write("largest.edt", LargestFile());
-    std::string json = dir.file("largest.json");
+    std::string catalogue = dir.write("types.ini", LargestCatalogue(1));
+    std::string catalogue10 = dir.write("types10.ini", LargestCatalogue(10));
+    std::string edt = dir.write("largest.edt", LargestFile(1));
+    std::string edt10 = dir.write("largest10.edt", LargestFile(10));
     std::string back = dir.file("back.edt");
+
+    const std::string &Catalogue(int scale) const { return scale == 1 ? catalogue : catalogue10; }
+    const std::string &Edt(int scale) const { return scale == 1 ? edt : edt10; }
+    std::string Export(int scale, const std::string &format) const
+    {
+        return dir.file("largest" + std::to_string(scale) + "." + format);
+    }
 };
 
 Workspace &Shared()
@@ -60,60 +76,158 @@ Workspace &Shared()
     return workspace;
 }
 
-void RunOrFail(benchmark::State &state, const std::vector<std::string> &arguments)
+constexpr const char *kFormats[] = { "json", "po", "xliff" };
+
+// The most memory a run held, by the benchmark's name, over all its runs.
+std::map<std::string, long long> &PeakBytes()
 {
-    const ToolRun run = RunTool(arguments);
+    static std::map<std::string, long long> peaks;
+    return peaks;
+}
+
+// Runs the program for the benchmark of the name (as "BM_Name/format") under GNU time, which
+// measures the peak memory of the program alone (a child spawned from here would count this
+// process's own peak too).
+void RunOrFail(benchmark::State &state, const std::string &name, const std::string &program,
+    const std::vector<std::string> &arguments)
+{
+    const std::string peakFile = Shared().dir.file("peak.txt");
+    std::vector<std::string> timed { "-f", "%M", "-o", peakFile, program };
+    timed.insert(timed.end(), arguments.begin(), arguments.end());
+    const ToolRun run = RunProgram("/usr/bin/time", timed);
     if (run.status != 0)
         state.SkipWithError(
-            ("quorvane-edt failed: " + run.err.substr(0, run.err.find('\n'))).c_str());
+            (program + " failed: " + run.err.substr(0, run.err.find('\n'))).c_str());
+    long long &peak = PeakBytes()[name + "/" + std::to_string(state.range(0))];
+    peak = std::max(peak, std::atoll(ReadWholeFile(peakFile).c_str()) * 1024);
+}
+
+void RunToolOrFail(
+    benchmark::State &state, const std::string &name, const std::vector<std::string> &arguments)
+{
+    RunOrFail(state, name, ToolPath(), arguments);
+}
+
+std::vector<std::string> ExportArguments(int scale, const std::string &format)
+{
+    const Workspace &w = Shared();
+    return { "--catalogue", w.Catalogue(scale), "export", w.Edt(scale), "--type", "1", "-o",
+        w.Export(scale, format) };
 }
 
 void BM_CopyLargestFile(benchmark::State &state)
 {
-    Workspace &w = Shared();
+    const Workspace &w = Shared();
     for (auto _ : state)
-        std::filesystem::copy_file(
-            w.edt, w.back, std::filesystem::copy_options::overwrite_existing);
+        RunOrFail(state, "BM_CopyLargestFile", "/bin/cp",
+            { w.Edt(static_cast<int>(state.range(0))), w.back });
 }
-BENCHMARK(BM_CopyLargestFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ExportLargestAsJson(benchmark::State &state)
+void BM_Export(benchmark::State &state, const std::string &format)
 {
-    Workspace &w = Shared();
+    const int scale = static_cast<int>(state.range(0));
     for (auto _ : state)
-        RunOrFail(
-            state, { "--catalogue", w.catalogue, "export", w.edt, "--type", "1", "-o", w.json });
+        RunToolOrFail(state, "BM_Export/" + format, ExportArguments(scale, format));
 }
-BENCHMARK(BM_ExportLargestAsJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ImportLargestFromJson(benchmark::State &state)
+void BM_Import(benchmark::State &state, const std::string &format)
 {
-    Workspace &w = Shared();
-    RunOrFail(state, { "--catalogue", w.catalogue, "export", w.edt, "--type", "1", "-o", w.json });
+    const Workspace &w = Shared();
+    const int scale = static_cast<int>(state.range(0));
+    RunToolOrFail(state, "export", ExportArguments(scale, format));
     for (auto _ : state)
-        RunOrFail(
-            state, { "--catalogue", w.catalogue, "import", w.json, "--type", "1", "-o", w.back });
+        RunToolOrFail(state, "BM_Import/" + format,
+            { "--catalogue", w.Catalogue(scale), "import", w.Export(scale, format), "--type", "1",
+                "-o", w.back });
 }
-BENCHMARK(BM_ImportLargestFromJson)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The translators' formats, out and back in.
-void BM_ExportImportLargestAsTranslation(benchmark::State &state, const std::string &format)
+// gettext's own reader of the same PO file, the anchor of the PO import.
+void BM_MsgfmtPo(benchmark::State &state)
 {
-    Workspace &w = Shared();
-    const std::string file = w.dir.file("largest." + format);
-    for (auto _ : state) {
-        RunOrFail(state,
-            { "--catalogue", w.catalogue, "export", w.edt, "--type", "1", "--format", format, "-o",
-                file });
-        RunOrFail(
-            state, { "--catalogue", w.catalogue, "import", file, "--type", "1", "-o", w.back });
+    const int scale = static_cast<int>(state.range(0));
+    RunToolOrFail(state, "export", ExportArguments(scale, "po"));
+    for (auto _ : state)
+        RunOrFail(state, "BM_MsgfmtPo", "/usr/bin/msgfmt",
+            { "-o", "/dev/null", Shared().Export(scale, "po") });
+}
+
+// The 10x document runs once: a run takes seconds.
+void RegisterBenchmarks()
+{
+    for (const int scale : { 1, 10 }) {
+        const auto configure = [scale](benchmark::internal::Benchmark *benchmark) {
+            benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(scale);
+            if (scale > 1)
+                benchmark->Iterations(1);
+        };
+        configure(benchmark::RegisterBenchmark("BM_CopyLargestFile", BM_CopyLargestFile));
+        for (const std::string format : kFormats) {
+            configure(benchmark::RegisterBenchmark(("BM_Export/" + format).c_str(),
+                [format](benchmark::State &state) { BM_Export(state, format); }));
+            configure(benchmark::RegisterBenchmark(("BM_Import/" + format).c_str(),
+                [format](benchmark::State &state) { BM_Import(state, format); }));
+        }
+        configure(benchmark::RegisterBenchmark("BM_MsgfmtPo", BM_MsgfmtPo));
     }
 }
-BENCHMARK_CAPTURE(BM_ExportImportLargestAsTranslation, po, std::string("po"))
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ExportImportLargestAsTranslation, xliff, std::string("xliff"))
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+// The name the reporter gives a run of the benchmark at the scale.
+std::string RunName(const std::string &benchmark, int scale)
+{
+    return benchmark + "/" + std::to_string(scale) + (scale > 1 ? "/iterations:1" : "")
+        + "/real_time";
+}
+
+// The peak memory of the benchmark's runs at the scale, in bytes.
+double Peak(const std::string &benchmark, int scale)
+{
+    const std::string name = benchmark + "/" + std::to_string(scale);
+    const auto found = PeakBytes().find(name);
+    return found == PeakBytes().end() ? 0 : static_cast<double>(found->second);
+}
+
+// The goals of one scale: peak memory against the document's bytes, the translators' formats
+// against JSON in time and memory, PO import against msgfmt; times against cp for reading.
+void ReportGoals(const TimesReporter &times, int scale)
+{
+    const std::string size = scale == 1 ? "largest document" : "10x document";
+    const double bytes = static_cast<double>(kRecords) * scale * kFields * kCells * 2;
+    const double copy = times.Time(RunName("BM_CopyLargestFile", scale));
+    for (const std::string step : { "Export", "Import" }) {
+        for (const std::string format : kFormats) {
+            const std::string benchmark = "BM_" + step + "/" + format;
+            const double time = times.Time(RunName(benchmark, scale));
+            const double peak = Peak(benchmark, scale);
+            if (time <= 0 || peak <= 0)
+                continue;
+            std::printf("%s %s, %s: %.0f ms (%.1fx cp), peak %.0f MB (%.2fx the document)\n",
+                step.c_str(), format.c_str(), size.c_str(), time, copy > 0 ? time / copy : 0,
+                peak / 1e6, peak / bytes);
+            ReportGoal(step + " " + format + " peak memory, " + size, "the document's bytes",
+                peak / bytes, 3);
+        }
+        const std::string xliff = "BM_" + step + "/xliff";
+        const std::string json = "BM_" + step + "/json";
+        times.Goal(step + " xliff time, " + size, RunName(xliff, scale), step + " json",
+            RunName(json, scale), 2);
+        if (Peak(json, scale) > 0 && Peak(xliff, scale) > 0)
+            ReportGoal(step + " xliff memory, " + size, step + " json",
+                Peak(xliff, scale) / Peak(json, scale), 2);
+    }
+    times.Goal("Import po time, " + size, RunName("BM_Import/po", scale), "msgfmt -o /dev/null",
+        RunName("BM_MsgfmtPo", scale), 1.5);
+}
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RegisterBenchmarks();
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const int scale : { 1, 10 })
+        ReportGoals(reporter, scale);
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}

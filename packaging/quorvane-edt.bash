@@ -19,6 +19,20 @@ _quorvane_edt_option_line()
     grep -E "^  (-[a-z],)?$1( |$)|^  $1,"
 }
 
+# The types of the catalogue in use, by number and by name, that begin with $2; a --catalogue
+# on the command line names that catalogue.
+_quorvane_edt_types()
+{
+    local catalogue=() i
+    for ((i = 1; i < COMP_CWORD - 1; i++)); do
+        [[ ${COMP_WORDS[i]} == --catalogue ]] && catalogue=(--catalogue "${COMP_WORDS[i + 1]}")
+    done
+    mapfile -t COMPREPLY < <("$1" "${catalogue[@]}" types 2>/dev/null |
+        awk -F '\t' -v cur="$2" '
+            index($1, cur) == 1 { print $1 }
+            index($2, cur) == 1 && cur != "" { print $2 }')
+}
+
 _quorvane_edt()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
@@ -39,6 +53,10 @@ _quorvane_edt()
 
     local help line
     help=$(_quorvane_edt_help "$tool" "$command")
+    if [[ $prev == --type ]]; then
+        _quorvane_edt_types "$tool" "$cur"
+        return
+    fi
     if [[ $prev == -* ]]; then
         line=$(_quorvane_edt_option_line "$prev" <<<"$help")
         # The option's value as the help names it: "json|csv|text" is a fixed set of values.
@@ -48,7 +66,7 @@ _quorvane_edt()
             mapfile -t COMPREPLY < <(compgen -W "${value//|/ }" -- "$cur")
             return
         fi
-        # A file or a folder: completed; a type is left to the user.
+        # A file or a folder: completed.
         if [[ $value =~ ^(FILE|PATH|EDT|ORIGINAL|DIR) ]]; then
             mapfile -t COMPREPLY < <(compgen -f -- "$cur")
             return

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libgettextpo-dev libpugixml-dev
-  gettext libxml2-utils
+  gettext libxml2-utils translate-toolkit time
   clang libclang-rt-dev clang-format clang-tidy
   # Every alphabet of the game's language versions drawn in the field boxes: Latin, Cyrillic and
   # Polish from DejaVu, Chinese from Noto CJK.

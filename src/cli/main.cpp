@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char *kUsage
     = "Usage: quorvane-edt [--catalogue FILE] [--charset SET] COMMAND [ARGUMENTS]\n"
-      "Commands: types, identify, export, import, check, diff, stats\n"
+      "Commands: help, types, identify, export, import, check, diff, stats\n"
       "Run 'quorvane-edt --help' or 'quorvane-edt COMMAND --help' for more.\n";
 
 constexpr const char *kFooter
@@ -77,15 +77,20 @@ CLI::Option *AddChoice(CLI::App *command, const std::string &name, const Choices
         ->type_name(shown);
 }
 
-const Choices<ExportFormat> kExportFormats { { "json", ExportFormat::Json },
-    { "csv", ExportFormat::Csv }, { "text", ExportFormat::Text }, { "po", ExportFormat::Po },
-    { "xliff", ExportFormat::Xliff } };
+const Choices<FileFormat> kExportFormats { { "json", FileFormat::Json }, { "csv", FileFormat::Csv },
+    { "text", FileFormat::Text }, { "po", FileFormat::Po }, { "pot", FileFormat::PoTemplate },
+    { "xliff", FileFormat::Xliff } };
+
+constexpr const char *kFormatHelp
+    = "Default: by the file's name (.json, .csv, .txt, .po, .pot, .xliff or .xlf), json otherwise";
 
 // Each subcommand the parser met is set, with the options it filled in.
 struct Commands
 {
     std::string cataloguePath;
     std::optional<CharsetId> charset;
+    CLI::App *help = nullptr;
+    std::string helpTopic;
     CLI::App *types = nullptr;
     bool typesJson = false;
     CLI::App *identify = nullptr;
@@ -101,6 +106,12 @@ struct Commands
     CLI::App *statsCommand = nullptr;
     StatsOptions statsOptions;
 };
+
+void AddHelp(CLI::App &app, Commands &commands)
+{
+    commands.help = app.add_subcommand("help", "Show the help of a command, or of the tool");
+    commands.help->add_option("COMMAND", commands.helpTopic, "The command");
+}
 
 void AddTypes(CLI::App &app, Commands &commands)
 {
@@ -126,9 +137,9 @@ void AddExport(CLI::App &app, Commands &commands)
         "export", "Write the texts of EDT files as JSON, CSV, a listing, PO or XLIFF");
     command->add_option("EDT", options.inputs, "The EDT files; - for standard input")->required();
     command->add_option("--type", options.type, kTypeHelp)->type_name("T");
-    AddChoice<ExportFormat>(
+    AddChoice<FileFormat>(
         command, "--format", kExportFormats,
-        [&options](ExportFormat format) { options.format = format; }, "Default: json");
+        [&options](FileFormat format) { options.format = format; }, kFormatHelp);
     command
         ->add_option("-o,--output", options.output,
             "The output file; a folder (ending in / or existing) for one output per input, named "
@@ -139,6 +150,11 @@ void AddExport(CLI::App &app, Commands &commands)
             "po and xliff: the original-language EDT file (or a folder of them) whose texts are "
             "the source texts; default: the input itself")
         ->type_name("ORIGINAL");
+    command
+        ->add_option("--language", options.language,
+            "po and xliff: the language of the translations, such as de (the PO header's "
+            "Language, XLIFF's target-language)")
+        ->type_name("LANG");
     commands.exportCommand = command;
 }
 
@@ -156,12 +172,11 @@ void AddImport(CLI::App &app, Commands &commands)
         ->add_option("-o,--output", options.output, "The EDT file to write; - for standard output")
         ->type_name("EDT")
         ->required();
-    AddChoice<SourceFormat>(
+    AddChoice<FileFormat>(
         command, "--format",
-        { { "json", SourceFormat::Json }, { "csv", SourceFormat::Csv }, { "po", SourceFormat::Po },
-            { "xliff", SourceFormat::Xliff } },
-        [&options](SourceFormat format) { options.format = format; },
-        "Default: by the name's ending (.csv, .po, .xliff or .xlf), json otherwise");
+        { { "json", FileFormat::Json }, { "csv", FileFormat::Csv }, { "po", FileFormat::Po },
+            { "xliff", FileFormat::Xliff } },
+        [&options](FileFormat format) { options.format = format; }, kFormatHelp);
     AddChoice<LineBreakPolicy>(
         command, "--line-breaks",
         { { "refuse", LineBreakPolicy::Refuse }, { "space", LineBreakPolicy::Space },
@@ -215,8 +230,8 @@ void AddStats(CLI::App &app, Commands &commands)
     command->add_option("--type", options.type, kTypeHelp)->type_name("T");
     command
         ->add_option("--source", options.source,
-            "The original-language EDT file, or a folder of them by name; a text equal to its "
-            "original is untranslated")
+            "The original-language EDT file, or a folder of them by name; a text that is empty or "
+            "equal to its original is untranslated; without it: units, texts and characters")
         ->type_name("DIR|FILE");
     command->add_flag("--json", options.json, "One JSON list instead of a table");
     commands.statsCommand = command;
@@ -224,7 +239,7 @@ void AddStats(CLI::App &app, Commands &commands)
 
 void AddCommands(CLI::App &app, Commands &commands)
 {
-    app.set_version_flag("--version", QUORVANE_VERSION);
+    app.set_version_flag("--version", std::string("quorvane-edt ") + QUORVANE_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
     app.footer(kFooter);
@@ -239,6 +254,7 @@ void AddCommands(CLI::App &app, Commands &commands)
         &app, "--charset", charsets, [&commands](CharsetId charset) { commands.charset = charset; },
         "The character set of every file's texts; default: the file type's charset in the "
         "catalogue, western when it gives none (import: the one the source records)");
+    AddHelp(app, commands);
     AddTypes(app, commands);
     AddIdentify(app, commands);
     AddExport(app, commands);
@@ -285,9 +301,25 @@ std::string CommandWord(const std::vector<std::string> &words)
     return "";
 }
 
-int UsageError(const std::string &message)
+// The usage of the command named on the command line, or the tool's own.
+std::string UsageOf(const CLI::App &app, const std::string &word)
 {
-    std::cerr << Escaped(message) << '\n' << kUsage;
+    for (const CLI::App *sub : app.get_subcommands({})) {
+        if (sub->get_name() != word || word.empty())
+            continue;
+        const std::string help = sub->help("quorvane-edt");
+        const size_t start = help.find("Usage:");
+        const size_t end = help.find('\n', start);
+        if (start != std::string::npos)
+            return help.substr(start, end - start + 1) + "Run 'quorvane-edt " + word
+                + " --help' for more.\n";
+    }
+    return kUsage;
+}
+
+int UsageError(const std::string &message, const std::string &usage = kUsage)
+{
+    std::cerr << "quorvane-edt: " << Escaped(message) << '\n' << usage;
     return kStatusTrouble;
 }
 
@@ -309,10 +341,31 @@ int ReportParseEnd(
             const std::vector<std::string> options = ValidNames(app, true);
             if (given.starts_with("--")
                 && std::find(options.begin(), options.end(), given) == options.end())
-                return UsageError("unknown option '" + given + "'" + Suggestion(given, options));
+                return UsageError("unknown option '" + given + "'" + Suggestion(given, options),
+                    UsageOf(app, word));
         }
     }
-    return UsageError(error.what());
+    return UsageError(error.what(), UsageOf(app, word));
+}
+
+// `help [COMMAND]`: what --help prints for the command, or for the tool.
+int PrintHelp(const CLI::App &app, const std::string &topic)
+{
+    // App::help would show the help of the command met, "help" itself.
+    if (topic.empty()) {
+        std::cout << app.get_formatter()->make_help(
+            &app, app.get_name(), CLI::AppFormatMode::Normal);
+        return kStatusClean;
+    }
+    for (const CLI::App *sub : app.get_subcommands({}))
+        if (sub->get_name() == topic) {
+            std::cout << sub->help("quorvane-edt");
+            return kStatusClean;
+        }
+    std::vector<std::string> names;
+    for (const CLI::App *sub : app.get_subcommands({}))
+        names.push_back(sub->get_name());
+    return UsageError("unknown command '" + topic + "'" + Suggestion(topic, names));
 }
 
 // The catalogue with every type of the set given by --charset, when it is given.
@@ -391,7 +444,13 @@ int RunTool(int argc, char **argv)
         // CLI11 takes the arguments last to first.
         app.parse(std::vector<std::string>(words.rbegin(), words.rend()));
     } catch (const CLI::ParseError &error) {
-        return ReportParseEnd(app, error, words);
+        // Help and version lost on a full disk fail as any other output does.
+        const int status = ReportParseEnd(app, error, words);
+        return CheckOutputWritten(status, output.Finish());
+    }
+    if (*commands.help) {
+        const int status = PrintHelp(app, commands.helpTopic);
+        return CheckOutputWritten(status, output.Finish());
     }
     const int status = RunReportingFailures(commands);
     return CheckOutputWritten(status, output.Finish());

@@ -151,8 +151,7 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
     EXPECT_EQ(absent.status, 2);
     EXPECT_EQ(absent.out, "");
     EXPECT_EQ(absent.err,
-        "No types.ini in current directory. Look in readme.txt how to create one. (" + missing
-            + ")\n");
+        missing + ": No such file or directory; --catalogue names the types.ini to use\n");
 
     const std::string empty = dir.write("empty.ini", "");
     const ToolRun failed = RunTool({ "--catalogue", empty, "identify", "A.EDT" });
@@ -245,7 +244,19 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
         EXPECT_EQ(run.status, 2) << shown;
         EXPECT_EQ(run.out, "") << shown;
         EXPECT_NE(run.err.find("Usage: quorvane-edt"), std::string::npos) << shown;
+        EXPECT_EQ(run.err.rfind("quorvane-edt: ", 0), 0u) << run.err;
+        // A command's error shows that command's own usage.
+        if (!arguments.empty() && arguments[0] != "frobnicate" && arguments[0] != "--catalogue") {
+            EXPECT_NE(run.err.find("Usage: quorvane-edt " + arguments[0] + " "), std::string::npos)
+                << run.err;
+        }
     }
+    // help COMMAND is COMMAND --help.
+    EXPECT_EQ(RunTool({ "help", "import" }).out, RunTool({ "import", "--help" }).out);
+    EXPECT_EQ(RunTool({ "help" }).out, RunTool({ "--help" }).out);
+    const ToolRun unknown = RunTool({ "help", "imprt" });
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown command 'imprt'"), std::string::npos) << unknown.err;
 }
 
 // Output lost on a full disk must not pass for success, whichever command wrote it.
@@ -296,7 +307,17 @@ TEST(ToolUsage, HelpAndVersionSucceed)
     EXPECT_NE(help.out.find("Usage:"), std::string::npos);
     const ToolRun version = RunTool({ "--version" });
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, QUORVANE_VERSION "\n");
+    EXPECT_EQ(version.out, "quorvane-edt " QUORVANE_VERSION "\n");
+    if (std::filesystem::exists("/dev/full")) {
+        const ToolRun full
+            = RunProgram("/bin/sh", { "-c", "'" + ToolPath() + "' --help > /dev/full" });
+        EXPECT_EQ(full.status, 2);
+        EXPECT_EQ(full.err, "cannot write to standard output: No space left on device\n");
+    }
+    // A missing input is named as such before anything about its type.
+    const ToolRun missing = RunTool({ "export", "nosuch.edt" });
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "nosuch.edt: No such file or directory\n");
 }
 
 } // namespace

@@ -92,4 +92,11 @@ std::string LettersFile()
     return record1 + record2 + record3;
 }
 
+std::string LettersWith(std::string_view title, std::string_view body)
+{
+    return FieldBytes(title, false, 8) + FieldBytes(body, false, 20)
+        + FieldBytes(ShiftedCodes("Note"), false, 8) + FieldBytes(ShiftedCodes("ok"), false, 20)
+        + FieldBytes("", false, 28);
+}
+
 } // namespace quorvane

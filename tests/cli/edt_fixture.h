@@ -22,6 +22,10 @@ inline constexpr int kOldNotes = 2;
 // A Letters file of three records holding most of what the format can hold.
 std::string LettersFile();
 
+// A Letters file whose first record's stored codes are given; the second is "Note" and "ok", the
+// third empty.
+std::string LettersWith(std::string_view title, std::string_view body);
+
 // A folder with the test catalogue and quorvane-edt runs against it.
 class ToolTest : public ::testing::Test
 {

@@ -273,7 +273,14 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
         const char *type;
         std::string message;
     } cases[] = {
-        { "source.json", "{\"records\": [", "1", "the source is not valid JSON: " },
+        { "source.json", "{\"records\": [", "1",
+            "the source is not valid JSON: the text ends too early at line 1, column 14\n" },
+        { "source.json", "{\"records\": [],\n \"x\": ]}", "1",
+            "the source is not valid JSON: unexpected text at line 2, column 7\n" },
+        { "source.json", "{\"records\": [{\"number\": 1E400}]}", "1",
+            "the source is not valid JSON: a number is out of range\n" },
+        { "source.json", "{\"records\": [], \"records\": []}", "1",
+            "the source gives the key \"records\" twice in one object\n" },
         { "source.json", "[]", "1",
             "the JSON source is not an export of quorvane-edt: it is not an object" },
         { "source.json", "{}", "1",
@@ -316,14 +323,18 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
             "the CSV source does not begin with the header row number,label,<field captions>" },
         { "source.csv", "", "1",
             "the CSV source does not begin with the header row number,label,<field captions>" },
-        { "source.csv", "number,label,Title,Body\r\nfirst,x\r\n", "1",
-            "row 2 of the CSV source: \"first\" is not a record number" },
-        { "source.csv", "number,label,Title,Body\r\n-1,x\r\n", "1",
-            "row 2 of the CSV source: \"-1\" is not a record number" },
+        { "source.csv", "number,label,Title,Body\r\nfirst,x,,\r\n", "1",
+            "line 2 of the CSV source: \"first\" is not a record number" },
+        { "source.csv", "number,label,Title,Body\r\n-1,x,,\r\n", "1",
+            "line 2 of the CSV source: \"-1\" is not a record number" },
         { "source.csv", "number,label,Title,Body\r\ntail,0\r\n", "1",
-            "row 2 of the CSV source: a tail row holds \"tail\" and hexadecimal digit pairs" },
+            "line 2 of the CSV source: a tail row holds \"tail\" and hexadecimal digit pairs" },
         { "source.csv", "number,label,Title,Body\r\n2,,\xE9t\xE9,\r\n", "1",
-            "record 2, field 1 (Title): character 1: the text is not valid UTF-8" },
+            "the file is not UTF-8; only UTF-8 is read (iconv --to-code=UTF-8 converts it)\n" },
+        { "source.csv", "number,label,Title,Body\r\n1,x,Dea", "1",
+            "line 2 of the CSV source: the row has 3 cells, the header 4\n" },
+        { "source.csv", "number,label,Title,Body\r\n1,x,\"a\r\nb\",c\r\n2,y,z,w,v\r\n", "1",
+            "line 4 of the CSV source: the row has 5 cells, the header 4\n" },
     };
     const std::string target = Write("letters.edt", LettersFile());
     for (const auto &c : cases) {
@@ -375,9 +386,54 @@ TEST_F(ExportImport, ImportFormatFollowsTheSourceNameUnlessGiven)
         0);
     EXPECT_EQ(Read("a.edt"), FieldBytes(ShiftedCodes("k"), true, 9) + FieldBytes("", true, 9));
     EXPECT_EQ(Read("b.edt"), Read("a.edt"));
-    const ToolRun asJson = Run({ "import", Path("notes.txt"), "--type", "2", "-o", Path("c.edt") });
+    const ToolRun listing
+        = Run({ "import", Path("notes.txt"), "--type", "2", "-o", Path("c.edt") });
+    EXPECT_EQ(listing.status, 1);
+    EXPECT_EQ(listing.err,
+        Path("notes.txt")
+            + ": a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export\n"
+            + Path("notes.txt") + ": nothing was written\n");
+    const ToolRun asJson
+        = Run({ "import", Write("notes", csv), "--type", "2", "-o", Path("c.edt") });
     EXPECT_EQ(asJson.status, 1);
-    EXPECT_EQ(asJson.err.rfind(Path("notes.txt") + ": the source is not valid JSON", 0), 0u);
+    EXPECT_EQ(asJson.err.rfind(Path("notes") + ": the source is not valid JSON", 0), 0u);
+}
+
+// Export chooses its format by the same rule: --format, else the output's name, else JSON.
+TEST_F(ExportImport, ExportFormatFollowsTheOutputNameUnlessGiven)
+{
+    const std::string edt = Write("letters.edt", LettersFile());
+    const struct
+    {
+        const char *output;
+        const char *format;
+        const char *begins;
+        // The translators' format the case needs, which a build may lack.
+        const char *needs = nullptr;
+    } cases[] = {
+        { "de.po", nullptr, "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: letters.edt", "po" },
+        { "de.PO", nullptr, "msgid \"\"\n", "po" },
+        { "de.xlf", nullptr, "<?xml", "xliff" },
+        { "de.xliff", nullptr, "<?xml", "xliff" },
+        { "de.csv", nullptr, "number,label,Title,Body\r\n" },
+        { "de.txt", nullptr, "Type 1: Letters\n" },
+        { "de.json", nullptr, "{" },
+        { "de", nullptr, "{" },
+        { "de.po", "json", "{" },
+        { "de.txt", "csv", "number,label" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.output) + " " + (c.format ? c.format : ""));
+        if (c.needs && !MissingFormat(c.needs).empty())
+            continue;
+        std::vector<std::string> arguments { "export", edt, "-o", Path(c.output) };
+        if (c.format)
+            arguments.insert(arguments.end(), { "--format", c.format });
+        const ToolRun run = Run(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Read(c.output).rfind(c.begins, 0), 0u) << Read(c.output);
+        std::filesystem::remove(Path(c.output));
+    }
 }
 
 } // namespace
@@ -486,8 +542,8 @@ TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
     EXPECT_EQ(msgfmt.status, 0) << msgfmt.err;
     const std::string po = Read("texts.po");
     EXPECT_NE(
-        po.find(
-            "#, max-length:8\nmsgctxt \"0. Dear Sir / Title\"\nmsgid \"Dear Sir\"\nmsgstr \"\""),
+        po.find("#. 0. Dear Sir\n#. at most 8 characters\n#, max-length:8\nmsgctxt \"0 / Title\"\n"
+                "msgid \"Dear Sir\"\nmsgstr \"\""),
         std::string::npos)
         << po;
     const std::string xliff = Read("texts.xliff");

@@ -19,14 +19,6 @@ namespace {
 
 constexpr const char *kFormats[] = { "po", "xliff" };
 
-// Letters files whose second record is the same in both; the first record's texts are given.
-std::string LettersWith(std::string_view title, std::string_view body)
-{
-    return FieldBytes(title, false, 8) + FieldBytes(body, false, 20)
-        + FieldBytes(ShiftedCodes("Note"), false, 8) + FieldBytes(ShiftedCodes("ok"), false, 20)
-        + FieldBytes("", false, 28);
-}
-
 class Translation : public ToolTest
 {
 protected:
@@ -129,7 +121,7 @@ TEST_F(Translation, XliffIsXliff12ByStructure)
         for (const pugi::xml_node child : node.children())
             if (child.type() == pugi::node_element)
                 children.push_back(child.name());
-        EXPECT_EQ(children, (std::vector<std::string> { "source", "target" }));
+        EXPECT_EQ(children, (std::vector<std::string> { "source", "target", "note" }));
         states.push_back(node.child("target").attribute("state").value());
     }
     EXPECT_EQ(states,
@@ -137,7 +129,8 @@ TEST_F(Translation, XliffIsXliff12ByStructure)
             "needs-translation", "needs-translation", "needs-translation" }));
     EXPECT_STREQ(units[0].node().attribute("maxwidth").value(), "8");
     EXPECT_STREQ(units[1].node().attribute("maxwidth").value(), "20");
-    EXPECT_STREQ(units[0].node().attribute("resname").value(), "0. Dear Sir / Title");
+    EXPECT_STREQ(units[0].node().attribute("resname").value(), "0 / Title");
+    EXPECT_STREQ(units[0].node().child("note").child_value(), "0. Dear Sir");
     EXPECT_EQ(
         xml.select_nodes("//ph").size(), xml.select_nodes("//source/ph | //target/ph").size());
     EXPECT_EQ(xml.select_nodes("//ph[@ctype='lb' and @id]").size(), 2u);
@@ -155,13 +148,14 @@ TEST_F(Translation, MalformedFilesAreRefusedWithTheirReason)
     } cases[] = {
         { "open.po", "msgctxt \"0. a / Title\"\nmsgid \"a\nmsgstr \"\"\n",
             ": line 3: end-of-line within string\n" },
-        { "binary.po", "\xFF\xFE\0garbage \""s, ": line 1: syntax error\n" },
+        { "binary.po", "\xFF\xFE\0garbage \""s, ": the file is in UTF-16; only UTF-8 is read" },
         { "latin1.po",
             "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
             "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"\xE9\"\n",
-            ": the header gives the charset iso-8859-1; only UTF-8 is read" },
+            ": the file is not UTF-8; only UTF-8 is read (msgconv --to-code=UTF-8 converts it)\n" },
         { "unknown.po", "msgctxt \"0. a / Note\"\nmsgid \"a\"\nmsgstr \"b\"\n",
-            ": the unit \"0. a / Note\" names no record and field of the type\n" },
+            ": unit \"0. a / Note\" (line 1): the context names no record and field of the "
+            "type\n" },
         { "twice.po",
             "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"b\"\n\n"
             "msgctxt \"0. a / Title\"\nmsgid \"a\"\nmsgstr \"c\"\n",
@@ -234,7 +228,7 @@ TEST_F(Translation, TheRecordedTypeIsTheDefaultAndAnotherIsRefused)
         const ToolRun forced
             = Run({ "import", file, "--type", "2", "--force-type", "-o", Path("other.edt") });
         EXPECT_EQ(forced.status, 1);
-        EXPECT_NE(forced.err.find("\"0. Dear / Title\" names no record and field of the type"),
+        EXPECT_NE(forced.err.find("): the context names no record and field of the type"),
             std::string::npos)
             << forced.err;
         EXPECT_FALSE(std::filesystem::exists(Path("other.edt")));
@@ -279,8 +273,7 @@ TEST_F(Translation, ControlCharactersOfACaptionAreEscapedAndStillNameTheField)
                       .status,
             0);
         // PO quotes the backslashes of the escapes once more.
-        const std::string context
-            = format == "po" ? "0. One / Ti\\\\0tle\\\\x01" : "0. One / Ti\\0tle\\x01";
+        const std::string context = format == "po" ? "0 / Ti\\\\0tle\\\\x01" : "0 / Ti\\0tle\\x01";
         EXPECT_NE(Read("odd." + format).find(context), std::string::npos) << Read("odd." + format);
         if (format == "xliff")
             ExpectWellFormed(file);
@@ -345,8 +338,15 @@ TEST_F(Translation, StatsCountUnitsAgainstTheOriginals)
         nlohmann::json::parse(R"([{"file": ")" + letters
             + R"(", "translated": 2, "untranslated": 4, "too_long": 0}])"));
 
-    const ToolRun itself = Run({ "stats", letters, "--json" });
-    EXPECT_EQ(nlohmann::json::parse(itself.out)[0]["untranslated"], 6);
+    // Without an original: counts and lengths only, never the file against itself.
+    const ToolRun alone = Run({ "stats", letters, "--json" });
+    EXPECT_EQ(nlohmann::json::parse(alone.out),
+        nlohmann::json::parse(R"([{"file": ")" + letters
+            + R"(", "units": 6, "texts": 4, "characters": 17, "too_long": 0}])"));
+    // An empty translation of a text is not a translation.
+    const std::string emptied = Write("de/letters.edt", LettersWith("", ShiftedCodes("Hallo")));
+    const ToolRun empty = Run({ "stats", emptied, "--source", Path("en"), "--json" });
+    EXPECT_EQ(nlohmann::json::parse(empty.out)[0]["translated"], 1) << empty.out;
 
     const ToolRun missing
         = Run({ "stats", letters, Path("de/letter09.edt"), "--source", Path("en") });
@@ -371,10 +371,10 @@ TEST_F(Translation, TheReadmeRoundTripWithGettextsTools)
 
     const ToolRun left = RunProgram("/usr/bin/msgattrib", { "--untranslated", po });
     ASSERT_EQ(left.status, 0) << left.err;
-    EXPECT_NE(left.out.find("msgctxt \"0. Dear Sir / Body\"\nmsgid \"Hi,<B2>\"\nmsgstr \"\""),
-        std::string::npos)
+    EXPECT_NE(
+        left.out.find("msgctxt \"0 / Body\"\nmsgid \"Hi,<B2>\"\nmsgstr \"\""), std::string::npos)
         << left.out;
-    EXPECT_EQ(left.out.find("0. Dear Sir / Title"), std::string::npos) << left.out;
+    EXPECT_EQ(left.out.find("0 / Title"), std::string::npos) << left.out;
 
     ASSERT_EQ(RunProgram("/usr/bin/msgen", { po, "-o", po }).status, 0);
     const ToolRun filter

@@ -126,7 +126,7 @@ users_catalogue_wins)
 
 editor_starts_with_the_installed_data)
     # Qt's own options still work beside ours.
-    expect_same "version" "quorvane $("$prefix/bin/quorvane-edt" --version)" \
+    expect_same "version" "quorvane $("$prefix/bin/quorvane-edt" --version | sed 's/^quorvane-edt //')" \
         "$("$prefix/bin/quorvane" -platform offscreen --version 2>/dev/null)"
     QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvane" --help 2>/dev/null | grep -q '\[FILE\]' ||
         fail "--help does not name FILE"
@@ -212,16 +212,17 @@ bash_completion_follows_the_tool)
         _quorvane_edt
         echo "${COMPREPLY[*]}"
     }
-    expect_same "commands" "types identify export import check diff stats" "$(complete_words quorvane-edt "")"
+    expect_same "commands" "help types identify export import check diff stats" "$(complete_words quorvane-edt "")"
     expect_same "a command" "export" "$(complete_words quorvane-edt ex)"
     expect_same "after --catalogue" "export" "$(complete_words quorvane-edt --catalogue t.ini ex)"
-    expect_same "values" "json csv text po xliff" "$(complete_words quorvane-edt export --format "")"
+    expect_same "values" "json csv text po pot xliff" "$(complete_words quorvane-edt export --format "")"
     expect_same "a value" "space" "$(complete_words quorvane-edt import --line-breaks s)"
     expect_same "options" "--help --json" "$(complete_words quorvane-edt types --)"
     expect_same "a file" "ItemDesc.edt" "$(complete_words quorvane-edt export It)"
     expect_same "an output" "ItemDesc.edt" "$(complete_words quorvane-edt export -o It)"
     expect_same "a catalogue" "types.ini" "$(complete_words quorvane-edt --catalogue ty)"
-    expect_same "a type" "" "$(complete_words quorvane-edt export --type "")"
+    expect_same "type numbers" "2 20 21 22 23 24 25 26" "$(complete_words quorvane-edt export --type 2)"
+    expect_same "a type name" "Credits (Credits.edt)" "$(complete_words quorvane-edt export --type Cr)"
     ;;
 
 package_passes_lintian)

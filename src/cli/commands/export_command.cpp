@@ -11,6 +11,7 @@
 #include "formats/translation_exchange.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -22,32 +23,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Extension(ExportFormat format)
-{
-    switch (format) {
-    case ExportFormat::Csv:
-        return ".csv";
-    case ExportFormat::Text:
-        return ".txt";
-    case ExportFormat::Po:
-        return ".po";
-    case ExportFormat::Xliff:
-        return ".xliff";
-    case ExportFormat::Json:
-        break;
-    }
-    return ".json";
-}
-
 bool ToStandardOutput(const std::string &output) { return output.empty() || output == "-"; }
 
 // The original-language document of an input: the --source file, or the file of the same name in
-// the --source folder, or the input itself.
-Document SourceDocument(const ExportOptions &options, const std::string &input,
-    const Document &document, const FileType &type)
+// the --source folder; none when the input is its own original.
+std::optional<Document> SourceDocument(
+    const ExportOptions &options, const std::string &input, const FileType &type)
 {
     if (options.source.empty())
-        return document;
+        return std::nullopt;
     return ReadEdtInput(OriginalOf(options.source, input), type);
 }
 
@@ -58,11 +42,12 @@ public:
         : m_catalogue(catalogue)
         , m_options(options)
         , m_out(out)
+        , m_format(ChosenFormat(options.format, options.output))
         , m_stdout(ToStandardOutput(options.output))
         , m_folder(!m_stdout && (options.inputs.size() > 1 || IsFolderOutput(options.output)))
     {
         const bool several = m_stdout && options.inputs.size() > 1;
-        if (several && options.format != ExportFormat::Json && options.format != ExportFormat::Text)
+        if (several && m_format != FileFormat::Json && m_format != FileFormat::Text)
             throw ToolFailure("several inputs on standard output are JSON or text only; give a "
                               "folder with -o for one file per input");
         m_several = several;
@@ -75,22 +60,30 @@ public:
         const int index = ChooseFileType(m_catalogue, m_options.type, input);
         const FileType &type = m_catalogue.Type(index);
         const Document document = ReadEdtInput(input, type);
-        if (m_several && m_options.format == ExportFormat::Json) {
+        if (m_several && m_format == FileFormat::Json) {
             Json entry = { { "file", input } };
             entry.update(DocumentJson(document, index));
             m_list.push_back(std::move(entry));
             return;
         }
-        std::string bytes = Exported(input, document, index, type);
-        if (m_several)
-            bytes = "== " + input + "\n" + bytes;
-        WriteOutput(Destination(input), bytes, m_options.inputs, m_out);
+        const bool translation = m_format == FileFormat::Po || m_format == FileFormat::PoTemplate
+            || m_format == FileFormat::Xliff;
+        const std::optional<Document> original
+            = translation ? SourceDocument(m_options, input, type) : std::nullopt;
+        const std::string heading = m_several ? "== " + input + "\n" : "";
+        WriteOutput(
+            Destination(input),
+            [&](const ContentSink &sink) {
+                sink(heading);
+                Exported(input, document, original ? *original : document, index, sink);
+            },
+            m_options.inputs, m_out);
     }
 
     // Ends the JSON list of several inputs on standard output.
     void Finish()
     {
-        if (m_several && m_options.format == ExportFormat::Json)
+        if (m_several && m_format == FileFormat::Json)
             m_out << m_list.dump(2) << '\n';
     }
 
@@ -105,25 +98,28 @@ private:
             throw ToolFailure(m_options.output + ": cannot make the folder: " + error.message());
     }
 
-    std::string Exported(
-        const std::string &input, const Document &document, int index, const FileType &type) const
+    // The export of document in the format, to the sink; source holds the original texts.
+    void Exported(const std::string &input, const Document &document, const Document &source,
+        int index, const ContentSink &sink) const
     {
-        switch (m_options.format) {
-        case ExportFormat::Csv:
-            return DocumentCsv(document);
-        case ExportFormat::Text:
-            return DocumentListing(document, index);
-        case ExportFormat::Po:
-        case ExportFormat::Xliff:
-            return ExportTranslation(m_options.format == ExportFormat::Po
-                    ? TranslationFormat::Po
-                    : TranslationFormat::Xliff,
-                document, SourceDocument(m_options, input, document, type), index,
-                Utf8String(Utf8Path(input).filename()));
-        case ExportFormat::Json:
+        switch (m_format) {
+        case FileFormat::Csv:
+            return sink(DocumentCsv(document));
+        case FileFormat::Text:
+            return sink(DocumentListing(document, index));
+        case FileFormat::Po:
+        case FileFormat::PoTemplate:
+        case FileFormat::Xliff:
+            return ExportTranslation(
+                m_format == FileFormat::Xliff ? TranslationFormat::Xliff : TranslationFormat::Po,
+                document, source,
+                { index, Utf8String(Utf8Path(input).filename()), m_options.language,
+                    m_format == FileFormat::PoTemplate },
+                sink);
+        case FileFormat::Json:
             break;
         }
-        return DocumentJson(document, index).dump(2) + "\n";
+        sink(DocumentJson(document, index).dump(2) + "\n");
     }
 
     std::string Destination(const std::string &input)
@@ -133,7 +129,7 @@ private:
         if (!m_folder)
             return m_options.output;
         const std::string name = Utf8String(Utf8Path(input == "-" ? "stdin" : input).filename())
-            + Extension(m_options.format);
+            + FormatExtension(m_format);
         if (!m_names.insert(name).second)
             throw ToolFailure(
                 "an earlier input has the same name; its export " + name + " is kept");
@@ -143,6 +139,7 @@ private:
     const Catalogue &m_catalogue;
     const ExportOptions &m_options;
     std::ostream &m_out;
+    FileFormat m_format;
     bool m_stdout;
     bool m_folder;
     bool m_several = false;

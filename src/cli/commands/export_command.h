@@ -1,16 +1,17 @@
 #pragma once
 
+#include "formats/file_format.h"
+
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The `export` command: EDT files to JSON, CSV or a text listing.
+// The `export` command: EDT files to JSON, CSV, a text listing, PO (or a template) or XLIFF.
 
 namespace quorvane {
 
 class Catalogue;
-
-enum class ExportFormat { Json, Csv, Text, Po, Xliff };
 
 struct ExportOptions
 {
@@ -18,13 +19,16 @@ struct ExportOptions
     std::vector<std::string> inputs;
     // A catalogue index or type name; empty to choose by each file's name.
     std::string type;
-    ExportFormat format = ExportFormat::Json;
+    // None to go by the output's name, JSON for standard output and folders.
+    std::optional<FileFormat> format;
     // A file for one input; a folder (an existing one, or a name ending in "/") for one output per
     // input; empty or "-" for standard output.
     std::string output;
     // For PO and XLIFF: the original-language file (or a folder of them, by name) whose texts are
     // the source texts; empty for the input itself.
     std::string source;
+    // For PO and XLIFF: the language of the translations, as a tag such as "de".
+    std::string language;
 };
 
 // `export`: writes each EDT file's texts in the chosen format. Several inputs on standard output

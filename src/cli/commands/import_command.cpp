@@ -6,7 +6,7 @@
 #include "commands/tool_write_questions.h"
 #include "common/tool_failure.h"
 #include "document/edt_writer.h"
-#include "files/utf8_path.h"
+#include "files/file_access.h"
 #include "formats/document_csv.h"
 #include "formats/document_json.h"
 #include "formats/translation_exchange.h"
@@ -18,20 +18,6 @@
 namespace quorvane {
 
 namespace {
-
-SourceFormat FormatOf(const ImportOptions &options)
-{
-    if (options.format)
-        return *options.format;
-    const std::string extension = LowerCase(Utf8String(Utf8Path(options.source).extension()));
-    if (extension == ".csv")
-        return SourceFormat::Csv;
-    if (extension == ".po")
-        return SourceFormat::Po;
-    if (extension == ".xliff" || extension == ".xlf")
-        return SourceFormat::Xliff;
-    return SourceFormat::Json;
-}
 
 // The entry of the catalogue a recorded type names: its number when the name agrees, else the
 // one entry of that name; 0 when none.
@@ -70,16 +56,24 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     return given;
 }
 
-ImportSource ParseSource(SourceFormat format, const std::string &text, bool keepBase)
+ImportSource ParseSource(
+    FileFormat format, std::string text, bool keepBase, const std::string &path)
 {
+    // libgettextpo reads a regular file itself; a pipe's text goes through a copy.
+    const std::string file
+        = path != "-" && InspectPath(path).kind == PathKind::File ? path : std::string();
     switch (format) {
-    case SourceFormat::Csv:
+    case FileFormat::Csv:
         return ParseCsvSource(text);
-    case SourceFormat::Po:
-        return ParseTranslation(TranslationFormat::Po, text, keepBase);
-    case SourceFormat::Xliff:
-        return ParseTranslation(TranslationFormat::Xliff, text, keepBase);
-    case SourceFormat::Json:
+    case FileFormat::Po:
+    case FileFormat::PoTemplate:
+        return ParseTranslation(TranslationFormat::Po, std::move(text), keepBase, file);
+    case FileFormat::Xliff:
+        return ParseTranslation(TranslationFormat::Xliff, std::move(text), keepBase, file);
+    case FileFormat::Text:
+        throw SourceProblems(
+            { "a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export" });
+    case FileFormat::Json:
         break;
     }
     return ParseJsonSource(text);
@@ -98,10 +92,11 @@ int ReportProblems(const std::string &source, const SourceProblems &problems, st
 int RunImport(const Catalogue &catalogue, const ImportOptions &options,
     std::optional<CharsetId> charset, std::ostream &out, std::ostream &err)
 {
-    const SourceFormat format = FormatOf(options);
-    const std::string text = ReadInput(options.source);
+    const FileFormat format = ChosenFormat(options.format, options.source);
     try {
-        ImportSource source = ParseSource(format, text, !options.base.empty());
+        std::string text = ReadInput(options.source);
+        ImportSource source
+            = ParseSource(format, std::move(text), !options.base.empty(), options.source);
         const int index = ImportType(catalogue, options, source.type);
         // The set given, else the one the source records, else the type's.
         FileType type = catalogue.Type(index);

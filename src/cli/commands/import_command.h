@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/file_format.h"
 #include "formats/import_source.h"
 #include "text/charset.h"
 
@@ -7,13 +8,11 @@
 #include <optional>
 #include <string>
 
-// The `import` command: a JSON or CSV export back to an EDT file.
+// The `import` command: a JSON, CSV, PO or XLIFF export back to an EDT file.
 
 namespace quorvane {
 
 class Catalogue;
-
-enum class SourceFormat { Json, Csv, Po, Xliff };
 
 struct ImportOptions
 {
@@ -23,8 +22,8 @@ struct ImportOptions
     std::string type;
     // The EDT file to write, or "-" for standard output.
     std::string output;
-    // None to go by the source's name: .csv, .po, .xliff or .xlf, JSON otherwise.
-    std::optional<SourceFormat> format;
+    // None to go by the source's name, JSON otherwise; a text listing is refused.
+    std::optional<FileFormat> format;
     ImportRules rules;
     // An EDT file whose texts stay where the source gives none; empty for none.
     std::string base;

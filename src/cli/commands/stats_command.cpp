@@ -6,6 +6,7 @@
 #include "common/escaped.h"
 #include "common/tool_failure.h"
 #include "document/document.h"
+#include "document/tags.h"
 #include "formats/translation_units.h"
 
 #include <nlohmann/json.hpp>
@@ -21,37 +22,63 @@ namespace {
 struct FileStats
 {
     std::string file;
+    // Against an original: units translated (not empty and not the original's text) and not.
     int translated = 0;
     int untranslated = 0;
+    // Without one: units, those with a text, and their characters as the fields count them.
+    int units = 0;
+    int texts = 0;
+    std::size_t characters = 0;
     int tooLong = 0;
 };
 
 FileStats StatsOf(const std::string &input, const Document &target, const Document &source)
 {
     FileStats stats { input };
-    for (const TranslationUnit &unit : TranslationUnits(target, source)) {
-        ++(unit.untranslated ? stats.untranslated : stats.translated);
+    ForEachTranslationUnit(target, source, [&](const TranslationUnit &unit) {
+        ++stats.units;
+        stats.texts += unit.target.empty() ? 0 : 1;
+        stats.characters += CodedLength(target.Texts(unit.field, unit.record));
+        ++(unit.untranslated || unit.target.empty() ? stats.untranslated : stats.translated);
         stats.tooLong += unit.tooLong ? 1 : 0;
-    }
+    });
     return stats;
 }
 
-void PrintTable(const std::vector<FileStats> &all, std::ostream &out)
+void PrintTable(const std::vector<FileStats> &all, bool compared, std::ostream &out)
 {
-    out << std::setw(12) << "translated" << std::setw(14) << "untranslated" << std::setw(10)
-        << "too long"
+    if (compared)
+        out << std::setw(12) << "translated" << std::setw(14) << "untranslated";
+    else
+        out << std::setw(8) << "units" << std::setw(8) << "texts" << std::setw(12) << "characters";
+    out << std::setw(10) << "too long"
         << "  file\n";
-    for (const FileStats &s : all)
-        out << std::setw(12) << s.translated << std::setw(14) << s.untranslated << std::setw(10)
-            << s.tooLong << "  " << Escaped(s.file) << '\n';
+    for (const FileStats &s : all) {
+        if (compared)
+            out << std::setw(12) << s.translated << std::setw(14) << s.untranslated;
+        else
+            out << std::setw(8) << s.units << std::setw(8) << s.texts << std::setw(12)
+                << s.characters;
+        out << std::setw(10) << s.tooLong << "  " << Escaped(s.file) << '\n';
+    }
 }
 
-void PrintJson(const std::vector<FileStats> &all, std::ostream &out)
+void PrintJson(const std::vector<FileStats> &all, bool compared, std::ostream &out)
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const FileStats &s : all)
-        list.push_back({ { "file", s.file }, { "translated", s.translated },
-            { "untranslated", s.untranslated }, { "too_long", s.tooLong } });
+    for (const FileStats &s : all) {
+        nlohmann::ordered_json entry = { { "file", s.file } };
+        if (compared) {
+            entry["translated"] = s.translated;
+            entry["untranslated"] = s.untranslated;
+        } else {
+            entry["units"] = s.units;
+            entry["texts"] = s.texts;
+            entry["characters"] = s.characters;
+        }
+        entry["too_long"] = s.tooLong;
+        list.push_back(std::move(entry));
+    }
     out << list.dump(2) << '\n';
 }
 
@@ -74,10 +101,11 @@ int RunStats(
             return true;
         },
         err);
+    const bool compared = !options.source.empty();
     if (options.json)
-        PrintJson(all, out);
+        PrintJson(all, compared, out);
     else
-        PrintTable(all, out);
+        PrintTable(all, compared, out);
     return read ? kStatusClean : kStatusTrouble;
 }
 

@@ -18,9 +18,10 @@ struct StatsOptions
     bool json = false;
 };
 
-// `stats`: per file, its units (fields of records) translated, untranslated (the same as the
-// original) and too long for their field, as a table or JSON. Returns 0 when every input was read,
-// 2 when any failed; each failure is one line on err.
+// `stats`: per file, its units (fields of records) translated, untranslated (empty, or the same
+// as the original) and too long for their field, as a table or JSON; without an original, the
+// units, those with a text, their characters and those too long. Returns 0 when every input was
+// read, 2 when any failed; each failure is one line on err.
 int RunStats(
     const Catalogue &catalogue, const StatsOptions &options, std::ostream &out, std::ostream &err);
 

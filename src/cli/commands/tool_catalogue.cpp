@@ -30,6 +30,10 @@ Catalogue LoadToolCatalogue(const std::string &path)
     const std::string file = path.empty() ? FindCatalogue(folders) : path;
     Catalogue catalogue;
     const CatalogueResult loaded = LoadCatalogueFile(file, catalogue);
+    // A file the user named is missing, not a catalogue to go and look for.
+    if (loaded.status == CatalogueStatus::Missing && !path.empty())
+        throw ToolFailure(
+            path + ": No such file or directory; --catalogue names the types.ini to use");
     if (loaded.status == CatalogueStatus::Missing)
         throw ToolFailure(std::string(CatalogueStatusMessage(loaded.status)) + " ("
             + LookedAt(path, folders) + ")");
@@ -71,6 +75,9 @@ int TypeOfFileName(const Catalogue &catalogue, const std::string &path)
 int ChooseFileType(
     const Catalogue &catalogue, const std::string &option, const std::string &edtPath)
 {
+    // A missing file is named before anything about its type.
+    if (edtPath != "-" && InspectPath(edtPath).kind == PathKind::Missing)
+        throw ToolFailure(edtPath + ": No such file or directory");
     if (!option.empty())
         return TypeFromOption(catalogue, option);
     const int index = TypeOfFileName(catalogue, edtPath);

@@ -33,7 +33,42 @@ namespace {
 std::string ReadInput(const std::string &path)
 {
     try {
-        return path == "-" ? ReadStandardInput() : ReadFileBytes(path);
+        return path == "-" ? ReadStandardInput() : ReadFileOrPipeBytes(path);
+    } catch (const std::exception &failure) {
+        ThrowFileFailure(path, failure);
+    }
+}
+
+void WriteOutput(const std::string &path, const ContentProducer &produce,
+    const std::vector<std::string> &inputs, std::ostream &out)
+{
+    const std::optional<int> descriptor = OpenDescriptorOfPath(path);
+    // Standard output keeps the order of what the command writes there through out.
+    if (path == "-" || descriptor == 1) {
+        produce([&out](std::string_view bytes) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        });
+        return;
+    }
+    if (descriptor) {
+        produce([&](std::string_view bytes) {
+            if (const std::error_code error = WriteDescriptor(*descriptor, bytes))
+                throw ToolFailure(path + ": " + error.message());
+        });
+        return;
+    }
+    // Writing to nothing is asked for, not a device to refuse.
+    if (path == "/dev/null") {
+        produce([](std::string_view) {});
+        return;
+    }
+    try {
+        const WriteTarget target = CheckWriteTarget(path, inputs);
+        if (target.readOnly)
+            throw ToolFailure(path + ": the file is read-only; nothing was written");
+        ReplaceFileWith(target.path, produce, target.protection);
+    } catch (const ToolFailure &) {
+        throw;
     } catch (const std::exception &failure) {
         ThrowFileFailure(path, failure);
     }
@@ -42,20 +77,8 @@ std::string ReadInput(const std::string &path)
 void WriteOutput(const std::string &path, std::string_view bytes,
     const std::vector<std::string> &inputs, std::ostream &out)
 {
-    if (path == "-") {
-        out << bytes;
-        return;
-    }
-    try {
-        const WriteTarget target = CheckWriteTarget(path, inputs);
-        if (target.readOnly)
-            throw ToolFailure(path + ": the file is read-only; nothing was written");
-        ReplaceFile(target.path, bytes, target.protection);
-    } catch (const ToolFailure &) {
-        throw;
-    } catch (const std::exception &failure) {
-        ThrowFileFailure(path, failure);
-    }
+    WriteOutput(
+        path, [bytes](const ContentSink &sink) { sink(bytes); }, inputs, out);
 }
 
 Document ReadEdtInput(const std::string &path, const FileType &type)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "files/file_access.h"
+
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -10,16 +13,25 @@ namespace quorvane {
 class Document;
 struct FileType;
 
-// The whole content of a file, or of standard input for "-". Throws ToolFailure "path: reason"
-// when it cannot be read.
+// The whole content of a file or a pipe, or of standard input for "-". Throws ToolFailure
+// "path: reason" when it cannot be read.
 std::string ReadInput(const std::string &path);
 
-// Writes bytes to out for "-"; otherwise replaces the file at path through the writer's target
-// check, so that it holds either its old content or all of the new: only a regular file is
-// replaced, a link writes the file it points to, permissions are kept, and a folder, a device, a
-// pipe, a read-only file or any of inputs is refused. Throws ToolFailure "path: reason"; the file
-// is then untouched.
+// Writes bytes to out for "-" and /dev/stdout, through the descriptor for a path that names an
+// open one (/dev/stderr, /dev/fd/N), at its offset, and nowhere for /dev/null; otherwise replaces
+// the file at path through the writer's target check, so that it holds either its old content or
+// all of the new: only a regular file is replaced, a link writes the file it points to, permissions
+// are kept, and a folder, a device, a pipe, a read-only file or any of inputs is refused. Throws
+// ToolFailure "path: reason"; the file is then untouched.
 void WriteOutput(const std::string &path, std::string_view bytes,
+    const std::vector<std::string> &inputs, std::ostream &out);
+
+// Gives the pieces of an output to the sink it is called with.
+using ContentProducer = std::function<void(const ContentSink &)>;
+
+// The same with the bytes written piece by piece as produce hands them over, so that a large
+// output is never held whole; when produce throws, a replaced file stays untouched.
+void WriteOutput(const std::string &path, const ContentProducer &produce,
     const std::vector<std::string> &inputs, std::ostream &out);
 
 // The EDT file at path ("-" for standard input) as a document of the type. Throws ToolFailure

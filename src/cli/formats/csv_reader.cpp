@@ -16,6 +16,7 @@ public:
     }
 
     bool AtEnd() const { return m_at == m_text.size(); }
+    std::size_t Position() const { return m_at; }
 
     // Skips the line ends before a row: an empty line holds no row.
     void SkipLineEnds()
@@ -78,11 +79,19 @@ CsvSyntaxError::CsvSyntaxError(const std::string &reason, std::size_t byte)
 {
 }
 
-std::vector<CsvRow> ReadCsvRows(std::string_view text)
+std::vector<CsvRow> ReadCsvRows(std::string_view text, std::vector<std::size_t> *lines)
 {
     std::vector<CsvRow> rows;
     CsvCursor cursor(text);
+    std::size_t line = 1;
+    std::size_t counted = 0;
     for (cursor.SkipLineEnds(); !cursor.AtEnd(); cursor.SkipLineEnds()) {
+        // A line ends at LF, or at a CR that no LF follows.
+        for (; counted < cursor.Position(); ++counted)
+            if (text[counted] == '\n' || (text[counted] == '\r' && text[counted + 1] != '\n'))
+                ++line;
+        if (lines)
+            lines->push_back(line);
         CsvRow &row = rows.emplace_back();
         while (cursor.ReadCell(row.emplace_back()))
             ;

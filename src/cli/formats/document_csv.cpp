@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "formats/csv_reader.h"
 #include "formats/hex.h"
+#include "formats/source_text.h"
 #include "text/code_page.h"
 
 #include <algorithm>
@@ -55,10 +56,10 @@ void AppendRow(std::string &out, const Row &row)
     out += "\r\n";
 }
 
-std::vector<Row> ParseRows(std::string_view text)
+std::vector<Row> ParseRows(std::string_view text, std::vector<size_t> &lines)
 {
     try {
-        return ReadCsvRows(text);
+        return ReadCsvRows(text, &lines);
     } catch (const CsvSyntaxError &error) {
         throw SourceProblems({ std::string("the source is not valid CSV: ") + error.what() });
     }
@@ -117,7 +118,9 @@ ImportSource ParseCsvSource(std::string_view text)
 {
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
-    const std::vector<Row> rows = ParseRows(text);
+    RequireUtf8(text, "iconv --to-code=UTF-8");
+    std::vector<size_t> lines;
+    const std::vector<Row> rows = ParseRows(text, lines);
     if (rows.empty() || rows.front().empty() || LowerCase(rows.front()[0]) != "number")
         throw SourceProblems({ "the CSV source does not begin with the header row "
                                "number,label,<field captions>" });
@@ -126,10 +129,15 @@ ImportSource ParseCsvSource(std::string_view text)
     source.captions = TextCaptions(rows.front(), textColumn);
     for (size_t i = 1; i < rows.size(); ++i) {
         const Row &row = rows[i];
-        const std::string where = "row " + std::to_string(i + 1) + " of the CSV source: ";
+        const std::string where = "line " + std::to_string(lines[i]) + " of the CSV source: ";
         if (row.empty() || (row.size() == 1 && row[0].empty()))
             continue;
-        if (row[0] != kTailCell) {
+        if (row[0] != kTailCell && row.size() != rows.front().size()) {
+            // A row cut short (a file cut inside a cell) or one with a cell too many.
+            source.problems.push_back({ 0,
+                where + "the row has " + std::to_string(row.size()) + " cells, the header "
+                    + std::to_string(rows.front().size()) });
+        } else if (row[0] != kTailCell) {
             SourceRecord record = RecordOfRow(row, textColumn);
             if (!WholeNumber(row[0]))
                 source.problems.push_back(

@@ -3,9 +3,13 @@
 #include "common/tool_failure.h"
 #include "document/document.h"
 #include "formats/hex.h"
+#include "formats/source_text.h"
 #include "text/code_page.h"
 
+#include <algorithm>
 #include <climits>
+#include <set>
+#include <vector>
 
 namespace quorvane {
 
@@ -122,13 +126,42 @@ nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
     return all;
 }
 
+// Where the reader stopped, as a line and a column; what it expected is the library's business.
+std::string JsonErrorPlace(std::string_view text, size_t byte)
+{
+    const size_t at = std::min(byte == 0 ? 0 : byte - 1, text.size());
+    const size_t lineStart = text.rfind('\n', at == 0 ? 0 : at - 1);
+    const size_t column = lineStart == std::string_view::npos || at == 0 ? at + 1 : at - lineStart;
+    const std::string what = byte > text.size() ? "the text ends too early" : "unexpected text";
+    return what + " at line " + std::to_string(LineAt(text, at)) + ", column "
+        + std::to_string(column);
+}
+
 ImportSource ParseJsonSource(std::string_view text)
 {
     Json all;
+    // The keys of each object being read, for a key given twice, which the reader would let
+    // the last one win silently.
+    std::vector<std::set<std::string>> keys;
+    const auto refuseTwice = [&](int, Json::parse_event_t event, Json &parsed) {
+        if (event == Json::parse_event_t::object_start)
+            keys.emplace_back();
+        else if (event == Json::parse_event_t::object_end)
+            keys.pop_back();
+        else if (event == Json::parse_event_t::key
+            && !keys.back().insert(parsed.get<std::string>()).second)
+            throw SourceProblems({ "the source gives the key \"" + parsed.get<std::string>()
+                + "\" twice in one object" });
+        return true;
+    };
     try {
-        all = Json::parse(text);
-    } catch (const Json::exception &error) {
-        throw SourceProblems({ std::string("the source is not valid JSON: ") + error.what() });
+        all = Json::parse(text, refuseTwice);
+    } catch (const Json::parse_error &error) {
+        throw SourceProblems(
+            { "the source is not valid JSON: " + JsonErrorPlace(text, error.byte) });
+    } catch (const Json::exception &) {
+        // The reader's only other refusal: a number beyond what a double holds.
+        throw SourceProblems({ "the source is not valid JSON: a number is out of range" });
     }
     if (!all.is_object())
         ThrowShape("it is not an object");

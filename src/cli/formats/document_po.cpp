@@ -6,7 +6,10 @@
 #include "document/document.h"
 #include "files/file_access.h"
 #include "files/utf8_path.h"
+#include "formats/chunked_text.h"
 #include "formats/hex.h"
+#include "formats/source_text.h"
+#include "formats/translation_exchange.h"
 #include "formats/translation_units.h"
 #include "text/code_page.h"
 
@@ -15,8 +18,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -105,12 +110,29 @@ PoFile ReadPo(const std::string &path, ReadReport &report)
     return file;
 }
 
-std::string Header(const Document &target, int typeIndex)
+// The time of the export as the PO header writes it, in UTC.
+std::string RevisionDate()
 {
-    std::string header = "Content-Type: text/plain; charset=UTF-8\n"
-                         "Content-Transfer-Encoding: 8bit\n"
-                         "MIME-Version: 1.0\n";
-    header += std::string(kTypeField) + ": " + std::to_string(typeIndex) + " "
+    const std::time_t now = std::time(nullptr);
+    char text[32];
+    // The tool runs one thread: gmtime's shared result is safe here.
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M+0000", std::gmtime(&now));
+    return text;
+}
+
+// The standard fields gettext's tools check, then the ones of this tool.
+std::string Header(const Document &target, const TranslationFile &file)
+{
+    std::string header = "Project-Id-Version: " + Escaped(file.original) + "\n"
+        + "PO-Revision-Date: " + RevisionDate() + "\n"
+        + "Last-Translator: \n"
+          "Language-Team: \n"
+          "Language: "
+        + (file.asTemplate ? "" : file.language) + "\n"
+        + "MIME-Version: 1.0\n"
+          "Content-Type: text/plain; charset=UTF-8\n"
+          "Content-Transfer-Encoding: 8bit\n";
+    header += std::string(kTypeField) + ": " + std::to_string(file.typeIndex) + " "
         + Escaped(BytesToUtf8(target.CurrentType.name)) + "\n";
     header += std::string(kCharsetField) + ": "
         + std::string(CharsetName(target.CurrentType.charset)) + "\n";
@@ -164,18 +186,21 @@ void AppendHeader(std::string &out, const std::string &header)
     }
 }
 
-// One message; the field's size both as a comment for people and as the max-length flag for
-// tools. libgettextpo has no call for a flag of one's own, so the messages are written here, in
-// the form its reader and msgfmt accept (lines unwrapped, as msgcat --no-wrap writes them).
-void AppendMessage(std::string &out, const TranslationUnit &unit)
+// One message; the record's label and the field's size as comments for people, the size also as
+// the max-length flag for tools. libgettextpo has no call for a flag of one's own, so the messages
+// are written here, in the form its reader and msgfmt accept (lines unwrapped, as msgcat --no-wrap
+// writes them).
+void AppendMessage(std::string &out, const TranslationUnit &unit, bool asTemplate)
 {
     const std::string size = std::to_string(unit.maxLength);
-    out += "\n#. at most " + size + " characters\n#, max-length:" + size + "\nmsgctxt ";
+    out += "\n#. " + unit.recordLabel + "\n#. at most " + size
+        + " characters\n#, max-length:" + size + "\nmsgctxt ";
     AppendQuoted(out, unit.context);
     out += "msgid ";
     AppendQuoted(out, unit.source);
     out += "msgstr ";
-    AppendQuoted(out, unit.untranslated ? std::string_view() : std::string_view(unit.target));
+    AppendQuoted(
+        out, unit.untranslated || asTemplate ? std::string_view() : std::string_view(unit.target));
 }
 
 std::optional<std::string> HeaderField(const char *header, const char *name)
@@ -223,52 +248,121 @@ void ReadHeader(const char *header, ImportSource &source)
     }
 }
 
-} // namespace
-
-std::string DocumentPo(const Document &target, const Document &source, int typeIndex)
+// The line each message of a PO text begins on (its msgctxt, else its msgid), obsolete ones too,
+// in the order libgettextpo reads them.
+std::vector<size_t> MessageLines(std::string_view text)
 {
-    const std::vector<TranslationUnit> units = TranslationUnits(target, source);
-    std::string out;
-    out.reserve(units.size() * 128);
-    AppendHeader(out, Header(target, typeIndex));
-    for (const TranslationUnit &unit : units)
-        AppendMessage(out, unit);
-    return out;
+    std::vector<size_t> lines;
+    size_t context = 0;
+    size_t line = 1;
+    for (size_t start = 0; start < text.size(); ++line) {
+        size_t end = text.find('\n', start);
+        end = end == std::string_view::npos ? text.size() : end;
+        std::string_view entry = text.substr(start, end - start);
+        if (entry.starts_with("#~ "))
+            entry.remove_prefix(3);
+        if (entry.starts_with("msgctxt ") && context == 0)
+            context = line;
+        if (entry.starts_with("msgid ")) {
+            lines.push_back(context != 0 ? context : line);
+            context = 0;
+        }
+        start = end + 1;
+    }
+    return lines;
 }
 
-ImportSource ParsePoSource(const std::string &text, bool keepBase)
+// One message as a unit, or a problem of the source: a message without a context names no field,
+// and a plural form is nothing a game text can be.
+void ReadMessage(
+    po_message_t message, const std::string &where, bool keepBase, ImportSource &source)
 {
-    const ScratchFile scratch(text);
+    const char *context = po_message_msgctxt(message);
+    const bool header = context == nullptr && *po_message_msgid(message) == '\0';
+    if (po_message_is_obsolete(message) || header)
+        return;
+    if (context == nullptr) {
+        source.problems.push_back({ 0,
+            where + ": the message \"" + po_message_msgid(message)
+                + "\" has no msgctxt, which names its record and field" });
+        return;
+    }
+    if (po_message_msgid_plural(message) != nullptr) {
+        source.problems.push_back(
+            { 0, where + ": unit \"" + context + "\" has plural forms, which a game text cannot" });
+        return;
+    }
+    // A fuzzy translation is one to check, not to use, as gettext has it.
+    const std::string translation = po_message_is_fuzzy(message) ? "" : po_message_msgstr(message);
+    std::optional<std::string> text;
+    if (!translation.empty())
+        text = translation;
+    else if (!keepBase)
+        text = po_message_msgid(message);
+    source.units.push_back(
+        { context, "unit \"" + std::string(context) + "\" (" + where + ")", std::move(text) });
+}
+
+void ReadMessages(
+    po_file_t file, const std::vector<size_t> &lines, bool keepBase, ImportSource &source)
+{
+    po_message_iterator_t iterator = po_message_iterator(file, nullptr);
+    size_t index = 0;
+    while (po_message_t message = po_next_message(iterator)) {
+        const std::string where
+            = index < lines.size() ? "line " + std::to_string(lines[index]) : "a message";
+        ++index;
+        ReadMessage(message, where, keepBase, source);
+    }
+    po_message_iterator_free(iterator);
+}
+
+} // namespace
+
+void DocumentPo(const Document &target, const Document &source, const TranslationFile &file,
+    const ContentSink &sink)
+{
+    ChunkedText text(sink);
+    AppendHeader(text.Text(), Header(target, file));
+    ForEachTranslationUnit(target, source, [&](const TranslationUnit &unit) {
+        AppendMessage(text.Text(), unit, file.asTemplate);
+        text.Ready();
+    });
+    text.Finish();
+}
+
+ImportSource ParsePoSource(std::string text, bool keepBase, const std::string &file)
+{
+    RequireUtf8(text, "msgconv --to-code=UTF-8");
+    // As msgfmt, which reads one as a syntax error.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        throw SourceProblems({ "line 1: a byte-order mark, which gettext's tools refuse too" });
+    // libgettextpo reads C strings: a NUL would cut the text it is in.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos)
+        throw SourceProblems({ "line " + std::to_string(LineAt(text, nul))
+            + ": a NUL character, which a PO file cannot hold" });
+    const std::optional<ScratchFile> scratch
+        = file.empty() ? std::optional<ScratchFile>(std::in_place, text) : std::nullopt;
+    const std::vector<size_t> lines = MessageLines(text);
+    // libgettextpo holds the messages itself from here on.
+    std::string().swap(text);
     ReadReport report;
-    const PoFile file = ReadPo(scratch.Path(), report);
+    const PoFile po = ReadPo(scratch ? scratch->Path() : file, report);
     ImportSource source;
     for (const auto &[line, error] : report.errors)
         source.problems.push_back({ 0, "line " + std::to_string(line) + ": " + error });
     if (report.lost)
         throw ToolFailure("not enough memory to read the PO text");
-    if (!file)
+    if (!po)
         throw SourceProblems({ "not a PO file"
             + (report.errors.empty() ? "" : ": " + report.errors.front().second) });
     // Despite its const, the header is a copy for the caller to free.
     const std::unique_ptr<char, decltype(&std::free)> header(
-        const_cast<char *>(po_file_domain_header(file.get(), nullptr)), &std::free);
+        const_cast<char *>(po_file_domain_header(po.get(), nullptr)), &std::free);
     ReadHeader(header.get(), source);
-    po_message_iterator_t iterator = po_message_iterator(file.get(), nullptr);
-    while (po_message_t message = po_next_message(iterator)) {
-        const char *context = po_message_msgctxt(message);
-        if (po_message_is_obsolete(message) || context == nullptr)
-            continue;
-        // A fuzzy translation is one to check, not to use, as gettext has it.
-        const std::string translation
-            = po_message_is_fuzzy(message) ? "" : po_message_msgstr(message);
-        std::optional<std::string> text;
-        if (!translation.empty())
-            text = translation;
-        else if (!keepBase)
-            text = po_message_msgid(message);
-        source.units.push_back({ context, std::move(text) });
-    }
-    po_message_iterator_free(iterator);
+    ReadMessages(po.get(), lines, keepBase, source);
+    if (source.units.empty() && source.problems.empty())
+        throw SourceProblems({ "the file holds no messages" });
     return source;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_access.h"
 #include "formats/import_source.h"
 
 #include <string>
@@ -7,15 +8,21 @@
 namespace quorvane {
 
 class Document;
+struct TranslationFile;
 
 // The texts of target as a gettext PO file (UTF-8): one message per field of every record, the
-// context "record label / field caption", msgid the text of source (the original), msgstr the
-// text of target, empty when it is the same; the field's size as a "max-length:N" flag and an
-// extracted comment. The header records the type and the bytes beyond the layout.
-std::string DocumentPo(const Document &target, const Document &source, int typeIndex);
+// context "record number / field caption", msgid the text of source (the original), msgstr the
+// text of target, empty when it is the same or for a template; the record's label and the field's
+// size as extracted comments, the size also as a "max-length:N" flag. The header has the fields
+// gettext's tools check and records the type and the bytes beyond the layout. Written to the
+// sink in chunks.
+void DocumentPo(const Document &target, const Document &source, const TranslationFile &file,
+    const ContentSink &sink);
 
 // The units of a PO file and the type its header records, read by libgettextpo from text. An empty
 // or fuzzy msgstr keeps the base text when keepBase, and is the msgid otherwise.
-ImportSource ParsePoSource(const std::string &text, bool keepBase);
+// file names a regular file that holds text, for libgettextpo to read in place of a copy; empty
+// when text came from a pipe.
+ImportSource ParsePoSource(std::string text, bool keepBase, const std::string &file);
 
 } // namespace quorvane

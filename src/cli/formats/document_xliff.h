@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_access.h"
 #include "formats/import_source.h"
 
 #include <string>
@@ -7,17 +8,21 @@
 namespace quorvane {
 
 class Document;
+struct TranslationFile;
 
 // The texts of target as an XLIFF 1.2 file: one trans-unit per field of every record, resname the
-// context "record label / field caption", the source text from source (the original), the target
-// from target, marked needs-translation when it is the same; the field's size as maxwidth in
-// characters, the formatting codes as inline placeholders holding their tags. The header notes
-// record the type and the bytes beyond the layout.
-std::string DocumentXliff(
-    const Document &target, const Document &source, int typeIndex, const std::string &original);
+// context "record number / field caption" and a note with the record's label, the source text
+// from source (the original), the target from target, marked needs-translation when it is the
+// same and approved otherwise; the field's size as maxwidth in characters, the formatting codes as
+// inline placeholders holding their tags. The header notes record the type and the bytes beyond
+// the layout. Written straight to the sink in chunks, without a tree.
+void DocumentXliff(const Document &target, const Document &source, const TranslationFile &file,
+    const ContentSink &sink);
 
-// The units of an XLIFF 1.2 file and the type its header note records, read by pugixml. An empty
-// or missing target keeps the base text when keepBase, and is the source text otherwise.
-ImportSource ParseXliffSource(const std::string &text, bool keepBase);
+// The units of an XLIFF 1.2 file (inside groups at any depth) and the type its header note
+// records, read by pugixml in place in text. A target is taken when it is a finished translation
+// (approved, state translated, signed-off or final, or no state); an unfinished, empty or missing
+// one keeps the base text when keepBase, and is the source text otherwise.
+ImportSource ParseXliffSource(std::string text, bool keepBase);
 
 } // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include "catalogue/ini_values.h"
 #include "common/tool_failure.h"
+#include "common/whole_number.h"
 #include "document/edt_writer.h"
 #include "document/faithful_text.h"
 #include "text/charset.h"
@@ -58,6 +59,7 @@ public:
     {
         for (const auto &[record, text] : m_source.problems)
             m_problems.push_back({ record, 0, text });
+        NoteUnitNames();
         const std::vector<int> fields = ColumnFields();
         for (const SourceRecord &record : m_source.records)
             if (CheckRecordNumber(record))
@@ -74,10 +76,39 @@ public:
     }
 
 private:
+    // The field as the source names it: its unit in a translators' file, else record and field.
     std::string FieldName(const std::string &record, int field) const
     {
+        const std::optional<long long> number = WholeNumber(record);
+        if (number && *number >= 1 && *number < static_cast<long long>(m_unitNames.size())) {
+            const std::vector<std::string> *names = m_unitNames[static_cast<size_t>(*number)];
+            if (names && static_cast<size_t>(field) <= names->size()
+                && !(*names)[static_cast<size_t>(field - 1)].empty())
+                return (*names)[static_cast<size_t>(field - 1)];
+        }
         return "record " + record + ", field " + std::to_string(field) + " ("
             + BytesToUtf8(FieldCaption(m_document.CurrentType, field)) + ")";
+    }
+
+    void NoteUnitNames()
+    {
+        m_unitNames.assign(static_cast<size_t>(m_document.RecordCount) + 1, nullptr);
+        for (const SourceRecord &record : m_source.records)
+            if (record.number >= 1 && record.number <= m_document.RecordCount)
+                m_unitNames[static_cast<size_t>(record.number)] = &record.unitNames;
+    }
+
+    // A translators' file numbers the records as the list's labels do, from 0.
+    std::string OutsideDocument(const SourceRecord &record) const
+    {
+        const auto named = std::find_if(record.unitNames.begin(), record.unitNames.end(),
+            [](const std::string &name) { return !name.empty(); });
+        if (named == record.unitNames.end())
+            return "record " + record.numberText + " is outside the document (records 1 to "
+                + std::to_string(m_document.RecordCount) + ")";
+        return *named + ": the document has no record " + std::to_string(record.number - 1)
+            + " (its records are " + RecordNumber(m_document, 1) + " to "
+            + RecordNumber(m_document, m_document.RecordCount) + ")";
     }
 
     void Add(long long record, int field, const std::string &what)
@@ -138,9 +169,7 @@ private:
         const long long number = record.number;
         const long long order = number < 1 ? 0 : number;
         if (number < 1 || number > m_document.RecordCount) {
-            m_problems.push_back({ order, 0,
-                "record " + record.numberText + " is outside the document (records 1 to "
-                    + std::to_string(m_document.RecordCount) + ")" });
+            m_problems.push_back({ order, 0, OutsideDocument(record) });
             return false;
         }
         if (m_seen[static_cast<size_t>(number)]) {
@@ -231,6 +260,8 @@ private:
     std::vector<std::string> *m_changes;
     std::vector<bool> m_seen;
     std::vector<Problem> m_problems;
+    // By record number, the names of a translators' file's units; null where it has none.
+    std::vector<const std::vector<std::string> *> m_unitNames;
 };
 
 } // namespace

@@ -18,6 +18,9 @@ struct SourceRecord
     long long number = 0;
     std::string numberText;
     std::vector<std::optional<std::string>> texts;
+    // For a translators' file: the unit of each column as the file names it, which messages use
+    // in place of the record and field; empty for the other formats.
+    std::vector<std::string> unitNames;
 };
 
 // The type an export recorded.
@@ -32,6 +35,8 @@ struct SourceType
 struct SourceUnit
 {
     std::string context;
+    // The unit as its file names it, for messages: its context and its line or id.
+    std::string name;
     std::optional<std::string> text;
 };
 

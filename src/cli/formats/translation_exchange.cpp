@@ -21,45 +21,45 @@ namespace {
 
 } // namespace
 
-std::string ExportTranslation(TranslationFormat format, const Document &target,
-    const Document &source, int typeIndex, const std::string &original)
+void ExportTranslation(TranslationFormat format, const Document &target, const Document &source,
+    const TranslationFile &file, const ContentSink &sink)
 {
     switch (format) {
     case TranslationFormat::Po:
 #ifdef QUORVANE_HAS_PO
-        (void)original;
-        return DocumentPo(target, source, typeIndex);
+        return DocumentPo(target, source, file, sink);
 #else
         break;
 #endif
     case TranslationFormat::Xliff:
 #ifdef QUORVANE_HAS_XLIFF
-        return DocumentXliff(target, source, typeIndex, original);
+        return DocumentXliff(target, source, file, sink);
 #else
         break;
 #endif
     }
-    (void)target, (void)source, (void)typeIndex, (void)original;
+    (void)target, (void)source, (void)file, (void)sink;
     ThrowUnsupported(format);
 }
 
-ImportSource ParseTranslation(TranslationFormat format, const std::string &text, bool keepBase)
+ImportSource ParseTranslation(
+    TranslationFormat format, std::string text, bool keepBase, const std::string &file)
 {
     switch (format) {
     case TranslationFormat::Po:
 #ifdef QUORVANE_HAS_PO
-        return ParsePoSource(text, keepBase);
+        return ParsePoSource(std::move(text), keepBase, file);
 #else
         break;
 #endif
     case TranslationFormat::Xliff:
 #ifdef QUORVANE_HAS_XLIFF
-        return ParseXliffSource(text, keepBase);
+        return ParseXliffSource(std::move(text), keepBase);
 #else
         break;
 #endif
     }
-    (void)text, (void)keepBase;
+    (void)text, (void)keepBase, (void)file;
     ThrowUnsupported(format);
 }
 

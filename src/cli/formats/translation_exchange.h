@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_access.h"
 #include "formats/import_source.h"
 
 #include <string>
@@ -11,13 +12,26 @@ class Document;
 // The translators' formats, each there when the build found its library.
 enum class TranslationFormat { Po, Xliff };
 
-// The export of target with the source texts of source; throws ToolFailure when this build has no
-// support for the format.
-std::string ExportTranslation(TranslationFormat format, const Document &target,
-    const Document &source, int typeIndex, const std::string &original);
+// What a translators' file says besides its units.
+struct TranslationFile
+{
+    int typeIndex = 0;
+    // The game file's name.
+    std::string original;
+    // The language of the translations (a tag such as "de"); empty when not given.
+    std::string language;
+    // A template (.pot): every translation empty, no language.
+    bool asTemplate = false;
+};
 
-// The units of a translators' file and the type it records; throws ToolFailure when this build has
-// no support for it.
-ImportSource ParseTranslation(TranslationFormat format, const std::string &text, bool keepBase);
+// Writes the export of target with the source texts of source to the sink, in chunks; throws
+// ToolFailure when this build has no support for the format.
+void ExportTranslation(TranslationFormat format, const Document &target, const Document &source,
+    const TranslationFile &file, const ContentSink &sink);
+
+// The units of a translators' file and the type it records; file names the regular file text was
+// read from, if it was. Throws ToolFailure when this build has no support for the format.
+ImportSource ParseTranslation(
+    TranslationFormat format, std::string text, bool keepBase, const std::string &file);
 
 } // namespace quorvane

@@ -19,28 +19,26 @@ std::string ContextPart(std::string_view bytes) { return Escaped(BytesToUtf8(byt
 
 } // namespace
 
-std::vector<TranslationUnit> TranslationUnits(const Document &target, const Document &source)
+void ForEachTranslationUnit(const Document &target, const Document &source,
+    const std::function<void(const TranslationUnit &)> &visit)
 {
-    std::vector<TranslationUnit> units;
-    units.reserve(static_cast<size_t>(target.RecordCount) * static_cast<size_t>(target.FieldCount));
+    TranslationUnit unit;
     for (int record = 1; record <= target.RecordCount; ++record) {
-        const std::string label = Escaped(RecordLabel(source, record));
+        const std::string number = RecordNumber(source, record) + std::string(kSeparator);
+        unit.recordLabel = Escaped(RecordLabel(source, record));
+        unit.record = record;
         for (int field = 1; field <= target.FieldCount; ++field) {
-            TranslationUnit unit;
-            unit.record = record;
             unit.field = field;
-            unit.context = label + std::string(kSeparator)
-                + ContextPart(FieldCaption(target.CurrentType, field));
+            unit.context = number + ContextPart(FieldCaption(target.CurrentType, field));
             const std::u16string &text = target.Texts(field, record);
             unit.source = Utf8Text(source, source.Texts(field, record));
             unit.target = Utf8Text(target, text);
             unit.maxLength = static_cast<size_t>(std::max(FieldSize(target.CurrentType, field), 0));
             unit.untranslated = text == source.Texts(field, record);
             unit.tooLong = CodedLength(text) > unit.maxLength;
-            units.push_back(std::move(unit));
+            visit(unit);
         }
     }
-    return units;
 }
 
 std::optional<std::pair<int, int>> UnitOfContext(std::string_view context, const FileType &type)
@@ -71,41 +69,43 @@ namespace quorvane {
 void PlaceUnits(ImportSource &source, const FileType &type)
 {
     const size_t fields = static_cast<size_t>(FieldCountOf(type));
-    // By record number: the texts of its fields, and which fields a unit gave.
-    std::vector<std::vector<std::optional<std::string>>> texts;
+    // By record number: the record with its texts, and which fields a unit gave.
+    std::vector<SourceRecord> records;
     std::vector<std::vector<bool>> given;
     for (SourceUnit &unit : source.units) {
         const auto place = UnitOfContext(unit.context, type);
         if (!place) {
             source.problems.push_back(
-                { 0, "the unit \"" + unit.context + "\" names no record and field of the type" });
+                { 0, unit.name + ": the context names no record and field of the type" });
             continue;
         }
-        const auto record = static_cast<size_t>(place->first);
+        const auto number = static_cast<size_t>(place->first);
         const auto field = static_cast<size_t>(place->second - 1);
-        if (texts.size() <= record) {
-            texts.resize(record + 1);
-            given.resize(record + 1);
+        if (records.size() <= number) {
+            records.resize(number + 1);
+            given.resize(number + 1);
         }
-        texts[record].resize(fields);
-        given[record].resize(fields, false);
-        if (given[record][field]) {
-            source.problems.push_back({ static_cast<long long>(record),
-                "the unit \"" + unit.context + "\" is given twice" });
+        SourceRecord &record = records[number];
+        record.texts.resize(fields);
+        record.unitNames.resize(fields);
+        given[number].resize(fields, false);
+        if (given[number][field]) {
+            source.problems.push_back({ static_cast<long long>(number),
+                unit.name + ": the record and field are given twice, first by "
+                    + record.unitNames[field] });
             continue;
         }
-        given[record][field] = true;
-        texts[record][field] = std::move(unit.text);
+        given[number][field] = true;
+        record.texts[field] = std::move(unit.text);
+        record.unitNames[field] = std::move(unit.name);
     }
     source.units.clear();
-    for (size_t number = 1; number < texts.size(); ++number) {
-        if (texts[number].empty())
+    for (size_t number = 1; number < records.size(); ++number) {
+        if (records[number].texts.empty())
             continue;
-        SourceRecord record;
-        record.number = static_cast<long long>(number);
-        record.numberText = std::to_string(number);
-        record.texts = std::move(texts[number]);
-        source.records.push_back(std::move(record));
+        records[number].number = static_cast<long long>(number);
+        records[number].numberText = std::to_string(number);
+        source.records.push_back(std::move(records[number]));
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quorvane {
 
@@ -17,8 +17,12 @@ struct TranslationUnit
 {
     int record = 0;
     int field = 0;
-    // "record label / field caption", the label from the original, control characters escaped.
+    // "record number / field caption": nothing in it changes when a text changes, so that a merge
+    // with a newer original does not mark the unchanged units of a record as fuzzy. Control
+    // characters escaped.
     std::string context;
+    // The record's label in the original ("004. Field radio"), for people to read.
+    std::string recordLabel;
     std::string source;
     std::string target;
     std::size_t maxLength = 0;
@@ -27,12 +31,15 @@ struct TranslationUnit
     bool tooLong = false;
 };
 
-// The units of every field of every record of target, the source texts taken from source (the
-// original language; the same document when there is none).
-std::vector<TranslationUnit> TranslationUnits(const Document &target, const Document &source);
+// Calls visit with the unit of every field of every record of target, in order, the source texts
+// taken from source (the original language; the same document when there is none). The unit is
+// reused from call to call, so that no list of them all is ever held.
+void ForEachTranslationUnit(const Document &target, const Document &source,
+    const std::function<void(const TranslationUnit &)> &visit);
 
 // The record and field a unit's context names in a document of the type: the record from the
-// number the label begins with, the field from the caption it ends with. None when it names none.
+// number it begins with, the field from the caption it ends with; contexts of the older shape
+// "record label / field caption" are read the same way. None when it names none.
 std::optional<std::pair<int, int>> UnitOfContext(std::string_view context, const FileType &type);
 
 } // namespace quorvane

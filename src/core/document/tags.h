@@ -23,6 +23,15 @@ inline std::u16string_view TagOfCode(char16_t code)
         : std::u16string_view();
 }
 
+// The same tag in 8-bit characters, as the exchange formats' UTF-8 holds it.
+inline std::string_view TagTextOfCode(char16_t code)
+{
+    constexpr std::string_view kTags[] = { "<B2>", "<B3>", "<B4>" };
+    return code >= kLineFeedCode && code <= kCenterCode
+        ? kTags[static_cast<std::size_t>(code - kLineFeedCode)]
+        : std::string_view();
+}
+
 // The formatting code of the tag that starts at position i of text, or 0 when none does. A tag is
 // "<", the letter B in either case, the digit 2, 3 or 4 and ">", with nothing between them.
 // Inline, as the encoder calls it at every "<". Document units, or UTF-8 in the exchange formats.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,20 @@ namespace quorvane {
 // when it cannot be read; its code is the system's reason, or a FileKindError when the path is no
 // regular file.
 std::string ReadFileBytes(const std::string &path);
+
+// The same for a regular file or a pipe (a named FIFO, a process substitution such as
+// <(git show HEAD:X)), read once to its end; the command-line tool's inputs may be either. A
+// device or a folder is refused as ReadFileBytes refuses it.
+std::string ReadFileOrPipeBytes(const std::string &path);
+
+// The descriptor a path names when it names one of the process's open descriptors (/dev/stdout,
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N, for a descriptor that is open); none otherwise and on
+// platforms without such paths. A write to such a path goes through the descriptor, at its
+// offset, instead of replacing whatever it leads to.
+std::optional<int> OpenDescriptorOfPath(const std::string &path);
+
+// Writes bytes to an open descriptor as they are; the system's reason when not all were written.
+std::error_code WriteDescriptor(int descriptor, std::string_view bytes);
 
 // What makes a file read-only and what else it carries: the permission bits on POSIX, the
 // attributes on Win32. Only the functions below look inside.
@@ -66,6 +81,16 @@ std::string SaveTarget(const std::string &path);
 // std::system_error names the step and the system's reason.
 void ReplaceFile(
     const std::string &path, std::string_view bytes, std::optional<FileProtection> protection);
+
+// Takes the pieces of a content, in order.
+using ContentSink = std::function<void(std::string_view)>;
+
+// ReplaceFile with the content handed over piece by piece: produce gives each piece to the sink
+// it is called with, so that a large content is never held whole. When produce throws, the
+// temporary file is removed, path is untouched, and the exception goes on.
+void ReplaceFileWith(const std::string &path,
+    const std::function<void(const ContentSink &)> &produce,
+    std::optional<FileProtection> protection);
 
 // True when a regular file at path can be opened for reading right now; any failure gives false.
 bool FileExists(const std::string &path);

@@ -184,6 +184,51 @@ std::string ReadFileBytes(const std::string &path)
         fd.get(), static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), Quoted(path));
 }
 
+std::string ReadFileOrPipeBytes(const std::string &path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
+        return ReadFileBytes(path);
+    // A blocking open waits for the writer of a named FIFO, as any reader of one does.
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        ThrowSystemError("cannot open " + Quoted(path));
+    return ReadDescriptorToEnd(fd.get(), 0, Quoted(path));
+}
+
+std::optional<int> OpenDescriptorOfPath(const std::string &path)
+{
+    std::optional<int> descriptor;
+    if (path == "/dev/stdout")
+        descriptor = STDOUT_FILENO;
+    else if (path == "/dev/stderr")
+        descriptor = STDERR_FILENO;
+    for (const std::string_view folder : { "/dev/fd/", "/proc/self/fd/" }) {
+        if (!path.starts_with(folder) || path.size() == folder.size()
+            || path.size() > folder.size() + 9)
+            continue;
+        const std::string digits = path.substr(folder.size());
+        if (digits.find_first_not_of("0123456789") == std::string::npos)
+            descriptor = std::stoi(digits);
+    }
+    if (descriptor && ::fcntl(*descriptor, F_GETFD) == -1)
+        return std::nullopt;
+    return descriptor;
+}
+
+std::error_code WriteDescriptor(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = WriteSome(descriptor, bytes);
+        if (count < 0)
+            return { errno, std::generic_category() };
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return {};
+}
+
 bool IsReadOnly(FileProtection protection) { return (protection.bits & kWriteBits) == 0; }
 
 FileProtection Writable(FileProtection protection) { return { protection.bits | S_IWUSR }; }
@@ -220,11 +265,12 @@ std::string SaveTarget(const std::string &path)
     ThrowSystemError("cannot follow the symbolic link " + Quoted(path));
 }
 
-void ReplaceFile(
-    const std::string &path, std::string_view bytes, std::optional<FileProtection> protection)
+void ReplaceFileWith(const std::string &path,
+    const std::function<void(const ContentSink &)> &produce,
+    std::optional<FileProtection> protection)
 {
     TemporaryFile file(path);
-    file.Write(bytes);
+    produce([&file](std::string_view bytes) { file.Write(bytes); });
     if (protection)
         file.SetProtection(*protection);
     file.FlushAndClose();
@@ -273,13 +319,7 @@ std::string ReadStandardInput() { return ReadDescriptorToEnd(STDIN_FILENO, 0, "s
 
 std::error_code WriteStandardOutput(std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t count = WriteSome(STDOUT_FILENO, bytes);
-        if (count < 0)
-            return { errno, std::generic_category() };
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return {};
+    return WriteDescriptor(STDOUT_FILENO, bytes);
 }
 
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) != 0; }

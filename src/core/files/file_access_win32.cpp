@@ -246,6 +246,16 @@ std::string ReadFileBytes(const std::string &path)
     return ReadHandleToEnd(file.get(), static_cast<std::size_t>(size), Quoted(path));
 }
 
+// Windows has no named FIFOs nor paths of open descriptors.
+std::string ReadFileOrPipeBytes(const std::string &path) { return ReadFileBytes(path); }
+
+std::optional<int> OpenDescriptorOfPath(const std::string &) { return std::nullopt; }
+
+std::error_code WriteDescriptor(int, std::string_view)
+{
+    return std::make_error_code(std::errc::bad_file_descriptor);
+}
+
 bool IsReadOnly(FileProtection protection)
 {
     return (protection.bits & FILE_ATTRIBUTE_READONLY) != 0;
@@ -309,11 +319,12 @@ std::string SaveTarget(const std::string &path)
     return Utf8(final.starts_with(LR"(\\?\)") ? std::wstring_view(final).substr(4) : final);
 }
 
-void ReplaceFile(
-    const std::string &path, std::string_view bytes, std::optional<FileProtection> protection)
+void ReplaceFileWith(const std::string &path,
+    const std::function<void(const ContentSink &)> &produce,
+    std::optional<FileProtection> protection)
 {
     TemporaryFile file(path);
-    file.Write(bytes);
+    produce([&file](std::string_view bytes) { file.Write(bytes); });
     file.FlushAndClose();
     file.PutInPlaceOf(path);
     if (protection
