@@ -2,8 +2,10 @@
 // one ten times its size (fields of 4000 cells): export and import of JSON, PO and XLIFF, each a
 // run of the tool as a user starts it, beside cp of the file and msgfmt of the PO; the time and
 // the peak memory of each run go into the goals. A run that fails ends its benchmark with the
-// first line it printed.
+// first line it printed. check, and check with a game folder laying out every text in the game's
+// font (goal: at most twice check alone).
 #include "goal_report.h"
+#include "support/game_font_builder.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
 #include "times_reporter.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,8 +35,11 @@ std::string LargestCatalogue(int scale)
     for (int field = 1; field <= kFields; ++field)
         contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ","
             + std::to_string(kCells * scale);
+    // Every field drawn in the game's font, in the plain wrap of a box 300 pixels wide and two
+    // lines high.
     return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(kRecords)
-        + "\r\nrecordnames=&{1}\r\ncontents=" + contents + "\r\n";
+        + "\r\nrecordnames=&{1}\r\ncontents=" + contents
+        + "\r\nfonts=FONT10ARIAL\r\nboxwidths=300\r\nwraps=plain\r\nlimits=2 lines\r\n";
 }
 
 // Every field full: shifted letters and blanks, with a bold code now and then.
@@ -61,6 +67,16 @@ struct Workspace
     std::string edt = dir.write("largest.edt", LargestFile(1));
     std::string edt10 = dir.write("largest10.edt", LargestFile(10));
     std::string back = dir.file("back.edt");
+    std::string game = WriteGame(dir);
+
+    // A game folder whose font holds glyphs of varied widths.
+    static std::string WriteGame(const TempDir &dir)
+    {
+        std::filesystem::create_directories(std::filesystem::path(dir.file("game")) / "Data");
+        dir.write("game/Data/Fonts.slf",
+            SlfBuilder("fonts\\").Add("FONT10ARIAL.sti", VariedFontBytes(200)).Bytes());
+        return dir.file("game");
+    }
 
     const std::string &Catalogue(int scale) const { return scale == 1 ? catalogue : catalogue10; }
     const std::string &Edt(int scale) const { return scale == 1 ? edt : edt10; }
@@ -151,9 +167,28 @@ void BM_MsgfmtPo(benchmark::State &state)
             { "-o", "/dev/null", Shared().Export(scale, "po") });
 }
 
+// check of the largest document, alone or with the game folder (where many texts do not fit, so
+// the status is 1).
+void BM_Check(benchmark::State &state, bool inTheGame)
+{
+    const Workspace &w = Shared();
+    std::vector<std::string> arguments { "--catalogue", w.catalogue, "check", w.edt, "--type",
+        "1" };
+    if (inTheGame)
+        arguments.insert(arguments.end(), { "--game", w.game });
+    for (auto _ : state)
+        if (const ToolRun run = RunTool(arguments); run.status != (inTheGame ? 1 : 0))
+            state.SkipWithError(("check failed: " + run.err.substr(0, run.err.find('\n'))).c_str());
+}
+
 // The 10x document runs once: a run takes seconds.
 void RegisterBenchmarks()
 {
+    for (const bool inTheGame : { false, true })
+        benchmark::RegisterBenchmark(inTheGame ? "BM_CheckInTheGame" : "BM_Check",
+            [inTheGame](benchmark::State &state) { BM_Check(state, inTheGame); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     for (const int scale : { 1, 10 }) {
         const auto configure = [scale](benchmark::internal::Benchmark *benchmark) {
             benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(scale);
@@ -228,6 +263,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const int scale : { 1, 10 })
         ReportGoals(reporter, scale);
+    reporter.Goal("check --game, largest document", "BM_CheckInTheGame/real_time", "check alone",
+        "BM_Check/real_time", 2.0);
     benchmark::Shutdown();
     return EXIT_SUCCESS;
 }

@@ -5,9 +5,11 @@
 // record's row is rewritten and repainted, so a keystroke costs about the same with 1000 records as
 // with 10. Keeping the unsaved texts for recovery costs the keystroke a timer restart: the texts
 // are put together once the typing pauses, and written on a thread of their own while the typing
-// goes on. Finding every match of a word in the largest document (goal: under 20 ms), and replacing
-// every match through the Find window as one step of the history.
+// goes on. The same keystroke with the game preview shown lays the field out again and draws it.
+// Finding every match of a word in the largest document (goal: under 20 ms), and replacing every
+// match through the Find window as one step of the history.
 #include "catalogue/catalogue.h"
+#include "catalogue/game_layout.h"
 #include "dialogs/find_dialog.h"
 #include "document/document.h"
 #include "document/edt_writer.h"
@@ -18,6 +20,7 @@
 #include "mainwindow/main_window.h"
 #include "recovery/recovery_keeper.h"
 #include "support/fixed_write_questions.h"
+#include "support/game_font_builder.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 #include "times_reporter.h"
@@ -36,6 +39,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,8 +54,9 @@ namespace {
 class BenchPrompts : public Prompts
 {
 public:
-    explicit BenchPrompts(QString path)
+    BenchPrompts(QString path, QString gameFolder)
         : m_path(std::move(path))
+        , m_gameFolder(std::move(gameFolder))
     {
     }
 
@@ -69,10 +74,12 @@ public:
         return { m_path, QFileInfo(m_path).fileName() };
     }
     FileChoice SaveFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString PickFolder(const QString &, const QString &) override { return m_gameFolder; }
     void ShowModal(QDialog &) override { std::abort(); }
 
 private:
     QString m_path;
+    QString m_gameFolder;
 };
 
 // Ten 400-character fields, the first a one-line box that names the record.
@@ -106,16 +113,43 @@ void WriteLargest(const FileType &type, const std::string &path)
     WriteEdtFile(path, document, questions);
 }
 
-// An editor with a document of the given number of records open.
+// A game folder whose fonts hold glyphs of varied widths, for the preview.
+std::string WriteGameFolder(const std::filesystem::path &folder)
+{
+    const std::string font = VariedFontBytes(200);
+    std::filesystem::create_directories(folder / "game" / "Data");
+    std::ofstream((folder / "game" / "Data" / "Fonts.slf").string(), std::ios::binary)
+        << SlfBuilder("fonts\\")
+               .Add("FONT10ARIAL.sti", font)
+               .Add("FONT10ARIALBOLD.sti", font)
+               .Bytes();
+    return (folder / "game").string();
+}
+
+// The naming field drawn in the game's font, in the plain wrap of a box 300 pixels wide.
+void DrawInTheGamesFont(FileType &type)
+{
+    StoreLayoutKey("fonts", "FONT10ARIAL", type.gameLayout);
+    StoreLayoutKey("boxwidths", "300", type.gameLayout);
+    StoreLayoutKey("wraps", "plain", type.gameLayout);
+}
+
+// An editor with a document of the given number of records open; with preview, its type gives
+// the fields a font of the game and the editor has a game folder.
 struct OpenEditor
 {
-    explicit OpenEditor(int records)
-        : folder(
-            std::filesystem::temp_directory_path() / ("quorvane-bench-" + std::to_string(records)))
+    explicit OpenEditor(int records, bool preview = false)
+        : folder(std::filesystem::temp_directory_path()
+            / ("quorvane-bench-" + std::to_string(records) + (preview ? "-preview" : "")))
         , path((std::filesystem::create_directories(folder), folder / "largest.edt").string())
-        , prompts(QFile::decodeName(QByteArray::fromStdString(path)))
+        , prompts(QFile::decodeName(QByteArray::fromStdString(path)),
+              preview ? QFile::decodeName(QByteArray::fromStdString(WriteGameFolder(folder)))
+                      : QString())
     {
-        catalogue.AddType(LargestType(records));
+        FileType type = LargestType(records);
+        if (preview)
+            DrawInTheGamesFont(type);
+        catalogue.AddType(std::move(type));
         WriteLargest(catalogue.Types().back(), path);
         editor = std::make_unique<MainWindow>(catalogue, DataFolders {}, prompts);
         editor->resize(1000, 700);
@@ -145,11 +179,12 @@ std::map<int, std::unique_ptr<OpenEditor>> &Editors()
     return editors;
 }
 
-OpenEditor &Editor(int records)
+// The editor with the preview is kept under the negative record count.
+OpenEditor &Editor(int records, bool preview = false)
 {
-    auto &editor = Editors()[records];
+    auto &editor = Editors()[preview ? -records : records];
     if (!editor)
-        editor = std::make_unique<OpenEditor>(records);
+        editor = std::make_unique<OpenEditor>(records, preview);
     return *editor;
 }
 
@@ -220,6 +255,18 @@ void BM_KeystrokeInNamingField(benchmark::State &state)
         QObject::disconnect(
             &open.editor->EditedDocument(), nullptr, &open.editor->Recovery(), nullptr);
     open.editor->CurrentSession().view.ShowRecord(static_cast<int>(state.range(0)) / 2 + 1);
+    TypeInto(state, NamingBox(open));
+}
+
+// The same keystroke with the preview shown: the naming field laid out again in the game's font
+// and drawn, and its fit judged.
+void BM_KeystrokeWithPreview(benchmark::State &state)
+{
+    OpenEditor &open = Editor(1000, true);
+    open.editor->menuBar()->findChild<QAction *>(QStringLiteral("mnugamefolder"))->trigger();
+    open.editor->menuBar()->findChild<QAction *>(QStringLiteral("mnupreview"))->trigger();
+    open.editor->CurrentSession().view.ShowRecord(501);
+    open.editor->CurrentSession().view.FocusField(1);
     TypeInto(state, NamingBox(open));
 }
 
@@ -314,6 +361,7 @@ BENCHMARK(BM_KeystrokeInNamingField)
     ->ArgsProduct({ { 1000, 100, 10 }, { 1, 0 } })
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeInBareLineEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeWithPreview)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeWhileKeeping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeepLargestForRecovery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindAllInLargest)->Unit(benchmark::kMillisecond);
@@ -335,6 +383,8 @@ int main(int argc, char *argv[])
     reporter.Goal("Keystroke, 1000 records", "BM_KeystrokeInNamingField/1000/1",
         "the keystroke with 10 records", "BM_KeystrokeInNamingField/10/1", 1.2);
     reporter.Goal("Keystroke, 1000 records", "BM_KeystrokeInNamingField/1000/1",
+        "a keystroke in a bare line edit", "BM_KeystrokeInBareLineEdit", 1.5);
+    reporter.Goal("Keystroke with the game preview, 1000 records", "BM_KeystrokeWithPreview",
         "a keystroke in a bare line edit", "BM_KeystrokeInBareLineEdit", 1.5);
     reporter.Goal("Keystroke kept for recovery, 1000 records", "BM_KeystrokeInNamingField/1000/1",
         "the same keystroke without recovery", "BM_KeystrokeInNamingField/1000/0", 1.1);

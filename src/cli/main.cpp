@@ -195,6 +195,21 @@ void AddImport(CLI::App &app, Commands &commands)
     commands.importCommand = command;
 }
 
+// --game and --game-version, for the commands that fit texts into the game's boxes.
+void AddGameOptions(CLI::App *command, GameOptions &options)
+{
+    command
+        ->add_option("--game", options.folder,
+            "The game's folder, whose fonts show which texts do not fit their boxes")
+        ->type_name("DIR");
+    Choices<GameVersion> versions;
+    for (const GameVersion version : GameVersions())
+        versions.emplace_back(std::string(GameVersionName(version)), version);
+    AddChoice<GameVersion>(
+        command, "--game-version", versions,
+        [&options](GameVersion version) { options.version = version; }, "Default: English");
+}
+
 void AddCheck(CLI::App &app, Commands &commands)
 {
     CheckOptions &options = commands.checkOptions;
@@ -204,6 +219,10 @@ void AddCheck(CLI::App &app, Commands &commands)
     command->add_option("--type", options.type, kTypeHelp)->type_name("T");
     command->add_flag("--strict", options.strict,
         "Count the bytes beyond the layout too, which saving keeps after the records");
+    AddGameOptions(command, options.game);
+    AddChoice<bool>(
+        command, "--format", { { "text", false }, { "json", true } },
+        [&options](bool json) { options.json = json; }, "Default: text");
     commands.checkCommand = command;
 }
 
@@ -234,6 +253,7 @@ void AddStats(CLI::App &app, Commands &commands)
             "equal to its original is untranslated; without it: units, texts and characters")
         ->type_name("DIR|FILE");
     command->add_flag("--json", options.json, "One JSON list instead of a table");
+    AddGameOptions(command, options.game);
     commands.statsCommand = command;
 }
 
@@ -387,7 +407,7 @@ int RunCommand(const Commands &commands)
     const Catalogue catalogue
         = InCharset(LoadToolCatalogue(commands.cataloguePath), commands.charset);
     if (*commands.types)
-        PrintTypes(catalogue, commands.typesJson, std::cout);
+        PrintTypes(catalogue, commands.typesJson, std::cout, std::cerr);
     else if (*commands.identify)
         PrintIdentifiedType(catalogue, commands.title, std::cout, std::cerr);
     else if (*commands.exportCommand)

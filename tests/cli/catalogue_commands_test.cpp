@@ -32,6 +32,7 @@ const std::string kOddCatalogue = "version=0.9\r\n"
                                   "boxheights=0\r\n"
                                   "oldformat= Yes\r\n"
                                   "notencoded=1.5\r\n"
+                                  "fonts(1)=FONT12ARIAL\r\n"
                                   "; comment\r\n"
                                   "[Empty]\r\n"
                                   "version=1.1\r\n";
@@ -47,7 +48,8 @@ TEST(TypesCommand, ListsIndexNameRecordsAndFieldCountPerEntry)
     const ToolRun run = RunTool({ "--catalogue", WriteCatalogue(dir, kOddCatalogue), "types" });
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "1\tCaf\u00e9 \u20ac\t3\t1\n2\t\t0\t0\n");
-    EXPECT_EQ(run.err, "");
+    // The editor ignores such a key; the tool names it.
+    EXPECT_EQ(run.err, "types.ini, line 5 in [Letters]: unknown key \"name \", ignored\n");
 }
 
 TEST(TypesCommand, JsonHoldsEveryFieldExactlyAsLoaded)
@@ -86,6 +88,9 @@ TEST(TypesCommand, JsonHoldsEveryFieldExactlyAsLoaded)
     std::vector<int> singleline(11);
     singleline[1] = 1;
     EXPECT_EQ(letters["singleline"].get<std::vector<int>>(), singleline);
+    EXPECT_EQ(letters["layout"],
+        nlohmann::json::parse(
+            R"([{"key": "fonts", "records": [[1, 1]], "entries": ["font12arial"]}])"));
 
     const nlohmann::json &empty = all["types"][1];
     EXPECT_EQ(empty["index"], 2);

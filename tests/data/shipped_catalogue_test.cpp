@@ -3,6 +3,7 @@
 
 #include "catalogue/auto_select.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/game_layout.h"
 #include "catalogue/ini_values.h"
 #include "document/document.h"
 
@@ -182,6 +183,71 @@ TEST(ShippedCatalogue, ThreeDigitQuoteFilesAreClaimedByMercAndNpcQuotes)
         EXPECT_EQ(EntriesMatchingAlone(title), quoteEntries) << title;
     for (const char *title : { "Email25.edt", "MissionBriefing.EDT", "17.EDT", "0170.EDT" })
         EXPECT_TRUE(EntriesMatchingAlone(title).empty()) << title;
+}
+
+// The type of a section, "[ItemDesc]"; fails the test when there is none.
+const FileType &TypeOfSection(const std::string &section)
+{
+    for (const FileType &type : Shipped().Types())
+        if (type.section == section)
+            return type;
+    ADD_FAILURE() << section;
+    return Shipped().Type(1);
+}
+
+TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
+{
+    struct Case
+    {
+        const char *section;
+        int field;
+        int record;
+        const char *font;
+        int width;
+        WrapRoutine routine;
+        bool centred;
+    };
+    const Case cases[] = {
+        { "[ItemDesc]", 3, 0, "BLOCKFONT2", 301, WrapRoutine::Plain, false },
+        { "[BrayDesc]", 1, 0, "FONT10ARIAL", 112, WrapRoutine::SingleLine, false },
+        { "[aimbios]", 1, 0, "FONT10ARIAL", 470, WrapRoutine::Plain, false },
+        { "[MercBios]", 2, 0, "FONT14ARIAL", 450, WrapRoutine::Plain, false },
+        { "[AimHist]", 1, 0, "FONT10ARIAL", 360, WrapRoutine::Plain, true },
+        { "[AimHist]", 1, 2, "FONT12ARIAL", 220, WrapRoutine::Plain, true },
+        { "[AimHist]", 1, 5, "FONT10ARIAL", 400, WrapRoutine::SingleLine, true },
+        { "[AimHist]", 1, 7, "FONT10ARIAL", 460, WrapRoutine::Plain, false },
+        { "[AimPol]", 1, 0, "FONT10ARIAL", 380, WrapRoutine::Plain, false },
+        { "[AlumName]", 1, 0, "FONT12ARIAL", 56, WrapRoutine::SingleLine, true },
+        { "[Alumni]", 2, 0, "FONT10ARIAL", 296, WrapRoutine::Plain, false },
+        { "[Email]", 1, 0, "FONT10ARIAL", 403, WrapRoutine::Paragraph, false },
+        { "[Files]", 1, 5, "FONT10ARIAL", 170, WrapRoutine::Paragraph, false },
+        { "[RIS]", 1, 0, "FONT14ARIAL", 350, WrapRoutine::Paragraph, false },
+        { "[RIS]", 1, 45, "FONT10ARIAL", 200, WrapRoutine::Paragraph, false },
+        { "[Help]", 1, 0, "FONT10ARIAL", 270, WrapRoutine::Paragraph, false },
+        { "[FlowerCard]", 1, 0, "FONT12ARIAL", 121, WrapRoutine::Paragraph, false },
+        { "[FlowerDesc]", 3, 0, "FONT12ARIAL", 390, WrapRoutine::Plain, false },
+        { "[MercQuotes]", 1, 0, "FONT12ARIAL", 181, WrapRoutine::Plain, false },
+        { "[CivQuotes]", 1, 0, "FONT12ARIAL", 181, WrapRoutine::Plain, false },
+    };
+    for (const Case &expected : cases) {
+        const auto layout
+            = GameLayoutOf(TypeOfSection(expected.section), expected.field, expected.record);
+        ASSERT_TRUE(layout) << expected.section << " " << expected.record;
+        EXPECT_EQ(layout->font, expected.font) << expected.section << " " << expected.record;
+        EXPECT_EQ(layout->box.width, expected.width) << expected.section << " " << expected.record;
+        EXPECT_EQ(layout->box.routine, expected.routine) << expected.section;
+        EXPECT_EQ(layout->box.centred, expected.centred) << expected.section;
+    }
+    const auto quote = GameLayoutOf(TypeOfSection("[NPCQuotes]"), 1, 0);
+    ASSERT_TRUE(quote);
+    EXPECT_TRUE(quote->quoted);
+    EXPECT_EQ(quote->limit.height, 179);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Help]"), 1, 0)->limit.lines, 170);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Email]"), 1, 0)->page.lines, 20);
+    EXPECT_FALSE(GameLayoutOf(TypeOfSection("[ItemDesc]"), 1, 0));
+    EXPECT_FALSE(GameLayoutOf(TypeOfSection("[MainMenu]"), 1, 0));
+    // Every key of the shipped catalogue is one a rule reads.
+    EXPECT_TRUE(Shipped().UnknownKeys().empty());
 }
 
 } // namespace

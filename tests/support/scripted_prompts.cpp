@@ -38,7 +38,8 @@ QString ButtonsName(PromptButtons buttons)
 QString KindName(int kind)
 {
     static const QStringList names { QStringLiteral("Ask"), QStringLiteral("OpenFile"),
-        QStringLiteral("SaveFile"), QStringLiteral("ShowModal"), QStringLiteral("Choose") };
+        QStringLiteral("SaveFile"), QStringLiteral("ShowModal"), QStringLiteral("Choose"),
+        QStringLiteral("PickFolder") };
     return names.value(kind);
 }
 
@@ -96,6 +97,15 @@ void ScriptedPrompts::ExpectFileDialog(
     expected.title = title;
     expected.choice = choice;
     expected.filter = filter;
+    m_expected.push_back(std::move(expected));
+}
+
+void ScriptedPrompts::ExpectPickFolder(const QString &title, const QString &folder)
+{
+    Expectation expected;
+    expected.kind = Kind::PickFolder;
+    expected.title = title;
+    expected.choice.path = folder;
     m_expected.push_back(std::move(expected));
 }
 
@@ -165,6 +175,15 @@ FileChoice ScriptedPrompts::SaveFile(
     const QString &title, const QString &filter, const QString &defaultSuffix)
 {
     return AnswerFileDialog(Kind::SaveFile, title, filter, defaultSuffix);
+}
+
+QString ScriptedPrompts::PickFolder(const QString &title, const QString &start)
+{
+    Expectation expected;
+    if (!TakeNext(Kind::PickFolder, title, Describe(QStringLiteral("PickFolder"), title, start),
+            expected))
+        return {};
+    return expected.choice.path;
 }
 
 FileChoice ScriptedPrompts::AnswerFileDialog(

@@ -22,6 +22,8 @@ public:
         const QStringList &buttons, int answer);
     void ExpectOpenFile(const QString &title, const FileChoice &choice, const QString &filter = {});
     void ExpectSaveFile(const QString &title, const FileChoice &choice, const QString &filter = {});
+    // The folder dialog with this title, answered with folder ("" for Cancel).
+    void ExpectPickFolder(const QString &title, const QString &folder);
     // The window with this objectName is shown; act runs on it (e.g. clicks Ok) instead of a modal
     // loop.
     void ExpectShowModal(const QString &objectName, std::function<void(QDialog &)> act);
@@ -41,10 +43,11 @@ public:
         const QString &title, const QString &filter, const QString &defaultSuffix) override;
     FileChoice SaveFile(
         const QString &title, const QString &filter, const QString &defaultSuffix) override;
+    QString PickFolder(const QString &title, const QString &start) override;
     void ShowModal(QDialog &window) override;
 
 private:
-    enum class Kind { Ask, OpenFile, SaveFile, ShowModal, Choose };
+    enum class Kind { Ask, OpenFile, SaveFile, ShowModal, Choose, PickFolder };
     struct Expectation
     {
         Kind kind = Kind::Ask;

@@ -21,6 +21,16 @@ nlohmann::ordered_json ListJson(const ListField &list, int cap)
     return entries;
 }
 
+// The layout key lines of a type as given: key, records ([first, last] pairs) and entries.
+nlohmann::ordered_json LayoutJson(const GameLayoutRules &rules)
+{
+    nlohmann::ordered_json settings = nlohmann::ordered_json::array();
+    for (const LayoutSetting &setting : rules.settings)
+        settings.push_back({ { "key", LayoutKeyName(setting.key) }, { "records", setting.records },
+            { "entries", setting.entries } });
+    return settings;
+}
+
 nlohmann::ordered_json TypeJson(const FileType &type, int index)
 {
     nlohmann::ordered_json singleline = nlohmann::ordered_json::array();
@@ -39,13 +49,26 @@ nlohmann::ordered_json TypeJson(const FileType &type, int index)
         { "boxheights", ListJson(type.boxheights, FileType::kMaxBoxHeights) },
         { "singleline", singleline },
         { "charset", CharsetName(type.charset) },
+        { "layout", LayoutJson(type.gameLayout) },
     };
+}
+
+// "types.ini, line 12 in [AimHist]: unknown key "fnts", ignored".
+void PrintUnknownKeys(const Catalogue &catalogue, std::ostream &err)
+{
+    for (const UnknownKey &unknown : catalogue.UnknownKeys()) {
+        err << kCatalogueFileName << ", line " << unknown.line;
+        if (!unknown.section.empty())
+            err << " in " << BytesToUtf8(unknown.section);
+        err << ": unknown key \"" << BytesToUtf8(unknown.key) << "\", ignored\n";
+    }
 }
 
 } // namespace
 
-void PrintTypes(const Catalogue &catalogue, bool json, std::ostream &out)
+void PrintTypes(const Catalogue &catalogue, bool json, std::ostream &out, std::ostream &err)
 {
+    PrintUnknownKeys(catalogue, err);
     if (json) {
         nlohmann::ordered_json types = nlohmann::ordered_json::array();
         for (int t = 1; t <= catalogue.FileTypeCount(); ++t)

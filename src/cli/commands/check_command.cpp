@@ -12,6 +12,9 @@
 #include "document/tags.h"
 #include "text/code_page.h"
 
+#include <nlohmann/json.hpp>
+
+#include <optional>
 #include <ostream>
 
 namespace quorvane {
@@ -142,9 +145,7 @@ private:
             = offset < m_bytes.size() ? m_bytes.substr(offset, layout.bytes) : "";
         const FieldCells cells
             = ScanField(original, layout.encoding, m_document.Texts(field, record));
-        const std::string where = "record " + std::to_string(record) + " ("
-            + RecordLabel(m_document, record) + "), field " + std::to_string(field) + " ("
-            + BytesToUtf8(FieldCaption(m_document.CurrentType, field)) + "): ";
+        const std::string where = FieldPlace(m_document, record, field) + ": ";
         const std::string savedControl = layout.encoding.oldformat && !layout.encoding.unshifted
             ? "spaces"
             : "the character 255";
@@ -192,23 +193,80 @@ std::vector<std::string> CheckFindings(std::string_view bytes, const FileType &t
     return Checker(bytes, type, strict).Findings();
 }
 
+namespace {
+
+// The findings and the texts that do not fit of one file, as check prints them.
+struct FileCheck
+{
+    std::string file;
+    std::vector<std::string> findings;
+    nlohmann::ordered_json overflows = nlohmann::ordered_json::array();
+    std::vector<std::string> overflowLines;
+
+    bool Clean() const { return findings.empty() && overflowLines.empty(); }
+};
+
+void AddOverflows(FileCheck &check, const Document &document, const DocumentFit &fit, bool json)
+{
+    for (const FieldOverflow &overflow : fit.overflows) {
+        check.overflowLines.push_back(FieldPlace(document, overflow.record, overflow.field)
+            + ": does not fit: " + overflow.reason);
+        if (json)
+            check.overflows.push_back({ { "record", overflow.record },
+                { "label", RecordLabel(document, overflow.record) }, { "field", overflow.field },
+                { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.field)) },
+                { "reason", overflow.reason } });
+    }
+}
+
+void PrintText(const FileCheck &check, std::ostream &out)
+{
+    for (const std::string &finding : check.findings)
+        out << Escaped(check.file + ": " + finding) << '\n';
+    for (const std::string &line : check.overflowLines)
+        out << Escaped(check.file + ": " + line) << '\n';
+}
+
+nlohmann::ordered_json CheckJson(const FileCheck &check)
+{
+    return { { "file", check.file }, { "findings", check.findings },
+        { "overflows", check.overflows } };
+}
+
+} // namespace
+
 int RunCheck(
     const Catalogue &catalogue, const CheckOptions &options, std::ostream &out, std::ostream &err)
 {
+    std::optional<GameFontCache> fonts = OpenGameFonts(options.game);
     bool clean = true;
+    bool fontsUsable = true;
+    nlohmann::ordered_json files = nlohmann::ordered_json::array();
     const bool read = ForEachInput(
         options.inputs,
         [&](const std::string &input) {
-            const int index = ChooseFileType(catalogue, options.type, input);
-            const std::vector<std::string> findings
-                = CheckFindings(ReadInput(input), catalogue.Type(index), options.strict);
-            for (const std::string &finding : findings)
-                out << Escaped(input + ": " + finding) << '\n';
-            clean = clean && findings.empty();
+            const FileType &type = catalogue.Type(ChooseFileType(catalogue, options.type, input));
+            const std::string bytes = ReadInput(input);
+            FileCheck check;
+            check.file = input;
+            check.findings = CheckFindings(bytes, type, options.strict);
+            if (fonts) {
+                const Document document = ReadEdtBytes(bytes, type);
+                DocumentFit fit;
+                fontsUsable = FitReported(document, *fonts, fit, err) && fontsUsable;
+                AddOverflows(check, document, fit, options.json);
+            }
+            if (options.json)
+                files.push_back(CheckJson(check));
+            else
+                PrintText(check, out);
+            clean = clean && check.Clean();
             return true;
         },
         err);
-    return !read ? kStatusTrouble : clean ? kStatusClean : kStatusFound;
+    if (options.json)
+        out << files.dump(2) << '\n';
+    return !read || !fontsUsable ? kStatusTrouble : clean ? kStatusClean : kStatusFound;
 }
 
 } // namespace quorvane

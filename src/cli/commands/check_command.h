@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commands/game_fit.h"
+
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -16,6 +18,9 @@ struct CheckOptions
     std::string type;
     // The bytes beyond the layout, which saving keeps, count as a finding too.
     bool strict = false;
+    // With a game folder, every text that does not fit its box in the game is a finding too.
+    GameOptions game;
+    bool json = false;
 };
 
 // What in the bytes of an EDT file of the given type an edit would change, one sentence each (an
@@ -25,8 +30,10 @@ struct CheckOptions
 std::vector<std::string> CheckFindings(
     std::string_view bytes, const FileType &type, bool strict = false);
 
-// `check`: prints each file's findings as "path: finding" on out. Returns 0 when no file had any,
-// 1 when one had, 2 when any could not be read (each failure is one line on err).
+// `check`: prints each file's findings as "path: finding" on out, or one JSON list of the files
+// with their findings and the texts that do not fit. Returns 0 when no file had any, 1 when one
+// had, 2 when any could not be read or a font of the game folder could not be used (each failure
+// is one line on err).
 int RunCheck(
     const Catalogue &catalogue, const CheckOptions &options, std::ostream &out, std::ostream &err);
 

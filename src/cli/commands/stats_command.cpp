@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 
 namespace quorvane {
@@ -30,11 +31,14 @@ struct FileStats
     int texts = 0;
     std::size_t characters = 0;
     int tooLong = 0;
+    // Counted only with a game folder.
+    std::optional<int> overflowing;
 };
 
 FileStats StatsOf(const std::string &input, const Document &target, const Document &source)
 {
-    FileStats stats { input };
+    FileStats stats;
+    stats.file = input;
     ForEachTranslationUnit(target, source, [&](const TranslationUnit &unit) {
         ++stats.units;
         stats.texts += unit.target.empty() ? 0 : 1;
@@ -45,21 +49,26 @@ FileStats StatsOf(const std::string &input, const Document &target, const Docume
     return stats;
 }
 
-void PrintTable(const std::vector<FileStats> &all, bool compared, std::ostream &out)
+void PrintTable(const std::vector<FileStats> &all, bool compared, bool game, std::ostream &out)
 {
     if (compared)
         out << std::setw(12) << "translated" << std::setw(14) << "untranslated";
     else
         out << std::setw(8) << "units" << std::setw(8) << "texts" << std::setw(12) << "characters";
-    out << std::setw(10) << "too long"
-        << "  file\n";
+    out << std::setw(10) << "too long";
+    if (game)
+        out << std::setw(10) << "too wide";
+    out << "  file\n";
     for (const FileStats &s : all) {
         if (compared)
             out << std::setw(12) << s.translated << std::setw(14) << s.untranslated;
         else
             out << std::setw(8) << s.units << std::setw(8) << s.texts << std::setw(12)
                 << s.characters;
-        out << std::setw(10) << s.tooLong << "  " << Escaped(s.file) << '\n';
+        out << std::setw(10) << s.tooLong;
+        if (s.overflowing)
+            out << std::setw(10) << *s.overflowing;
+        out << "  " << Escaped(s.file) << '\n';
     }
 }
 
@@ -77,6 +86,8 @@ void PrintJson(const std::vector<FileStats> &all, bool compared, std::ostream &o
             entry["characters"] = s.characters;
         }
         entry["too_long"] = s.tooLong;
+        if (s.overflowing)
+            entry["not_fitting"] = *s.overflowing;
         list.push_back(std::move(entry));
     }
     out << list.dump(2) << '\n';
@@ -87,6 +98,8 @@ void PrintJson(const std::vector<FileStats> &all, bool compared, std::ostream &o
 int RunStats(
     const Catalogue &catalogue, const StatsOptions &options, std::ostream &out, std::ostream &err)
 {
+    std::optional<GameFontCache> fonts = OpenGameFonts(options.game);
+    bool fontsUsable = true;
     std::vector<FileStats> all;
     const bool read = ForEachInput(
         options.inputs,
@@ -98,6 +111,11 @@ int RunStats(
                 ? target
                 : ReadEdtInput(OriginalOf(options.source, input), type);
             all.push_back(StatsOf(input, target, source));
+            if (fonts) {
+                DocumentFit fit;
+                fontsUsable = FitReported(target, *fonts, fit, err) && fontsUsable;
+                all.back().overflowing = static_cast<int>(fit.overflows.size());
+            }
             return true;
         },
         err);
@@ -105,8 +123,8 @@ int RunStats(
     if (options.json)
         PrintJson(all, compared, out);
     else
-        PrintTable(all, compared, out);
-    return read ? kStatusClean : kStatusTrouble;
+        PrintTable(all, compared, fonts.has_value(), out);
+    return read && fontsUsable ? kStatusClean : kStatusTrouble;
 }
 
 } // namespace quorvane

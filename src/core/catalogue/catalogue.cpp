@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 
+#include "catalogue/game_layout.h"
 #include "catalogue/ini_encoding.h"
 #include "catalogue/ini_values.h"
 #include "files/file_access.h"
@@ -111,16 +112,29 @@ constexpr KeyRule kKeyRules[] = {
         } },
 };
 
-// Stores a key line into entry; unknown keys are ignored. False when the value cannot be stored.
-bool StoreKeyLine(const std::string &line, FileType &entry, Catalogue &catalogue)
+// What storing a key line did: whether a rule read it, and why its value was refused.
+struct KeyLineOutcome
+{
+    bool known = true;
+    std::string refusal;
+};
+
+// Stores a key line into entry; unknown keys are ignored, but said to be unknown.
+KeyLineOutcome StoreKeyLine(const std::string &line, FileType &entry, Catalogue &catalogue)
 {
     const auto [key, value] = SplitKeyValue(line);
     const std::string lowerKey = LowerCase(key);
     for (const KeyRule &rule : kKeyRules) {
-        if (lowerKey == rule.key)
-            return rule.store(value, entry, catalogue);
+        if (lowerKey == rule.key) {
+            if (rule.store(value, entry, catalogue))
+                return {};
+            return { true, "the value of " + line + " does not fit in -32768 to 32767" };
+        }
     }
-    return true;
+    LayoutKeyOutcome layout = StoreLayoutKey(lowerKey, value, entry.gameLayout);
+    if (!layout.refusal.empty())
+        layout.refusal = key + ": " + layout.refusal;
+    return { layout.isLayoutKey || line.empty(), std::move(layout.refusal) };
 }
 
 size_t CountSections(std::string_view bytes)
@@ -213,9 +227,14 @@ CatalogueResult ParseCatalogue(std::string_view fileBytes, Catalogue &catalogue)
         if (IsSectionLine(trimmed)) {
             entry = &loaded.m_fileTypes[next++];
             entry->section = std::move(trimmed);
-        } else if (!IsCommentLine(trimmed) && !StoreKeyLine(trimmed, *entry, loaded))
-            result = { CatalogueStatus::Failed, {}, lineNumber,
-                "the value of " + trimmed + " does not fit in -32768 to 32767" };
+        } else if (!IsCommentLine(trimmed)) {
+            KeyLineOutcome outcome = StoreKeyLine(trimmed, *entry, loaded);
+            if (!outcome.known)
+                loaded.m_unknownKeys.push_back(
+                    { lineNumber, entry->section, SplitKeyValue(trimmed).first });
+            if (!outcome.refusal.empty())
+                result = { CatalogueStatus::Failed, {}, lineNumber, std::move(outcome.refusal) };
+        }
     });
     if (result.status == CatalogueStatus::Read)
         catalogue = std::move(loaded);

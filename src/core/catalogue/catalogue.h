@@ -29,6 +29,15 @@ struct CatalogueResult
 // Where and why loading failed: "PATH, line N: REASON", "PATH: REASON" or "REASON"; "" when read.
 std::string CatalogueFailureText(const CatalogueResult &result);
 
+// A key line of types.ini that no rule reads, which the programs ignore: where it is and its key.
+struct UnknownKey
+{
+    int line = 0;
+    // The section it stands in, "" before the first.
+    std::string section;
+    std::string key;
+};
+
 // The file-type catalogue read from types.ini: its file types, numbered 1..FileTypeCount() in file
 // order, and the version its "version" key gives.
 class Catalogue
@@ -43,11 +52,14 @@ public:
     const std::vector<FileType> &Types() const { return m_fileTypes; }
     // Adds type as number FileTypeCount() + 1.
     void AddType(FileType type) { m_fileTypes.push_back(std::move(type)); }
+    // The key lines no rule reads, in file order.
+    const std::vector<UnknownKey> &UnknownKeys() const { return m_unknownKeys; }
 
 private:
     friend CatalogueResult ParseCatalogue(std::string_view bytes, Catalogue &catalogue);
 
     std::vector<FileType> m_fileTypes;
+    std::vector<UnknownKey> m_unknownKeys;
 };
 
 // Title of the message that ends start-up when the catalogue is not read.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/game_layout.h"
 #include "catalogue/list_field.h"
 #include "text/charset.h"
 
@@ -31,6 +32,8 @@ struct FileType
     std::array<uint8_t, kMaxFields + 1> singleline {};
     // The character set of its texts: the key charset, Western when absent.
     CharsetId charset = CharsetId::Western;
+    // How the game draws the fields, for the preview and the fit check: the optional layout keys.
+    GameLayoutRules gameLayout;
 };
 
 // The number of complete caption-and-size pairs of an entry's contents, 0 to kMaxFields: a half

@@ -18,6 +18,8 @@ GlyphTable::GlyphTable(GlyphTableId table)
     const auto entries = GlyphTableEntries(table);
     m_entries.assign(entries.begin(), entries.end());
     std::sort(m_entries.begin(), m_entries.end(), ByCharacter);
+    for (size_t character = 0; character < m_firstUnits.size(); ++character)
+        m_firstUnits[character] = Search(static_cast<char16_t>(character)).value_or(-1);
 }
 
 const GlyphTable &GlyphTable::Of(GlyphTableId table)
@@ -30,6 +32,15 @@ const GlyphTable &GlyphTable::Of(GlyphTableId table)
 }
 
 std::optional<int> GlyphTable::GlyphOf(char16_t character) const
+{
+    if (character < m_firstUnits.size()) {
+        const int glyph = m_firstUnits[character];
+        return glyph < 0 ? std::nullopt : std::optional<int>(glyph);
+    }
+    return Search(character);
+}
+
+std::optional<int> GlyphTable::Search(char16_t character) const
 {
     const auto found = std::lower_bound(
         m_entries.begin(), m_entries.end(), GlyphTableEntry { character, 0 }, ByCharacter);

@@ -2,6 +2,7 @@
 
 #include "gamefonts/glyph_table_data.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -18,9 +19,12 @@ public:
 
 private:
     explicit GlyphTable(GlyphTableId table);
+    std::optional<int> Search(char16_t character) const;
 
     // Sorted by character, for a binary search.
     std::vector<GlyphTableEntry> m_entries;
+    // The glyphs of units 0-255, which most texts are made of, looked up at once; -1 for none.
+    std::array<int, 256> m_firstUnits {};
 };
 
 } // namespace quorvane

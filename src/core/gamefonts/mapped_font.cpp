@@ -12,13 +12,29 @@ MappedFont::MappedFont(const GameFont &font, GameVersion version)
         m_standIn = m_table->GlyphOf(u'?').value_or(0);
 }
 
+void MappedFont::LookUpOnce(char16_t character) const
+{
+    CachedGlyph &cached = m_cache[character];
+    const auto glyph = m_table->GlyphOf(character);
+    cached.inFont = glyph && m_font->HasGlyph(*glyph);
+    cached.glyph = cached.inFont ? *glyph : m_standIn;
+    cached.advance = m_font->Advance(cached.glyph);
+}
+
 bool MappedFont::HasGlyph(char16_t character) const
 {
+    if (character < kCached)
+        return Cached(character).inFont;
     const auto glyph = m_table->GlyphOf(character);
     return glyph && m_font->HasGlyph(*glyph);
 }
 
 int MappedFont::GlyphOf(char16_t character) const
+{
+    return character < kCached ? Cached(character).glyph : LookUpGlyph(character);
+}
+
+int MappedFont::LookUpGlyph(char16_t character) const
 {
     const auto glyph = m_table->GlyphOf(character);
     return glyph && m_font->HasGlyph(*glyph) ? *glyph : m_standIn;

@@ -3,6 +3,7 @@
 #include "gamefonts/game_font.h"
 #include "gamefonts/game_version.h"
 
+#include <array>
 #include <string_view>
 
 namespace quorvane {
@@ -24,14 +25,40 @@ public:
     // The glyph the game draws: the table's, or for a character without one the stand-in of the
     // version's routines (glyph 0, 'A', in the original game; '?' in the newer one).
     int GlyphOf(char16_t character) const;
-    int Advance(char16_t character) const { return m_font->Advance(GlyphOf(character)); }
+    int Advance(char16_t character) const
+    {
+        return character < kCached ? Cached(character).advance
+                                   : m_font->Advance(GlyphOf(character));
+    }
     // The sum of the advances, as the game measures a string.
     int Width(std::u16string_view text) const;
 
 private:
+    // The units 0-255, which most texts are made of, are looked up once, on first use, as the
+    // wrapping routines measure each character many times.
+    static constexpr char16_t kCached = 256;
+    struct CachedGlyph
+    {
+        // -1 until looked up.
+        int glyph = -1;
+        int advance = 0;
+        bool inFont = false;
+    };
+
+    const CachedGlyph &Cached(char16_t character) const
+    {
+        const CachedGlyph &cached = m_cache[character];
+        if (cached.glyph < 0)
+            LookUpOnce(character);
+        return cached;
+    }
+    void LookUpOnce(char16_t character) const;
+    int LookUpGlyph(char16_t character) const;
+
     const GameFont *m_font;
     const GlyphTable *m_table;
     int m_standIn = 0;
+    mutable std::array<CachedGlyph, kCached> m_cache {};
 };
 
 } // namespace quorvane

@@ -16,6 +16,7 @@ namespace {
 std::u16string GameText(GameVersion version, std::u16string_view units)
 {
     std::u16string text;
+    text.reserve(units.size());
     for (const char16_t unit : units) {
         if (unit == 0)
             break;

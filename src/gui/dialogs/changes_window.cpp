@@ -50,7 +50,7 @@ ChangesWindow::ChangesWindow(const EditorDocument &document, QWidget *parent)
     const std::vector<int> records = document.Saved().ChangedRecords(document.Contents());
     for (const int record : records) {
         auto *row = new QTreeWidgetItem(m_list,
-            { CodePageToQString(RecordLabel(document.Contents(), record)),
+            { Utf8ToQString(RecordLabel(document.Contents(), record)),
                 ChangedFieldCaptions(document, record) });
         row->setData(0, Qt::UserRole, record);
     }

@@ -8,24 +8,29 @@
 #include "mainwindow/charset_commands.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/edit_commands.h"
+#include "mainwindow/game_preview_controller.h"
 #include "mainwindow/main_menu.h"
 #include "mainwindow/program_icon.h"
 #include "mainwindow/record_editor.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_offer.h"
 #include "support/design_window.h"
+#include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/twips_rect.h"
+#include "widgets/game_preview.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -122,11 +127,13 @@ MainWindow::MainWindow(
     ConnectDocument();
     WatchFieldBoxes();
     m_editCommands = new EditCommands(*m_session, *m_editor, m_menu, *this);
+    BuildGamePreview();
 }
 
 // The controls outlive the document while the window is taken down; none may reach it then.
 MainWindow::~MainWindow()
 {
+    delete m_gamePreview;
     delete m_editCommands;
     delete m_editor;
     for (QObject *child : findChildren<QObject *>())
@@ -158,6 +165,19 @@ void MainWindow::BuildPanes()
     ApplyPanes(PlacePanes(kDesignPanes));
     clientArea->installEventFilter(this);
     m_sizer->installEventFilter(this);
+}
+
+void MainWindow::BuildGamePreview()
+{
+    auto *pane = new QDockWidget(EditorText::tr("Game preview"), this);
+    pane->setObjectName(QStringLiteral("GamePreviewDock"));
+    auto *preview = new GamePreview(pane);
+    pane->setWidget(preview);
+    addDockWidget(Qt::BottomDockWidgetArea, pane);
+    // Hidden, the pane leaves the window's layout as designed.
+    pane->hide();
+    m_gamePreview = new GamePreviewController(m_document, *m_editor, *pane, *preview, m_prompts,
+        *menuBar()->findChild<QMenu *>(QStringLiteral("mnuops")), m_folders.user, this);
 }
 
 void MainWindow::ConnectMenu()

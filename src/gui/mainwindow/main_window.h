@@ -19,6 +19,7 @@ class Catalogue;
 class IdentifyDialog;
 class AboutDialog;
 class EditCommands;
+class GamePreviewController;
 class Prompts;
 class RecordEditor;
 class RecoveryKeeper;
@@ -57,6 +58,8 @@ protected:
 
 private:
     void BuildPanes();
+    // The game preview pane, hidden, below the panes, and what fills it.
+    void BuildGamePreview();
     void ConnectMenu();
     void ConnectDocument();
     void WatchFieldBoxes();
@@ -84,6 +87,7 @@ private:
     RecordEditor *m_editor = nullptr;
     std::optional<Session> m_session;
     EditCommands *m_editCommands = nullptr;
+    GamePreviewController *m_gamePreview = nullptr;
     QWidget *m_sizer = nullptr;
     MainPanes m_panes;
     int m_grabOffset = 0;

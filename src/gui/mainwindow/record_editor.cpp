@@ -2,6 +2,7 @@
 
 #include "document/tags.h"
 #include "editing/editor_document.h"
+#include "mainwindow/fit_marks.h"
 #include "mainwindow/panes.h"
 #include "support/editor_text.h"
 #include "support/qt_code_page.h"
@@ -34,21 +35,43 @@ bool IsNamedByField(const FileType &type, int record)
     return ListItem(type.recordnames, record).starts_with("&{");
 }
 
-// A text too long for its field is marked in bold red; the font and colour change only when the
-// mark does, since each change makes the label measure itself again.
-void MarkOver(QLabel &usage, bool over)
+// The look of a text that does not fit its box in the game: italic, in dark orange, the reason in
+// its tooltip; a look of its own beside the changed record's bold and the too-long text's red.
+const QColor kMisfitColour(176, 72, 0);
+
+// A text too long for its field is marked in bold red, one that does not fit its box in the game
+// in italic orange; the font and colour change only when the mark does, since each change makes
+// the label measure itself again.
+void MarkUsage(QLabel &usage, bool over, const QString &misfit)
 {
-    if (usage.font().bold() == over)
+    const bool misfits = !misfit.isEmpty();
+    QStringList tips;
+    if (over)
+        tips << EditorText::tr("Too long for the field: the save will be refused.");
+    if (misfits)
+        tips << misfit;
+    usage.setToolTip(tips.join(QLatin1Char('\n')));
+    if (usage.font().bold() == over && usage.font().italic() == misfits)
         return;
     QFont font = usage.font();
     font.setBold(over);
+    font.setItalic(misfits);
     usage.setFont(font);
     QPalette palette = usage.parentWidget()->palette();
-    if (over)
-        palette.setColor(QPalette::WindowText, Qt::red);
+    if (over || misfits)
+        palette.setColor(QPalette::WindowText, over ? QColor(Qt::red) : kMisfitColour);
     usage.setPalette(palette);
-    usage.setToolTip(
-        over ? EditorText::tr("Too long for the field: the save will be refused.") : QString());
+}
+
+// The reasons of a record's fields that do not fit, "Caption: reason" a line.
+QString RecordMisfits(const FitMarks &marks, const Document &document, int record)
+{
+    QStringList lines;
+    for (int field = 1; field <= document.FieldCount; ++field)
+        if (const QString reason = marks.Reason(field, record); !reason.isEmpty())
+            lines << CodePageToQString(FieldCaption(document.CurrentType, field))
+                    + QStringLiteral(": ") + reason;
+    return lines.join(QLatin1Char('\n'));
 }
 
 // Says, by the box, why a character typed or pasted into it is not there.
@@ -85,6 +108,23 @@ RecordEditor::RecordEditor(
 
 int RecordEditor::ShownRecord() const { return m_list.currentRow() + 1; }
 
+void RecordEditor::SetCurrentField(int field)
+{
+    if (field == m_currentField)
+        return;
+    m_currentField = field;
+    emit currentFieldChanged();
+}
+
+void RecordEditor::ShowFitMarks(int record)
+{
+    RefreshRecordRow(record);
+    if (record != ShownRecord())
+        return;
+    for (int field = 1; field <= m_document.Contents().FieldCount; ++field)
+        ShowUsage(field, record);
+}
+
 TextSelection RecordEditor::SelectionIn(int field) const
 {
     const BoxSelection selection = SelectionOf(BoxOf(field));
@@ -99,7 +139,7 @@ void RecordEditor::ShowRecord(int record)
 
 void RecordEditor::FocusField(int field)
 {
-    m_currentField = field;
+    SetCurrentField(field);
     BoxOf(field).setFocus();
 }
 
@@ -237,11 +277,16 @@ void RecordEditor::RefreshRecordRow(int record)
     if (IsNamedByField(document.CurrentType, record))
         row->setText(Utf8ToQString(RecordLabel(document, record)));
     const bool changed = m_document.Saved().RecordChanged(document, record);
-    if (row->font().bold() != changed) {
+    const bool misfits = m_fitMarks && m_fitMarks->RecordMarked(record);
+    if (row->font().bold() != changed || row->font().italic() != misfits) {
         QFont font = m_list.font();
         font.setBold(changed);
+        font.setItalic(misfits);
         row->setFont(font);
+        row->setForeground(misfits ? QBrush(kMisfitColour) : QBrush());
     }
+    if (misfits || !row->toolTip().isEmpty())
+        row->setToolTip(misfits ? RecordMisfits(*m_fitMarks, document, record) : QString());
 }
 
 void RecordEditor::ShowUsage(int field, int record)
@@ -255,7 +300,7 @@ void RecordEditor::ShowUsage(int field, int record)
     const auto used = static_cast<int>(CodedLength(document.Texts(field, record)));
     const int size = FieldSize(document.CurrentType, field);
     usage.setText(QString::number(used) + QLatin1Char('/') + QString::number(size));
-    MarkOver(usage, used > size);
+    MarkUsage(usage, used > size, m_fitMarks ? m_fitMarks->Reason(field, record) : QString());
 }
 
 bool ShowCutOffRowTip(QListWidget &list, const QHelpEvent &event)
@@ -268,8 +313,14 @@ bool ShowCutOffRowTip(QListWidget &list, const QHelpEvent &event)
     const int margin = 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
     const int end
         = place.left() + margin + QFontMetrics(row->font()).horizontalAdvance(row->text());
+    // A row's own tooltip says why its texts do not fit their boxes in the game.
+    QStringList tip;
     if (end > list.viewport()->width())
-        QToolTip::showText(event.globalPos(), row->text(), list.viewport(), place);
+        tip << row->text();
+    if (!row->toolTip().isEmpty())
+        tip << row->toolTip();
+    if (!tip.isEmpty())
+        QToolTip::showText(event.globalPos(), tip.join(QLatin1Char('\n')), list.viewport(), place);
     else
         QToolTip::hideText();
     return true;

@@ -13,6 +13,7 @@ class QWidget;
 namespace quorvane {
 
 class EditorDocument;
+class FitMarks;
 struct FieldPane;
 
 // The record list and the field boxes of the main window as a view of its document: the list
@@ -36,11 +37,18 @@ public:
     // The field (1-based) of the controls that box belongs to; 0 for any other object.
     int FieldOf(const QObject &box) const;
     // A box of field got the focus.
-    void SetCurrentField(int field) { m_currentField = field; }
+    void SetCurrentField(int field);
+    // The texts that do not fit their boxes in the game, marked in the counters and the rows; none
+    // when null. The marks must outlive the editor.
+    void SetFitMarks(const FitMarks *marks) { m_fitMarks = marks; }
+    // The marks of the record changed: its row and, when shown, its counters show them.
+    void ShowFitMarks(int record);
 
 signals:
     // Another row of the list is shown.
     void shownRecordChanged();
+    // Another field's box got the focus.
+    void currentFieldChanged();
 
 private:
     // The box that shows field (1-based, at most the document's FieldCount): multi-line or
@@ -73,6 +81,7 @@ private:
     QListWidget &m_list;
     FieldPane &m_fields;
     int m_currentField = 1;
+    const FitMarks *m_fitMarks = nullptr;
 };
 
 // Shows the whole text of a list row that the list's width cuts off, as the row's tooltip; true

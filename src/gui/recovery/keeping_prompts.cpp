@@ -29,6 +29,12 @@ FileChoice KeepingPrompts::OpenFile(
     return m_prompts.OpenFile(title, filter, defaultSuffix);
 }
 
+QString KeepingPrompts::PickFolder(const QString &title, const QString &start)
+{
+    Keep();
+    return m_prompts.PickFolder(title, start);
+}
+
 FileChoice KeepingPrompts::SaveFile(
     const QString &title, const QString &filter, const QString &defaultSuffix)
 {

@@ -44,6 +44,8 @@ public:
     virtual FileChoice SaveFile(
         const QString &title, const QString &filter, const QString &defaultSuffix)
         = 0;
+    // The folder dialog, starting at start: the folder chosen, "" when the user cancelled.
+    virtual QString PickFolder(const QString &title, const QString &start) = 0;
     // Shows a window modally and returns when it is hidden or closed.
     virtual void ShowModal(QDialog &window) = 0;
 };

@@ -140,6 +140,11 @@ FileChoice QtPrompts::SaveFile(
     return RunFileDialog(dialog, filter, defaultSuffix);
 }
 
+QString QtPrompts::PickFolder(const QString &title, const QString &start)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
+}
+
 void QtPrompts::ShowModal(QDialog &window) { window.exec(); }
 
 } // namespace quorvane

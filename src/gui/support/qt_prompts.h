@@ -16,6 +16,7 @@ public:
         const QString &title, const QString &filter, const QString &defaultSuffix) override;
     FileChoice SaveFile(
         const QString &title, const QString &filter, const QString &defaultSuffix) override;
+    QString PickFolder(const QString &title, const QString &start) override;
     void ShowModal(QDialog &window) override;
 };
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "gamefonts/game_font.h"
-#include "gamefonts/glyph_table.h"
-#include "support/game_font_builder.h"
+#include "support/test_game_folder.h"
 
 #include <map>
-#include <vector>
 
 namespace quorvane {
 
@@ -14,13 +12,7 @@ namespace quorvane {
 inline GameFont WidthFont(GlyphTableId table, const std::map<char16_t, int> &widths, int otherWidth,
     int height, int glyphCount = 188)
 {
-    std::vector<TestGlyph> glyphs(glyphCount, TestGlyph { otherWidth, 3, 0, 0 });
-    glyphs[0] = { otherWidth, height - 2, 0, 2 };
-    for (const auto &[character, width] : widths)
-        if (const auto glyph = GlyphTable::Of(table).GlyphOf(character);
-            glyph && *glyph < glyphCount)
-            glyphs[*glyph].width = width;
-    return GameFont(StciFontBytes(glyphs), "test.sti");
+    return GameFont(TableFontBytes(table, widths, otherWidth, height, glyphCount), "test.sti");
 }
 
 // Letters 5 pixels wide, a space 3, 'i' 2; 10 pixels high, so a line with the gap of 2 takes 12.

@@ -199,9 +199,12 @@ private slots:
                            "mnus5 -; mnuadd Add record(s) (disabled); mnuremove Remove "
                            "record(s) (disabled); mnus6 -; mnufind Find (and replace)... "
                            "(disabled); mnufindnext Find next (disabled)"));
+        // The game's items after the two of the design; the preview pane hidden.
         QCOMPARE(menu("mnuops"),
             QStringLiteral("mnuautoselect Auto-select (checked); mnuiniedit Edit types.ini "
-                           "with Notepad; mnucharset Character set (disabled)"));
+                           "with Notepad; mnucharset Character set (disabled); mnus9 -; "
+                           "mnugamefolder Game folder...; mnugameversion Game version; mnupreview "
+                           "Game preview"));
         QCOMPARE(menu("mnuhelp"),
             QStringLiteral("mnureadme Readme.txt; mnumarkup Markup symbols...; mnus7 -; "
                            "mnuabout About..."));
@@ -222,6 +225,7 @@ private slots:
             { QStringLiteral("mnuundo"), { QKeySequence::Undo, "" } },
             { QStringLiteral("mnufind"), { QKeySequence::Find, "" } },
             { QStringLiteral("mnufindnext"), { QKeySequence::FindNext, "" } },
+            { QStringLiteral("mnupreview"), { QKeySequence::UnknownKey, "F8" } },
         };
         for (const QAction *action : bar->findChildren<QAction *>()) {
             const QString name = action->objectName();

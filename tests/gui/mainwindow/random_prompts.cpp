@@ -93,6 +93,16 @@ FileChoice RandomPrompts::SaveFile(const QString &, const QString &, const QStri
     }
 }
 
+// The folder of the round, which holds no game, or Cancel.
+QString RandomPrompts::PickFolder(const QString &, const QString &)
+{
+    ++m_calls;
+    const QString folder = m_dice.Chance(0.5) ? m_folder : QString();
+    m_announce(
+        QStringLiteral("Folder dialog: ") + (folder.isEmpty() ? QStringLiteral("Cancel") : folder));
+    return folder;
+}
+
 void RandomPrompts::ShowModal(QDialog &window)
 {
     ++m_calls;

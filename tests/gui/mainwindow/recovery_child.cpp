@@ -63,6 +63,7 @@ public:
         return { m_file, QFileInfo(m_file).fileName() };
     }
     FileChoice SaveFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString PickFolder(const QString &, const QString &) override { return {}; }
     void ShowModal(QDialog &) override { std::abort(); }
 
 private:

@@ -1,0 +1,42 @@
+#include "commands/game_fit.h"
+
+#include "common/escaped.h"
+#include "common/tool_failure.h"
+#include "document/document.h"
+#include "files/utf8_path.h"
+#include "gamefonts/font_file_error.h"
+#include "text/code_page.h"
+
+#include <ostream>
+
+namespace quorvane {
+
+std::optional<GameFontCache> OpenGameFonts(const GameOptions &options)
+{
+    if (options.folder.empty())
+        return std::nullopt;
+    try {
+        return std::optional<GameFontCache>(
+            std::in_place, Utf8Path(options.folder), options.version);
+    } catch (const FontFileError &error) {
+        throw ToolFailure(error.what());
+    }
+}
+
+bool FitReported(
+    const Document &document, GameFontCache &fonts, DocumentFit &fit, std::ostream &err)
+{
+    fit = FitDocument(document, fonts);
+    for (const std::string &problem : fit.problems)
+        err << Escaped(Utf8String(fonts.Folder()) + ": " + problem) << '\n';
+    return fit.problems.empty();
+}
+
+std::string FieldPlace(const Document &document, int record, int field)
+{
+    return "record " + std::to_string(record) + " (" + RecordLabel(document, record) + "), field "
+        + std::to_string(field) + " (" + BytesToUtf8(FieldCaption(document.CurrentType, field))
+        + ")";
+}
+
+} // namespace quorvane

@@ -1,0 +1,264 @@
+#include "catalogue/game_layout.h"
+
+#include "catalogue/file_type.h"
+#include "catalogue/ini_values.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quorvane {
+
+namespace {
+
+struct KeyName
+{
+    std::string_view name;
+    LayoutKey key;
+};
+
+constexpr KeyName kKeyNames[] = {
+    { "fonts", LayoutKey::Font },
+    { "boxwidths", LayoutKey::BoxWidth },
+    { "wraps", LayoutKey::Wrap },
+    { "aligns", LayoutKey::Align },
+    { "limits", LayoutKey::Limit },
+    { "pages", LayoutKey::Pages },
+};
+
+// Wider than any screen of the game; it keeps the arithmetic of a typo far from overflowing.
+constexpr int kMaxPixels = 10000;
+
+std::optional<LayoutKey> LayoutKeyNamed(std::string_view name)
+{
+    for (const KeyName &known : kKeyNames)
+        if (known.name == name)
+            return known.key;
+    return std::nullopt;
+}
+
+// A whole number 0..kMaxPixels that is all of text; nothing otherwise.
+std::optional<int> WholeNumber(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > kMaxPixels)
+        return std::nullopt;
+    return value;
+}
+
+// "3 lines", "1 line" or "179 px"; "0" or "" for none.
+bool ReadLimit(std::string_view text, TextLimit &limit)
+{
+    limit = {};
+    if (text.empty() || text == "0")
+        return true;
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos)
+        return false;
+    const std::optional<int> number = WholeNumber(text.substr(0, space));
+    const std::string unit = TrimBlanks(text.substr(space + 1));
+    if (!number)
+        return false;
+    if (unit == "lines" || unit == "line")
+        limit.lines = *number;
+    else if (unit == "px")
+        limit.height = *number;
+    else
+        return false;
+    return true;
+}
+
+bool ReadWrap(std::string_view text, GameFieldLayout &layout)
+{
+    layout.quoted = false;
+    layout.box.sizedByParagraphHeight = false;
+    if (text == "single" || text.empty())
+        layout.box.routine = WrapRoutine::SingleLine;
+    else if (text == "plain")
+        layout.box.routine = WrapRoutine::Plain;
+    else if (text == "paragraph")
+        layout.box.routine = WrapRoutine::Paragraph;
+    else if (text == "dialogue") {
+        // The dialogue box of a quote: the plain wrap of the quote in quotation marks, the box made
+        // as high as the paragraph wrap's height routine counts.
+        layout.box.routine = WrapRoutine::Plain;
+        layout.box.sizedByParagraphHeight = true;
+        layout.quoted = true;
+    } else
+        return false;
+    return true;
+}
+
+bool IsFontName(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char character) {
+        return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'z')
+            || character == '_';
+    });
+}
+
+std::string UpperCase(std::string_view text)
+{
+    std::string upper(text);
+    for (char &character : upper)
+        if (character >= 'a' && character <= 'z')
+            character = static_cast<char>(character - 'a' + 'A');
+    return upper;
+}
+
+// Applies one entry (trimmed, in lower case) of a key to layout; false when it cannot be read.
+bool ApplyEntry(LayoutKey key, std::string_view entry, GameFieldLayout &layout)
+{
+    switch (key) {
+    case LayoutKey::Font:
+        layout.font = UpperCase(entry);
+        return IsFontName(entry);
+    case LayoutKey::BoxWidth: {
+        const std::optional<int> width = entry.empty() ? 0 : WholeNumber(entry);
+        layout.box.width = width.value_or(0);
+        return width.has_value();
+    }
+    case LayoutKey::Wrap:
+        return ReadWrap(entry, layout);
+    case LayoutKey::Align:
+        layout.box.centred = entry == "centre" || entry == "center";
+        return layout.box.centred || entry == "left" || entry.empty();
+    case LayoutKey::Limit:
+        return ReadLimit(entry, layout.limit);
+    case LayoutKey::Pages:
+        return ReadLimit(entry, layout.page);
+    }
+    return false;
+}
+
+std::string_view ExpectedText(LayoutKey key)
+{
+    switch (key) {
+    case LayoutKey::Font:
+        return "a font name such as FONT10ARIAL";
+    case LayoutKey::BoxWidth:
+        return "a width in pixels, 0 to 10000";
+    case LayoutKey::Wrap:
+        return "single, plain, paragraph or dialogue";
+    case LayoutKey::Align:
+        return "left or centre";
+    case LayoutKey::Limit:
+    case LayoutKey::Pages:
+        return "a count such as \"2 lines\" or \"179 px\"";
+    }
+    return {};
+}
+
+// Splits "a,b,c" into trimmed, lower-case entries.
+std::vector<std::string> SplitEntries(std::string_view value)
+{
+    std::vector<std::string> entries;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = value.find(',', start);
+        entries.push_back(LowerCase(TrimBlanks(value.substr(start, comma - start))));
+        if (comma == std::string_view::npos)
+            return entries;
+        start = comma + 1;
+    }
+}
+
+// "3", "1-2" or "43,45" after a key, as first..last pairs; nothing when it is none of these.
+std::optional<std::vector<std::pair<int, int>>> ReadRecords(std::string_view text)
+{
+    std::vector<std::pair<int, int>> records;
+    for (const std::string &item : SplitEntries(text)) {
+        const std::string_view range = item;
+        const size_t dash = range.find('-');
+        const std::optional<int> first = WholeNumber(range.substr(0, dash));
+        const std::optional<int> last
+            = dash == std::string_view::npos ? first : WholeNumber(range.substr(dash + 1));
+        if (!first || !last || *last < *first)
+            return std::nullopt;
+        records.emplace_back(*first, *last);
+    }
+    return records;
+}
+
+bool CoversRecord(const LayoutSetting &setting, int record)
+{
+    return setting.records.empty()
+        || std::any_of(setting.records.begin(), setting.records.end(), [record](const auto &range) {
+               return record >= range.first && record <= range.second;
+           });
+}
+
+const std::string &EntryForField(const LayoutSetting &setting, int field)
+{
+    const size_t index = std::min(static_cast<size_t>(field), setting.entries.size()) - 1;
+    return setting.entries[index];
+}
+
+} // namespace
+
+std::string_view LayoutKeyName(LayoutKey key)
+{
+    for (const KeyName &known : kKeyNames)
+        if (known.key == key)
+            return known.name;
+    return {};
+}
+
+LayoutKeyOutcome StoreLayoutKey(
+    std::string_view key, std::string_view value, GameLayoutRules &rules)
+{
+    const size_t bracket = key.find('(');
+    const std::optional<LayoutKey> layoutKey = LayoutKeyNamed(key.substr(0, bracket));
+    if (!layoutKey)
+        return {};
+    LayoutSetting setting { *layoutKey, {}, SplitEntries(value) };
+    if (bracket != std::string_view::npos) {
+        const std::string_view records = key.substr(bracket + 1);
+        const auto ranges = records.ends_with(')')
+            ? ReadRecords(records.substr(0, records.size() - 1))
+            : std::nullopt;
+        if (!ranges)
+            return { true,
+                "the records in brackets are not numbers or ranges such as (3) or (1-2,5)" };
+        setting.records = *ranges;
+    }
+    if (setting.entries.size() > static_cast<size_t>(FileType::kMaxFields))
+        return { true, "more entries than the 10 fields a type can have" };
+    GameFieldLayout scratch;
+    for (const std::string &entry : setting.entries)
+        if (!ApplyEntry(setting.key, entry, scratch))
+            return { true, "\"" + entry + "\" is not " + std::string(ExpectedText(setting.key)) };
+    rules.settings.push_back(std::move(setting));
+    return { true, {} };
+}
+
+std::optional<GameFieldLayout> GameLayoutOf(const FileType &type, int field, int record)
+{
+    GameFieldLayout layout;
+    layout.box.routine = WrapRoutine::SingleLine;
+    for (const KeyName &known : kKeyNames) {
+        // A line for some records wins over one for every record; of two alike, the later.
+        const LayoutSetting *chosen = nullptr;
+        for (const LayoutSetting &setting : type.gameLayout.settings)
+            if (setting.key == known.key && CoversRecord(setting, record)
+                && (!chosen || chosen->records.empty() || !setting.records.empty()))
+                chosen = &setting;
+        if (chosen)
+            ApplyEntry(known.key, EntryForField(*chosen, field), layout);
+    }
+    if (layout.font.empty())
+        return std::nullopt;
+    return layout;
+}
+
+bool HasGameLayout(const FileType &type)
+{
+    return std::any_of(type.gameLayout.settings.begin(), type.gameLayout.settings.end(),
+        [](const LayoutSetting &setting) {
+            return setting.key == LayoutKey::Font
+                && std::any_of(setting.entries.begin(), setting.entries.end(),
+                    [](const std::string &entry) { return !entry.empty(); });
+        });
+}
+
+} // namespace quorvane

@@ -1,0 +1,39 @@
+#include "fitting/document_fit.h"
+
+#include "catalogue/game_layout.h"
+#include "document/document.h"
+#include "fitting/field_fit.h"
+#include "fitting/game_units.h"
+
+#include <algorithm>
+
+namespace quorvane {
+
+std::string OverflowOf(const Document &document, int field, int record, GameFontCache &fonts,
+    std::vector<std::string> *problems)
+{
+    const auto layout = GameLayoutOf(document.CurrentType, field, record - 1);
+    if (!layout)
+        return {};
+    const FieldFit fit = FitField(fonts, *layout,
+        GameUnitsOfText(document.Texts(field, record), document.CurrentType.charset));
+    if (!fit.problem.empty() && problems
+        && std::find(problems->begin(), problems->end(), fit.problem) == problems->end())
+        problems->push_back(fit.problem);
+    return fit.verdict.fits ? std::string() : fit.verdict.reason;
+}
+
+DocumentFit FitDocument(const Document &document, GameFontCache &fonts)
+{
+    DocumentFit result;
+    if (!HasGameLayout(document.CurrentType))
+        return result;
+    for (int record = 1; record <= document.RecordCount; ++record)
+        for (int field = 1; field <= document.FieldCount; ++field)
+            if (std::string reason = OverflowOf(document, field, record, fonts, &result.problems);
+                !reason.empty())
+                result.overflows.push_back({ field, record, std::move(reason) });
+    return result;
+}
+
+} // namespace quorvane

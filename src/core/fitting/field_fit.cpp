@@ -1,0 +1,55 @@
+#include "fitting/field_fit.h"
+
+#include "fitting/game_font_cache.h"
+#include "gamefonts/font_file_error.h"
+#include "gamefonts/game_font.h"
+
+namespace quorvane {
+
+namespace {
+
+// The font called name, or null with the reason in fit.problem.
+const GameFont *FontFor(GameFontCache &fonts, const std::string &name, FieldFit &fit)
+{
+    try {
+        if (const GameFont *font = fonts.Font(name))
+            return font;
+        fit.problem = "the game folder has no font " + name;
+    } catch (const FontFileError &error) {
+        fit.problem = error.what();
+    }
+    return nullptr;
+}
+
+int PageHeight(const GameFieldLayout &layout, const GameFont &font)
+{
+    if (layout.page.lines > 0)
+        return layout.page.lines * (font.Height() + layout.box.gap);
+    return layout.page.height;
+}
+
+} // namespace
+
+FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16string_view units)
+{
+    FieldFit fit;
+    fit.drawn = layout.quoted ? u"\"" + std::u16string(units.substr(0, units.find(u'\0'))) + u"\""
+                              : std::u16string(units);
+    fit.font = FontFor(fonts, layout.font, fit);
+    if (!fit.font)
+        return fit;
+    // Without the bold font the game would not start; the base font stands in for it.
+    const bool needsBold
+        = layout.box.routine == WrapRoutine::Paragraph || layout.box.sizedByParagraphHeight;
+    if (needsBold) {
+        FieldFit ignored;
+        fit.bold = FontFor(fonts, kBoldFontName, ignored);
+    }
+    fit.layout = LayOutText(fit.drawn, fonts.Version(), *fit.font, fit.bold, layout.box);
+    if (const int pageHeight = PageHeight(layout, *fit.font); pageHeight > 0)
+        SplitIntoPages(fit.layout, pageHeight);
+    fit.verdict = JudgeFit(fit.layout, layout.box, layout.limit);
+    return fit;
+}
+
+} // namespace quorvane

@@ -1,0 +1,20 @@
+#include "fitting/game_font_cache.h"
+
+namespace quorvane {
+
+GameFontCache::GameFontCache(const std::filesystem::path &gameFolder, GameVersion version)
+    : m_folder(gameFolder)
+    , m_version(version)
+    , m_files(gameFolder, version)
+{
+}
+
+const GameFont *GameFontCache::Font(const std::string &name)
+{
+    auto known = m_fonts.find(name);
+    if (known == m_fonts.end())
+        known = m_fonts.emplace(name, m_files.Find(name)).first;
+    return known->second ? &known->second->font : nullptr;
+}
+
+} // namespace quorvane

@@ -1,0 +1,166 @@
+// The layout keys of types.ini: lists by field with the fill rule, lines for some records, the
+// values each key reads, refusals with their line and reason, and the keys no rule reads.
+#include "catalogue/game_layout.h"
+
+#include "catalogue/catalogue.h"
+
+#include "support/ini_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace quorvane;
+
+namespace {
+
+GameFieldLayout LayoutOf(const Catalogue &catalogue, int field, int record = 0)
+{
+    const auto layout = GameLayoutOf(catalogue.Type(1), field, record);
+    EXPECT_TRUE(layout) << "field " << field << ", record " << record;
+    return layout.value_or(GameFieldLayout {});
+}
+
+TEST(GameLayout, ListsGoByFieldAndTheLastEntryStandsForTheRest)
+{
+    const Catalogue catalogue = Loaded({
+        "[Bios]",
+        "contents=Name,80,Bio,400,Info,160",
+        "fonts=FONT12ARIAL, font10arial",
+        "boxwidths=0,470",
+        "wraps=single,plain",
+        "aligns=centre,left",
+        "limits=,3 lines,46 px",
+        "pages=,20 lines",
+    });
+    const GameFieldLayout name = LayoutOf(catalogue, 1);
+    EXPECT_EQ(name.font, "FONT12ARIAL");
+    EXPECT_EQ(name.box.width, 0);
+    EXPECT_EQ(name.box.routine, WrapRoutine::SingleLine);
+    EXPECT_TRUE(name.box.centred);
+    EXPECT_EQ(name.limit.lines, 0);
+    for (const int field : { 2, 3 }) {
+        const GameFieldLayout text = LayoutOf(catalogue, field);
+        EXPECT_EQ(text.font, "FONT10ARIAL");
+        EXPECT_EQ(text.box.width, 470);
+        EXPECT_EQ(text.box.routine, WrapRoutine::Plain);
+        EXPECT_FALSE(text.box.centred);
+        EXPECT_EQ(text.page.lines, 20);
+    }
+    EXPECT_EQ(LayoutOf(catalogue, 2).limit.lines, 3);
+    EXPECT_EQ(LayoutOf(catalogue, 3).limit.height, 46);
+    EXPECT_EQ(LayoutOf(catalogue, 3).limit.lines, 0);
+}
+
+TEST(GameLayout, AFieldWithoutAFontHasNoLayoutAndOneLineIsTheDefault)
+{
+    const Catalogue catalogue = Loaded({
+        "[Items]",
+        "contents=Short,80,Name,80",
+        "fonts=,BLOCKFONT2",
+    });
+    EXPECT_FALSE(GameLayoutOf(catalogue.Type(1), 1, 0));
+    EXPECT_EQ(LayoutOf(catalogue, 2).box.routine, WrapRoutine::SingleLine);
+    EXPECT_TRUE(HasGameLayout(catalogue.Type(1)));
+
+    const Catalogue without = Loaded({ "[Plain]", "contents=Text,80", "boxwidths=100" });
+    EXPECT_FALSE(GameLayoutOf(without.Type(1), 1, 0));
+    EXPECT_FALSE(HasGameLayout(without.Type(1)));
+}
+
+TEST(GameLayout, LinesForSomeRecordsWinWhereverTheyStand)
+{
+    const Catalogue catalogue = Loaded({
+        "[History]",
+        "contents=Text,400",
+        "boxwidths(0)=360",
+        "fonts=FONT10ARIAL",
+        "boxwidths=460",
+        "fonts(1-2)=FONT12ARIAL",
+        "boxwidths(43,45, 50-51)=200",
+        "boxwidths(45)=210",
+    });
+    EXPECT_EQ(LayoutOf(catalogue, 1, 0).box.width, 360);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 0).font, "FONT10ARIAL");
+    EXPECT_EQ(LayoutOf(catalogue, 1, 1).font, "FONT12ARIAL");
+    EXPECT_EQ(LayoutOf(catalogue, 1, 2).font, "FONT12ARIAL");
+    EXPECT_EQ(LayoutOf(catalogue, 1, 3).font, "FONT10ARIAL");
+    EXPECT_EQ(LayoutOf(catalogue, 1, 3).box.width, 460);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 43).box.width, 200);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 44).box.width, 460);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 45).box.width, 210);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 51).box.width, 200);
+}
+
+TEST(GameLayout, TheDialogueRoutineIsThePlainWrapInQuotesMeasuredAsAParagraph)
+{
+    const Catalogue catalogue = Loaded({
+        "[Quotes]",
+        "contents=Quote,240",
+        "fonts=FONT12ARIAL",
+        "wraps=DIALOGUE",
+        "limits=179 px",
+    });
+    const GameFieldLayout quote = LayoutOf(catalogue, 1);
+    EXPECT_EQ(quote.box.routine, WrapRoutine::Plain);
+    EXPECT_TRUE(quote.box.sizedByParagraphHeight);
+    EXPECT_TRUE(quote.quoted);
+    EXPECT_EQ(quote.limit.height, 179);
+}
+
+TEST(GameLayout, AValueThatCannotBeReadFailsTheLoadWithItsLineAndReason)
+{
+    struct Case
+    {
+        const char *line;
+        const char *reason;
+    };
+    const Case cases[] = {
+        { "wraps=plian", "wraps: \"plian\" is not single, plain, paragraph or dialogue" },
+        { "boxwidths=wide", "boxwidths: \"wide\" is not a width in pixels, 0 to 10000" },
+        { "boxwidths=-3", "boxwidths: \"-3\" is not a width in pixels, 0 to 10000" },
+        { "aligns=right", "aligns: \"right\" is not left or centre" },
+        { "limits=3", "limits: \"3\" is not a count such as \"2 lines\" or \"179 px\"" },
+        { "pages=3 pages", "pages: \"3 pages\" is not a count such as \"2 lines\" or \"179 px\"" },
+        { "fonts=FONT 10", "fonts: \"font 10\" is not a font name such as FONT10ARIAL" },
+        { "fonts(2-1)=FONT10ARIAL",
+            "fonts(2-1): the records in brackets are not numbers or ranges such as (3) or "
+            "(1-2,5)" },
+        { "fonts(x=FONT10ARIAL",
+            "fonts(x: the records in brackets are not numbers or ranges such as (3) or (1-2,5)" },
+        { "fonts=A,A,A,A,A,A,A,A,A,A,A", "fonts: more entries than the 10 fields a type can have" },
+    };
+    for (const Case &bad : cases) {
+        Catalogue catalogue;
+        const CatalogueResult result
+            = ParseCatalogue(IniText({ "[T]", "contents=Text,80", bad.line }), catalogue);
+        EXPECT_EQ(result, CatalogueStatus::Failed) << bad.line;
+        EXPECT_EQ(result.line, 3) << bad.line;
+        EXPECT_EQ(result.reason, bad.reason);
+    }
+}
+
+TEST(GameLayout, KeysNoRuleReadsAreListedWithLineAndSection)
+{
+    const Catalogue catalogue = Loaded({
+        "colour=red",
+        "[Bios]",
+        "name=Bios",
+        "",
+        "fnts=FONT10ARIAL",
+        "name =Spaced",
+        "just words",
+    });
+    const std::vector<UnknownKey> &unknown = catalogue.UnknownKeys();
+    ASSERT_EQ(unknown.size(), 4u);
+    EXPECT_EQ(unknown[0].line, 1);
+    EXPECT_EQ(unknown[0].section, "");
+    EXPECT_EQ(unknown[0].key, "colour");
+    EXPECT_EQ(unknown[1].line, 5);
+    EXPECT_EQ(unknown[1].section, "[Bios]");
+    EXPECT_EQ(unknown[1].key, "fnts");
+    EXPECT_EQ(unknown[2].key, "name ");
+    EXPECT_EQ(unknown[3].key, "just words");
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// Fitting texts into the game's boxes: the units the game reads, the fonts of a game folder, the
+// quotation marks of a quote, pages, verdicts, and every text of a document.
+#include "fitting/document_fit.h"
+#include "fitting/field_fit.h"
+#include "fitting/game_font_cache.h"
+#include "fitting/game_units.h"
+
+#include "catalogue/catalogue.h"
+#include "document/document.h"
+#include "gamefonts/font_file_error.h"
+#include "support/ini_text.h"
+#include "support/temp_dir.h"
+#include "support/test_game_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace quorvane;
+
+namespace {
+
+class FieldFitTest : public ::testing::Test
+{
+protected:
+    TempDir dir;
+    GameFontCache fonts { WriteGameFolder(dir, TestGameFonts()), GameVersion::English };
+};
+
+GameFieldLayout Box(WrapRoutine routine, int width, TextLimit limit = {})
+{
+    GameFieldLayout layout;
+    layout.font = "FONT10ARIAL";
+    layout.box.routine = routine;
+    layout.box.width = width;
+    layout.limit = limit;
+    return layout;
+}
+
+TEST(GameUnitsOfText, TagsAreTheCodesTheGameReadsAndOtherCharactersTheirOwnUnits)
+{
+    EXPECT_EQ(GameUnitsOfText(u"a<B2>b<b3>c<B4>", CharsetId::Western), u"a\u00b1b\u00b2c\u00b3");
+    // The colour codes have no tags: the characters of their units stand for them.
+    EXPECT_EQ(GameUnitsOfText(u"\xB4x \xB5\xE9", CharsetId::Western), u"\u00b4x \u00b5\u00e9");
+    EXPECT_EQ(GameUnitsOfText(u"<B5><B2", CharsetId::Western), u"<B5><B2");
+}
+
+TEST_F(FieldFitTest, APlainWrapThatTakesMoreLinesThanTheBoxHoldsOverflows)
+{
+    // "aaaa" is 20 px and a space 3: two words need 43 px, so a box of 40 takes them on two lines.
+    const FieldFit fit = FitField(fonts, Box(WrapRoutine::Plain, 40, { 1, 0 }),
+        GameUnitsOfText(u"aaaa aaaa", CharsetId::Western));
+    ASSERT_TRUE(fit.problem.empty()) << fit.problem;
+    ASSERT_NE(fit.font, nullptr);
+    EXPECT_EQ(fit.layout.lines.size(), 2u);
+    EXPECT_FALSE(fit.verdict.fits);
+    EXPECT_EQ(fit.verdict.reason, "2 lines; the box holds 1");
+
+    const FieldFit wide = FitField(fonts, Box(WrapRoutine::Plain, 43, { 1, 0 }),
+        GameUnitsOfText(u"aaaa aaaa", CharsetId::Western));
+    EXPECT_TRUE(wide.verdict.fits) << wide.verdict.reason;
+}
+
+TEST_F(FieldFitTest, AOneLineTextWiderThanItsBoxOverflowsByItsPixels)
+{
+    const FieldFit fit = FitField(fonts, Box(WrapRoutine::SingleLine, 20), u"aaaaa");
+    EXPECT_EQ(fit.verdict.reason, "25 px wide; the box holds 20");
+}
+
+TEST_F(FieldFitTest, AQuoteIsDrawnInQuotationMarksAndMeasuredForItsDialogueBox)
+{
+    GameFieldLayout quote = Box(WrapRoutine::Plain, 60, { 0, 23 });
+    quote.font = "FONT12ARIAL";
+    quote.quoted = true;
+    quote.box.sizedByParagraphHeight = true;
+    // 6 px a character: "\"aaaa\"" is 36 px, one line of 14 px; with another word, two lines.
+    const FieldFit one = FitField(fonts, quote, u"aaaa");
+    EXPECT_EQ(one.drawn, u"\"aaaa\"");
+    EXPECT_TRUE(one.verdict.fits) << one.verdict.reason;
+    EXPECT_NE(one.bold, nullptr);
+    const FieldFit two = FitField(fonts, quote, u"aaaa aaaa");
+    EXPECT_EQ(two.layout.reservedHeight, 28);
+    EXPECT_EQ(two.verdict.reason, "28 px high; the box holds 23");
+}
+
+TEST_F(FieldFitTest, PagesAreCountedInLinesOfTheFontOrInPixels)
+{
+    GameFieldLayout mail = Box(WrapRoutine::Paragraph, 403);
+    mail.page.lines = 2;
+    const std::u16string text
+        = GameUnitsOfText(u"one <B2> two <B2> three <B2> four <B2> five", CharsetId::Western);
+    EXPECT_EQ(FitField(fonts, mail, text).layout.pages, 3);
+    mail.page = { 0, 36 };
+    EXPECT_EQ(FitField(fonts, mail, text).layout.pages, 2);
+}
+
+TEST_F(FieldFitTest, AFontTheFolderLacksIsAProblemNotAVerdict)
+{
+    GameFieldLayout layout = Box(WrapRoutine::Plain, 100);
+    layout.font = "FONT14ARIAL";
+    const FieldFit fit = FitField(fonts, layout, u"text");
+    EXPECT_EQ(fit.font, nullptr);
+    EXPECT_EQ(fit.problem, "the game folder has no font FONT14ARIAL");
+    EXPECT_TRUE(fit.verdict.fits);
+}
+
+TEST(GameFontCache, AFolderWithoutFontsIsRefusedByName)
+{
+    TempDir dir;
+    EXPECT_THROW(GameFontCache(dir.path(), GameVersion::English), FontFileError);
+}
+
+TEST_F(FieldFitTest, EveryTextOfADocumentIsFittedWithTheRulesOfItsRecord)
+{
+    Catalogue catalogue;
+    ASSERT_EQ(ParseCatalogue(IniText({
+                                 "[Bios]",
+                                 "records=3",
+                                 "contents=Name,80,Bio,400",
+                                 "fonts=FONT10ARIAL,FONT10ARIAL",
+                                 "boxwidths=20,40",
+                                 "wraps=single,plain",
+                                 "limits=,1 line",
+                                 "boxwidths(2)=0,100",
+                             }),
+                  catalogue),
+        CatalogueStatus::Read);
+    Document document = SetUpDocument(catalogue, 1);
+    document.Texts(1, 1) = u"aaaaa";
+    document.Texts(2, 1) = u"aaaa aaaa";
+    document.Texts(1, 3) = u"aaaaa";
+    document.Texts(2, 3) = u"aaaa aaaa";
+    const DocumentFit fit = FitDocument(document, fonts);
+    ASSERT_EQ(fit.overflows.size(), 2u);
+    EXPECT_EQ(fit.overflows[0].field, 1);
+    EXPECT_EQ(fit.overflows[0].record, 1);
+    EXPECT_EQ(fit.overflows[0].reason, "25 px wide; the box holds 20");
+    EXPECT_EQ(fit.overflows[1].field, 2);
+    EXPECT_EQ(fit.overflows[1].record, 1);
+    EXPECT_EQ(fit.overflows[1].reason, "2 lines; the box holds 1");
+    EXPECT_TRUE(fit.problems.empty());
+}
+
+} // namespace
