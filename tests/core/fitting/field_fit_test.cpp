@@ -38,6 +38,8 @@ GameFieldLayout Box(WrapRoutine routine, int width, TextLimit limit = {})
 TEST(GameUnitsOfText, TagsAreTheCodesTheGameReadsAndOtherCharactersTheirOwnUnits)
 {
     EXPECT_EQ(GameUnitsOfText(u"a<B2>b<b3>c<B4>", CharsetId::Western), u"a\u00b1b\u00b2c\u00b3");
+    // The Polish set stores the center code as 183, which the game reads as 182; ł is unit 179.
+    EXPECT_EQ(GameUnitsOfText(u"<B4>\u00b3", CharsetId::Polish), u"\u00b6\u00b3");
     // The colour codes have no tags: the characters of their units stand for them.
     EXPECT_EQ(GameUnitsOfText(u"\xB4x \xB5\xE9", CharsetId::Western), u"\u00b4x \u00b5\u00e9");
     EXPECT_EQ(GameUnitsOfText(u"<B5><B2", CharsetId::Western), u"<B5><B2");
