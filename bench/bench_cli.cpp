@@ -1,21 +1,24 @@
-// quorvane-edt on the largest document (1000 records of 10 fields of 400 two-byte cells) and on
-// one ten times its size (fields of 4000 cells): export and import of JSON, PO and XLIFF, each a
-// run of the tool as a user starts it, beside cp of the file and msgfmt of the PO; the time and
-// the peak memory of each run go into the goals. A run that fails ends its benchmark with the
-// first line it printed. check, and check with a game folder laying out every text in the game's
-// font (goal: at most twice check alone).
+// quorvane-edt on documents of four sizes (10 records of 10 fields of 400 two-byte cells, 80 KB;
+// 1000 records, 8 MB; 1000 records of 4000 cells, 80 MB; and with BENCH_HUGE=1 the format's
+// largest fields, 32,767 cells, 655 MB): every command that reads a document, each a run of the
+// tool as a user starts it, beside a plain copy of the file. Times are the median of a few runs;
+// instructions, counted under callgrind up to 8 MB, hold still on a busy machine where the times
+// do not. Each command's cost per byte stays the same from one size to the next; at the large
+// sizes, the translators' formats have goals of memory and of time beside JSON and msgfmt, and a
+// check with a game folder, which lays out every text in the game's font, beside check alone.
+#include "child_process.h"
+#include "document_sizes.h"
 #include "goal_report.h"
+#include "instruction_count.h"
 #include "support/game_font_builder.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
-#include "times_reporter.h"
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,247 +27,219 @@ using namespace quorvane;
 
 namespace {
 
-constexpr int kRecords = 1000;
-constexpr int kFields = 10;
-constexpr int kCells = 400;
+// A few runs at the smaller sizes for their median; instructions are counted up to 8 MB, beyond
+// which callgrind would take minutes a run.
+int Runs(int size) { return size <= Large ? 5 - 2 * size : 1; }
+bool CountsInstructions(int size) { return size <= Large; }
 
-// The scale multiplies the fields' sizes: a document holds at most its 1000 records.
-std::string LargestCatalogue(int scale)
+std::string Catalogue(const DocumentSize &size)
 {
-    std::string contents;
-    for (int field = 1; field <= kFields; ++field)
-        contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ","
-            + std::to_string(kCells * scale);
-    // Every field drawn in the game's font, in the plain wrap of a box 300 pixels wide and two
-    // lines high.
-    return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(kRecords)
-        + "\r\nrecordnames=&{1}\r\ncontents=" + contents
-        + "\r\nfonts=FONT10ARIAL\r\nboxwidths=300\r\nwraps=plain\r\nlimits=2 lines\r\n";
+    // Every field drawn in the game's font, in the plain wrap of a box 300 pixels wide, with room
+    // for every line, so that the check with a game folder lays out every text and finds nothing.
+    return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(size.records)
+        + "\r\nrecordnames=&{1}\r\ncontents=" + SizeContents(size)
+        + "\r\nfonts=FONT10ARIAL\r\nboxwidths=300\r\nwraps=plain\r\nlimits=100000 lines\r\n";
 }
 
 // Every field full: shifted letters and blanks, with a bold code now and then.
-std::string LargestFile(int scale)
+void WriteDocument(const DocumentSize &size, const std::string &path)
 {
-    std::string bytes;
-    const int cells = kRecords * scale * kFields * kCells;
-    bytes.reserve(static_cast<size_t>(cells) * 2);
-    for (int cell = 0; cell < cells; ++cell) {
-        const char code = cell % 97 == 0 ? '\xB3'
-            : cell % 7 == 0              ? ' '
-                                         : static_cast<char>('b' + cell % 26);
-        bytes += code;
-        bytes += '\0';
+    std::ofstream out(path, std::ios::binary);
+    std::string cells;
+    cells.reserve(static_cast<size_t>(size.cells) * 2);
+    for (long record = 0; record < static_cast<long>(size.records) * kSizeFields; ++record) {
+        cells.clear();
+        for (long cell = record * size.cells; cell < (record + 1) * size.cells; ++cell) {
+            const char code = cell % 97 == 0 ? '\xB3'
+                : cell % 7 == 0              ? ' '
+                                             : static_cast<char>('b' + cell % 26);
+            cells += code;
+            cells += '\0';
+        }
+        out << cells;
     }
-    return bytes;
 }
 
-// The folder with the catalogue, the file at each scale and the tool's outputs, made once.
-struct Workspace
+// A game folder whose font holds glyphs of varied widths.
+void WriteGame(const TempDir &dir)
 {
-    TempDir dir;
-    std::string catalogue = dir.write("types.ini", LargestCatalogue(1));
-    std::string catalogue10 = dir.write("types10.ini", LargestCatalogue(10));
-    std::string edt = dir.write("largest.edt", LargestFile(1));
-    std::string edt10 = dir.write("largest10.edt", LargestFile(10));
-    std::string back = dir.file("back.edt");
-    std::string game = WriteGame(dir);
+    std::filesystem::create_directories(std::filesystem::path(dir.file("game")) / "Data");
+    dir.write("game/Data/Fonts.slf",
+        SlfBuilder("fonts\\").Add("FONT10ARIAL.sti", VariedFontBytes(200)).Bytes());
+}
 
-    // A game folder whose font holds glyphs of varied widths.
-    static std::string WriteGame(const TempDir &dir)
-    {
-        std::filesystem::create_directories(std::filesystem::path(dir.file("game")) / "Data");
-        dir.write("game/Data/Fonts.slf",
-            SlfBuilder("fonts\\").Add("FONT10ARIAL.sti", VariedFontBytes(200)).Bytes());
-        return dir.file("game");
-    }
+// The anchors, run beside the tool.
+constexpr const char *kCopy = "copy of the file";
+constexpr const char *kMsgfmt = "msgfmt -o /dev/null";
 
-    const std::string &Catalogue(int scale) const { return scale == 1 ? catalogue : catalogue10; }
-    const std::string &Edt(int scale) const { return scale == 1 ? edt : edt10; }
-    std::string Export(int scale, const std::string &format) const
-    {
-        return dir.file("largest" + std::to_string(scale) + "." + format);
-    }
+// One command of the tool, with the files of the size it runs on.
+struct Command
+{
+    std::string name;
+    std::vector<std::string> arguments;
 };
 
-Workspace &Shared()
+// Every command that reads a document: exports in each format, then imports of them, the check,
+// the comparison and the counts.
+std::vector<Command> Commands(const TempDir &dir)
 {
-    static Workspace workspace;
-    return workspace;
+    const std::string edt = dir.file("largest.edt");
+    const std::string back = dir.file("back.edt");
+    const std::string catalogue = dir.file("types.ini");
+    std::vector<Command> commands;
+    const auto tool = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), { ToolPath(), "--catalogue", catalogue });
+        return arguments;
+    };
+    for (const char *format : { "json", "csv", "text", "po", "xliff" })
+        commands.push_back({ std::string("export ") + format,
+            tool({ "export", edt, "--type", "1", "--format", format, "-o",
+                dir.file(std::string("largest.") + format) }) });
+    for (const char *format : { "json", "csv", "po", "xliff" })
+        commands.push_back({ std::string("import ") + format,
+            tool({ "import", dir.file(std::string("largest.") + format), "--type", "1", "-o",
+                back }) });
+    commands.push_back({ "check", tool({ "check", edt, "--type", "1" }) });
+    commands.push_back(
+        { "check --game", tool({ "check", edt, "--type", "1", "--game", dir.file("game") }) });
+    commands.push_back({ "diff", tool({ "diff", edt, edt, "--type", "1" }) });
+    commands.push_back({ "stats", tool({ "stats", edt, "--type", "1" }) });
+    return commands;
 }
 
-constexpr const char *kFormats[] = { "json", "po", "xliff" };
-
-// The most memory a run held, by the benchmark's name, over all its runs.
-std::map<std::string, long long> &PeakBytes()
+struct Figure
 {
-    static std::map<std::string, long long> peaks;
-    return peaks;
+    double milliseconds = 0;
+    double instructions = 0;
+    double peakKilobytes = 0;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
-// Runs the program for the benchmark of the name (as "BM_Name/format") under GNU time, which
-// measures the peak memory of the program alone (a child spawned from here would count this
-// process's own peak too).
-void RunOrFail(benchmark::State &state, const std::string &name, const std::string &program,
-    const std::vector<std::string> &arguments)
+// The figures of each command by its name, at each size by its index.
+using Figures = std::map<std::string, std::map<int, Figure>>;
+
+// Runs the program a few times under GNU time, which measures the peak memory of the program
+// alone (the rusage of a child spawned from here would count this process's own peak too): the
+// median time, the highest peak. False when a run failed.
+bool TimeRuns(
+    const std::vector<std::string> &arguments, int runs, const TempDir &dir, Figure &figure)
 {
-    const std::string peakFile = Shared().dir.file("peak.txt");
-    std::vector<std::string> timed { "-f", "%M", "-o", peakFile, program };
+    const std::string peakFile = dir.file("peak.txt");
+    std::vector<std::string> timed { "/usr/bin/time", "-f", "%M", "-o", peakFile };
     timed.insert(timed.end(), arguments.begin(), arguments.end());
-    const ToolRun run = RunProgram("/usr/bin/time", timed);
-    if (run.status != 0)
-        state.SkipWithError(
-            (program + " failed: " + run.err.substr(0, run.err.find('\n'))).c_str());
-    long long &peak = PeakBytes()[name + "/" + std::to_string(state.range(0))];
-    peak = std::max(peak, std::atoll(ReadWholeFile(peakFile).c_str()) * 1024);
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const ChildRun child = RunChild(timed, nullptr, true);
+        if (!child.ok)
+            return false;
+        times.push_back(child.milliseconds);
+        figure.peakKilobytes
+            = std::max(figure.peakKilobytes, std::atof(ReadWholeFile(peakFile).c_str()));
+    }
+    figure.milliseconds = Median(times);
+    return true;
 }
 
-void RunToolOrFail(
-    benchmark::State &state, const std::string &name, const std::vector<std::string> &arguments)
+bool Measure(const DocumentSize &size, int index, Figures &figures)
 {
-    RunOrFail(state, name, ToolPath(), arguments);
-}
-
-std::vector<std::string> ExportArguments(int scale, const std::string &format)
-{
-    const Workspace &w = Shared();
-    return { "--catalogue", w.Catalogue(scale), "export", w.Edt(scale), "--type", "1", "-o",
-        w.Export(scale, format) };
-}
-
-void BM_CopyLargestFile(benchmark::State &state)
-{
-    const Workspace &w = Shared();
-    for (auto _ : state)
-        RunOrFail(state, "BM_CopyLargestFile", "/bin/cp",
-            { w.Edt(static_cast<int>(state.range(0))), w.back });
-}
-
-void BM_Export(benchmark::State &state, const std::string &format)
-{
-    const int scale = static_cast<int>(state.range(0));
-    for (auto _ : state)
-        RunToolOrFail(state, "BM_Export/" + format, ExportArguments(scale, format));
-}
-
-void BM_Import(benchmark::State &state, const std::string &format)
-{
-    const Workspace &w = Shared();
-    const int scale = static_cast<int>(state.range(0));
-    RunToolOrFail(state, "export", ExportArguments(scale, format));
-    for (auto _ : state)
-        RunToolOrFail(state, "BM_Import/" + format,
-            { "--catalogue", w.Catalogue(scale), "import", w.Export(scale, format), "--type", "1",
-                "-o", w.back });
-}
-
-// gettext's own reader of the same PO file, the anchor of the PO import.
-void BM_MsgfmtPo(benchmark::State &state)
-{
-    const int scale = static_cast<int>(state.range(0));
-    RunToolOrFail(state, "export", ExportArguments(scale, "po"));
-    for (auto _ : state)
-        RunOrFail(state, "BM_MsgfmtPo", "/usr/bin/msgfmt",
-            { "-o", "/dev/null", Shared().Export(scale, "po") });
-}
-
-// check of the largest document, alone or with the game folder (where many texts do not fit, so
-// the status is 1).
-void BM_Check(benchmark::State &state, bool inTheGame)
-{
-    const Workspace &w = Shared();
-    std::vector<std::string> arguments { "--catalogue", w.catalogue, "check", w.edt, "--type",
-        "1" };
-    if (inTheGame)
-        arguments.insert(arguments.end(), { "--game", w.game });
-    for (auto _ : state)
-        if (const ToolRun run = RunTool(arguments); run.status != (inTheGame ? 1 : 0))
-            state.SkipWithError(("check failed: " + run.err.substr(0, run.err.find('\n'))).c_str());
-}
-
-// The 10x document runs once: a run takes seconds.
-void RegisterBenchmarks()
-{
-    for (const bool inTheGame : { false, true })
-        benchmark::RegisterBenchmark(inTheGame ? "BM_CheckInTheGame" : "BM_Check",
-            [inTheGame](benchmark::State &state) { BM_Check(state, inTheGame); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    for (const int scale : { 1, 10 }) {
-        const auto configure = [scale](benchmark::internal::Benchmark *benchmark) {
-            benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Arg(scale);
-            if (scale > 1)
-                benchmark->Iterations(1);
-        };
-        configure(benchmark::RegisterBenchmark("BM_CopyLargestFile", BM_CopyLargestFile));
-        for (const std::string format : kFormats) {
-            configure(benchmark::RegisterBenchmark(("BM_Export/" + format).c_str(),
-                [format](benchmark::State &state) { BM_Export(state, format); }));
-            configure(benchmark::RegisterBenchmark(("BM_Import/" + format).c_str(),
-                [format](benchmark::State &state) { BM_Import(state, format); }));
+    const TempDir dir;
+    dir.write("types.ini", Catalogue(size));
+    WriteGame(dir);
+    WriteDocument(size, dir.file("largest.edt"));
+    TimeRuns({ "cp", dir.file("largest.edt"), dir.file("copy.edt") }, Runs(index), dir,
+        figures[kCopy][index]);
+    for (const Command &command : Commands(dir)) {
+        Figure &figure = figures[command.name][index];
+        if (!TimeRuns(command.arguments, Runs(index), dir, figure)) {
+            std::fprintf(stderr, "quorvane-edt %s failed at %s\n", command.name.c_str(), size.name);
+            return false;
         }
-        configure(benchmark::RegisterBenchmark("BM_MsgfmtPo", BM_MsgfmtPo));
+        if (CountsInstructions(index))
+            figure.instructions = ProcessInstructions(command.arguments);
+        std::printf("%-16s %-7s %10.1f ms %14.0f instructions %10.0f KB peak\n",
+            command.name.c_str(), size.name, figure.milliseconds, figure.instructions,
+            figure.peakKilobytes);
+        std::fflush(stdout);
+    }
+    // gettext's own reader of the same PO file, the anchor of the PO import.
+    TimeRuns({ "msgfmt", "-o", "/dev/null", dir.file("largest.po") }, Runs(index), dir,
+        figures[kMsgfmt][index]);
+    return true;
+}
+
+// Each command's cost per byte at a size against the size before it: in instructions where both
+// were counted, else in time.
+void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
+{
+    const auto bytes = [](int index) {
+        return 2.0 * kDocumentSizes[index].records * kSizeFields * kDocumentSizes[index].cells;
+    };
+    for (const auto &[command, bySize] : figures) {
+        if (command == kCopy || command == kMsgfmt)
+            continue;
+        for (std::size_t next = 1; next < sizes.size(); ++next) {
+            const Figure &from = bySize.at(sizes[next - 1]);
+            const Figure &to = bySize.at(sizes[next]);
+            const bool counted = from.instructions > 0 && to.instructions > 0;
+            const double ratio = (counted ? to.instructions / from.instructions
+                                          : to.milliseconds / from.milliseconds)
+                / (bytes(sizes[next]) / bytes(sizes[next - 1]));
+            ReportGoal("quorvane-edt " + command + " per byte, " + kDocumentSizes[sizes[next]].name
+                    + (counted ? ", instructions" : ", time"),
+                std::string("the same at ") + kDocumentSizes[sizes[next - 1]].name, ratio, 1.25);
+        }
     }
 }
 
-// The name the reporter gives a run of the benchmark at the scale.
-std::string RunName(const std::string &benchmark, int scale)
+// At the large sizes, where the tool's own start does not count: the peak memory of exports and
+// imports against the document's bytes, the XLIFF against JSON in time and memory, the PO import
+// against msgfmt.
+void FormatGoals(const Figures &figures, int index)
 {
-    return benchmark + "/" + std::to_string(scale) + (scale > 1 ? "/iterations:1" : "")
-        + "/real_time";
-}
-
-// The peak memory of the benchmark's runs at the scale, in bytes.
-double Peak(const std::string &benchmark, int scale)
-{
-    const std::string name = benchmark + "/" + std::to_string(scale);
-    const auto found = PeakBytes().find(name);
-    return found == PeakBytes().end() ? 0 : static_cast<double>(found->second);
-}
-
-// The goals of one scale: peak memory against the document's bytes, the translators' formats
-// against JSON in time and memory, PO import against msgfmt; times against cp for reading.
-void ReportGoals(const TimesReporter &times, int scale)
-{
-    const std::string size = scale == 1 ? "largest document" : "10x document";
-    const double bytes = static_cast<double>(kRecords) * scale * kFields * kCells * 2;
-    const double copy = times.Time(RunName("BM_CopyLargestFile", scale));
-    for (const std::string step : { "Export", "Import" }) {
-        for (const std::string format : kFormats) {
-            const std::string benchmark = "BM_" + step + "/" + format;
-            const double time = times.Time(RunName(benchmark, scale));
-            const double peak = Peak(benchmark, scale);
-            if (time <= 0 || peak <= 0)
-                continue;
-            std::printf("%s %s, %s: %.0f ms (%.1fx cp), peak %.0f MB (%.2fx the document)\n",
-                step.c_str(), format.c_str(), size.c_str(), time, copy > 0 ? time / copy : 0,
-                peak / 1e6, peak / bytes);
+    const std::string size = kDocumentSizes[index].name;
+    const double kilobytes
+        = 2.0 * kDocumentSizes[index].records * kSizeFields * kDocumentSizes[index].cells / 1024;
+    for (const std::string step : { "export", "import" }) {
+        for (const std::string format : { "json", "po", "xliff" })
             ReportGoal(step + " " + format + " peak memory, " + size, "the document's bytes",
-                peak / bytes, 3);
-        }
-        const std::string xliff = "BM_" + step + "/xliff";
-        const std::string json = "BM_" + step + "/json";
-        times.Goal(step + " xliff time, " + size, RunName(xliff, scale), step + " json",
-            RunName(json, scale), 2);
-        if (Peak(json, scale) > 0 && Peak(xliff, scale) > 0)
-            ReportGoal(step + " xliff memory, " + size, step + " json",
-                Peak(xliff, scale) / Peak(json, scale), 2);
+                figures.at(step + " " + format).at(index).peakKilobytes / kilobytes, 3);
+        const Figure &xliff = figures.at(step + " xliff").at(index);
+        const Figure &json = figures.at(step + " json").at(index);
+        ReportGoal(step + " xliff time, " + size, step + " json",
+            xliff.milliseconds / json.milliseconds, 2);
+        ReportGoal(step + " xliff memory, " + size, step + " json",
+            xliff.peakKilobytes / json.peakKilobytes, 2);
     }
-    times.Goal("Import po time, " + size, RunName("BM_Import/po", scale), "msgfmt -o /dev/null",
-        RunName("BM_MsgfmtPo", scale), 1.5);
+    ReportGoal("check --game time, " + size, "check alone",
+        figures.at("check --game").at(index).milliseconds
+            / figures.at("check").at(index).milliseconds,
+        2);
+    ReportGoal("import po time, " + size, kMsgfmt,
+        figures.at("import po").at(index).milliseconds / figures.at(kMsgfmt).at(index).milliseconds,
+        1.5);
 }
 
 } // namespace
 
-int main(int argc, char **argv)
+int main()
 {
-    benchmark::Initialize(&argc, argv);
-    RegisterBenchmarks();
-    TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const int scale : { 1, 10 })
-        ReportGoals(reporter, scale);
-    reporter.Goal("check --game, largest document", "BM_CheckInTheGame/real_time", "check alone",
-        "BM_Check/real_time", 2.0);
-    benchmark::Shutdown();
+    const std::vector<int> sizes = MeasuredSizes();
+    Figures figures;
+    for (const int index : sizes)
+        if (!Measure(kDocumentSizes[index], index, figures))
+            return EXIT_FAILURE;
+    for (const int index : sizes)
+        std::printf("copy of the file %-7s %10.1f ms; msgfmt of the PO %10.1f ms\n",
+            kDocumentSizes[index].name, figures[kCopy][index].milliseconds,
+            figures[kMsgfmt][index].milliseconds);
+    GrowthGoals(figures, sizes);
+    for (const int index : sizes)
+        if (index >= Large)
+            FormatGoals(figures, index);
     return EXIT_SUCCESS;
 }

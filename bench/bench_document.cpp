@@ -1,14 +1,19 @@
-// Reading and writing the largest document the format allows (1000 records of ten 400-character
-// fields in two-byte cells, 8 MB), measured against a plain memcpy of the same bytes: Western
-// texts, and Chinese ones of the Unicode set beside them. "In memory" decodes and encodes the
-// bytes; "with the file" adds reading the file and the crash-safe save, which waits for the disk.
+// Reading and writing a large document (1000 records of ten 400-character fields in two-byte
+// cells, 8 MB; the format allows fields of up to 32,767 cells), Western texts and Chinese ones of
+// the Unicode set beside them, measured against a plain memcpy of the same bytes into a fresh
+// buffer, with the caches as the codec finds them. "In memory" decodes and encodes the bytes; "with
+// the file" adds reading the file and the crash-safe save, which waits for the disk. Each benchmark
+// runs in a process of its own, and once more under callgrind for its instructions, which hold
+// still on a busy machine where the times do not.
 #include "catalogue/catalogue.h"
+#include "counted.h"
 #include "document/document.h"
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
 #include "goal_report.h"
+#include "own_process.h"
 #include "support/fixed_write_questions.h"
 #include "times_reporter.h"
 
@@ -18,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -48,6 +54,7 @@ FileType LargestType(CharsetId charset = CharsetId::Western)
 // sentence, dense markup with a bold stretch in every few words, and Chinese game texts, every
 // character a unit above 255.
 enum Prose { Sparse = 0, Dense = 1, Chinese = 2 };
+constexpr Prose kProses[] = { Sparse, Dense, Chinese };
 
 const char16_t *const kSentences[] = {
     u"Ein Gewehr f\xFCr schwere Arbeit: zuverl\xE4ssig, pr\xE4zise, robust, und bei Ivan sehr "
@@ -107,13 +114,23 @@ void SetBytes(benchmark::State &state)
         state.iterations() * static_cast<int64_t>(LargestBytes(ProseOf(state))->size()));
 }
 
+// Into a buffer allocated for each copy, as the codec allocates its output, with the caches as a
+// decode leaves them: each copy follows one, which is not timed.
 void BM_Memcpy(benchmark::State &state)
 {
-    const std::string &source = *LargestBytes(ProseOf(state));
-    std::string copy(source.size(), '\0');
+    const std::shared_ptr<const std::string> &bytes = LargestBytes(ProseOf(state));
+    const std::string &source = *bytes;
+    const FileType type = LargestType(CharsetOf(ProseOf(state)));
     for (auto _ : state) {
-        std::memcpy(copy.data(), source.data(), source.size());
-        benchmark::ClobberMemory();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(ReadEdtBytes(bytes, type));
+        state.ResumeTiming();
+        Counted([&] {
+            const std::unique_ptr<char[]> copy(new char[source.size()]);
+            std::memcpy(copy.get(), source.data(), source.size());
+            benchmark::DoNotOptimize(copy.get());
+            benchmark::ClobberMemory();
+        });
     }
     SetBytes(state);
 }
@@ -121,16 +138,18 @@ void BM_Memcpy(benchmark::State &state)
 void BM_DecodeDocument(benchmark::State &state)
 {
     const FileType type = LargestType(CharsetOf(ProseOf(state)));
+    const std::shared_ptr<const std::string> &bytes = LargestBytes(ProseOf(state));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadEdtBytes(LargestBytes(ProseOf(state)), type));
+        Counted([&] { benchmark::DoNotOptimize(ReadEdtBytes(bytes, type)); });
     SetBytes(state);
 }
 
 void BM_EncodeDocument(benchmark::State &state)
 {
     FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
+    const Document &document = LargestDocument(ProseOf(state));
     for (auto _ : state)
-        benchmark::DoNotOptimize(EncodeDocument(LargestDocument(ProseOf(state)), questions));
+        Counted([&] { benchmark::DoNotOptimize(EncodeDocument(document, questions)); });
     SetBytes(state);
 }
 
@@ -154,44 +173,69 @@ void BM_WriteEdtFile(benchmark::State &state)
     std::filesystem::remove(BenchFile());
 }
 
-BENCHMARK(BM_Memcpy)->Arg(Sparse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDocument)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeDocument)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEdtFile)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteEdtFile)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 
-// Prints read plus write against memcpy for each kind of prose that was run; every time is in
-// milliseconds. In memory, each has a goal.
-void ReportReadAndWrite(const TimesReporter &times, const std::string &label,
-    const std::string &read, const std::string &write, const double (&limits)[3])
+// The figures of each benchmark by its name, as "BM_Name/arg".
+using Figures = std::map<std::string, CaseFigures>;
+
+// Prints read plus write against memcpy for each kind of prose, in time (milliseconds) and in
+// instructions. In memory, each has a goal.
+void ReportReadAndWrite(const Figures &figures, const std::string &label, const std::string &read,
+    const std::string &write, const double (&limits)[3])
 {
     constexpr const char *kKinds[] = { "sparse tags", "dense tags", "Chinese, Unicode set" };
-    const double memcpy = times.Time("BM_Memcpy/0");
-    for (const Prose prose : { Sparse, Dense, Chinese }) {
+    for (const Prose prose : kProses) {
         const std::string arg = "/" + std::to_string(prose);
-        const double both = times.Time(read + arg) + times.Time(write + arg);
-        if (memcpy <= 0 || times.Time(read + arg) <= 0 || times.Time(write + arg) <= 0)
+        const CaseFigures &r = figures.at(read + arg);
+        const CaseFigures &w = figures.at(write + arg);
+        const CaseFigures &copy = figures.at("BM_Memcpy" + arg);
+        if (copy.time <= 0 || r.time <= 0 || w.time <= 0)
             continue;
+        const double both = r.time + w.time;
         const std::string what = label + ", " + kKinds[prose];
-        std::printf("%s: read + write %.2f ms, memcpy %.3f ms, ratio %.1f\n", what.c_str(), both,
-            memcpy, both / memcpy);
+        std::printf("%s: read + write %.2f ms, memcpy %.3f ms, ratio %.1f", what.c_str(), both,
+            copy.time, both / copy.time);
+        if (copy.instructions > 0 && r.instructions > 0 && w.instructions > 0)
+            std::printf("; %.1f M instructions, memcpy %.2f M, ratio %.1f",
+                (r.instructions + w.instructions) / 1e6, copy.instructions / 1e6,
+                (r.instructions + w.instructions) / copy.instructions);
+        std::printf("\n");
         if (limits[prose] > 0)
-            ReportGoal(
-                "Codec read + write " + what, "memcpy of the bytes", both / memcpy, limits[prose]);
+            ReportGoal("Codec read + write " + what, "memcpy of the bytes", both / copy.time,
+                limits[prose]);
     }
 }
+
+const char *const kBenchmarks[] = { "BM_Memcpy", "BM_DecodeDocument", "BM_EncodeDocument",
+    "BM_ReadEdtFile", "BM_WriteEdtFile" };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const bool alone = IsOwnProcessRun(argc, argv);
     benchmark::Initialize(&argc, argv);
-    TimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    ReportReadAndWrite(
-        reporter, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", { 6, 8, 6 });
+    if (alone) {
+        TimesReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+        return EXIT_SUCCESS;
+    }
+    Figures figures;
+    for (const char *name : kBenchmarks)
+        for (const Prose prose : kProses) {
+            const std::string run = std::string(name) + "/" + std::to_string(prose);
+            // The file's own benchmarks wait for the disk: their instructions say little.
+            const bool count = std::string(name).find("File") == std::string::npos;
+            figures[run] = RunInOwnProcess(argv[0], run, count);
+        }
+    ReportReadAndWrite(figures, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", { 5, 7, 5 });
     // The crash-safe save waits for the disk: no goal.
-    ReportReadAndWrite(reporter, "with the file", "BM_ReadEdtFile", "BM_WriteEdtFile", { 0, 0, 0 });
+    ReportReadAndWrite(figures, "with the file", "BM_ReadEdtFile", "BM_WriteEdtFile", { 0, 0, 0 });
     benchmark::Shutdown();
     return EXIT_SUCCESS;
 }

@@ -1,26 +1,30 @@
-// The main window with the largest document (1000 records of ten 400-character fields in two-byte
-// cells, named by their first field): opening it until its list and first record are painted,
-// beside filling a bare list widget with the same 1001 rows; and one keystroke in the field that
-// names its record, beside the same keystroke into a bare line edit holding the same text. Only the
-// record's row is rewritten and repainted, so a keystroke costs about the same with 1000 records as
-// with 10. Keeping the unsaved texts for recovery costs the keystroke a timer restart: the texts
-// are put together once the typing pauses, and written on a thread of their own while the typing
-// goes on. The same keystroke with the game preview shown lays the field out again and draws it.
-// Finding every match of a word in the largest document (goal: under 20 ms), and replacing every
-// match through the Find window as one step of the history.
+// The main window with documents of four sizes (1000 records of ten fields of 400 two-byte cells,
+// 8 MB; 10 records, 80 KB; 1000 records of 4000 cells, 80 MB; and with BENCH_HUGE=1 the format's
+// largest fields, 32,767 cells, 655 MB; each record named by its first field): opening one until
+// its list and first record are painted, beside filling a bare list widget with the same rows;
+// saving it; finding every match of a word in it; one keystroke in the field that names its
+// record, beside the same keystroke into a bare line edit holding the same text. Only the record's
+// row is rewritten and repainted, so a keystroke costs about the same with 1000 records as with
+// 10. Keeping the unsaved texts for recovery costs the keystroke a timer restart: the texts are put
+// together once the typing pauses, and written on a thread of their own while the typing goes on.
+// Replacing every match through the Find window is one step of the history. Each benchmark runs
+// in a process of its own, with no window of another left behind, and once more under callgrind
+// for its instructions, which hold still on a busy machine where the times do not.
 #include "catalogue/catalogue.h"
-#include "catalogue/game_layout.h"
+#include "counted.h"
 #include "dialogs/find_dialog.h"
 #include "document/document.h"
 #include "document/edt_writer.h"
 #include "document/text_search.h"
 #include "document/write_questions.h"
+#include "document_sizes.h"
 #include "editing/editing_view.h"
 #include "editing/editor_document.h"
+#include "goal_report.h"
 #include "mainwindow/main_window.h"
+#include "own_process.h"
 #include "recovery/recovery_keeper.h"
 #include "support/fixed_write_questions.h"
-#include "support/game_font_builder.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 #include "times_reporter.h"
@@ -37,12 +41,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -54,9 +59,8 @@ namespace {
 class BenchPrompts : public Prompts
 {
 public:
-    BenchPrompts(QString path, QString gameFolder)
+    explicit BenchPrompts(QString path)
         : m_path(std::move(path))
-        , m_gameFolder(std::move(gameFolder))
     {
     }
 
@@ -74,25 +78,21 @@ public:
         return { m_path, QFileInfo(m_path).fileName() };
     }
     FileChoice SaveFile(const QString &, const QString &, const QString &) override { return {}; }
-    QString PickFolder(const QString &, const QString &) override { return m_gameFolder; }
+    QString PickFolder(const QString &, const QString &) override { return {}; }
     void ShowModal(QDialog &) override { std::abort(); }
 
 private:
     QString m_path;
-    QString m_gameFolder;
 };
 
-// Ten 400-character fields, the first a one-line box that names the record.
-FileType LargestType(int records)
+// Ten fields, the first a one-line box that names the record.
+FileType LargestType(const DocumentSize &size)
 {
     FileType type;
     type.name = "Largest";
     type.filename = "largest";
-    type.records = static_cast<int16_t>(records);
-    std::string contents;
-    for (int field = 1; field <= 10; ++field)
-        contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ",400";
-    SplitList(contents, type, ListKind::Contents);
+    type.records = static_cast<int16_t>(size.records);
+    SplitList(SizeContents(size), type, ListKind::Contents);
     SplitList("&{1}", type, ListKind::Names);
     SplitList("0,10", type, ListKind::BoxHeights);
     return type;
@@ -105,101 +105,85 @@ void WriteLargest(const FileType &type, const std::string &path)
         for (int field = 1; field <= document.FieldCount; ++field) {
             std::string text = "Record " + std::to_string(record) + " field "
                 + std::to_string(field) + ": Ein Gewehr f\xFCr <B3>schwere<B3> Arbeit.<B2>";
-            while (text.size() < 400)
-                text += 'x';
+            text.resize(static_cast<std::size_t>(FieldSize(type, field)), 'x');
             document.Texts(field, record) = WidenCodes(text);
         }
     FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
     WriteEdtFile(path, document, questions);
 }
 
-// A game folder whose fonts hold glyphs of varied widths, for the preview.
-std::string WriteGameFolder(const std::filesystem::path &folder)
+// The folder the documents are written to, once for all benchmarks, before they run.
+std::filesystem::path DocumentsFolder()
 {
-    const std::string font = VariedFontBytes(200);
-    std::filesystem::create_directories(folder / "game" / "Data");
-    std::ofstream((folder / "game" / "Data" / "Fonts.slf").string(), std::ios::binary)
-        << SlfBuilder("fonts\\")
-               .Add("FONT10ARIAL.sti", font)
-               .Add("FONT10ARIALBOLD.sti", font)
-               .Bytes();
-    return (folder / "game").string();
+    const char *folder = std::getenv("QUORVANE_BENCH_DOCUMENTS");
+    return folder != nullptr ? folder : std::filesystem::temp_directory_path();
 }
 
-// The naming field drawn in the game's font, in the plain wrap of a box 300 pixels wide.
-void DrawInTheGamesFont(FileType &type)
+std::string DocumentPath(int size)
 {
-    StoreLayoutKey("fonts", "FONT10ARIAL", type.gameLayout);
-    StoreLayoutKey("boxwidths", "300", type.gameLayout);
-    StoreLayoutKey("wraps", "plain", type.gameLayout);
+    // Named as the file type's file is, so that it opens without a question.
+    const std::filesystem::path folder = DocumentsFolder() / ("size-" + std::to_string(size));
+    std::filesystem::create_directories(folder);
+    return (folder / "largest.edt").string();
 }
 
-// An editor with a document of the given number of records open; with preview, its type gives
-// the fields a font of the game and the editor has a game folder.
+// An editor with the document of the given size open.
 struct OpenEditor
 {
-    explicit OpenEditor(int records, bool preview = false)
-        : folder(std::filesystem::temp_directory_path()
-            / ("quorvane-bench-" + std::to_string(records) + (preview ? "-preview" : "")))
-        , path((std::filesystem::create_directories(folder), folder / "largest.edt").string())
-        , prompts(QFile::decodeName(QByteArray::fromStdString(path)),
-              preview ? QFile::decodeName(QByteArray::fromStdString(WriteGameFolder(folder)))
-                      : QString())
+    explicit OpenEditor(int size)
+        : path(DocumentPath(size))
+        , prompts(QFile::decodeName(QByteArray::fromStdString(path)))
     {
-        FileType type = LargestType(records);
-        if (preview)
-            DrawInTheGamesFont(type);
-        catalogue.AddType(std::move(type));
-        WriteLargest(catalogue.Types().back(), path);
+        catalogue.AddType(LargestType(kDocumentSizes[size]));
         editor = std::make_unique<MainWindow>(catalogue, DataFolders {}, prompts);
         editor->resize(1000, 700);
         editor->show();
         Open();
     }
-    ~OpenEditor() { std::filesystem::remove_all(folder); }
 
-    void Open()
+    void Open() { Trigger(u"mnuopen"); }
+
+    void Trigger(QStringView action)
     {
-        editor->menuBar()->findChild<QAction *>(QStringLiteral("mnuopen"))->trigger();
+        editor->menuBar()->findChild<QAction *>(action.toString())->trigger();
         QApplication::processEvents();
     }
 
-    std::filesystem::path folder;
     std::string path;
     Catalogue catalogue;
     BenchPrompts prompts;
     std::unique_ptr<MainWindow> editor;
 };
 
-// The editors by their record count, made once for all benchmarks; they must go before the
-// application does.
-std::map<int, std::unique_ptr<OpenEditor>> &Editors()
+// The one editor of this process; it must go before the application does.
+std::unique_ptr<OpenEditor> &OpenedEditor()
 {
-    static std::map<int, std::unique_ptr<OpenEditor>> editors;
-    return editors;
+    static std::unique_ptr<OpenEditor> editor;
+    return editor;
 }
 
-// The editor with the preview is kept under the negative record count.
-OpenEditor &Editor(int records, bool preview = false)
+OpenEditor &Editor(int size)
 {
-    auto &editor = Editors()[preview ? -records : records];
+    auto &editor = OpenedEditor();
     if (!editor)
-        editor = std::make_unique<OpenEditor>(records, preview);
+        editor = std::make_unique<OpenEditor>(size);
     return *editor;
 }
+
+int SizeOf(const benchmark::State &state) { return static_cast<int>(state.range(0)); }
 
 // Opening reads the file, fills the list, lays out the fields and shows the first record; the
 // painting is included.
 void BM_OpenLargest(benchmark::State &state)
 {
-    OpenEditor &open = Editor(1000);
+    OpenEditor &open = Editor(SizeOf(state));
     for (auto _ : state)
-        open.Open();
+        Counted([&] { open.Open(); });
 }
 
 void BM_FillBareList(benchmark::State &state)
 {
-    OpenEditor &open = Editor(1000);
+    OpenEditor &open = Editor(SizeOf(state));
     QStringList rows;
     for (int record = 1; record <= open.catalogue.Types().back().records; ++record)
         rows.append(Utf8ToQString(RecordLabel(open.editor->EditedDocument().Contents(), record)));
@@ -207,11 +191,22 @@ void BM_FillBareList(benchmark::State &state)
     QListWidget list;
     list.resize(200, 600);
     list.show();
+    for (auto _ : state)
+        Counted([&] {
+            list.clear();
+            list.addItems(rows);
+            list.setCurrentRow(0);
+            QApplication::processEvents();
+        });
+}
+
+// File > Save of a changed document: the crash-safe save waits for the disk.
+void BM_SaveDocument(benchmark::State &state)
+{
+    OpenEditor &open = Editor(SizeOf(state));
     for (auto _ : state) {
-        list.clear();
-        list.addItems(rows);
-        list.setCurrentRow(0);
-        QApplication::processEvents();
+        open.editor->EditedDocument().MarkModified();
+        Counted([&] { open.Trigger(u"mnusave"); });
     }
 }
 
@@ -224,20 +219,24 @@ void Press(QWidget &box, Qt::Key key, const QString &text)
 }
 
 // Typing and deleting by turns keeps the text's length; each keystroke is painted.
+void TypeOnce(QLineEdit &box, bool &typed)
+{
+    if (typed)
+        Press(box, Qt::Key_Backspace, QString());
+    else
+        Press(box, Qt::Key_X, QStringLiteral("x"));
+    typed = !typed;
+    QApplication::processEvents();
+}
+
 void TypeInto(benchmark::State &state, QLineEdit &box)
 {
     box.setFocus();
     box.setCursorPosition(10);
     QApplication::processEvents();
     bool typed = false;
-    for (auto _ : state) {
-        if (typed)
-            Press(box, Qt::Key_Backspace, QString());
-        else
-            Press(box, Qt::Key_X, QStringLiteral("x"));
-        typed = !typed;
-        QApplication::processEvents();
-    }
+    for (auto _ : state)
+        Counted([&] { TypeOnce(box, typed); });
 }
 
 QLineEdit &NamingBox(OpenEditor &open)
@@ -245,91 +244,81 @@ QLineEdit &NamingBox(OpenEditor &open)
     return *open.editor->centralWidget()->findChild<QLineEdit *>(QStringLiteral("Text2_1"));
 }
 
+// The record in the middle of the document, named by the box.
+QLineEdit &MiddleNamingBox(OpenEditor &open)
+{
+    const int records = open.catalogue.Types().back().records;
+    open.editor->CurrentSession().view.ShowRecord(records / 2 + 1);
+    return NamingBox(open);
+}
+
 // Each keystroke stores the text and rewrites the record's row. With a second argument of 0 the
-// recovery keeper stops listening to the document, for the cost of keeping beside it; the later
-// benchmarks of that editor call the keeper themselves.
+// recovery keeper stops listening to the document, for the cost of keeping beside it.
 void BM_KeystrokeInNamingField(benchmark::State &state)
 {
-    OpenEditor &open = Editor(static_cast<int>(state.range(0)));
+    OpenEditor &open = Editor(SizeOf(state));
     if (state.range(1) == 0)
         QObject::disconnect(
             &open.editor->EditedDocument(), nullptr, &open.editor->Recovery(), nullptr);
-    open.editor->CurrentSession().view.ShowRecord(static_cast<int>(state.range(0)) / 2 + 1);
-    TypeInto(state, NamingBox(open));
-}
-
-// The same keystroke with the preview shown: the naming field laid out again in the game's font
-// and drawn, and its fit judged.
-void BM_KeystrokeWithPreview(benchmark::State &state)
-{
-    OpenEditor &open = Editor(1000, true);
-    open.editor->menuBar()->findChild<QAction *>(QStringLiteral("mnugamefolder"))->trigger();
-    open.editor->menuBar()->findChild<QAction *>(QStringLiteral("mnupreview"))->trigger();
-    open.editor->CurrentSession().view.ShowRecord(501);
-    open.editor->CurrentSession().view.FocusField(1);
-    TypeInto(state, NamingBox(open));
+    TypeInto(state, MiddleNamingBox(open));
 }
 
 // The least a keystroke can cost: a line edit of the naming box's size and text, alone in a window
 // of the editor's size.
 void BM_KeystrokeInBareLineEdit(benchmark::State &state)
 {
-    OpenEditor &open = Editor(1000);
-    open.editor->CurrentSession().view.ShowRecord(501);
-    const QLineEdit &named = NamingBox(open);
+    OpenEditor &open = Editor(SizeOf(state));
+    const QLineEdit &named = MiddleNamingBox(open);
     QWidget window;
     window.resize(open.editor->size());
     QLineEdit box(named.text(), &window);
     box.setMaxLength(named.maxLength());
     box.setGeometry(named.geometry());
+    open.editor->hide();
     window.show();
     TypeInto(state, box);
 }
 
-// A keystroke while the recovery file of the largest document is being written and flushed.
+// A keystroke while the recovery file of the document is being written and flushed.
 void BM_KeystrokeWhileKeeping(benchmark::State &state)
 {
-    OpenEditor &open = Editor(1000);
+    OpenEditor &open = Editor(SizeOf(state));
     RecoveryKeeper &keeper = open.editor->Recovery();
-    auto &box = *open.editor->centralWidget()->findChild<QLineEdit *>(QStringLiteral("Text2_1"));
+    QLineEdit &box = MiddleNamingBox(open);
     box.setFocus();
     bool typed = false;
     for (auto _ : state) {
         state.PauseTiming();
         keeper.KeepNow();
         state.ResumeTiming();
-        if (typed)
-            Press(box, Qt::Key_Backspace, QString());
-        else
-            Press(box, Qt::Key_X, QStringLiteral("x"));
-        typed = !typed;
-        QApplication::processEvents();
+        Counted([&] { TypeOnce(box, typed); });
     }
     keeper.Wait();
 }
 
-// What the pause after typing costs the window: the texts of the largest document put together
-// for the recovery file, which a thread of its own then writes.
+// What the pause after typing costs the window: the texts of the document put together for the
+// recovery file, which a thread of its own then writes.
 void BM_KeepLargestForRecovery(benchmark::State &state)
 {
-    OpenEditor &open = Editor(1000);
+    OpenEditor &open = Editor(SizeOf(state));
     RecoveryKeeper &keeper = open.editor->Recovery();
     open.editor->EditedDocument().MarkModified();
     for (auto _ : state)
-        keeper.KeepNow();
+        Counted([&] { keeper.KeepNow(); });
     keeper.Wait();
 }
 
-// The Find window's default: any letter case, in every field; "Gewehr" is in all 10,000 texts.
+// The Find window's default: any letter case, in every field; "Gewehr" is in every text.
 void BM_FindAllInLargest(benchmark::State &state)
 {
-    const Document &document = Editor(1000).editor->EditedDocument().Contents();
+    const Document &document = Editor(SizeOf(state)).editor->EditedDocument().Contents();
     const SearchOptions options { u"gewehr", CharsetId::Western, false, false, 0 };
     std::size_t matches = 0;
-    for (auto _ : state) {
-        matches = FindAll(document, options).size();
-        benchmark::DoNotOptimize(matches);
-    }
+    for (auto _ : state)
+        Counted([&] {
+            matches = FindAll(document, options).size();
+            benchmark::DoNotOptimize(matches);
+        });
     state.counters["matches"] = static_cast<double>(matches);
 }
 
@@ -337,16 +326,18 @@ void BM_FindAllInLargest(benchmark::State &state)
 // boxes, rows and the one step of the history. Undo puts the texts back between the rounds.
 void BM_ReplaceAllInLargest(benchmark::State &state)
 {
-    OpenEditor &open = Editor(1000);
-    open.editor->menuBar()->findChild<QAction *>(QStringLiteral("mnufind"))->trigger();
+    OpenEditor &open = Editor(SizeOf(state));
+    open.Trigger(u"mnufind");
     auto &find = *open.editor->findChild<FindDialog *>(QStringLiteral("FindDialog"));
     find.findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(QStringLiteral("gewehr"));
     find.findChild<QLineEdit *>(QStringLiteral("ReplaceText"))->setText(QStringLiteral("Flinte"));
     QPushButton &replaceAll = *find.findChild<QPushButton *>(QStringLiteral("ReplaceAllButton"));
     QUndoStack &history = open.editor->EditedDocument().History();
     for (auto _ : state) {
-        replaceAll.click();
-        QApplication::processEvents();
+        Counted([&] {
+            replaceAll.click();
+            QApplication::processEvents();
+        });
         state.PauseTiming();
         history.undo();
         QApplication::processEvents();
@@ -355,43 +346,164 @@ void BM_ReplaceAllInLargest(benchmark::State &state)
     find.hide();
 }
 
-BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FillBareList)->Unit(benchmark::kMillisecond);
+// Every size's benchmarks take its index as their first argument.
+void EverySize(benchmark::internal::Benchmark *benchmark)
+{
+    for (const int size : { Small, Large, Larger, Huge })
+        benchmark->Arg(size);
+}
+
+BENCHMARK(BM_OpenLargest)->Apply(EverySize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillBareList)->Arg(Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDocument)->Apply(EverySize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindAllInLargest)->Apply(EverySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInNamingField)
-    ->ArgsProduct({ { 1000, 100, 10 }, { 1, 0 } })
+    ->ArgsProduct({ { Small, Large, Larger, Huge }, { 1, 0 } })
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeystrokeInBareLineEdit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeystrokeWithPreview)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeystrokeWhileKeeping)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeepLargestForRecovery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindAllInLargest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplaceAllInLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeInBareLineEdit)->Arg(Large)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeWhileKeeping)->Arg(Large)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeepLargestForRecovery)->Arg(Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceAllInLargest)->Arg(Large)->Unit(benchmark::kMillisecond);
+
+// The figures of each benchmark run, by its name as "BM_Name/size".
+using Figures = std::map<std::string, CaseFigures>;
+
+std::string Name(const char *benchmark, int size, const char *more = "")
+{
+    return std::string(benchmark) + "/" + std::to_string(size) + more;
+}
+
+// Instructions when both were counted, else time; the ratio of figure to anchor.
+double Ratio(const CaseFigures &figure, const CaseFigures &anchor, const char **unit)
+{
+    const bool counted = figure.instructions > 0 && anchor.instructions > 0;
+    *unit = counted ? "instructions" : "time";
+    const double top = counted ? figure.instructions : figure.time;
+    const double bottom = counted ? anchor.instructions : anchor.time;
+    return top > 0 && bottom > 0 ? top / bottom : 0;
+}
+
+void Goal(const std::string &goal, const CaseFigures &figure, const std::string &anchor,
+    const CaseFigures &anchorFigure, double limit)
+{
+    const char *unit = "";
+    const double ratio = Ratio(figure, anchorFigure, &unit);
+    if (ratio > 0)
+        ReportGoal(goal + ", " + unit, anchor, ratio, limit);
+}
+
+// Each operation's cost per byte of the file stays the same from one size to the next.
+void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
+{
+    const std::pair<const char *, const char *> operations[] = {
+        { "Open until painted", "BM_OpenLargest" },
+        { "Save", "BM_SaveDocument" },
+        { "Find all", "BM_FindAllInLargest" },
+    };
+    for (const auto &[what, benchmark] : operations)
+        for (std::size_t next = 2; next < sizes.size(); ++next) {
+            const int from = sizes[next - 1];
+            const int to = sizes[next];
+            const double bytes = std::filesystem::file_size(DocumentPath(to))
+                / static_cast<double>(std::filesystem::file_size(DocumentPath(from)));
+            CaseFigures perByte = figures.at(Name(benchmark, to));
+            perByte.time /= bytes;
+            perByte.instructions /= bytes;
+            Goal(std::string(what) + " per byte, " + kDocumentSizes[to].name, perByte,
+                std::string("the same at ") + kDocumentSizes[from].name,
+                figures.at(Name(benchmark, from)), 1.25);
+        }
+}
+
+// The editor's peak memory with the document open, against the file's size.
+void MemoryGoals(const Figures &figures, const std::vector<int> &sizes)
+{
+    for (const int size : sizes) {
+        if (size < Larger)
+            continue;
+        const double peak
+            = static_cast<double>(figures.at(Name("BM_OpenLargest", size)).peakKilobytes);
+        const double file = std::filesystem::file_size(DocumentPath(size)) / 1024.0;
+        ReportGoal(std::string("Editor peak memory, ") + kDocumentSizes[size].name,
+            "the file's size", peak / file, 2.5);
+    }
+}
+
+void RunEach(const char *self, const std::vector<int> &sizes)
+{
+    Figures figures;
+    const auto run = [&](const std::string &name, int size) {
+        figures[name] = RunInOwnProcess(self, name, size != Huge);
+    };
+    for (const int size : sizes) {
+        run(Name("BM_OpenLargest", size), size);
+        run(Name("BM_SaveDocument", size), size);
+        run(Name("BM_FindAllInLargest", size), size);
+        run(Name("BM_KeystrokeInNamingField", size, "/1"), size);
+    }
+    for (const char *large : { "BM_FillBareList", "BM_KeystrokeInBareLineEdit",
+             "BM_KeystrokeWhileKeeping", "BM_KeepLargestForRecovery", "BM_ReplaceAllInLargest" })
+        run(Name(large, Large), Large);
+    run(Name("BM_KeystrokeInNamingField", Large, "/0"), Large);
+    std::printf("\n== Figures of the benchmarks, each alone in a process of its own\n");
+    std::printf("%-44s %14s %16s %12s\n", "Benchmark", "Time", "Instructions", "Peak KB");
+    for (const auto &[name, figure] : figures)
+        std::printf("%-44s %14.4g %16.0f %12ld\n", name.c_str(), figure.time, figure.instructions,
+            figure.peakKilobytes);
+    const CaseFigures &keystroke = figures.at(Name("BM_KeystrokeInNamingField", Large, "/1"));
+    Goal("Keystroke, 1000 records", keystroke, "the keystroke with 10 records",
+        figures.at(Name("BM_KeystrokeInNamingField", Small, "/1")), 1.2);
+    Goal("Keystroke, 1000 records", keystroke, "a keystroke in a bare line edit",
+        figures.at(Name("BM_KeystrokeInBareLineEdit", Large)), 1.5);
+    Goal("Keystroke kept for recovery, 1000 records", keystroke,
+        "the same keystroke without recovery",
+        figures.at(Name("BM_KeystrokeInNamingField", Large, "/0")), 1.05);
+    const CaseFigures &open = figures.at(Name("BM_OpenLargest", Large));
+    const CaseFigures &bareList = figures.at(Name("BM_FillBareList", Large));
+    Goal("Open until painted, 1000 records", open, "filling a bare list widget with the rows",
+        bareList, 0.15);
+    // Callgrind counts each step of a repeated string instruction (the copies and fills of
+    // painting), so a count can be several times what its time allows, as the bare list's is:
+    // the times side by side.
+    if (open.time > 0 && bareList.time > 0)
+        ReportGoal("Open until painted, 1000 records, time",
+            "filling a bare list widget with the rows", open.time / bareList.time, 0.15);
+    GrowthGoals(figures, sizes);
+    MemoryGoals(figures, sizes);
+}
+
+// The documents of every size, written once for the runs to open.
+void WriteDocuments(const std::vector<int> &sizes)
+{
+    for (const int size : sizes)
+        WriteLargest(LargestType(kDocumentSizes[size]), DocumentPath(size));
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The recovery files of the benchmark go with its scratch folder, not to the user's.
-    const std::filesystem::path dataHome = std::filesystem::temp_directory_path()
-        / ("quorvane-bench-data-" + std::to_string(getpid()));
-    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    const bool alone = IsOwnProcessRun(argc, argv);
+    if (!alone) {
+        // The documents and the recovery files of the benchmark go to its scratch folder, not to
+        // the user's.
+        const std::filesystem::path scratch = std::filesystem::temp_directory_path()
+            / ("quorvane-bench-editing-" + std::to_string(getpid()));
+        std::filesystem::create_directories(scratch / "data");
+        setenv("QUORVANE_BENCH_DOCUMENTS", scratch.c_str(), 1);
+        setenv("XDG_DATA_HOME", (scratch / "data").c_str(), 1);
+        const std::vector<int> sizes = MeasuredSizes();
+        WriteDocuments(sizes);
+        RunEach(argv[0], sizes);
+        std::filesystem::remove_all(scratch);
+        return 0;
+    }
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Goal("Keystroke, 1000 records", "BM_KeystrokeInNamingField/1000/1",
-        "the keystroke with 10 records", "BM_KeystrokeInNamingField/10/1", 1.2);
-    reporter.Goal("Keystroke, 1000 records", "BM_KeystrokeInNamingField/1000/1",
-        "a keystroke in a bare line edit", "BM_KeystrokeInBareLineEdit", 1.5);
-    reporter.Goal("Keystroke with the game preview, 1000 records", "BM_KeystrokeWithPreview",
-        "a keystroke in a bare line edit", "BM_KeystrokeInBareLineEdit", 1.5);
-    reporter.Goal("Keystroke kept for recovery, 1000 records", "BM_KeystrokeInNamingField/1000/1",
-        "the same keystroke without recovery", "BM_KeystrokeInNamingField/1000/0", 1.1);
-    reporter.Goal("Open until painted, 1000 records", "BM_OpenLargest",
-        "filling a bare list widget with the rows", "BM_FillBareList", 0.4);
     benchmark::Shutdown();
-    Editors().clear();
-    std::filesystem::remove_all(dataHome);
+    OpenedEditor().reset();
     return 0;
 }

@@ -1,68 +1,25 @@
-// Time from process start to the main window painted, offscreen, for the editor with the shipped
-// catalogue and for a minimal Qt program showing an empty main window, in turns in one run; with
-// each process's peak memory. The goals are against the program with a menu bar.
+// Start-up from process start to the main window painted, offscreen: the editor as its main()
+// starts (with the shipped catalogue and nothing to recover) beside minimal Qt programs showing a
+// main window, in turns in one run; with each process's peak memory, and its instructions under
+// callgrind, which hold still on a busy machine where the times do not. The goals are against the
+// program with a menu bar.
+#include "child_process.h"
 #include "goal_report.h"
+#include "instruction_count.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
 constexpr int kRuns = 21;
-
-struct Start
-{
-    double milliseconds = 0;
-    long peakKilobytes = 0;
-};
-
-// Starts the program and waits for its "shown" line; false when it failed to show its window.
-bool TimeStart(const char *program, Start &start)
-{
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    // The probes' own warnings would bury the figures.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char *arguments[] = { const_cast<char *>(program), nullptr };
-    const auto begin = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) {
-        close(pipeEnds[0]);
-        return false;
-    }
-    std::string line;
-    char character = 0;
-    while (line != "shown" && read(pipeEnds[0], &character, 1) == 1)
-        line.push_back(character);
-    const auto end = std::chrono::steady_clock::now();
-    close(pipeEnds[0]);
-    int status = 0;
-    rusage usage {};
-    wait4(child, &status, 0, &usage);
-    start.milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
-    start.peakKilobytes = usage.ru_maxrss;
-    return line == "shown" && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+constexpr int kCountedRuns = 3;
 
 double Median(std::vector<double> values)
 {
@@ -70,47 +27,78 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Median time and highest peak memory of a program's starts.
+// A program's starts: their times, the highest peak memory, the instructions of a few.
 struct Probe
 {
     const char *what;
     const char *program;
     std::vector<double> times;
     long peakKilobytes = 0;
+    std::vector<double> instructions;
 };
+
+bool Start(Probe &probe)
+{
+    const ChildRun run = RunChild({ probe.program }, "shown", true);
+    if (!run.ok) {
+        std::fprintf(stderr, "%s: no window shown\n", probe.what);
+        return false;
+    }
+    probe.times.push_back(run.milliseconds);
+    probe.peakKilobytes = std::max(probe.peakKilobytes, run.peakKilobytes);
+    return true;
+}
+
+void Print(const Probe &probe)
+{
+    std::printf(
+        "  %-40s %7.1f ms %8ld KB peak", probe.what, Median(probe.times), probe.peakKilobytes);
+    if (!probe.instructions.empty())
+        std::printf(" %7.1f M instructions (%.1f to %.1f)", Median(probe.instructions) / 1e6,
+            *std::min_element(probe.instructions.begin(), probe.instructions.end()) / 1e6,
+            *std::max_element(probe.instructions.begin(), probe.instructions.end()) / 1e6);
+    std::printf("\n");
+}
 
 } // namespace
 
 int main()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // An empty data folder: nothing to recover, as on most starts.
+    const std::filesystem::path dataHome = std::filesystem::temp_directory_path()
+        / ("quorvane-bench-start-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dataHome);
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     Probe probes[] = {
-        { "quorvane with the shipped catalogue", QUORVANE_EDITOR_PROBE, {}, 0 },
-        { "minimal Qt program, empty QMainWindow", QUORVANE_MINIMAL_PROBE, {}, 0 },
-        { "minimal Qt program with a menu bar", QUORVANE_MENU_PROBE, {}, 0 },
+        { "quorvane with the shipped catalogue", QUORVANE_EDITOR_PROBE, {}, 0, {} },
+        { "minimal Qt program, empty QMainWindow", QUORVANE_MINIMAL_PROBE, {}, 0, {} },
+        { "minimal Qt program with a menu bar", QUORVANE_MENU_PROBE, {}, 0, {} },
     };
-    for (int run = 0; run < kRuns; ++run) {
-        for (Probe &probe : probes) {
-            Start start;
-            if (!TimeStart(probe.program, start)) {
-                std::fprintf(stderr, "%s: no window shown\n", probe.what);
+    for (int run = 0; run < kRuns; ++run)
+        for (Probe &probe : probes)
+            if (!Start(probe))
                 return 1;
-            }
-            probe.times.push_back(start.milliseconds);
-            probe.peakKilobytes = std::max(probe.peakKilobytes, start.peakKilobytes);
-        }
-    }
+    for (int run = 0; run < kCountedRuns && CanCountInstructions(); ++run)
+        for (Probe &probe : probes)
+            probe.instructions.push_back(ProcessInstructions({ probe.program }));
+    std::filesystem::remove_all(dataHome);
     std::printf("Start to main window painted, offscreen, median of %d runs each:\n", kRuns);
     for (const Probe &probe : probes)
-        std::printf("  %-40s %7.1f ms %8ld KB peak\n", probe.what, Median(probe.times),
-            probe.peakKilobytes);
-    const double editor = Median(probes[0].times);
-    std::printf("ratio to the empty main window %.2f\n", editor / Median(probes[1].times));
+        Print(probe);
+    const Probe &editor = probes[0];
     // Any window that shows text pays for loading the fonts: the menu bar's program is the floor.
-    ReportGoal("Start-up to the painted window", "a minimal Qt program with a menu bar",
-        editor / Median(probes[2].times), 1.1);
+    const Probe &floor = probes[2];
+    std::printf("time: ratio to the empty main window %.2f, to the menu bar's %.2f\n",
+        Median(editor.times) / Median(probes[1].times), Median(editor.times) / Median(floor.times));
+    if (!editor.instructions.empty() && Median(floor.instructions) > 0)
+        ReportGoal("Start-up to the painted window, instructions",
+            "a minimal Qt program with a menu bar",
+            Median(editor.instructions) / Median(floor.instructions), 1.1);
+    else
+        ReportGoal("Start-up to the painted window, time", "a minimal Qt program with a menu bar",
+            Median(editor.times) / Median(floor.times), 1.1);
     ReportGoal("Start-up peak memory", "a minimal Qt program with a menu bar",
-        static_cast<double>(probes[0].peakKilobytes) / static_cast<double>(probes[2].peakKilobytes),
-        1.15);
+        static_cast<double>(editor.peakKilobytes) / static_cast<double>(floor.peakKilobytes), 1.1);
     return 0;
 }

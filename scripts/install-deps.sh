@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The benchmarks' instruction counts.
+  valgrind
   libcli11-dev nlohmann-json3-dev libgettextpo-dev libpugixml-dev
   gettext libxml2-utils translate-toolkit time
   clang libclang-rt-dev clang-format clang-tidy

@@ -2,25 +2,22 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QWidget>
+#include <QMainWindow>
 
 #include <cstdio>
+#include <cstdlib>
 
-// Reports the time from process start to the first paint of a window, for the start-up probes.
+// Reports the time from process start to the first paint of a main window, for the start-up
+// probes.
 
-FirstPaintReporter::FirstPaintReporter(QWidget &window)
-    : QObject(&window)
-{
-    window.installEventFilter(this);
-}
+FirstPaintReporter::FirstPaintReporter() { QCoreApplication::instance()->installEventFilter(this); }
 
 bool FirstPaintReporter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
+    if (event->type() == QEvent::Paint && qobject_cast<QMainWindow *>(watched) != nullptr) {
         std::fputs("shown\n", stdout);
         std::fflush(stdout);
-        QCoreApplication::quit();
+        std::_Exit(EXIT_SUCCESS);
     }
     return false;
 }

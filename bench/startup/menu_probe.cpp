@@ -9,9 +9,9 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    const FirstPaintReporter reporter;
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("File"));
-    FirstPaintReporter reporter(window);
     window.show();
     return application.exec();
 }

@@ -7,8 +7,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    const FirstPaintReporter reporter;
     QMainWindow window;
-    FirstPaintReporter reporter(window);
     window.show();
     return application.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "support/twips_rect.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -18,10 +19,15 @@ namespace {
 constexpr qreal kDialogPointSize = 8.25;
 
 // The designs' font where it is installed, else the desktop's own dialog font at the same size.
+// Looked up once: a family that is not installed costs a search of the fallbacks each time a font
+// naming it is first drawn.
 QFont DialogFont(const QFont &desktopFont)
 {
+    const QString design = QStringLiteral("MS Sans Serif");
+    static const bool designInstalled = QFontDatabase::hasFamily(design);
     QFont font = desktopFont;
-    font.setFamilies({ QStringLiteral("MS Sans Serif"), desktopFont.family() });
+    if (designInstalled)
+        font.setFamilies({ design, desktopFont.family() });
     font.setPointSizeF(kDialogPointSize);
     return font;
 }

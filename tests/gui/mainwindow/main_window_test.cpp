@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,12 @@ private slots:
         // The desktop's icon, built in: from the title bar's size to the task switcher's.
         QVERIFY(editor.windowIcon().availableSizes().contains(QSize(16, 16)));
         QVERIFY(editor.windowIcon().availableSizes().contains(QSize(256, 256)));
+        // Each size decoded when asked for; one between the rendered sizes is scaled from the next.
+        for (const int side : { 16, 48, 40 }) {
+            const QImage drawn = editor.windowIcon().pixmap(side, side).toImage();
+            QCOMPARE(drawn.size(), QSize(side, side));
+            QVERIFY(drawn.pixelColor(side / 2, side / 2).alpha() > 0);
+        }
 
         auto *types = editor.Identify().findChild<QListWidget *>(QStringLiteral("List1"));
         QCOMPARE(types->count(), 3);

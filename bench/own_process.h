@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// One benchmark of a program run alone in a process of its own: the program again, filtered to
+// that benchmark, so that nothing another benchmark left behind (windows, caches, memory) is in
+// its figures.
+
+struct CaseFigures
+{
+    double time = 0; // per iteration, in the unit the benchmark is shown in
+    double instructions = 0; // per counted call (counted.h); 0 when not counted
+    long peakKilobytes = 0; // of the process, when the benchmark had run
+};
+
+// Whether this process is such a run: it was given a benchmark filter.
+bool IsOwnProcessRun(int argc, char **argv);
+
+// Runs the benchmark named as its report names it ("BM_Name/arg"), and once more under callgrind
+// for its instructions when count is true and callgrind is there.
+CaseFigures RunInOwnProcess(const std::string &self, const std::string &name, bool count);
