@@ -204,8 +204,15 @@ void BM_FillBareList(benchmark::State &state)
 void BM_SaveDocument(benchmark::State &state)
 {
     OpenEditor &open = Editor(SizeOf(state));
+    EditorDocument &document = open.editor->EditedDocument();
+    const std::u16string text = document.Contents().Texts(1, 1);
+    bool typed = false;
     for (auto _ : state) {
-        open.editor->EditedDocument().MarkModified();
+        // A letter typed and taken back by turns, so that every save has a change to write.
+        const std::u16string now = typed ? text : text + u"!";
+        document.ChangeTexts(
+            QStringLiteral("Typing"), { { 1, 1, document.Contents().Texts(1, 1), now } });
+        typed = !typed;
         Counted([&] { open.Trigger(u"mnusave"); });
     }
 }
@@ -296,13 +303,21 @@ void BM_KeystrokeWhileKeeping(benchmark::State &state)
     keeper.Wait();
 }
 
-// What the pause after typing costs the window: the texts of the document put together for the
-// recovery file, which a thread of its own then writes.
+// What the pause after typing costs the window: the changed texts of the largest document put
+// together for the recovery file, which a thread of its own then writes; every text is changed,
+// the most there can be.
 void BM_KeepLargestForRecovery(benchmark::State &state)
 {
     OpenEditor &open = Editor(SizeOf(state));
     RecoveryKeeper &keeper = open.editor->Recovery();
-    open.editor->EditedDocument().MarkModified();
+    EditorDocument &document = open.editor->EditedDocument();
+    std::vector<TextChange> everyText;
+    for (int field = 1; field <= document.Contents().FieldCount; ++field)
+        for (int record = 1; record <= document.Contents().RecordCount; ++record) {
+            const std::u16string &text = document.Contents().Texts(field, record);
+            everyText.push_back({ field, record, text, text + u"!" });
+        }
+    document.ChangeTexts(QStringLiteral("Every text"), std::move(everyText));
     for (auto _ : state)
         Counted([&] { keeper.KeepNow(); });
     keeper.Wait();

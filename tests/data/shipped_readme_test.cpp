@@ -81,6 +81,8 @@ TEST(ShippedReadme, DescribesEveryCatalogueKeyTagAndCommand)
         "Paste record",
         "Ctrl+Page Down",
         "Shift+F3",
+        "Recover unsaved changes to",
+        "Keep the recovered document",
     };
     for (const char *term : terms)
         EXPECT_NE(Readme().find(term), std::string::npos) << term;

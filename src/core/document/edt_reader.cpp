@@ -160,13 +160,22 @@ Document ReadEdtFile(const std::string &path, const FileType &type)
 {
     Document document = SetUpDocument(type);
     try {
-        FillDocument(document, std::make_shared<const std::string>(ReadFileBytes(path)));
+        FillDocument(document, std::make_shared<const std::string>(ReadEdtFileBytes(path)));
+    } catch (const std::bad_alloc &) {
+        throw DocumentError::CannotOpen(path, kNotEnoughMemory);
+    }
+    return document;
+}
+
+std::string ReadEdtFileBytes(const std::string &path)
+{
+    try {
+        return ReadFileBytes(path);
     } catch (const std::system_error &error) {
         throw DocumentError::CannotOpen(path, error.code().message());
     } catch (const std::bad_alloc &) {
         throw DocumentError::CannotOpen(path, kNotEnoughMemory);
     }
-    return document;
 }
 
 Document ReadEdtBytes(std::shared_ptr<const std::string> bytes, const FileType &type)

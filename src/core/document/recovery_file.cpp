@@ -1,19 +1,25 @@
 #include "document/recovery_file.h"
 
 #include "document/document.h"
+#include "document/saved_texts.h"
 #include "files/file_access.h"
 
 #include <charconv>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace quorvane {
 
 namespace {
 
-// Version 1 held 8-bit texts and no character set; it is still read.
-constexpr std::string_view kMagic = "Quorvane recovery 2\n";
+// The first version kept every 8-bit text; the second the changed ones, still 8-bit, with the
+// digests of their bytes as read; the third adds the character set and keeps 16-bit units.
 constexpr std::string_view kFirstMagic = "Quorvane recovery 1\n";
+constexpr std::string_view kSecondMagic = "Quorvane recovery 2\n";
+constexpr std::string_view kMagic = "Quorvane recovery 3\n";
+// All are of one length.
+static_assert(kFirstMagic.size() == kMagic.size() && kSecondMagic.size() == kMagic.size());
 constexpr std::string_view kCheck = "check ";
 
 std::string Hex(std::uint64_t value)
@@ -126,7 +132,8 @@ std::u16string BytesUnits(std::string_view bytes)
 // The whole content up to the check line must give the digest the check line names.
 std::string_view CheckedContent(std::string_view bytes)
 {
-    if (!bytes.starts_with(kMagic) && !bytes.starts_with(kFirstMagic))
+    if (!bytes.starts_with(kMagic) && !bytes.starts_with(kSecondMagic)
+        && !bytes.starts_with(kFirstMagic))
         throw RecoveryDamaged("it is no recovery file of this program");
     const std::size_t check = bytes.rfind(kCheck);
     if (check == std::string_view::npos || check == 0 || bytes[check - 1] != '\n')
@@ -138,14 +145,14 @@ std::string_view CheckedContent(std::string_view bytes)
     return content;
 }
 
-RecoveryInfo ReadInfo(Reader &reader, bool first)
+RecoveryInfo ReadInfo(Reader &reader, bool withCharset)
 {
     RecoveryInfo info;
     info.processId = reader.Number("process", 0, INT64_MAX);
     info.writtenAt = reader.Number("time", INT64_MIN, INT64_MAX);
     info.fileName = reader.Block("file");
     info.typeSection = reader.Block("type");
-    if (!first) {
+    if (withCharset) {
         const std::optional<CharsetId> charset = CharsetNamed(reader.Line("charset"));
         if (!charset)
             throw RecoveryDamaged("an unknown character set in its \"charset\" line");
@@ -163,14 +170,47 @@ RecoveryInfo ReadInfo(Reader &reader, bool first)
     return info;
 }
 
-} // namespace
-
-std::string RecoveryBytes(RecoveryInfo info, const Document &document)
+// The first version: every text, record by record, without digests.
+std::vector<KeptText> ReadEveryText(Reader &reader, const RecoveryInfo &info)
 {
-    return SealRecovery(RecoveryContent(std::move(info), document));
+    std::vector<KeptText> texts;
+    texts.reserve(static_cast<std::size_t>(info.recordCount) * info.fieldCount);
+    for (int record = 1; record <= info.recordCount; ++record)
+        for (int field = 1; field <= info.fieldCount; ++field)
+            texts.push_back({ record, field, WidenCodes(reader.Block("text")), std::nullopt });
+    if (!reader.AtEnd())
+        throw RecoveryDamaged("it has more texts than its counts say");
+    return texts;
 }
 
-std::string RecoveryContent(RecoveryInfo info, const Document &document)
+// wide: the texts are 16-bit units, not the 8-bit codes of the second version.
+std::vector<KeptText> ReadChangedTexts(Reader &reader, const RecoveryInfo &info, bool wide)
+{
+    std::vector<KeptText> texts;
+    while (!reader.AtEnd()) {
+        KeptText kept;
+        kept.record = static_cast<int>(reader.Number("record", 1, info.recordCount));
+        kept.field = static_cast<int>(reader.Number("field", 1, info.fieldCount));
+        if (!texts.empty()
+            && std::pair(kept.record, kept.field)
+                <= std::pair(texts.back().record, texts.back().field))
+            throw RecoveryDamaged("its texts are out of order");
+        kept.readDigest = reader.HexNumber("read");
+        const std::string text = reader.Block("text");
+        kept.text = wide ? BytesUnits(text) : WidenCodes(text);
+        texts.push_back(std::move(kept));
+    }
+    return texts;
+}
+
+} // namespace
+
+std::string RecoveryBytes(RecoveryInfo info, const Document &document, const SavedTexts &saved)
+{
+    return SealRecovery(RecoveryContent(std::move(info), document, saved));
+}
+
+std::string RecoveryContent(RecoveryInfo info, const Document &document, const SavedTexts &saved)
 {
     info.recordCount = document.RecordCount;
     info.fieldCount = document.FieldCount;
@@ -188,9 +228,14 @@ std::string RecoveryContent(RecoveryInfo info, const Document &document)
         writer.Number("modified", info.disk->modified);
     }
     writer.Line("tail", Hex(Digest(document.Tail)));
-    for (int record = 1; record <= document.RecordCount; ++record)
-        for (int field = 1; field <= document.FieldCount; ++field)
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        for (const int field : saved.ChangedFields(document, record)) {
+            writer.Number("record", record);
+            writer.Number("field", field);
+            writer.Line("read", Hex(saved.ReadDigest(field, record)));
             writer.Block("text", UnitBytes(document.Texts(field, record)));
+        }
+    }
     return std::move(writer.bytes);
 }
 
@@ -204,18 +249,12 @@ std::string SealRecovery(std::string content)
 RecoveryRecord ParseRecovery(std::string_view bytes)
 {
     const std::string_view content = CheckedContent(bytes);
-    const bool first = content.starts_with(kFirstMagic);
+    const bool wide = content.starts_with(kMagic);
     Reader reader(content.substr(kMagic.size()));
     RecoveryRecord record;
-    record.info = ReadInfo(reader, first);
-    const auto count = static_cast<std::size_t>(record.info.recordCount)
-        * static_cast<std::size_t>(record.info.fieldCount);
-    record.texts.reserve(count);
-    for (std::size_t k = 0; k < count; ++k)
-        record.texts.push_back(
-            first ? WidenCodes(reader.Block("text")) : BytesUnits(reader.Block("text")));
-    if (!reader.AtEnd())
-        throw RecoveryDamaged("it has more texts than its counts say");
+    record.info = ReadInfo(reader, wide);
+    record.texts = content.starts_with(kFirstMagic) ? ReadEveryText(reader, record.info)
+                                                    : ReadChangedTexts(reader, record.info, wide);
     return record;
 }
 
@@ -242,19 +281,6 @@ bool SetAsideRecoveryFile(const std::string &path)
     return !error;
 }
 
-bool ApplyRecoveredTexts(const RecoveryRecord &recovered, Document &document)
-{
-    if (recovered.info.recordCount != document.RecordCount
-        || recovered.info.fieldCount != document.FieldCount)
-        return false;
-    std::size_t k = 0;
-    for (int record = 1; record <= document.RecordCount; ++record)
-        for (int field = 1; field <= document.FieldCount; ++field)
-            document.Texts(field, record) = recovered.texts[k++];
-    document.CurrentType.charset = recovered.info.charset;
-    return true;
-}
-
 std::optional<FileStamp> StampOf(const std::string &path)
 {
     std::error_code error;
@@ -265,16 +291,6 @@ std::optional<FileStamp> StampOf(const std::string &path)
     if (error)
         return std::nullopt;
     return FileStamp { size, static_cast<std::int64_t>(modified.time_since_epoch().count()) };
-}
-
-std::uint64_t Digest(std::string_view bytes)
-{
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
-    return hash;
 }
 
 } // namespace quorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/digest.h"
 #include "text/charset.h"
 
 #include <cstdint>
@@ -12,9 +13,11 @@
 namespace quorvane {
 
 class Document;
+class SavedTexts;
 
-// The recovery file of a document with unsaved edits: its texts in the editor's form and what is
-// needed to put them back over the same file, so that a crash loses no edit.
+// The recovery file of a document with unsaved edits: the texts the user changed, in the editor's
+// form, and what is needed to put them back onto the same file as it is then, so that a crash
+// loses no edit.
 
 // The size and modification time of a file, to tell whether it changed since it was read or saved.
 struct FileStamp
@@ -36,7 +39,7 @@ struct RecoveryInfo
     std::string fileName;
     // The catalogue section of the document's file type.
     std::string typeSection;
-    // The document's character set (written from the document; Western in files of version 1).
+    // The document's character set (Western in files of the first two versions).
     CharsetId charset = CharsetId::Western;
     int recordCount = 0;
     int fieldCount = 0;
@@ -46,11 +49,24 @@ struct RecoveryInfo
     std::uint64_t tailDigest = 0;
 };
 
+// The text of a field the user changed.
+struct KeptText
+{
+    int record = 0;
+    int field = 0;
+    std::u16string text;
+    // The digest of the field's bytes in the file when they were read or saved, from which the
+    // user's edit started; none in a file of the first version, which kept every text instead.
+    std::optional<std::uint64_t> readDigest;
+
+    bool operator==(const KeptText &) const = default;
+};
+
 struct RecoveryRecord
 {
     RecoveryInfo info;
-    // Fields 1..fieldCount of records 1..recordCount, record by record.
-    std::vector<std::u16string> texts;
+    // In record and field order, each field once.
+    std::vector<KeptText> texts;
 };
 
 // A recovery file that cannot be used: cut short, altered, or of another program.
@@ -60,15 +76,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The bytes of a recovery file for document; info's counts are taken from it.
-std::string RecoveryBytes(RecoveryInfo info, const Document &document);
+// The bytes of a recovery file for the fields of document that differ from saved; info's counts
+// are taken from document.
+std::string RecoveryBytes(RecoveryInfo info, const Document &document, const SavedTexts &saved);
 
-// The same in two steps: the content, a copy of the texts, then the check over it, which takes
-// longer and can be left to another thread.
-std::string RecoveryContent(RecoveryInfo info, const Document &document);
+// The same in two steps: the content, a copy of the changed texts, then the check over it, which
+// takes longer and can be left to another thread.
+std::string RecoveryContent(RecoveryInfo info, const Document &document, const SavedTexts &saved);
 std::string SealRecovery(std::string content);
 
-// Throws RecoveryDamaged, naming what is wrong, for anything RecoveryBytes did not write.
+// Reads what RecoveryBytes writes, the files of the first version, which hold every text, and
+// those of the second, whose changed texts are 8-bit.
+// Throws RecoveryDamaged, naming what is wrong, for anything else.
 RecoveryRecord ParseRecovery(std::string_view bytes);
 
 // Seals the content and writes it through the safe replace, readable by its owner only. Throws
@@ -82,14 +101,7 @@ RecoveryRecord ReadRecoveryFile(const std::string &path);
 // offered no more but kept for a look; true when it is gone from path.
 bool SetAsideRecoveryFile(const std::string &path);
 
-// Puts the texts and the character set into document; false, leaving it untouched, when its counts
-// are not those the texts were kept with.
-bool ApplyRecoveredTexts(const RecoveryRecord &record, Document &document);
-
 // The file's stamp now; none when it does not exist or cannot be looked at.
 std::optional<FileStamp> StampOf(const std::string &path);
-
-// A 64-bit FNV-1a digest: enough to see that bytes changed, not meant against forgery.
-std::uint64_t Digest(std::string_view bytes);
 
 } // namespace quorvane

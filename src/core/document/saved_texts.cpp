@@ -1,16 +1,44 @@
 #include "document/saved_texts.h"
 
+#include "document/digest.h"
 #include "document/document.h"
 
 #include <cstddef>
 
 namespace quorvane {
 
-void SavedTexts::Remember(const Document &document) { m_texts = document.AllTexts(); }
+void SavedTexts::Remember(const Document &document, std::string_view fileBytes)
+{
+    m_texts = document.AllTexts();
+    m_digests = FieldDigests(document, fileBytes);
+    m_fieldCount = document.FieldCount;
+    m_conflicts.clear();
+}
+
+void SavedTexts::MarkConflict(int field, int record) { m_conflicts.emplace(record, field); }
+
+bool SavedTexts::FieldInConflict(const Document &document, int field, int record) const
+{
+    return m_conflicts.contains({ record, field }) && FieldChanged(document, field, record);
+}
+
+bool SavedTexts::RecordInConflict(const Document &document, int record) const
+{
+    for (auto mark = m_conflicts.lower_bound({ record, 0 });
+         mark != m_conflicts.end() && mark->first == record; ++mark)
+        if (FieldChanged(document, mark->second, record))
+            return true;
+    return false;
+}
+
+std::size_t SavedTexts::Index(const Document &document, int field, int record)
+{
+    return static_cast<std::size_t>(field - 1) * document.RecordCount + record - 1;
+}
 
 bool SavedTexts::FieldChanged(const Document &document, int field, int record) const
 {
-    const auto index = static_cast<std::size_t>(field - 1) * document.RecordCount + record - 1;
+    const std::size_t index = Index(document, field, record);
     // A document other than the remembered one has changed everywhere.
     return index >= m_texts.size() || m_texts[index] != document.Texts(field, record);
 }
@@ -39,6 +67,34 @@ std::vector<int> SavedTexts::ChangedRecords(const Document &document) const
         if (RecordChanged(document, record))
             records.push_back(record);
     return records;
+}
+
+const std::u16string &SavedTexts::Text(const Document &document, int field, int record) const
+{
+    return m_texts.at(Index(document, field, record));
+}
+
+std::uint64_t SavedTexts::ReadDigest(int field, int record) const
+{
+    const auto index = static_cast<std::size_t>(record - 1) * m_fieldCount + (field - 1);
+    return index < m_digests.size() ? m_digests[index] : Digest({});
+}
+
+std::vector<std::uint64_t> FieldDigests(const Document &document, std::string_view fileBytes)
+{
+    const std::vector<FieldLayout> layout = FieldLayouts(document);
+    std::vector<std::uint64_t> digests;
+    digests.reserve(static_cast<std::size_t>(document.RecordCount) * document.FieldCount);
+    std::size_t offset = 0;
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        for (int field = 1; field <= document.FieldCount; ++field) {
+            const std::size_t size = layout[static_cast<std::size_t>(field)].bytes;
+            digests.push_back(Digest(
+                offset < fileBytes.size() ? fileBytes.substr(offset, size) : std::string_view()));
+            offset += size;
+        }
+    }
+    return digests;
 }
 
 } // namespace quorvane

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -8,11 +13,21 @@ namespace quorvane {
 class Document;
 
 // The texts of a document as it was last opened, made or saved, to tell which records and fields
-// the user has changed since.
+// the user has changed since, and a digest of each field's bytes in the file then, to tell later
+// whether the file's field changed on disk.
 class SavedTexts
 {
 public:
-    void Remember(const Document &document);
+    // fileBytes: the file as read or written; empty for a new document, which has no file. The
+    // conflicts are forgotten.
+    void Remember(const Document &document, std::string_view fileBytes = {});
+
+    // The field changed on disk as well as in the document since the file was read, as found
+    // when recovered edits went onto it.
+    void MarkConflict(int field, int record);
+    // A field marked so that still differs from the file; a record with such a field.
+    bool FieldInConflict(const Document &document, int field, int record) const;
+    bool RecordInConflict(const Document &document, int record) const;
 
     bool FieldChanged(const Document &document, int field, int record) const;
     bool RecordChanged(const Document &document, int record) const;
@@ -20,9 +35,25 @@ public:
     std::vector<int> ChangedFields(const Document &document, int record) const;
     // The records (1-based) with a changed field, in order.
     std::vector<int> ChangedRecords(const Document &document) const;
+    // The text of a field as last opened or saved.
+    const std::u16string &Text(const Document &document, int field, int record) const;
+    // The digest of the field's bytes in the file when it was last read or written (of no bytes
+    // where the file held none).
+    std::uint64_t ReadDigest(int field, int record) const;
 
 private:
+    // Where a text of the document is in m_texts.
+    static std::size_t Index(const Document &document, int field, int record);
+
     std::vector<std::u16string> m_texts; // as Document::AllTexts, field-major
+    std::vector<std::uint64_t> m_digests; // record-major, from record 1 and field 1
+    int m_fieldCount = 0;
+    std::set<std::pair<int, int>> m_conflicts; // (record, field)
 };
+
+// The digests of the bytes of every field in fileBytes laid out as the document's file type,
+// record-major from record 1 and field 1; the part of a field beyond the end of the bytes counts
+// as none.
+std::vector<std::uint64_t> FieldDigests(const Document &document, std::string_view fileBytes);
 
 } // namespace quorvane

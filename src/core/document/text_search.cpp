@@ -200,7 +200,9 @@ std::optional<TextMatch> FindFrom(
                 continue;
             if (step == count && ahead)
                 break;
-            return order.Match(index, start, options.text.size());
+            TextMatch match = order.Match(index, start, options.text.size());
+            match.wentRound = step == count || (forward ? first + step >= count : step > first);
+            return match;
         }
     }
     return std::nullopt;

@@ -39,6 +39,9 @@ struct TextMatch
     int field = 0;
     std::size_t start = 0;
     std::size_t length = 0;
+    // Found only past the end of the searched texts (or, backward, their start), from the other
+    // end.
+    bool wentRound = false;
 };
 
 // The starts of the matches in one text, in order and not overlapping.

@@ -7,6 +7,7 @@
 #include "files/file_access.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
+#include "recovery/recovery_offer.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -52,11 +53,14 @@ int RunEditor(
     if (!editor)
         return kExitNoCatalogue;
     editor->show();
-    editor->OfferRecovery();
+    const bool recovered = editor->OfferRecovery();
     // From the event loop, so that the Identify dialog or a message has the main window under it.
+    // A recovered document is not replaced without asking.
     if (!file.isEmpty())
-        QTimer::singleShot(0, editor.get(),
-            [session = &editor->CurrentSession(), file] { OpenDocumentFile(*session, file); });
+        QTimer::singleShot(0, editor.get(), [session = &editor->CurrentSession(), file, recovered] {
+            if (!recovered || ChooseFileOverRecovered(session->prompts, file))
+                OpenDocumentFile(*session, file);
+        });
     return application.exec();
 }
 

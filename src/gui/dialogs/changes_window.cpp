@@ -4,7 +4,6 @@
 #include "editing/editing_view.h"
 #include "editing/editor_document.h"
 #include "support/editor_text.h"
-#include "support/prompts.h"
 #include "support/qt_code_page.h"
 
 #include <QDialogButtonBox>
@@ -35,62 +34,113 @@ QString Summary(int count)
         + EditorText::tr(" changed since the file was opened or last saved.");
 }
 
+QTreeWidget *NewList(QWidget *parent, const char16_t *name, const QStringList &headers)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QString::fromUtf16(name));
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    return list;
+}
+
 } // namespace
 
-ChangesWindow::ChangesWindow(const EditorDocument &document, QWidget *parent)
+ChangesWindow::ChangesWindow(const EditorDocument &document, EditingView &view, QWidget *parent)
     : QDialog(parent)
-    , m_list(new QTreeWidget(this))
+    , m_document(document)
+    , m_view(view)
+    , m_summary(new QLabel(this))
+    , m_list(NewList(this, u"ChangesList",
+          { EditorText::tr("Record"), EditorText::tr("Changed fields"), EditorText::tr("Note") }))
+    , m_fields(NewList(this, u"ChangedFields",
+          { EditorText::tr("Field"), EditorText::tr("As opened"), EditorText::tr("Now") }))
 {
     setObjectName(QStringLiteral("ChangesWindow"));
     setWindowTitle(EditorText::tr("Changes made"));
-    m_list->setObjectName(QStringLiteral("ChangesList"));
-    m_list->setHeaderLabels({ EditorText::tr("Record"), EditorText::tr("Changed fields") });
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
-    const std::vector<int> records = document.Saved().ChangedRecords(document.Contents());
-    for (const int record : records) {
-        auto *row = new QTreeWidgetItem(m_list,
-            { Utf8ToQString(RecordLabel(document.Contents(), record)),
-                ChangedFieldCaptions(document, record) });
-        row->setData(0, Qt::UserRole, record);
-    }
-    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    if (m_list->topLevelItemCount() > 0)
-        m_list->setCurrentItem(m_list->topLevelItem(0));
-
-    auto *summary = new QLabel(Summary(static_cast<int>(records.size())), this);
-    summary->setObjectName(QStringLiteral("ChangesSummary"));
-    summary->setTextFormat(Qt::PlainText);
+    // The texts as opened and now share what the caption leaves.
+    for (const int column : { 1, 2 })
+        m_fields->header()->setSectionResizeMode(column, QHeaderView::Stretch);
+    m_summary->setObjectName(QStringLiteral("ChangesSummary"));
+    m_summary->setTextFormat(Qt::PlainText);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *show
-        = buttons->addButton(EditorText::tr("Show record"), QDialogButtonBox::AcceptRole);
-    show->setObjectName(QStringLiteral("ShowRecordButton"));
-    show->setEnabled(!records.empty());
+    m_show = buttons->addButton(EditorText::tr("Show record"), QDialogButtonBox::ActionRole);
+    m_show->setObjectName(QStringLiteral("ShowRecordButton"));
     buttons->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &ChangesWindow::Choose);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_show, &QPushButton::clicked, this, &ChangesWindow::Choose);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     connect(m_list, &QTreeWidget::itemActivated, this, &ChangesWindow::Choose);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &ChangesWindow::ShowFields);
+    // Kept as the document is while it is open: every edit, undo, save and other document.
+    const auto refresh = [this] {
+        if (isVisible())
+            Refresh();
+    };
+    connect(&document, &EditorDocument::textChanged, this, refresh);
+    connect(&document, &EditorDocument::recordsSaved, this, refresh);
+    connect(&document, &EditorDocument::documentReset, this, refresh);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(summary);
+    layout->addWidget(m_summary);
     layout->addWidget(m_list);
+    layout->addWidget(m_fields);
     layout->addWidget(buttons);
-    resize(480, 300);
+    resize(560, 420);
 }
 
-void ChangesWindow::Choose()
+ChangesWindow::~ChangesWindow() { m_list->disconnect(this); }
+
+void ChangesWindow::Present()
 {
-    if (const QTreeWidgetItem *row = m_list->currentItem())
-        m_chosen = row->data(0, Qt::UserRole).toInt();
-    accept();
+    Refresh();
+    show();
+    raise();
+    activateWindow();
 }
 
-void ShowChanges(
-    const EditorDocument &document, EditingView &view, Prompts &prompts, QWidget *parent)
+void ChangesWindow::Refresh()
 {
-    ChangesWindow window(document, parent);
-    prompts.ShowModal(window);
-    view.ShowRecord(window.ChosenRecord());
+    const int selected = SelectedRecord();
+    const Document &contents = m_document.Contents();
+    const std::vector<int> records = m_document.Saved().ChangedRecords(contents);
+    m_list->clear();
+    for (const int record : records) {
+        auto *row = new QTreeWidgetItem(m_list,
+            { Utf8ToQString(RecordLabel(contents, record)),
+                ChangedFieldCaptions(m_document, record),
+                m_document.Saved().RecordInConflict(contents, record) ? ConflictNote()
+                                                                      : QString() });
+        row->setData(0, Qt::UserRole, record);
+        if (record == selected || !m_list->currentItem())
+            m_list->setCurrentItem(row);
+    }
+    m_summary->setText(Summary(static_cast<int>(records.size())));
+    m_show->setEnabled(!records.empty());
+    ShowFields();
 }
+
+int ChangesWindow::SelectedRecord() const
+{
+    const QTreeWidgetItem *row = m_list->currentItem();
+    return row ? row->data(0, Qt::UserRole).toInt() : 0;
+}
+
+void ChangesWindow::ShowFields()
+{
+    m_fields->clear();
+    const int record = SelectedRecord();
+    if (record == 0)
+        return;
+    const Document &contents = m_document.Contents();
+    const CharsetId charset = contents.CurrentType.charset;
+    for (const int field : m_document.Saved().ChangedFields(contents, record))
+        new QTreeWidgetItem(m_fields,
+            { CodePageToQString(FieldCaption(contents.CurrentType, field)),
+                UnitsToQString(m_document.Saved().Text(contents, field, record), charset),
+                UnitsToQString(contents.Texts(field, record), charset) });
+}
+
+void ChangesWindow::Choose() { m_view.ShowRecord(SelectedRecord()); }
 
 } // namespace quorvane

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +52,8 @@ FindDialog::FindDialog(QWidget *parent)
     m_status->setTextFormat(Qt::PlainText);
 
     auto *form = new QFormLayout;
+    // A wider window gives the texts more room.
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(EditorText::tr("Find:"), m_find);
     form->addRow(EditorText::tr("Replace with:"), m_replacement);
     auto *options = new QHBoxLayout;
@@ -74,12 +77,49 @@ FindDialog::FindDialog(QWidget *parent)
     connect(previous, &QPushButton::clicked, this, &FindDialog::findPrevious);
     connect(replaceOne, &QPushButton::clicked, this, &FindDialog::replace);
     connect(replaceEvery, &QPushButton::clicked, this, &FindDialog::replaceAll);
+    m_searchButtons = { next, previous, replaceOne, replaceEvery };
+    // Enter in the replacement replaces, as in other editors' find windows.
+    m_replacement->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(options);
     layout->addWidget(buttons);
     layout->addWidget(m_status);
+    // Only wider: taller would only add empty space.
+    m_status->setMinimumHeight(m_status->fontMetrics().height());
+    setMaximumHeight(sizeHint().height());
+}
+
+bool FindDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_replacement && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (m_searchButtons.constFirst()->isEnabled())
+                emit replace();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString FindDialog::Unstorable(bool replacing, CharsetId charset, char16_t lastUnit) const
+{
+    const QString text = replacing ? m_find->text() + m_replacement->text() : m_find->text();
+    const std::optional<char32_t> refused = StorableUnits(text, charset, lastUnit).refused;
+    return refused ? QString::fromUcs4(&*refused, 1) : QString();
+}
+
+void FindDialog::NameCurrentField(const QString &caption)
+{
+    m_currentField->setText(EditorText::tr("Current field (%1)").arg(caption));
+}
+
+void FindDialog::SetSearchable(bool searchable)
+{
+    for (QPushButton *button : m_searchButtons)
+        button->setEnabled(searchable);
 }
 
 SearchOptions FindDialog::Options(int currentField, CharsetId charset) const
@@ -93,18 +133,14 @@ std::u16string FindDialog::Replacement(CharsetId charset) const
     return QStringToUnits(m_replacement->text(), charset);
 }
 
-QString FindDialog::Unstorable() const
-{
-    const QString find = UnstorableIn(m_find->text());
-    return find.isEmpty() ? UnstorableIn(m_replacement->text()) : find;
-}
-
 bool FindDialog::HasSearchText() const { return !m_find->text().isEmpty(); }
 
 void FindDialog::ShowStatus(const QString &status) { m_status->setText(status); }
 
-void FindDialog::Present()
+void FindDialog::Present(const QString &selection)
 {
+    if (!selection.isEmpty() && !selection.contains(QLatin1Char('\n')))
+        m_find->setText(selection);
     if (!isVisible() && !m_placed) {
         PlaceBesideParent();
         m_placed = true;

@@ -3,10 +3,12 @@
 #include "document/text_search.h"
 
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace quorvane {
@@ -26,13 +28,21 @@ public:
     // The replacement text, in the set's units.
     std::u16string Replacement(CharsetId charset) const;
     bool HasSearchText() const;
-    // The message that refuses a character of the search or replacement text that no set can
-    // store; empty when there is none.
-    QString Unstorable() const;
+    // The first character of the search text, and with replacing of the replacement too, that a
+    // document of the set with units up to lastUnit cannot hold; "" when there is none.
+    QString Unstorable(bool replacing, CharsetId charset, char16_t lastUnit) const;
     // The line under the buttons that tells what the last search or replacement did.
     void ShowStatus(const QString &status);
-    // Brings the window up with the search text selected, ready to be typed over.
-    void Present();
+    // Brings the window up with the search text selected, ready to be typed over; a selection of
+    // one line (the text selected in the box), when given, becomes the search text.
+    void Present(const QString &selection = {});
+    // "Current field" names the field it searches.
+    void NameCurrentField(const QString &caption);
+    // The buttons work while a document is open.
+    void SetSearchable(bool searchable);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void findNext();
@@ -49,6 +59,7 @@ private:
     QCheckBox *m_wholeWords;
     QRadioButton *m_currentField;
     QLabel *m_status;
+    QList<QPushButton *> m_searchButtons;
     bool m_placed = false;
 };
 

@@ -27,15 +27,16 @@ bool EditorDocument::IsRecord(int record) const
     return record >= 1 && record <= m_document.RecordCount;
 }
 
-void EditorDocument::Open(Document document, std::optional<QString> path, bool readFromFile)
+void EditorDocument::Open(
+    Document document, std::optional<QString> path, bool readFromFile, std::string_view fileBytes)
 {
-    Reset(std::move(document), true, std::move(path), readFromFile);
+    Reset(std::move(document), true, std::move(path), readFromFile, fileBytes);
 }
 
-void EditorDocument::Close() { Reset(Document {}, false, std::nullopt, false); }
+void EditorDocument::Close() { Reset(Document {}, false, std::nullopt, false, {}); }
 
-void EditorDocument::Reset(
-    Document document, bool open, std::optional<QString> path, bool readFromFile)
+void EditorDocument::Reset(Document document, bool open, std::optional<QString> path,
+    bool readFromFile, std::string_view fileBytes)
 {
     SetModified(false);
     m_document = std::move(document);
@@ -43,7 +44,7 @@ void EditorDocument::Reset(
     m_path = std::move(path);
     m_readFromFile = readFromFile;
     m_history.clear();
-    m_saved.Remember(m_document);
+    m_saved.Remember(m_document, fileBytes);
     emit fileNameChanged();
     emit documentReset();
 }
@@ -54,15 +55,15 @@ void EditorDocument::SetPath(const QString &path)
     emit fileNameChanged();
 }
 
-void EditorDocument::MarkSaved()
+void EditorDocument::MarkSaved(std::string_view fileBytes)
 {
     const std::vector<int> marked = m_saved.ChangedRecords(m_document);
-    m_saved.Remember(m_document);
+    m_saved.Remember(m_document, fileBytes);
     emit recordsSaved(QList<int>(marked.begin(), marked.end()));
     SetModified(false);
 }
 
-void EditorDocument::MarkModified() { SetModified(true); }
+void EditorDocument::MarkConflict(int field, int record) { m_saved.MarkConflict(field, record); }
 
 void EditorDocument::GiveUpEdits() { emit editsGivenUp(); }
 
@@ -87,7 +88,9 @@ void EditorDocument::SetCharset(CharsetId charset)
     ChangeCharset(m_document, charset);
     if (!m_modified) {
         m_history.clear();
-        m_saved.Remember(m_document);
+        // The digests stay those of the file's bytes, which a new set leaves as they are.
+        m_saved.Remember(m_document,
+            m_readFromFile && m_document.Original ? *m_document.Original : std::string_view());
     }
     emit charsetChanged();
 }
@@ -112,5 +115,10 @@ void EditorDocument::SetModified(bool modified)
 }
 
 QString UntitledName() { return QStringLiteral("Untitled"); }
+
+QString ConflictNote()
+{
+    return EditorText::tr("Changed on disk too: the recovered texts are kept.");
+}
 
 } // namespace quorvane

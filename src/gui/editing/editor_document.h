@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvane {
@@ -42,16 +43,21 @@ public:
     // True for a record of the document (1 to RecordCount).
     bool IsRecord(int record) const;
 
-    // Puts document in place with a history of its own, its texts counting as saved.
-    void Open(Document document, std::optional<QString> path, bool readFromFile);
+    // Puts document in place with a history of its own, its texts counting as saved; fileBytes
+    // are the file it was read from (none for a new document), whose fields a recovery compares
+    // with the file as it is then.
+    void Open(Document document, std::optional<QString> path, bool readFromFile,
+        std::string_view fileBytes = {});
     // No document is open any more.
     void Close();
     // Save as: the document now goes by path.
     void SetPath(const QString &path);
-    // After a save: the texts count as saved, and the history is clean here.
-    void MarkSaved();
-    // The document differs from its file though its history is clean, as recovered texts do.
-    void MarkModified();
+    // After a save: the texts count as saved, and the history is clean here; fileBytes are the
+    // file as written.
+    void MarkSaved(std::string_view fileBytes);
+    // A recovered text of field in record changed on disk too; the mark holds while the field
+    // differs from the file, and goes with the next save.
+    void MarkConflict(int field, int record);
     // The user answered No to the save question: the edits are given up, though the document
     // stays modified until it is closed.
     void GiveUpEdits();
@@ -84,7 +90,8 @@ private:
     // The one way a text changes.
     void SetText(int field, int record, const std::u16string &text);
     void SetModified(bool modified);
-    void Reset(Document document, bool open, std::optional<QString> path, bool readFromFile);
+    void Reset(Document document, bool open, std::optional<QString> path, bool readFromFile,
+        std::string_view fileBytes);
 
     Document m_document;
     bool m_open = false;
@@ -97,5 +104,9 @@ private:
 
 // "Untitled": the name of a new document until it is saved.
 QString UntitledName();
+
+// What a record in conflict with its file is marked with, in its row's tooltip and in Changes
+// made.
+QString ConflictNote();
 
 } // namespace quorvane

@@ -5,12 +5,19 @@
 #include "editing/editor_document.h"
 #include "support/editor_text.h"
 #include "support/prompts.h"
+#include "support/qt_code_page.h"
 
 #include <algorithm>
 
 namespace quorvane {
 
 namespace {
+
+QString Matches(int count)
+{
+    return QString::number(count)
+        + (count == 1 ? EditorText::tr(" match") : EditorText::tr(" matches"));
+}
 
 QString Places(int count)
 {
@@ -54,6 +61,17 @@ void TellNotFitting(Prompts &prompts, const QString &title, const QString &text)
     prompts.Ask(title, text, PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
+// How many matches the searched fields hold, and whether the search went round to find this one.
+QString FoundStatus(const Document &document, const SearchOptions &options, const TextMatch &match)
+{
+    const QString scope = options.field == 0
+        ? EditorText::tr("all fields")
+        : CodePageToQString(FieldCaption(document.CurrentType, options.field));
+    const QString count = Matches(static_cast<int>(FindAll(document, options).size()))
+        + EditorText::tr(" in ") + scope + QLatin1Char('.');
+    return match.wentRound ? EditorText::tr("Search went round. ") + count : count;
+}
+
 } // namespace
 
 int SearchField(const EditorDocument &document, const EditingView &view)
@@ -72,7 +90,7 @@ QString FindMatch(
         return EditorText::tr("Not found.");
     ShowPlace(view, match->field, match->record, static_cast<int>(match->start),
         static_cast<int>(match->length));
-    return {};
+    return FoundStatus(document.Contents(), options, *match);
 }
 
 std::optional<QString> ReplaceMatch(EditorDocument &document, EditingView &view, Prompts &prompts,

@@ -20,6 +20,7 @@ class Prompts;
 int SearchField(const EditorDocument &document, const EditingView &view);
 
 // Finds the next (or the previous) match from the caret and selects it in its box, in its record;
+// tells how many matches the searched fields hold and when the search went round the end, or
 // "Not found." when there is none.
 QString FindMatch(
     const EditorDocument &document, EditingView &view, const SearchOptions &options, bool backward);

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -105,7 +106,14 @@ bool WriteDocument(Session &session, const QString &path)
         Report(session, error);
         return false;
     }
-    session.document.MarkSaved();
+    // What a recovery compares the file with later: the bytes just written, as they are on disk.
+    std::string written;
+    try {
+        written = ReadEdtFileBytes(QStringToUtf8(path));
+    } catch (const DocumentError &) {
+        // Not readable (a file for writing only): a later recovery finds each edited field changed.
+    }
+    session.document.MarkSaved(written);
     return true;
 }
 
@@ -130,20 +138,28 @@ bool SaveOrDiscardChanges(Session &session)
     return false;
 }
 
-// Open once a file is picked: its type from its name or the Identify dialog, the save question,
-// then the file read; a file that cannot be read is reported and leaves no document open.
+// Open once a file is picked: the file read, its type from its name or the Identify dialog, the
+// save question, then the document set up. A file that cannot be read (a folder, a file gone) is
+// reported after the save question, with no type asked for, and leaves no document open.
 void OpenPickedFile(Session &session, const FileChoice &file)
 {
+    std::shared_ptr<const std::string> bytes;
+    try {
+        bytes = std::make_shared<const std::string>(ReadEdtFileBytes(QStringToUtf8(file.path)));
+    } catch (const DocumentError &error) {
+        if (CloseAnyDocument(session))
+            Report(session, error);
+        return;
+    }
     const int type = ChooseTypeOf(session, file.title);
     if (type == 0 || !CloseAnyDocument(session))
         return;
-    // The previous document is closed now, so a file that cannot be read leaves none open.
-    std::optional<Document> document = MakeDocument(session, [&session, &file, type] {
-        return ReadEdtFile(QStringToUtf8(file.path), DocumentType(session, type));
-    });
+    // The previous document is closed now, so a type that cannot be set up leaves none open.
+    std::optional<Document> document = MakeDocument(session,
+        [&session, &bytes, type] { return ReadEdtBytes(bytes, DocumentType(session, type)); });
     if (!document)
         return;
-    session.document.Open(std::move(*document), file.path, true);
+    session.document.Open(std::move(*document), file.path, true, *bytes);
     OfferLikelierCharset(session);
 }
 

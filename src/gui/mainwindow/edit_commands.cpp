@@ -12,6 +12,8 @@
 #include "mainwindow/record_editor.h"
 #include "mainwindow/session.h"
 #include "support/editor_text.h"
+#include "support/prompts.h"
+#include "support/qt_code_page.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -29,7 +31,7 @@ EditCommands::EditCommands(
     ConnectHistory();
     ConnectRecordItems();
     ConnectFind();
-    AddWindowKeys();
+    ConnectRecordSteps();
     connect(&editor, &RecordEditor::shownRecordChanged, this, &EditCommands::FollowShownRecord);
     FollowShownRecord();
 }
@@ -58,8 +60,7 @@ void EditCommands::ShowStepPlace(bool undone)
 
 void EditCommands::ConnectRecordItems()
 {
-    connect(m_menu.changes, &QAction::triggered, this,
-        [this] { ShowChanges(m_session.document, m_session.view, m_session.prompts, &m_window); });
+    connect(m_menu.changes, &QAction::triggered, this, [this] { Changes().Present(); });
     connect(m_menu.cut, &QAction::triggered, this,
         [this] { CutRecord(m_session.document, m_session.view); });
     connect(m_menu.copy, &QAction::triggered, this,
@@ -70,7 +71,10 @@ void EditCommands::ConnectRecordItems()
 
 void EditCommands::ConnectFind()
 {
-    connect(m_menu.find, &QAction::triggered, this, [this] { Find().Present(); });
+    connect(m_menu.find, &QAction::triggered, this, [this] {
+        Find().Present(SelectedText());
+        NameCurrentField();
+    });
     connect(m_menu.findNext, &QAction::triggered, this, [this] {
         if (Find().HasSearchText())
             FindFromWindow(false);
@@ -79,30 +83,17 @@ void EditCommands::ConnectFind()
     });
 }
 
-void EditCommands::AddWindowKeys()
+void EditCommands::ConnectRecordSteps()
 {
-    const auto add
-        = [this](const char16_t *name, const QString &caption, const QList<QKeySequence> &keys) {
-              auto *action = new QAction(caption, &m_window);
-              action->setObjectName(QString::fromUtf16(name));
-              action->setShortcuts(keys);
-              m_window.addAction(action);
-              return action;
-          };
-    QAction *previous = add(u"FindPrevious", EditorText::tr("Find previous"),
-        QKeySequence::keyBindings(QKeySequence::FindPrevious));
-    connect(previous, &QAction::triggered, this, [this] {
-        // Like Find next, it needs the Edit menu's document.
-        if (m_menu.edit->isEnabled() && Find().HasSearchText())
+    connect(m_menu.findPrevious, &QAction::triggered, this, [this] {
+        if (Find().HasSearchText())
             FindFromWindow(true);
+        else
+            Find().Present();
     });
-    QAction *next = add(u"NextRecord", EditorText::tr("Next record"),
-        { QKeySequence(Qt::CTRL | Qt::Key_PageDown) });
-    connect(next, &QAction::triggered, this,
+    connect(m_menu.nextRecord, &QAction::triggered, this,
         [this] { StepRecord(m_session.document, m_session.view, 1); });
-    QAction *back = add(u"PreviousRecord", EditorText::tr("Previous record"),
-        { QKeySequence(Qt::CTRL | Qt::Key_PageUp) });
-    connect(back, &QAction::triggered, this,
+    connect(m_menu.previousRecord, &QAction::triggered, this,
         [this] { StepRecord(m_session.document, m_session.view, -1); });
 }
 
@@ -116,44 +107,99 @@ FindDialog &EditCommands::Find()
     connect(m_find, &FindDialog::replace, this, &EditCommands::ReplaceFromWindow);
     connect(m_find, &FindDialog::replaceAll, this, &EditCommands::ReplaceAllFromWindow);
     // F3, Shift+F3 and the history's keys work in the Find window too.
-    m_find->addActions({ m_menu.findNext,
-        m_window.findChild<QAction *>(QStringLiteral("FindPrevious")), m_menu.undo, m_menu.redo });
+    m_find->addActions({ m_menu.findNext, m_menu.findPrevious, m_menu.undo, m_menu.redo });
+    m_find->SetSearchable(m_menu.find->isEnabled());
+    connect(m_menu.find, &QAction::enabledChanged, m_find, &FindDialog::SetSearchable);
     return *m_find;
 }
 
-std::optional<SearchOptions> EditCommands::SearchFromWindow()
+ChangesWindow &EditCommands::Changes()
 {
-    FindDialog &find = Find();
-    if (const QString refused = find.Unstorable(); !refused.isEmpty()) {
-        find.ShowStatus(refused);
-        return std::nullopt;
+    if (!m_changes) {
+        m_changes = new ChangesWindow(m_session.document, m_session.view, &m_window);
+        m_changes->addActions({ m_menu.undo, m_menu.redo });
     }
+    return *m_changes;
+}
+
+QString EditCommands::SelectedText() const
+{
     const EditorDocument &document = m_session.document;
-    return find.Options(
-        SearchField(document, m_session.view), document.Contents().CurrentType.charset);
+    if (!document.IsRecord(m_session.view.ShownRecord()))
+        return {};
+    const int field = SearchField(document, m_session.view);
+    const TextSelection selection = m_session.view.SelectionIn(field);
+    const Document &contents = document.Contents();
+    return UnitsToQString(
+        contents.Texts(field, m_session.view.ShownRecord()), contents.CurrentType.charset)
+        .mid(selection.start, selection.end - selection.start);
+}
+
+void EditCommands::NameCurrentField()
+{
+    if (!m_find)
+        return;
+    const Document &contents = m_session.document.Contents();
+    const int field = SearchField(m_session.document, m_session.view);
+    m_find->NameCurrentField(field <= contents.FieldCount
+            ? CodePageToQString(FieldCaption(contents.CurrentType, field))
+            : QString());
+}
+
+// A search or replacement text goes into the document's set as typing does: a character the
+// document's texts cannot hold is refused, never left out. True when there is none.
+bool EditCommands::Storable(bool replacing, const QString &title)
+{
+    const FileType &type = m_session.document.Contents().CurrentType;
+    // One-byte cells hold units up to 255.
+    const QString unstorable
+        = Find().Unstorable(replacing, type.charset, type.oldformat ? 0xFF : 0xFFFF);
+    if (unstorable.isEmpty())
+        return true;
+    m_session.prompts.Ask(title,
+        EditorText::tr("The texts of this document cannot hold %1: %2")
+            .arg(unstorable,
+                replacing ? EditorText::tr("nothing was replaced.")
+                          : EditorText::tr("nothing was searched for.")),
+        PromptIcon::Exclamation, PromptButtons::Ok);
+    return false;
 }
 
 void EditCommands::FindFromWindow(bool backward)
 {
-    if (const std::optional<SearchOptions> options = SearchFromWindow())
-        Find().ShowStatus(FindMatch(m_session.document, m_session.view, *options, backward));
+    if (!Storable(false, EditorText::tr("Find")))
+        return;
+    const EditorDocument &document = m_session.document;
+    Find().ShowStatus(FindMatch(document, m_session.view, SearchOptionsOfWindow(), backward));
+}
+
+SearchOptions EditCommands::SearchOptionsOfWindow()
+{
+    const EditorDocument &document = m_session.document;
+    return Find().Options(
+        SearchField(document, m_session.view), document.Contents().CurrentType.charset);
 }
 
 void EditCommands::ReplaceFromWindow()
 {
-    const std::optional<SearchOptions> options = SearchFromWindow();
-    if (!options)
+    if (!Storable(true, EditorText::tr("Replace")))
         return;
-    if (const std::optional<QString> status = ReplaceMatch(m_session.document, m_session.view,
-            m_session.prompts, *options, Find().Replacement(options->charset)))
-        Find().ShowStatus(*status);
+    FindDialog &find = Find();
+    EditorDocument &document = m_session.document;
+    if (const std::optional<QString> status
+        = ReplaceMatch(document, m_session.view, m_session.prompts, SearchOptionsOfWindow(),
+            find.Replacement(document.Contents().CurrentType.charset)))
+        find.ShowStatus(*status);
 }
 
 void EditCommands::ReplaceAllFromWindow()
 {
-    if (const std::optional<SearchOptions> options = SearchFromWindow())
-        Find().ShowStatus(ReplaceAllMatches(
-            m_session.document, m_session.prompts, *options, Find().Replacement(options->charset)));
+    if (!Storable(true, EditorText::tr("Replace all")))
+        return;
+    FindDialog &find = Find();
+    EditorDocument &document = m_session.document;
+    find.ShowStatus(ReplaceAllMatches(document, m_session.prompts, SearchOptionsOfWindow(),
+        find.Replacement(document.Contents().CurrentType.charset)));
 }
 
 } // namespace quorvane

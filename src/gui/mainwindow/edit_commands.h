@@ -10,14 +10,13 @@ class QMainWindow;
 
 namespace quorvane {
 
+class ChangesWindow;
 class FindDialog;
 struct MainMenu;
 class RecordEditor;
 struct Session;
 
-// The Edit menu brought to life, and the keys of the main window that belong to no menu item
-// (Shift+F3 for the previous match, Ctrl+Page Down and Ctrl+Page Up between records). Made by the
-// main window, which it outlives by nothing.
+// The Edit menu brought to life. Made by the main window, which it outlives by nothing.
 class EditCommands : public QObject
 {
     Q_OBJECT
@@ -28,19 +27,25 @@ public:
 
     // Cut, Copy and Paste record are there while the row shown stands for a record.
     void FollowShownRecord();
+    // The Find window's "Current field" names the field whose box last had the focus.
+    void NameCurrentField();
 
 private:
     void ConnectHistory();
     void ConnectRecordItems();
     void ConnectFind();
-    void AddWindowKeys();
+    void ConnectRecordSteps();
     // Undo and Redo show the record and field of the step they took back or made again.
     void ShowStepPlace(bool undone);
-    // The Find window, made when first asked for.
+    // The Find window and the Changes made window, made when first asked for.
     FindDialog &Find();
-    // The search of the Find window; none, with the window telling why, when its texts hold a
-    // character no set can store.
-    std::optional<SearchOptions> SearchFromWindow();
+    ChangesWindow &Changes();
+    // The text selected in the box of the current field; "" when none.
+    QString SelectedText() const;
+    // A search or replacement text the document's texts cannot hold is refused with a message.
+    bool Storable(bool replacing, const QString &title);
+    // What the Find window searches for in the document.
+    SearchOptions SearchOptionsOfWindow();
     void FindFromWindow(bool backward);
     void ReplaceFromWindow();
     void ReplaceAllFromWindow();
@@ -49,6 +54,7 @@ private:
     const MainMenu &m_menu;
     QMainWindow &m_window;
     FindDialog *m_find = nullptr;
+    ChangesWindow *m_changes = nullptr;
 };
 
 } // namespace quorvane

@@ -55,6 +55,15 @@ QList<QKeySequence> RedoKeys()
     return keys;
 }
 
+// An item of the record's own: Ctrl+Shift and the letter, which the boxes leave alone (their Ctrl
+// and the letter cut, copy and paste text).
+QAction *AddItem(QMenu &menu, const char16_t *name, const QString &caption, Qt::Key letter)
+{
+    QAction *item = AddItem(menu, name, caption);
+    item->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | letter));
+    return item;
+}
+
 // A game file has the number of records its type declares, so adding and removing stay greyed.
 void AddFixedRecordItems(QMenu &edit)
 {
@@ -90,11 +99,11 @@ void AddEditMenu(QMainWindow &window, MainMenu &menu, QUndoStack &history)
         = AddHistoryItem(*edit, u"mnuredo", history.createRedoAction(edit, EditorText::tr("Redo")));
     menu.redo->setShortcuts(RedoKeys());
     AddSeparator(*edit, u"mnus8");
-    menu.changes = AddItem(*edit, u"mnuchanges", EditorText::tr("Changes made..."));
+    menu.changes = AddItem(*edit, u"mnuchanges", EditorText::tr("Changes made..."), Qt::Key_H);
     AddSeparator(*edit, u"mnus4");
-    menu.cut = AddItem(*edit, u"mnucut", EditorText::tr("Cut record"));
-    menu.copy = AddItem(*edit, u"mnucopy", EditorText::tr("Copy record"));
-    menu.paste = AddItem(*edit, u"mnupaste", EditorText::tr("Paste record"));
+    menu.cut = AddItem(*edit, u"mnucut", EditorText::tr("Cut record"), Qt::Key_X);
+    menu.copy = AddItem(*edit, u"mnucopy", EditorText::tr("Copy record"), Qt::Key_C);
+    menu.paste = AddItem(*edit, u"mnupaste", EditorText::tr("Paste record"), Qt::Key_V);
     AddSeparator(*edit, u"mnus5");
     AddFixedRecordItems(*edit);
     AddSeparator(*edit, u"mnus6");
@@ -102,13 +111,26 @@ void AddEditMenu(QMainWindow &window, MainMenu &menu, QUndoStack &history)
         = AddItem(*edit, u"mnufind", EditorText::tr("Find (and replace)..."), QKeySequence::Find);
     menu.findNext
         = AddItem(*edit, u"mnufindnext", EditorText::tr("Find next"), QKeySequence::FindNext);
-    for (QAction *item : { menu.changes, menu.find, menu.findNext })
+    menu.findPrevious = AddItem(
+        *edit, u"mnufindprev", EditorText::tr("Find previous"), QKeySequence::FindPrevious);
+    AddSeparator(*edit, u"mnus9");
+    menu.nextRecord = AddItem(*edit, u"mnunextrecord", EditorText::tr("Next record"));
+    menu.nextRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    menu.previousRecord = AddItem(*edit, u"mnuprevrecord", EditorText::tr("Previous record"));
+    menu.previousRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    for (QAction *item : DocumentItems(menu))
         item->setEnabled(false);
     edit->setEnabled(false);
     edit->menuAction()->setEnabled(false);
 }
 
 } // namespace
+
+QList<QAction *> DocumentItems(const MainMenu &menu)
+{
+    return { menu.changes, menu.find, menu.findNext, menu.findPrevious, menu.nextRecord,
+        menu.previousRecord };
+}
 
 MainMenu BuildMainMenu(
     QMainWindow &window, const DataFolders &folders, Prompts &prompts, QUndoStack &history)

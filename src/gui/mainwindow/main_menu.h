@@ -2,6 +2,8 @@
 
 #include "mainwindow/options_menu.h"
 
+#include <QList>
+
 #include <optional>
 
 class QAction;
@@ -16,7 +18,7 @@ class Prompts;
 
 // The menu bar of the main window, every item named as its objectName, in its start state: Close,
 // Save, Save as and the Edit menu disabled, Auto-select checked. The items carry the platform's
-// standard keys.
+// standard keys; the record items take Ctrl+Shift and a letter, which no box takes.
 struct MainMenu
 {
     QAction *newDocument = nullptr;
@@ -34,12 +36,19 @@ struct MainMenu
     QAction *paste = nullptr;
     QAction *find = nullptr;
     QAction *findNext = nullptr;
+    QAction *findPrevious = nullptr;
+    QAction *nextRecord = nullptr;
+    QAction *previousRecord = nullptr;
     std::optional<Settings> settings;
     CharsetMenu charsets;
     QAction *readme = nullptr;
     QAction *markup = nullptr;
     QAction *about = nullptr;
 };
+
+// The Edit menu's items that need a document besides the menu itself, since a greyed menu still
+// passes its items' keys on; Undo and Redo follow the history instead.
+QList<QAction *> DocumentItems(const MainMenu &menu);
 
 // Undo and Redo take back and make again the steps of history. The Options menu opens the
 // catalogue of the data folders and reports through prompts; the prompts must outlive the window.

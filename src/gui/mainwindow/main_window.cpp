@@ -17,11 +17,14 @@
 #include "support/design_window.h"
 #include "support/editor_text.h"
 #include "support/prompts.h"
+#include "support/shown_caption.h"
 #include "support/twips_rect.h"
+#include "widgets/box_context_menu.h"
 #include "widgets/game_preview.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QDropEvent>
@@ -142,12 +145,13 @@ MainWindow::~MainWindow()
     m_document.disconnect();
 }
 
-void MainWindow::OfferRecovery()
+bool MainWindow::OfferRecovery()
 {
-    quorvane::OfferRecovery({ .catalogue = m_session->catalogue,
-                                .document = m_document,
-                                .prompts = m_prompts,
-                                .closeDocument = [this] { return CloseDocument(*m_session); } },
+    return quorvane::OfferRecovery(
+        { .catalogue = m_session->catalogue,
+            .document = m_document,
+            .prompts = m_prompts,
+            .closeDocument = [this] { return CloseDocument(*m_session); } },
         *m_recovery);
 }
 
@@ -206,7 +210,7 @@ void MainWindow::ConnectMenu()
 void MainWindow::ConnectDocument()
 {
     connect(&m_document, &EditorDocument::fileNameChanged, this, &MainWindow::ShowDocumentName);
-    connect(&m_document, &EditorDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&m_document, &EditorDocument::modifiedChanged, this, &MainWindow::ShowModifiedMark);
     connect(&m_document, &EditorDocument::documentReset, this,
         [this] { EnableDocumentMenus(m_document.IsOpen()); });
     connect(&m_document, &EditorDocument::charsetChanged, this,
@@ -217,10 +221,17 @@ void MainWindow::ShowDocumentName()
 {
     if (!m_document.IsOpen())
         return;
-    const QString caption = ProgramTitle() + QStringLiteral(" - ") + m_document.CurrentFileName();
     // The platform's modified mark stands in for "[*]" while there are unsaved changes.
-    setWindowTitle(caption + QStringLiteral("[*]"));
-    setAccessibleName(caption);
+    setWindowTitle(ProgramTitle() + QStringLiteral(" - ") + m_document.CurrentFileName()
+        + QStringLiteral("[*]"));
+    setAccessibleName(ShownCaption(*this));
+}
+
+void MainWindow::ShowModifiedMark(bool modified)
+{
+    setWindowModified(modified);
+    // Screen readers are told of unsaved changes as the title bar shows them.
+    setAccessibleName(ShownCaption(*this));
 }
 
 void MainWindow::EnableDocumentMenus(bool enabled)
@@ -231,7 +242,7 @@ void MainWindow::EnableDocumentMenus(bool enabled)
     m_menu.edit->setEnabled(enabled);
     m_menu.edit->menuAction()->setEnabled(enabled);
     // A greyed menu still passes its items' keys on; the items need a document too.
-    for (QAction *item : { m_menu.changes, m_menu.find, m_menu.findNext })
+    for (QAction *item : DocumentItems(m_menu))
         item->setEnabled(enabled);
     ShowCharset(m_menu.charsets, m_document);
 }
@@ -283,9 +294,12 @@ bool MainWindow::HandleFileDrag(QEvent &event)
 {
     auto &drop = static_cast<QDropEvent &>(event);
     const QString file = DraggedFile(drop.mimeData());
-    if (file.isEmpty())
+    // Taken as a copy whatever the drag proposes: a file manager that honours a move would delete
+    // the user's file. A drag that offers no copy is not taken.
+    if (file.isEmpty() || !(drop.possibleActions() & Qt::CopyAction))
         return false;
-    drop.acceptProposedAction();
+    drop.setDropAction(Qt::CopyAction);
+    drop.accept();
     // After the drop has ended: the save question and the Identify dialog must not hold up the
     // program the file came from.
     if (event.type() == QEvent::Drop)
@@ -309,6 +323,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return ShowCutOffRowTip(*m_listPane.list, static_cast<const QHelpEvent &>(*event));
     if (qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QLineEdit *>(watched))
         return FilterBoxEvent(static_cast<QWidget &>(*watched), *event);
+    // A multi-line box gets the clicks of its viewport.
+    if (event->type() == QEvent::ContextMenu && qobject_cast<QPlainTextEdit *>(watched->parent()))
+        return FilterBoxEvent(static_cast<QWidget &>(*watched->parent()), *event);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -317,7 +334,13 @@ bool MainWindow::FilterBoxEvent(QWidget &box, QEvent &event)
     switch (event.type()) {
     case QEvent::FocusIn:
         m_editor->SetCurrentField(m_editor->FieldOf(box));
+        if (m_editCommands)
+            m_editCommands->NameCurrentField();
         return false;
+    case QEvent::ContextMenu:
+        ShowBoxContextMenu(
+            box, m_document.History(), static_cast<const QContextMenuEvent &>(event).globalPos());
+        return true;
     case QEvent::ShortcutOverride:
         // Not claimed by the box, the keys reach the Undo and Redo items.
         if (IsHistoryKey(static_cast<const QKeyEvent &>(event))) {

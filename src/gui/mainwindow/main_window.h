@@ -45,8 +45,9 @@ public:
     Session &CurrentSession() { return *m_session; }
     EditorDocument &EditedDocument() { return m_document; }
     RecoveryKeeper &Recovery() { return *m_recovery; }
-    // Offers what editors that are gone left to recover, as at start.
-    void OfferRecovery();
+    // Offers what editors that are gone left to recover, as at start; true when a document was
+    // recovered.
+    bool OfferRecovery();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +66,8 @@ private:
     void WatchFieldBoxes();
     // The caption follows the document's name; Close leaves it as it was.
     void ShowDocumentName();
+    // The caption's modified mark, and the window's accessible name with it.
+    void ShowModifiedMark(bool modified);
     // Close, Save, Save as and the Edit menu are there while a document is open.
     void EnableDocumentMenus(bool enabled);
     // Moves and sizes the panes, laying out the inside of each pane whose size changed.

@@ -285,8 +285,15 @@ void RecordEditor::RefreshRecordRow(int record)
         row->setFont(font);
         row->setForeground(misfits ? QBrush(kMisfitColour) : QBrush());
     }
-    if (misfits || !row->toolTip().isEmpty())
-        row->setToolTip(misfits ? RecordMisfits(*m_fitMarks, document, record) : QString());
+    // The row's tooltip names a conflict of a recovery and why its texts do not fit in the game.
+    QStringList notes;
+    if (m_document.Saved().RecordInConflict(document, record))
+        notes << ConflictNote();
+    if (misfits)
+        notes << RecordMisfits(*m_fitMarks, document, record);
+    const QString tip = notes.join(QLatin1Char('\n'));
+    if (row->toolTip() != tip)
+        row->setToolTip(tip);
 }
 
 void RecordEditor::ShowUsage(int field, int record)
@@ -313,16 +320,15 @@ bool ShowCutOffRowTip(QListWidget &list, const QHelpEvent &event)
     const int margin = 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
     const int end
         = place.left() + margin + QFontMetrics(row->font()).horizontalAdvance(row->text());
-    // A row's own tooltip says why its texts do not fit their boxes in the game.
     QStringList tip;
     if (end > list.viewport()->width())
-        tip << row->text();
+        tip.append(row->text());
     if (!row->toolTip().isEmpty())
-        tip << row->toolTip();
-    if (!tip.isEmpty())
-        QToolTip::showText(event.globalPos(), tip.join(QLatin1Char('\n')), list.viewport(), place);
-    else
+        tip.append(row->toolTip());
+    if (tip.isEmpty())
         QToolTip::hideText();
+    else
+        QToolTip::showText(event.globalPos(), tip.join(QLatin1Char('\n')), list.viewport(), place);
     return true;
 }
 

@@ -72,7 +72,8 @@ private:
     // Empties and disables the record list, and empties and hides every field control.
     void ClearRecordControls();
     // The one place a record's list row is rewritten, which repaints that row alone: its label,
-    // and bold while the record differs from the file as opened or last saved.
+    // bold while the record differs from the file as opened or last saved, and the conflict note
+    // as its tooltip while a recovered text of it changed on disk too.
     void RefreshRecordRow(int record);
     // How many characters of its size the field's text takes, marked when the text will not fit.
     void ShowUsage(int field, int record);
@@ -84,8 +85,8 @@ private:
     const FitMarks *m_fitMarks = nullptr;
 };
 
-// Shows the whole text of a list row that the list's width cuts off, as the row's tooltip; true
-// when the event was a tooltip request over a row.
+// Shows the whole text of a list row that the list's width cuts off, and the row's own tooltip,
+// as the row's tooltip; true when the event was a tooltip request over a row.
 bool ShowCutOffRowTip(QListWidget &list, const QHelpEvent &event);
 
 // The keys a multi-line box takes its own way: Enter and a tab character are discarded, Ctrl+Enter

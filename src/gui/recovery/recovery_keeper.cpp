@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <atomic>
 #include <filesystem>
@@ -27,6 +28,18 @@ QString OwnBaseName()
     if (window > 0)
         name += QLatin1Char('-') + QString::number(window);
     return name;
+}
+
+// A lock of this process's number that it does not hold is a former process's whose number came
+// round again (as in a container, where numbers start afresh), which would look alive for ever.
+bool IsFormerOwnLock(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString hostName;
+    QString application;
+    return lock.error() == QLockFile::LockFailedError
+        && lock.getLockInfo(&pid, &hostName, &application)
+        && pid == QCoreApplication::applicationPid() && hostName == QSysInfo::machineHostName();
 }
 
 } // namespace
@@ -93,7 +106,11 @@ void RecoveryKeeper::Write()
             m_folder + QLatin1Char('/') + m_baseName + QStringLiteral(".lock"));
         // Only a process that is gone leaves a lock that others may take; its age says nothing.
         lock->setStaleLockTime(0);
-        if (!lock->tryLock(0)) {
+        if (!lock->tryLock(0) && IsFormerOwnLock(*lock)) {
+            lock->removeStaleLockFile();
+            lock->tryLock(0);
+        }
+        if (!lock->isLocked()) {
             ReportFailure(EditorText::tr("cannot make a lock file in ") + m_folder);
             return;
         }
@@ -105,7 +122,7 @@ void RecoveryKeeper::Write()
     info.fileName = QStringToUtf8(m_document.CurrentFileName());
     info.typeSection = m_document.Contents().CurrentType.section;
     info.disk = m_disk;
-    std::string content = RecoveryContent(info, m_document.Contents());
+    std::string content = RecoveryContent(info, m_document.Contents(), m_document.Saved());
     m_written = true;
     m_writer.Submit(
         [this, path = QStringToUtf8(FilePath()), content = std::move(content)]() mutable {

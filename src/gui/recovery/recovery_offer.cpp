@@ -4,6 +4,7 @@
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "document/recovery_file.h"
+#include "document/recovery_merge.h"
 #include "editing/editor_document.h"
 #include "recovery/recovery_keeper.h"
 #include "support/editor_text.h"
@@ -14,12 +15,18 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <QStringList>
 
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quorvane {
 
@@ -56,6 +63,17 @@ void MoveFormerOwnFile(const RecoveryKeeper &keeper)
                 + QStringLiteral(".recovery"));
 }
 
+// The locks of editors that are gone, which a kill leaves behind: taking one and letting it go
+// removes it. A running editor's lock cannot be taken.
+void RemoveStaleLocks(const QDir &folder)
+{
+    for (const QString &name : folder.entryList({ QStringLiteral("*.lock") }, QDir::Files)) {
+        QLockFile lock(folder.filePath(name));
+        lock.setStaleLockTime(0);
+        lock.tryLock(0);
+    }
+}
+
 int TypeIndexOf(const Catalogue &catalogue, const std::string &section)
 {
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
@@ -64,13 +82,16 @@ int TypeIndexOf(const Catalogue &catalogue, const std::string &section)
     return 0;
 }
 
-// The document the texts go back into: the file as it is now, or a new document of the type when
-// there is no file to read.
+// The file the texts go back onto, as it is now, or a new document of the type when there is no
+// file to read.
 struct RecoveryBase
 {
     std::optional<Document> document;
+    std::shared_ptr<const std::string> bytes;
+    std::optional<FileStamp> stamp;
     bool readFromFile = false;
-    bool changedOnDisk = false;
+    // The document had a file, which cannot be read now.
+    bool fileLost = false;
 };
 
 RecoveryBase ReadBase(const RecoveryTarget &target, const RecoveryRecord &record, int type)
@@ -82,13 +103,13 @@ RecoveryBase ReadBase(const RecoveryTarget &target, const RecoveryRecord &record
     kept.charset = info.charset;
     if (Utf8ToQString(info.fileName) != UntitledName()) {
         try {
-            base.document = ReadEdtFile(info.fileName, kept);
+            base.stamp = StampOf(info.fileName);
+            base.bytes = std::make_shared<const std::string>(ReadEdtFileBytes(info.fileName));
+            base.document = ReadEdtBytes(base.bytes, kept);
             base.readFromFile = true;
-            base.changedOnDisk = StampOf(info.fileName) != info.disk
-                || Digest(base.document->Tail) != info.tailDigest;
         } catch (const DocumentError &) {
             // Gone or unreadable: the texts go into a new document under the file's name.
-            base.changedOnDisk = true;
+            base.fileLost = true;
         }
     }
     if (!base.document)
@@ -96,8 +117,58 @@ RecoveryBase ReadBase(const RecoveryTarget &target, const RecoveryRecord &record
     return base;
 }
 
-// Puts the kept texts back in place; false, with the reason told, when they cannot be, and the
-// recovery file is then kept for a later start.
+// The records the edits put back in conflict with the file, each once, by their list numbers.
+QStringList ConflictingRecords(const Document &document, const std::vector<RecoveredEdit> &edits)
+{
+    QStringList numbers;
+    for (const RecoveredEdit &edit : edits) {
+        const QString number = CodePageToQString(RecordNumber(document, edit.record));
+        if (edit.conflict && !numbers.contains(number))
+            numbers.append(number);
+    }
+    return numbers;
+}
+
+// Says what the user should know of the file the edits went onto.
+void TellAboutFile(const RecoveryTarget &target, const RecoveryRecord &record,
+    const RecoveryBase &base, const std::vector<RecoveredEdit> &edits)
+{
+    const QString name = Utf8ToQString(record.info.fileName);
+    if (base.fileLost) {
+        Tell(target,
+            name
+                + EditorText::tr(" cannot be read now. Only the unsaved changes are recovered, "
+                                 "into a new document under its name."));
+        return;
+    }
+    const QStringList conflicts = ConflictingRecords(*base.document, edits);
+    if (!conflicts.isEmpty())
+        Tell(target,
+            name + EditorText::tr(" has changed on disk since ") + TimeText(record.info.writtenAt)
+                + EditorText::tr(" in fields that have unsaved changes too, in ")
+                + (conflicts.size() == 1 ? EditorText::tr("record ") : EditorText::tr("records "))
+                + conflicts.join(QStringLiteral(", "))
+                + EditorText::tr(". The recovered texts are shown there; the file is left as it "
+                                 "is until you save."));
+}
+
+// The edits as steps of the history, one a record, so that Undo takes a record back to the file's
+// texts; the fields changed on disk too are marked.
+void PutBack(EditorDocument &document, const std::vector<RecoveredEdit> &edits)
+{
+    for (const RecoveredEdit &edit : edits)
+        if (edit.conflict)
+            document.MarkConflict(edit.field, edit.record);
+    std::vector<TextChange> record;
+    for (auto edit = edits.begin(); edit != edits.end(); ++edit) {
+        record.push_back({ edit->field, edit->record, edit->before, edit->after });
+        if (std::next(edit) == edits.end() || std::next(edit)->record != edit->record)
+            document.ChangeTexts(EditorText::tr("Recover"), std::exchange(record, {}));
+    }
+}
+
+// Puts the kept edits back onto the file as it is now; false, with the reason told, when they
+// cannot be, and the recovery file is then kept for a later start.
 bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const RecoveryRecord &record)
 {
     const QString name = Utf8ToQString(record.info.fileName);
@@ -116,7 +187,11 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
         Tell(target, CodePageToQString(error.Text()) + kept);
         return false;
     }
-    if (!ApplyRecoveredTexts(record, *base.document)) {
+    const std::optional<std::vector<RecoveredEdit>> edits
+        = MergeRecoveredEdits(record, *base.document,
+            base.readFromFile ? std::optional<FileNow>(FileNow { *base.bytes, base.stamp })
+                              : std::nullopt);
+    if (!edits) {
         Tell(target,
             EditorText::tr("The unsaved changes to ") + name
                 + EditorText::tr(" no longer fit its file type.") + kept);
@@ -127,16 +202,13 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
     std::optional<QString> path;
     if (name != UntitledName())
         path = name;
-    target.document.Open(std::move(*base.document), path, base.readFromFile);
-    target.document.MarkModified();
+    target.document.Open(*base.document, path, base.readFromFile,
+        base.bytes ? std::string_view(*base.bytes) : std::string_view());
+    PutBack(target.document, *edits);
     // Kept again under this process before the former file goes.
     keeper.KeepNow();
     keeper.Wait();
-    if (base.changedOnDisk)
-        Tell(target,
-            name + EditorText::tr(" has changed on disk since ") + TimeText(record.info.writtenAt)
-                + EditorText::tr(". The recovered texts are shown; the file is left as it is "
-                                 "until you save."));
+    TellAboutFile(target, record, base, *edits);
     return true;
 }
 
@@ -167,10 +239,11 @@ bool Offer(const RecoveryTarget &target, RecoveryKeeper &keeper, const QString &
 
 } // namespace
 
-void OfferRecovery(const RecoveryTarget &target, RecoveryKeeper &keeper)
+bool OfferRecovery(const RecoveryTarget &target, RecoveryKeeper &keeper)
 {
     MoveFormerOwnFile(keeper);
     const QDir folder(keeper.Folder());
+    RemoveStaleLocks(folder);
     for (const QString &name :
         folder.entryList({ QStringLiteral("*.recovery") }, QDir::Files, QDir::Name)) {
         const QString path = folder.filePath(name);
@@ -180,8 +253,21 @@ void OfferRecovery(const RecoveryTarget &target, RecoveryKeeper &keeper)
         if (!lock.tryLock(0))
             continue;
         if (Offer(target, keeper, path))
-            return;
+            return true;
     }
+    return false;
+}
+
+bool ChooseFileOverRecovered(Prompts &prompts, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return prompts.Choose(Title(),
+               EditorText::tr("Open %1 in place of the recovered document?").arg(name),
+               PromptIcon::Exclamation,
+               { EditorText::tr("Open %1").arg(name),
+                   EditorText::tr("Keep the recovered document") },
+               1)
+        == 0;
 }
 
 } // namespace quorvane

@@ -1,7 +1,12 @@
-// The recovery file: what it keeps comes back exactly, a damaged one is refused with a reason and
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The recovery file: the changed texts it keeps come back exactly, 16-bit units and the character
+// set with them, with the digests of their bytes as read; files of the first two versions still
+// read, a damaged one is refused with a reason and
 // never read half, and it can be set aside.
 #include "document/document.h"
+#include "document/edt_reader.h"
 #include "document/recovery_file.h"
+#include "document/saved_texts.h"
 #include "files/file_access.h"
 #include "support/edt_builder.h"
 #include "support/system_faults.h"
@@ -12,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 using namespace quorvane;
 
@@ -19,24 +25,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Two records of three fields of the Russian set, with texts that hold every 8-bit value, units
-// above 255, line breaks, and text that looks like the file's own lines.
-Document EditedDocument()
+const FileType kType = TestFileType({ { "A", 300 }, { "B", 40 }, { "C", 9 } }, 2);
+
+FileType RussianType()
 {
-    FileType type = TestFileType({ { "A", 300 }, { "B", 40 }, { "C", 9 } }, 2);
+    FileType type = kType;
     type.charset = CharsetId::Russian;
-    Document document = SetUpDocument(type);
+    return type;
+}
+
+// Two records of three fields of the Russian set as read from a file, then edited with texts that
+// hold every 8-bit value, units above 255, line breaks, and text that looks like the recovery
+// file's own lines.
+struct Edited
+{
+    std::string fileBytes;
+    Document document;
+    SavedTexts saved;
+};
+
+Edited EditedDocument()
+{
+    EdtBuilder file(false);
+    file.Field("one", 300).Field("two", 40).Field("", 9).Field("four", 300).Field("five", 40);
+    file.Field("six", 9).Raw("beyond the layout");
+    Edited edited { file.bytes(), ReadEdtBytes(file.bytes(), RussianType()), {} };
+    edited.saved.Remember(edited.document, edited.fileBytes);
     std::u16string everyByte;
     for (int c = 1; c < 256; ++c)
         everyByte += static_cast<char16_t>(c);
-    document.Texts(1, 1) = everyByte + u"\u0100\u0A0D\uFF1F\uFFFF";
-    document.Texts(2, 1) = u"two\nlines\r\n";
-    document.Texts(3, 1) = u"";
-    document.Texts(1, 2) = u"text 4\ncheck 0000000000000000\n";
-    document.Texts(2, 2) = std::u16string(u"nul\0inside", 10);
-    document.Texts(3, 2) = u"[B]old";
-    document.Tail = "beyond the layout";
-    return document;
+    edited.document.Texts(1, 1) = everyByte + u"\u0100\u0A0D\uFF1F\uFFFF";
+    edited.document.Texts(2, 1) = u"two\nlines\r\n";
+    edited.document.Texts(1, 2) = u"text 4\ncheck 0000000000000000\nrecord 1\n";
+    edited.document.Texts(2, 2) = std::u16string(u"nul\0inside", 10);
+    return edited;
 }
 
 RecoveryInfo Info()
@@ -50,16 +72,38 @@ RecoveryInfo Info()
     return info;
 }
 
+// The digest of field (1-based) of record in the bytes of a file of kType.
+std::uint64_t FieldDigest(const std::string &bytes, int field, int record)
+{
+    const std::size_t sizes[] = { 600, 80, 18 };
+    std::size_t offset = static_cast<std::size_t>(record - 1) * (600 + 80 + 18);
+    for (int k = 1; k < field; ++k)
+        offset += sizes[k - 1];
+    return Digest(std::string_view(bytes).substr(offset, sizes[field - 1]));
+}
+
+// Content as a recovery file of the given version holds it, with a check that fits.
+std::string Sealed(int version, const std::string &content)
+{
+    const std::string bytes = "Quorvane recovery " + std::to_string(version) + "\n" + content;
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(bytes)));
+    return bytes + "check " + digest + "\n";
+}
+
+const std::string kHeader = "process 1\ntime 0\nfile 1\nx\ntype 1\nT\n";
+
 } // namespace
 
-TEST(RecoveryFile, KeepsEveryTextAndWhatTellsTheFileApart)
+TEST(RecoveryFile, KeepsTheChangedTextsWithTheDigestsOfTheirBytesAsRead)
 {
-    const Document edited = EditedDocument();
+    const Edited edited = EditedDocument();
     for (const bool onDisk : { true, false }) {
         RecoveryInfo info = Info();
         if (!onDisk)
             info.disk.reset();
-        const RecoveryRecord record = ParseRecovery(RecoveryBytes(info, edited));
+        const RecoveryRecord record
+            = ParseRecovery(RecoveryBytes(info, edited.document, edited.saved));
         EXPECT_EQ(record.info.processId, 4242);
         EXPECT_EQ(record.info.writtenAt, 1766570000);
         EXPECT_EQ(record.info.fileName, info.fileName);
@@ -68,36 +112,48 @@ TEST(RecoveryFile, KeepsEveryTextAndWhatTellsTheFileApart)
         EXPECT_EQ(record.info.fieldCount, 3);
         EXPECT_EQ(record.info.disk, info.disk);
         EXPECT_EQ(record.info.tailDigest, Digest("beyond the layout"));
-
         EXPECT_EQ(record.info.charset, CharsetId::Russian);
 
-        FileType western = edited.CurrentType;
-        western.charset = CharsetId::Western;
-        Document restored = SetUpDocument(western);
-        ASSERT_TRUE(ApplyRecoveredTexts(record, restored));
-        EXPECT_EQ(restored.AllTexts(), edited.AllTexts());
-        EXPECT_EQ(restored.CurrentType.charset, CharsetId::Russian);
+        std::vector<KeptText> expected;
+        for (const auto &[field, record] : { std::pair(1, 1), { 2, 1 }, { 1, 2 }, { 2, 2 } })
+            expected.push_back({ record, field, edited.document.Texts(field, record),
+                FieldDigest(edited.fileBytes, field, record) });
+        EXPECT_EQ(record.texts, expected);
     }
 }
 
-TEST(RecoveryFile, TextsOfOtherCountsAreNotApplied)
+// A new document has no file: its changed texts are those that are not empty, read from nothing.
+TEST(RecoveryFile, ANewDocumentKeepsItsTextsReadFromNoBytes)
 {
-    const RecoveryRecord record = ParseRecovery(RecoveryBytes(Info(), EditedDocument()));
-    for (const int records : { 1, 3 }) {
-        Document other
-            = SetUpDocument(TestFileType({ { "A", 300 }, { "B", 40 }, { "C", 9 } }, records));
-        other.Texts(1, 1) = u"mine";
-        EXPECT_FALSE(ApplyRecoveredTexts(record, other));
-        EXPECT_EQ(other.Texts(1, 1), u"mine");
-    }
-    Document fewerFields = SetUpDocument(TestFileType({ { "A", 300 }, { "B", 40 } }, 2));
-    EXPECT_FALSE(ApplyRecoveredTexts(record, fewerFields));
+    Document document = SetUpDocument(kType);
+    SavedTexts saved;
+    saved.Remember(document);
+    document.Texts(3, 2) = u"new";
+    const RecoveryRecord record = ParseRecovery(RecoveryBytes(Info(), document, saved));
+    EXPECT_EQ(record.texts, std::vector<KeptText>({ { 2, 3, u"new", Digest({}) } }));
+}
+
+// Files of the first version hold every 8-bit text, record by record, and no digests nor
+// character set: they read as Western units.
+TEST(RecoveryFile, FirstVersionFilesStillRead)
+{
+    const RecoveryRecord record = ParseRecovery(Sealed(1,
+        kHeader
+            + "records 2\nfields 1\ndisk 1\nsize 4\nmodified 7\ntail 0000000000000000\ntext 1\n"
+              "a\ntext 4\nb\xE9\n\n\n"));
+    EXPECT_EQ(record.info.recordCount, 2);
+    EXPECT_EQ(record.info.disk, (FileStamp { 4, 7 }));
+    EXPECT_EQ(record.info.charset, CharsetId::Western);
+    EXPECT_EQ(record.texts,
+        std::vector<KeptText>(
+            { { 1, 1, u"a", std::nullopt }, { 2, 1, u"b\xE9\n\n", std::nullopt } }));
 }
 
 // Cut anywhere or changed in any byte, the file is refused; never a crash nor a half record.
 TEST(RecoveryFile, DamageAnywhereIsRefused)
 {
-    const std::string bytes = RecoveryBytes(Info(), EditedDocument());
+    const Edited edited = EditedDocument();
+    const std::string bytes = RecoveryBytes(Info(), edited.document, edited.saved);
     for (std::size_t size = 0; size < bytes.size(); ++size)
         EXPECT_THROW(ParseRecovery(bytes.substr(0, size)), RecoveryDamaged) << "cut at " << size;
     for (std::size_t k = 0; k < bytes.size(); ++k) {
@@ -111,53 +167,62 @@ TEST(RecoveryFile, DamageAnywhereIsRefused)
 // A file whose check is right but whose content is not what the writer writes.
 TEST(RecoveryFile, WellCheckedNonsenseIsRefused)
 {
-    const auto sealed = [](const std::string &content) {
-        const std::string bytes = "Quorvane recovery 2\n" + content;
-        char digest[17];
-        std::snprintf(
-            digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(bytes)));
-        return bytes + "check " + digest + "\n";
+    const std::string info = kHeader + "records 2\nfields 2\ndisk 0\ntail 0000000000000000\n";
+    const std::string wideInfo
+        = kHeader + "charset western\nrecords 2\nfields 2\ndisk 0\ntail 0000000000000000\n";
+    const std::string read = "read 0123456789abcdef\n";
+    const std::pair<int, std::string> bad[] = {
+        { 1, std::string() },
+        { 1, kHeader + "records 1001\nfields 1\ndisk 0\ntail 0000000000000000\n" },
+        { 1, kHeader + "records 1\nfields 11\ndisk 0\ntail 0000000000000000\n" },
+        { 1, kHeader + "records 1\nfields 1\ndisk 0\ntail 0000000000000000\n" },
+        { 1, kHeader + "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 99999\nab\n" },
+        { 1,
+            kHeader
+                + "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 1\na\ntext 1\nb\n" },
+        { 1, kHeader + "records 1\nfields 1\ndisk 2\ntail 0000000000000000\ntext 1\na\n" },
+        { 1, kHeader + "records -1\nfields 1\ndisk 0\ntail 0000000000000000\n" },
+        { 1, kHeader + "records 1\nfields 1\ndisk 0\ntail 00\ntext 1\na\n" },
+        { 4, info },
+        // The third version names the set and keeps texts of whole 16-bit units.
+        { 3, info },
+        { 3,
+            kHeader
+                + "charset klingon\nrecords 0\nfields 0\ndisk 0\ntail 0000000000000000\n" },
+        { 3, wideInfo + "record 1\nfield 1\n" + read + "text 3\nab\0\n" },
+        { 2, info + "record 0\nfield 1\n" + read + "text 1\na\n" },
+        { 2, info + "record 3\nfield 1\n" + read + "text 1\na\n" },
+        { 2, info + "record 1\nfield 3\n" + read + "text 1\na\n" },
+        { 2, info + "record 1\nfield 1\nread 12\ntext 1\na\n" },
+        { 2, info + "record 1\nfield 1\n" + read + "text 2\na\n" },
+        { 2, info + "record 1\nfield 1\n" + read },
+        { 2,
+            info + "record 2\nfield 1\n" + read + "text 1\na\nrecord 1\nfield 2\n" + read
+                + "text 1\nb\n" },
+        { 2,
+            info + "record 1\nfield 1\n" + read + "text 1\na\nrecord 1\nfield 1\n" + read
+                + "text 1\nb\n" },
     };
-    const std::string header = "process 1\ntime 0\nfile 1\nx\ntype 1\nT\ncharset western\n";
-    for (const std::string &content : {
-             std::string(),
-             header + "records 1001\nfields 1\ndisk 0\ntail 0000000000000000\n",
-             header + "records 1\nfields 11\ndisk 0\ntail 0000000000000000\n",
-             header + "records 1\nfields 1\ndisk 0\ntail 0000000000000000\n",
-             header + "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 99999\nab\n",
-             header + "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 1\na\ntext 1\nb\n",
-             header + "records 1\nfields 1\ndisk 2\ntail 0000000000000000\ntext 1\na\n",
-             header + "records -1\nfields 1\ndisk 0\ntail 0000000000000000\n",
-             header + "records 1\nfields 1\ndisk 0\ntail 00\ntext 1\na\n",
-             header + "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 1\na\n",
-             std::string("process 1\ntime 0\nfile 1\nx\ntype 1\nT\ncharset klingon\nrecords 0\n"
-                         "fields 0\ndisk 0\ntail 0000000000000000\n"),
-         })
-        EXPECT_THROW(ParseRecovery(sealed(content)), RecoveryDamaged) << content;
-    const std::string good = header
-        + std::string("records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 2\na\0\n", 58);
-    EXPECT_EQ(ParseRecovery(sealed(good)).texts, std::vector<std::u16string> { u"a" });
-}
-
-// Files of the first version held 8-bit texts and no character set: they read as Western units.
-TEST(RecoveryFile, ReadsTheFirstVersion)
-{
-    const std::string content
-        = "Quorvane recovery 1\nprocess 1\ntime 0\nfile 1\nx\ntype 1\nT\n"
-          "records 1\nfields 1\ndisk 0\ntail 0000000000000000\ntext 2\na\xE9\n";
-    char digest[17];
-    std::snprintf(
-        digest, sizeof digest, "%016llx", static_cast<unsigned long long>(Digest(content)));
-    const RecoveryRecord record = ParseRecovery(content + "check " + digest + "\n");
-    EXPECT_EQ(record.texts, std::vector<std::u16string> { u"a\xE9" });
-    EXPECT_EQ(record.info.charset, CharsetId::Western);
+    for (const auto &[version, content] : bad)
+        EXPECT_THROW(ParseRecovery(Sealed(version, content)), RecoveryDamaged) << content;
+    EXPECT_EQ(ParseRecovery(Sealed(2, info)).texts, std::vector<KeptText>());
+    EXPECT_EQ(ParseRecovery(Sealed(2,
+                                info + "record 1\nfield 2\n" + read
+                                    + "text 1\na\nrecord 2\nfield 1\n" + read + "text 0\n\n"))
+                  .texts,
+        std::vector<KeptText>(
+            { { 1, 2, u"a", 0x0123456789abcdef }, { 2, 1, u"", 0x0123456789abcdef } }));
+    const RecoveryRecord wide = ParseRecovery(Sealed(3,
+        wideInfo + "record 2\nfield 2\n" + read + std::string("text 4\na\0\x01\x04\n", 12)));
+    EXPECT_EQ(wide.texts, std::vector<KeptText>({ { 2, 2, u"a\u0401", 0x0123456789abcdef } }));
 }
 
 TEST(RecoveryFile, WrittenForItsOwnerAloneAndSetAsideWhenDamaged)
 {
     const TempDir folder;
     const std::string path = folder.file("1.recovery");
-    WriteRecoveryFile(path, RecoveryContent(Info(), EditedDocument()));
+    const Edited edited = EditedDocument();
+    WriteRecoveryFile(path, RecoveryContent(Info(), edited.document, edited.saved));
     // Windows has no bits for that: the user's own folder keeps the file private, and the file
     // itself stays writable for the next recovery write.
     if (HasPermissionBits())
@@ -165,7 +230,7 @@ TEST(RecoveryFile, WrittenForItsOwnerAloneAndSetAsideWhenDamaged)
             fs::perms::owner_read | fs::perms::owner_write);
     else
         EXPECT_FALSE(IsReadOnly(InspectPath(path).protection));
-    EXPECT_EQ(ReadRecoveryFile(path).texts.size(), 6U);
+    EXPECT_EQ(ReadRecoveryFile(path).texts.size(), 4U);
 
     folder.write("1.recovery", "Quorvane recovery 1\nprocess");
     EXPECT_THROW(ReadRecoveryFile(path), RecoveryDamaged);

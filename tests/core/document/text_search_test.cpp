@@ -90,10 +90,10 @@ TEST(FindNext, GoesOnFromThePlaceAndWrapsRound)
         { { 1, 1, 0 }, 0, { 1, 1, 0, 5 } },
         { { 1, 1, 1 }, 0, { 1, 2, 2, 5 } },
         { { 1, 2, 3 }, 0, { 2, 2, 3, 5 } },
-        { { 3, 1, 1 }, 0, { 1, 1, 0, 5 } }, // past the last record to the first
+        { { 3, 1, 1 }, 0, { 1, 1, 0, 5, true } }, // past the last record to the first
         { { 2, 2, 4 }, 1, { 3, 1, 0, 5 } }, // only the name fields
         { { 1, 2, 3 }, 2, { 2, 2, 3, 5 } },
-        { { 2, 2, 4 }, 2, { 1, 2, 2, 5 } },
+        { { 2, 2, 4 }, 2, { 1, 2, 2, 5, true } },
     };
     for (const Case &c : cases) {
         const auto found = FindNext(document, Options("rifle", false, false, c.field), c.from);
@@ -102,6 +102,7 @@ TEST(FindNext, GoesOnFromThePlaceAndWrapsRound)
         EXPECT_EQ(found->field, c.expected.field) << c.from.record << "," << c.from.offset;
         EXPECT_EQ(found->start, c.expected.start) << c.from.record << "," << c.from.offset;
         EXPECT_EQ(found->length, c.expected.length);
+        EXPECT_EQ(found->wentRound, c.expected.wentRound) << c.from.record << "," << c.from.offset;
     }
     // The one match of the document is found again from just after it.
     const Document one = Sample({ { "", "" }, { "x knife", "" } });
@@ -109,6 +110,7 @@ TEST(FindNext, GoesOnFromThePlaceAndWrapsRound)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->record, 2);
     EXPECT_EQ(again->start, 2U);
+    EXPECT_TRUE(again->wentRound);
     EXPECT_FALSE(FindNext(one, Options("rifle"), { 1, 1, 0 }));
 }
 
@@ -120,10 +122,12 @@ TEST(FindPrevious, GoesBackAndWrapsRound)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->record, 1);
     EXPECT_EQ(back->field, 2);
+    EXPECT_FALSE(back->wentRound);
     const auto wrapped = FindPrevious(document, Options("rifle"), { 1, 1, 0 });
     ASSERT_TRUE(wrapped);
     EXPECT_EQ(wrapped->record, 3);
     EXPECT_EQ(wrapped->field, 1);
+    EXPECT_TRUE(wrapped->wentRound);
 }
 
 TEST(ReplaceAll, LeavesEveryPlaceThatWouldOverflowItsField)
@@ -179,6 +183,27 @@ TEST(SavedTexts, TellsTheChangedRecordsAndFields)
     EXPECT_FALSE(saved.RecordChanged(document, 2));
     saved.Remember(document);
     EXPECT_FALSE(saved.RecordChanged(document, 3));
+}
+
+// A conflict mark holds while its field differs from the file, and goes with the next save.
+TEST(SavedTexts, AConflictHoldsWhileItsFieldIsChanged)
+{
+    Document document = Sample({ { "A", "a" }, { "B", "b" } });
+    SavedTexts saved;
+    saved.Remember(document);
+    document.Texts(2, 1) = u"mine";
+    saved.MarkConflict(2, 1);
+    saved.MarkConflict(1, 2);
+    EXPECT_TRUE(saved.FieldInConflict(document, 2, 1));
+    EXPECT_TRUE(saved.RecordInConflict(document, 1));
+    EXPECT_FALSE(saved.FieldInConflict(document, 1, 1));
+    // Marked, but not changed: the record shows the file's text.
+    EXPECT_FALSE(saved.RecordInConflict(document, 2));
+    document.Texts(2, 1) = u"a";
+    EXPECT_FALSE(saved.RecordInConflict(document, 1));
+    document.Texts(2, 1) = u"mine";
+    saved.Remember(document);
+    EXPECT_FALSE(saved.RecordInConflict(document, 1));
 }
 
 } // namespace

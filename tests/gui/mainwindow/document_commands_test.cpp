@@ -155,8 +155,9 @@ private slots:
         const QString caption = ShownCaption(Fixture().Editor());
 
         if (command == QStringLiteral("mnuopen"))
-            Fixture().ExpectOpen(
-                file.isEmpty() ? std::string() : Fixture().Folder().file(file.toStdString()));
+            Fixture().ExpectOpen(file.isEmpty()
+                    ? std::string()
+                    : Fixture().Folder().write(file.toStdString(), ItemsFile(kItems)));
         if (command == QStringLiteral("mnunew") || identify)
             Fixture().ExpectIdentify(identify ? 0 : 1);
         if (saveQuestion)
@@ -185,6 +186,22 @@ private slots:
         QVERIFY(!Fixture().Action("mnusave")->isEnabled());
         // Close leaves the caption naming the closed file.
         QCOMPARE(ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - ") + PathOf(m_items));
+    }
+
+    // Screen readers read the window's name: it carries the modified mark the title bar shows.
+    void theWindowsNameCarriesTheModifiedMark()
+    {
+        Fixture().OpenDocument(m_items);
+        const QString caption = QStringLiteral("Quorvane - ") + PathOf(m_items);
+        QCOMPARE(Fixture().Editor().accessibleName(), caption);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        QCOMPARE(Fixture().Editor().accessibleName(), caption + QLatin1Char('*'));
+        Fixture().Action("mnusave")->trigger();
+        QCOMPARE(Fixture().Editor().accessibleName(), caption);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Alpha"));
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
+        QCOMPARE(Fixture().Editor().accessibleName(), caption);
     }
 
     void editedTextsAreSavedInTheGamesFormatAndReadBack()
@@ -376,7 +393,7 @@ private slots:
         const std::string folder = Fixture().Folder().file("folder.edt");
         std::filesystem::create_directory(folder);
         Fixture().ExpectOpen(folder);
-        Fixture().ExpectIdentify(1);
+        // Nothing to read, so no type to choose: the Identify dialog does not show.
         Fixture().Prompts().ExpectAsk(QStringLiteral("Open EDT"),
             QStringLiteral("Could not open ") + PathOf(folder) + QStringLiteral(": Is a folder."),
             PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);

@@ -7,11 +7,13 @@
 #include "dialogs/find_dialog.h"
 #include "editing/record_clipboard.h"
 #include "support/shown_caption.h"
+#include "widgets/field_box.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,10 +23,14 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
+
+#include <utility>
 
 using namespace quorvane;
 
@@ -71,11 +77,14 @@ private slots:
             Fixture().FindControl<QLineEdit>("ReplaceText"), QStringLiteral("gadget thingys"));
 
         // F3 in the Find window: the matches one after the other, in their records, wrapping.
-        for (const int row : { 0, 1, 0 }) {
+        const QString count = QStringLiteral("2 matches in all fields.");
+        for (const auto &[row, status] : { std::pair(0, count), { 1, count },
+                 { 0, QStringLiteral("Search went round. ") + count } }) {
             QTest::keyClick(find, Qt::Key_F3);
             QCOMPARE(Fixture().List()->currentRow(), row);
             QCOMPARE(
                 Fixture().MultiLineBox(2)->textCursor().selectedText(), QStringLiteral("item"));
+            QCOMPARE(Named<QLabel>(*find, "FindStatus")->text(), status);
         }
         QTest::keyClick(find, Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(Fixture().List()->currentRow(), 1);
@@ -123,6 +132,12 @@ private slots:
         QTest::keyClicks(Fixture().FindControl<QLineEdit>("FindText"), QStringLiteral("it"));
         Fixture().FindControl<QCheckBox>("WholeWords")->setChecked(true);
         Fixture().FindControl<QWidget>("CurrentField")->setProperty("checked", true);
+        QCOMPARE(Fixture().FindControl<QRadioButton>("CurrentField")->text(),
+            QStringLiteral("Current field (Name)"));
+        Fixture().MultiLineBox(2)->setFocus();
+        QCOMPARE(Fixture().FindControl<QRadioButton>("CurrentField")->text(),
+            QStringLiteral("Current field (Description)"));
+        Fixture().SingleLineBox(1)->setFocus();
         Fixture().List()->setCurrentRow(0);
         QTest::mouseClick(Fixture().FindControl<QPushButton>("FindNextButton"), Qt::LeftButton);
         // Not "item" in the descriptions: the word "it" of the name field in record 1.
@@ -131,6 +146,84 @@ private slots:
         Fixture().FindControl<QLineEdit>("FindText")->setText(QStringLiteral("nothing"));
         QTest::mouseClick(Fixture().FindControl<QPushButton>("FindNextButton"), Qt::LeftButton);
         QCOMPARE(Fixture().FindControl<QLabel>("FindStatus")->text(), QStringLiteral("Not found."));
+    }
+
+    // As in Kate or Qt Creator: Ctrl+F takes the selected text, Enter in "Replace with" replaces,
+    // the window grows its text boxes, and its buttons wait for a document.
+    void theFindWindowWorksAsInOtherEditors()
+    {
+        QLineEdit &name = *Fixture().SingleLineBox(1);
+        name.setFocus();
+        name.setSelection(1, 3);
+        QTest::keyClick(&name, Qt::Key_F, Qt::ControlModifier);
+        FindDialog &find = *Named<FindDialog>(Fixture().Editor(), "FindDialog");
+        QLineEdit &text = *Named<QLineEdit>(find, "FindText");
+        QCOMPARE(text.text(), QStringLiteral("lph"));
+        QCOMPARE(text.selectedText(), QStringLiteral("lph"));
+
+        text.setText(QStringLiteral("item"));
+        QLineEdit &replacement = *Named<QLineEdit>(find, "ReplaceText");
+        replacement.setText(QStringLiteral("one"));
+        replacement.setFocus();
+        // The first Enter finds the match, the next replaces it and finds the one after.
+        QTest::keyClick(&replacement, Qt::Key_Return);
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::u16string(u"First item"));
+        QTest::keyClick(&replacement, Qt::Key_Return);
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::u16string(u"First one"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::u16string(u"Second item"));
+        QCOMPARE(Fixture().List()->currentRow(), 1);
+
+        const int width = text.width();
+        find.resize(find.width() + 200, find.height() + 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(text.width(), width + 200);
+        QCOMPARE(find.height(), find.maximumHeight());
+
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
+        for (const char *button :
+            { "FindNextButton", "FindPreviousButton", "ReplaceButton", "ReplaceAllButton" })
+            QVERIFY2(!Named<QPushButton>(find, button)->isEnabled(), button);
+        QVERIFY(Named<QPushButton>(find, "CloseButton")->isEnabled());
+        Fixture().OpenDocument(m_items);
+        QVERIFY(Named<QPushButton>(find, "FindNextButton")->isEnabled());
+    }
+
+    // Search and replacement texts go into the document's set as typing does: a character it
+    // cannot hold (here one beyond the 16-bit units) is refused, never searched for or dropped.
+    void aCharacterTheTextsCannotHoldIsRefused()
+    {
+        Fixture().List()->setCurrentRow(1);
+        TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("?"));
+        Fixture().Action("mnufind")->trigger();
+        FindDialog &find = *Named<FindDialog>(Fixture().Editor(), "FindDialog");
+        const QString unstorable = QString::fromUcs4(U"\U0001F600");
+        struct Case
+        {
+            QString find;
+            QString replacement;
+            const char *button;
+            QString title;
+            QString outcome;
+        };
+        for (const Case &c : {
+                 Case { unstorable, QString(), "FindNextButton",
+                     QStringLiteral("Find"), QStringLiteral("nothing was searched for.") },
+                 Case { QStringLiteral("?"), unstorable + QStringLiteral("\u03a9\u20ac"),
+                     "ReplaceAllButton",
+                     QStringLiteral("Replace all"), QStringLiteral("nothing was replaced.") },
+             }) {
+            Named<QLineEdit>(find, "FindText")->setText(c.find);
+            Named<QLineEdit>(find, "ReplaceText")->setText(c.replacement);
+            Fixture().Prompts().ExpectAsk(c.title,
+                QStringLiteral("The texts of this document cannot hold ") + unstorable
+                    + QStringLiteral(": ") + c.outcome,
+                PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
+            QTest::mouseClick(Named<QPushButton>(find, c.button), Qt::LeftButton);
+            QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+            QVERIFY(!Fixture().MultiLineBox(2)->textCursor().hasSelection());
+        }
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::u16string(u"Second item?"));
     }
 
     void undoAndRedoGoAcrossRecords()
@@ -168,6 +261,28 @@ private slots:
         QCOMPARE(Fixture().List()->currentRow(), 1);
         QCOMPARE(document.Texts(1, 2), std::u16string(u"BetaZ"));
         QVERIFY(Fixture().EditedDocument().IsModified());
+    }
+
+    // A box's context menu undoes through the document's history, as Ctrl+Z does: its own Undo
+    // was recorded as one more edit, in one-line boxes, and greyed in multi-line ones.
+    void theContextMenusUndoAndRedoTakeTheDocumentsHistory()
+    {
+        for (QWidget *box : { static_cast<QWidget *>(Fixture().SingleLineBox(1)),
+                 static_cast<QWidget *>(Fixture().MultiLineBox(2)) }) {
+            const QString before = box == Fixture().SingleLineBox(1) ? QStringLiteral("Alpha")
+                                                                     : QStringLiteral("First item");
+            TypeAtEnd(*box, QStringLiteral("xy"));
+            QVERIFY(Fixture().EditedDocument().IsModified());
+            ChooseFromContextMenu(*box, kUndo);
+            QCOMPARE(BoxText(*box), before);
+            QVERIFY(!Fixture().EditedDocument().IsModified());
+            QVERIFY(!Fixture().EditedDocument().History().canUndo());
+            ChooseFromContextMenu(*box, kRedo);
+            QCOMPARE(BoxText(*box), before + QStringLiteral("xy"));
+            QCOMPARE(Fixture().EditedDocument().History().count(), 1);
+            Fixture().Action("mnuundo")->trigger();
+            QVERIFY(!Fixture().EditedDocument().IsModified());
+        }
     }
 
     void theChangedFlagFollowsTheHistoryAfterASave()
@@ -249,28 +364,67 @@ private slots:
         QVERIFY(!Fixture().Action("mnupaste")->isEnabled());
     }
 
+    // The window stays open beside the main window and follows the edits; for the selected
+    // record it shows each changed field's text as opened and as it is now.
     void theChangesWindowListsTheChangedRecordsAndSelectsOne()
     {
         TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("!"));
         Fixture().List()->setCurrentRow(2);
         TypeAtEnd(*Fixture().SingleLineBox(1), QStringLiteral("s"));
-        TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("new"));
         Fixture().List()->setCurrentRow(1);
-        Fixture().Prompts().ExpectShowModal(QStringLiteral("ChangesWindow"), [](QDialog &window) {
-            auto *list = Named<QTreeWidget>(window, "ChangesList");
-            QCOMPARE(list->topLevelItemCount(), 2);
-            QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("0. Alpha"));
-            QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Description"));
-            QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("2. Gammas"));
-            QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Name, Description"));
-            QCOMPARE(Named<QLabel>(window, "ChangesSummary")->text(),
-                QStringLiteral("2 records have changed since the file was opened or last saved."));
-            list->setCurrentItem(list->topLevelItem(1));
-            QTest::mouseClick(Named<QPushButton>(window, "ShowRecordButton"), Qt::LeftButton);
-        });
         Fixture().Action("mnuchanges")->trigger();
-        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        auto *window = Named<QDialog>(Fixture().Editor(), "ChangesWindow");
+        QVERIFY(window && window->isVisible() && !window->isModal());
+        auto *list = Named<QTreeWidget>(*window, "ChangesList");
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("0. Alpha"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Description"));
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("2. Gammas"));
+        QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Name"));
+        QCOMPARE(Named<QLabel>(*window, "ChangesSummary")->text(),
+            QStringLiteral("2 records have changed since the file was opened or last saved."));
+
+        // An edit while it is open shows at once.
+        Fixture().List()->setCurrentRow(2);
+        TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("new"));
+        QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Name, Description"));
+        list->setCurrentItem(list->topLevelItem(1));
+        auto *fields = Named<QTreeWidget>(*window, "ChangedFields");
+        QCOMPARE(fields->topLevelItemCount(), 2);
+        const QStringList name { QStringLiteral("Name"), QStringLiteral("Gamma"),
+            QStringLiteral("Gammas") };
+        const QStringList description { QStringLiteral("Description"), QString(),
+            QStringLiteral("new") };
+        for (int column = 0; column < 3; ++column) {
+            QCOMPARE(fields->topLevelItem(0)->text(column), name.at(column));
+            QCOMPARE(fields->topLevelItem(1)->text(column), description.at(column));
+        }
+        Fixture().List()->setCurrentRow(0);
+        QTest::mouseClick(Named<QPushButton>(*window, "ShowRecordButton"), Qt::LeftButton);
         QCOMPARE(Fixture().List()->currentRow(), 2);
+        QVERIFY(window->isVisible());
+        Fixture().Action("mnusave")->trigger();
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QVERIFY(!Named<QPushButton>(*window, "ShowRecordButton")->isEnabled());
+    }
+
+    // The record items' keys work with the caret in a box, whose own Ctrl+X, C and V stay text's.
+    void theRecordItemsKeysWorkInABox()
+    {
+        QLineEdit &name = *Fixture().SingleLineBox(1);
+        name.setFocus();
+        name.selectAll();
+        QTest::keyClick(&name, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Alpha"));
+        QTest::keyClick(&name, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Alpha\nFirst item\n"));
+        Fixture().List()->setCurrentRow(1);
+        name.setFocus();
+        QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(name.text(), QStringLiteral("Alpha"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::u16string(u"First item"));
+        QTest::keyClick(&name, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(Named<QDialog>(Fixture().Editor(), "ChangesWindow")->isVisible());
     }
 
     void ctrlPageDownStopsAtTheLastRecord()
@@ -331,6 +485,33 @@ private slots:
     }
 
 private:
+    // Undo and Redo lead both boxes' context menus.
+    enum MenuItem { kUndo, kRedo };
+
+    // Opens the box's context menu as a right click does and chooses the item.
+    static void ChooseFromContextMenu(QWidget &box, MenuItem item)
+    {
+        bool chosen = false;
+        QTimer::singleShot(0, &box, [&chosen, item] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction *action = menu->actions().value(item);
+            if (action && action->isEnabled()) {
+                chosen = true;
+                action->trigger();
+            }
+            menu->close();
+        });
+        QWidget &target = qobject_cast<QPlainTextEdit *>(&box)
+            ? *static_cast<QPlainTextEdit &>(box).viewport()
+            : box;
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target.mapToGlobal(at));
+        QApplication::sendEvent(&target, &event);
+        QVERIFY(chosen);
+    }
+
     std::string m_items;
 };
 

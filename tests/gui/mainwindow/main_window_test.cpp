@@ -205,7 +205,9 @@ private slots:
                            "mnucopy Copy record (disabled); mnupaste Paste record (disabled); "
                            "mnus5 -; mnuadd Add record(s) (disabled); mnuremove Remove "
                            "record(s) (disabled); mnus6 -; mnufind Find (and replace)... "
-                           "(disabled); mnufindnext Find next (disabled)"));
+                           "(disabled); mnufindnext Find next (disabled); mnufindprev Find "
+                           "previous (disabled); mnus9 -; mnunextrecord Next record (disabled); "
+                           "mnuprevrecord Previous record (disabled)"));
         // The game's items after the two of the design; the preview pane hidden.
         QCOMPARE(menu("mnuops"),
             QStringLiteral("mnuautoselect Auto-select (checked); mnuiniedit Edit types.ini "
@@ -233,6 +235,13 @@ private slots:
             { QStringLiteral("mnufind"), { QKeySequence::Find, "" } },
             { QStringLiteral("mnufindnext"), { QKeySequence::FindNext, "" } },
             { QStringLiteral("mnupreview"), { QKeySequence::UnknownKey, "F8" } },
+            { QStringLiteral("mnufindprev"), { QKeySequence::FindPrevious, "" } },
+            { QStringLiteral("mnunextrecord"), { QKeySequence::UnknownKey, "Ctrl+PgDown" } },
+            { QStringLiteral("mnuprevrecord"), { QKeySequence::UnknownKey, "Ctrl+PgUp" } },
+            { QStringLiteral("mnuchanges"), { QKeySequence::UnknownKey, "Ctrl+Shift+H" } },
+            { QStringLiteral("mnucut"), { QKeySequence::UnknownKey, "Ctrl+Shift+X" } },
+            { QStringLiteral("mnucopy"), { QKeySequence::UnknownKey, "Ctrl+Shift+C" } },
+            { QStringLiteral("mnupaste"), { QKeySequence::UnknownKey, "Ctrl+Shift+V" } },
         };
         for (const QAction *action : bar->findChildren<QAction *>()) {
             const QString name = action->objectName();

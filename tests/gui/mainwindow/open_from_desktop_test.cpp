@@ -161,6 +161,33 @@ private slots:
         QCOMPARE(DragAndDrop(*widget, text), !target.isEmpty());
     }
 
+    // A file manager that honours a move deletes the file after the drop: the window takes a file
+    // as a copy, whatever the drag proposes, and refuses a drag that allows no copy.
+    void aDroppedFileIsTakenAsACopy()
+    {
+        std::unique_ptr<QMimeData> file(FileDrag(m_items));
+        const QPoint point(5, 5);
+        QDragEnterEvent moveOnly(point, Qt::MoveAction, file.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Fixture().Editor(), &moveOnly);
+        QVERIFY(!moveOnly.isAccepted());
+
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(point, actions, file.get(), Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(enter.proposedAction(), Qt::MoveAction);
+        QApplication::sendEvent(&Fixture().Editor(), &enter);
+        QVERIFY(enter.isAccepted());
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QDragMoveEvent move(point, actions, file.get(), Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(Fixture().SingleLineBox(1), &move);
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QDropEvent drop(point, actions, file.get(), Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(&Fixture().Editor(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QCoreApplication::processEvents();
+        QCOMPARE(Fixture().EditedDocument().CurrentFileName(), PathOf(m_items));
+    }
+
     void aDropOnUnsavedEditsAsksTheSaveQuestionFirst()
     {
         Fixture().OpenDocument(m_items);

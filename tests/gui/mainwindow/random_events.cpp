@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -188,6 +190,10 @@ void RandomEvents::SendOne(QMainWindow &main)
     // Far apart from the last action, so no two clicks make a double click by chance.
     m_timestamp += 1000;
     m_main = &main;
+    if (RunningDrag()) {
+        GoOnDragging();
+        return;
+    }
     QWidget &top = Top(main);
     if (m_top != &top) {
         m_top = &top;
@@ -252,11 +258,20 @@ bool RandomEvents::CloseTop()
 
 void RandomEvents::CancelDrag(QMainWindow &main)
 {
-    SendKey(main.windowHandle(), Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+    // To the window the drag runs in: the window system gives nothing to one a dialog blocks.
+    QWindow *window = DragWindow(main);
+    SendKey(window, Qt::Key_Escape, {}, QStringLiteral("\x1b"));
     for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton }) {
         if (m_buttons & button)
-            SendMouse(main.windowHandle(), QPoint(1, 1), button, QEvent::MouseButtonRelease, {});
+            SendMouse(window, QPoint(1, 1), button, QEvent::MouseButtonRelease, {});
     }
+}
+
+QWindow *RandomEvents::DragWindow(QMainWindow &main)
+{
+    const QDrag *drag = RunningDrag();
+    const auto *source = drag ? qobject_cast<const QWidget *>(drag->source()) : nullptr;
+    return source ? source->window()->windowHandle() : Top(main).windowHandle();
 }
 
 void RandomEvents::Click(QWidget &top, int clicks)
@@ -292,7 +307,51 @@ void RandomEvents::Drag(QWidget &top)
         SendMouse(
             window, start + (end - start) * step / steps, Qt::NoButton, QEvent::MouseMove, {});
     SendMouse(window, end, Qt::LeftButton, QEvent::MouseButtonRelease, {});
-    return;
+}
+
+void RandomEvents::LetGoOfBoxes()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>()) {
+            const QPointF at(1, 1);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, box->viewport()->mapToGlobal(at),
+                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &release);
+        }
+}
+
+QDrag *RandomEvents::RunningDrag()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *drag = window->findChild<QDrag *>())
+            return drag;
+    return nullptr;
+}
+
+// While a drag runs, the window system has grabbed the pointer and the drag takes every key: the
+// user can only move the pointer, let the button go (a drop) or press Esc. Closing or resizing a
+// window or choosing a menu item cannot happen then.
+void RandomEvents::GoOnDragging()
+{
+    QWindow *window = DragWindow(*m_main);
+    if (!window)
+        return;
+    const QPoint at(
+        m_dice.Between(-20, window->width() + 20), m_dice.Between(-20, window->height() + 20));
+    switch (m_dice.Weighted({ 6, 2, 1 })) {
+    case 0:
+        Announce(QStringLiteral("drag on to ") + PointText(at));
+        SendMouse(window, at, Qt::NoButton, QEvent::MouseMove, {});
+        return;
+    case 1:
+        Announce(QStringLiteral("drop at ") + PointText(at));
+        SendMouse(window, at, Qt::LeftButton, QEvent::MouseButtonRelease, {});
+        return;
+    default:
+        Announce(QStringLiteral("Esc to end the drag"));
+        SendKey(window, Qt::Key_Escape, {}, QStringLiteral("\x1b"));
+        return;
+    }
 }
 
 void RandomEvents::DragSplitter(QMainWindow &main)
@@ -502,8 +561,14 @@ void RandomEvents::SendMouse(QWindow *window, QPoint position, Qt::MouseButton b
         if (!window)
             return;
     }
+    // The window that got the press gets the release too, wherever the pointer is: the window
+    // system grabs the pointer for it while a button is held.
+    if (type == QEvent::MouseButtonRelease && m_pressWindow && m_pressWindow->isVisible())
+        window = m_pressWindow;
     if (!window)
         return;
+    if (type == QEvent::MouseButtonPress)
+        m_pressWindow = window;
     m_timestamp += 10;
     qt_handleMouseEvent(window, window->mapFromGlobal(global), global, m_buttons, button,
         static_cast<QEvent::Type>(type), modifiers, m_timestamp);

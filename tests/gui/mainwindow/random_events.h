@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QDrag;
 class QWidget;
 class QWindow;
 
@@ -33,10 +34,18 @@ public:
     static bool CloseTop();
     // Ends a drag as a user can: Esc, then every button let go.
     void CancelDrag(QMainWindow &main);
+    // The drag of text that runs now, started by a move with the button held or by a box that
+    // scrolls under a held button; none when no drag runs.
+    static QDrag *RunningDrag();
+    // Every multi-line box is told that the mouse button is let go.
+    static void LetGoOfBoxes();
 
 private:
     void Click(QWidget &top, int clicks);
     void Drag(QWidget &top);
+    void GoOnDragging();
+    // The window of the drag's source, where its keys and buttons go; else the window on top.
+    QWindow *DragWindow(QMainWindow &main);
     void DragSplitter(QMainWindow &main);
     void PressKey(QWidget &top);
     void Type(QWidget &top);
@@ -66,6 +75,8 @@ private:
     Qt::MouseButtons m_buttons;
     int m_timestamp = 0;
     QPointer<QMainWindow> m_main;
+    // The window of the last press, which the window system gives the release to.
+    QPointer<QWindow> m_pressWindow;
     // How many actions in a row went to the dialog or menu now on top.
     QPointer<QWidget> m_top;
     int m_actionsOnTop = 0;

@@ -10,6 +10,7 @@
 #include "widgets/field_box.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QEventLoop>
 #include <QListWidget>
 #include <QTest>
@@ -145,11 +146,27 @@ void RandomRound::Step()
 void RandomRound::Finish()
 {
     m_finishing = true;
+    // A drag first, as a user would: nothing else can be closed while it runs, and the loop of
+    // one that a box's scrolling started would never end.
+    if (RandomEvents::RunningDrag()) {
+        // A user's Esc always ends a drag; one that goes on is a finding, ended by force.
+        if (++m_cancels > kMostCancels) {
+            Found(QStringLiteral("a drag that neither Esc nor letting go ends"));
+            QDrag::cancel();
+        } else {
+            m_hands.CancelDrag(*m_editor);
+        }
+        ScheduleStep();
+        return;
+    }
     if (RandomEvents::CloseTop()) {
         ScheduleStep();
         return;
     }
     if (m_depth == 0) {
+        // A box whose press never saw its release scrolls on a timer as if the button were held,
+        // and would start a drag after the last step; every box is let go first.
+        RandomEvents::LetGoOfBoxes();
         m_loop->quit();
         return;
     }

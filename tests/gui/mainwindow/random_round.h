@@ -82,6 +82,9 @@ private:
     bool m_launching = false;
     int m_depth = 0;
     bool m_finishing = false;
+    // Esc and buttons let go sent to end a drag while finishing, up to kMostCancels.
+    int m_cancels = 0;
+    static constexpr int kMostCancels = 50;
     RoundReport m_report;
     // The document before the action now running, and the files after the last check.
     Document m_before;

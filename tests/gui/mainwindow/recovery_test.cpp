@@ -3,24 +3,37 @@
 
 #include "editor_fixture.h"
 
+#include "app/startup.h"
 #include "document/recovery_file.h"
+#include "editing/editor_document.h"
+#include "files/data_folders.h"
+#include "mainwindow/commands.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_offer.h"
 #include "support/edt_builder.h"
 #include "support/qt_code_page.h"
+#include "support/scripted_prompts.h"
 #include "support/shown_caption.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QLockFile>
 #include <QPlainTextEdit>
+#include <QSysInfo>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeWidget>
 
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 using namespace quorvane;
 
@@ -70,9 +83,12 @@ private slots:
         QCOMPARE(kept.info.typeSection, std::string("[Items]"));
         QCOMPARE(kept.info.processId, QCoreApplication::applicationPid());
         QVERIFY(kept.info.disk.has_value());
-        QCOMPARE(kept.texts,
-            std::vector<std::u16string>(
-                { u"Omega", u"First item", u"Beta", u"Changed", u"Gamma", u"" }));
+        // The changed texts only, with where they are.
+        QCOMPARE(kept.texts.size(), 2U);
+        QCOMPARE(std::tuple(kept.texts[0].record, kept.texts[0].field, kept.texts[0].text),
+            std::tuple(1, 1, std::u16string(u"Omega")));
+        QCOMPARE(std::tuple(kept.texts[1].record, kept.texts[1].field, kept.texts[1].text),
+            std::tuple(2, 2, std::u16string(u"Changed")));
 
         Fixture().Action("mnusave")->trigger();
         Keeper().Wait();
@@ -112,32 +128,154 @@ private slots:
         QVERIFY(Exists(Keeper().FilePath()));
         // Recovered, not saved: the file is as it was until the user saves.
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(kItems));
-        Fixture().Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
-            QStringLiteral("No LF (ASCII 10) supported by Jagged Alliance 2. Press Yes to convert "
-                           "to space (ASCII 32). Press No to write anyway."),
-            PromptIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::Yes);
-        Fixture().Action("mnusave")->trigger();
-        std::vector<Item> saved = kItems;
-        saved[0] = { "Omega", "two lines" };
-        QCOMPARE(ReadWholeFile(m_items), ItemsFile(saved));
+        SaveRecoveredOnto(kItems);
     }
 
-    void aFileChangedSinceIsSaidSoAndLeftAlone()
+    // The edits go onto the file as it is now: what changed on disk since stays where the user
+    // did not edit, and a field edited on both sides keeps the user's text and is named.
+    void onlyTheEditsGoOntoAFileChangedSince()
     {
         const QString gone = LeaveRecoveryOf(m_items);
-        const std::string changed
-            = ItemsFile({ { "Other", "by someone else" }, { "", "" }, { "", "" } });
-        Fixture().Folder().write("items.edt", changed);
+        const std::vector<Item> changed { { "Other", "Second text" }, { "Beta", "by someone else" },
+            { "Gamma", "" } };
+        Fixture().Folder().write("items.edt", ItemsFile(changed));
         ExpectOffer(gone, PathOf(m_items), 0);
         Fixture().Prompts().ExpectAsk(QStringLiteral("Recovery"),
             PathOf(m_items) + QStringLiteral(" has changed on disk since ") + TimeOf(gone)
-                + QStringLiteral(". The recovered texts are shown; the file is left as it is until "
-                                 "you save."),
+                + QStringLiteral(" in fields that have unsaved changes too, in record 0. The "
+                                 "recovered texts are shown there; the file is left as it is "
+                                 "until you save."),
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
         Fixture().Editor().OfferRecovery();
         QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Omega"));
         QVERIFY(Fixture().EditedDocument().IsModified());
-        QCOMPARE(ReadWholeFile(m_items), changed);
+        QCOMPARE(ReadWholeFile(m_items), ItemsFile(changed));
+        // The conflict is named where the record is shown as changed.
+        QCOMPARE(Fixture().List()->item(0)->toolTip(),
+            QStringLiteral("Changed on disk too: the recovered texts are kept."));
+        QVERIFY(Fixture().List()->item(1)->toolTip().isEmpty());
+        QListWidget &list = *Fixture().List();
+        const QPoint row(4, list.visualItemRect(list.item(0)).center().y());
+        QHelpEvent tip(QEvent::ToolTip, row, list.viewport()->mapToGlobal(row));
+        QApplication::sendEvent(list.viewport(), &tip);
+        QCOMPARE(QToolTip::text(), list.item(0)->toolTip());
+        QToolTip::hideText();
+        Fixture().Action("mnuchanges")->trigger();
+        auto *changes = Fixture().Editor().findChild<QTreeWidget *>(QStringLiteral("ChangesList"));
+        QCOMPARE(changes->topLevelItemCount(), 1);
+        QCOMPARE(changes->topLevelItem(0)->text(0), QStringLiteral("0. Omega"));
+        QCOMPARE(changes->topLevelItem(0)->text(2),
+            QStringLiteral("Changed on disk too: the recovered texts are kept."));
+        SaveRecoveredOnto(changed);
+    }
+
+    // A file named on the command line does not silently take the recovered document's place: the
+    // user chooses, and only a No to the save question the user's choice caused gives the
+    // recovered texts up.
+    void aFileNamedAtStartAsksBeforeItReplacesTheRecovered()
+    {
+        QVERIFY(QDir().mkpath(PathOf(Fixture().Folder().file("other"))));
+        const std::string other = Fixture().Folder().write("other/items.edt", ItemsFile(kItems));
+        for (const PromptAnswer save : { PromptAnswer::Cancel, PromptAnswer::No }) {
+            const QString gone = LeaveRecoveryOf(m_items);
+            ExpectOffer(gone, PathOf(m_items), 0);
+            QVERIFY(Fixture().Editor().OfferRecovery());
+            for (const int answer : { 1, 0 }) {
+                Fixture().Prompts().ExpectChoose(QStringLiteral("Recovery"),
+                    QStringLiteral("Open items.edt in place of the recovered document?"),
+                    PromptIcon::Exclamation,
+                    { QStringLiteral("Open items.edt"),
+                        QStringLiteral("Keep the recovered document") },
+                    answer);
+                if (answer == 0)
+                    Fixture().ExpectSaveQuestion(save);
+                Session &session = Fixture().CurrentSession();
+                if (ChooseFileOverRecovered(session.prompts, PathOf(other)))
+                    OpenDocumentFile(session, PathOf(other));
+                Keeper().Wait();
+                const bool kept = answer == 1 || save == PromptAnswer::Cancel;
+                QCOMPARE(Fixture().EditedDocument().CurrentFileName(),
+                    kept ? PathOf(m_items) : PathOf(other));
+                QCOMPARE(Exists(Keeper().FilePath()), kept);
+            }
+            if (save == PromptAnswer::Cancel) {
+                Fixture().ExpectSaveQuestion(PromptAnswer::No);
+                Fixture().Action("mnuclose")->trigger();
+            }
+        }
+    }
+
+    // The program's own start, `quorvane OTHER` after a crash: once Recover has put the edits
+    // back, OTHER asks before it takes their place, and Keep leaves the recovered document.
+    void theProgramsStartAsksBeforeTheCommandLineFile()
+    {
+        const QString gone = LeaveRecoveryOf(m_items);
+        QVERIFY(QDir().mkpath(PathOf(Fixture().Folder().file("other"))));
+        const std::string other = Fixture().Folder().write("other/items.edt", ItemsFile(kItems));
+        ScriptedPrompts prompts;
+        prompts.ExpectChoose(QStringLiteral("Recovery"),
+            QStringLiteral("Recover unsaved changes to ") + PathOf(m_items)
+                + QStringLiteral(" from ") + TimeOf(gone) + QLatin1Char('?'),
+            PromptIcon::Exclamation,
+            { QStringLiteral("Recover"), QStringLiteral("Discard"), QStringLiteral("Later") }, 0);
+        prompts.ExpectChoose(QStringLiteral("Recovery"),
+            QStringLiteral("Open items.edt in place of the recovered document?"),
+            PromptIcon::Exclamation,
+            { QStringLiteral("Open items.edt"), QStringLiteral("Keep the recovered document") }, 1);
+        QString caption;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (prompts.Calls().size() < 2)
+                return;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *editor = qobject_cast<MainWindow *>(window);
+                if (editor && editor != &Fixture().Editor())
+                    caption = ShownCaption(*editor);
+            }
+            QCoreApplication::exit(0);
+        });
+        watch.start(10);
+        QCOMPARE(
+            RunEditor(*qApp, DataFolders { { Fixture().Folder().path() } }, PathOf(other), prompts),
+            0);
+        QVERIFY(prompts.VerifyAllConsumed());
+        QCOMPARE(caption, QStringLiteral("Quorvane - ") + PathOf(m_items) + QLatin1Char('*'));
+    }
+
+    // After a recovery the user sees what is about to be saved: the recovered records are bold
+    // and listed in Changes made, and Undo takes them back to the file's texts, a record a step.
+    void recoveredRecordsAreMarkedAndUndoneARecordAStep()
+    {
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        Fixture().List()->setCurrentRow(2);
+        Retype(*Fixture().MultiLineBox(2), QStringLiteral("Third item"));
+        const QString gone = KeptAsGone();
+        ExpectOffer(gone, PathOf(m_items), 0);
+        Fixture().Editor().OfferRecovery();
+        QListWidget &list = *Fixture().List();
+        QVERIFY(list.item(0)->font().bold());
+        QVERIFY(!list.item(1)->font().bold());
+        QVERIFY(list.item(2)->font().bold());
+        QVERIFY(list.item(0)->toolTip().isEmpty());
+        const EditorDocument &document = Fixture().EditedDocument();
+        QCOMPARE(document.Saved().ChangedRecords(document.Contents()), std::vector<int>({ 1, 3 }));
+        QAction &undo = *Fixture().Action("mnuundo");
+        QVERIFY(undo.isEnabled());
+        QCOMPARE(undo.text(), QStringLiteral("Undo Recover"));
+        undo.trigger();
+        QVERIFY(!list.item(2)->font().bold());
+        QVERIFY(list.item(0)->font().bold());
+        QVERIFY(Fixture().EditedDocument().IsModified());
+        undo.trigger();
+        QVERIFY(!list.item(0)->font().bold());
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Alpha"));
+        QVERIFY(!Fixture().EditedDocument().IsModified());
+        QVERIFY(!undo.isEnabled());
+        Fixture().Action("mnuredo")->trigger();
+        QVERIFY(Fixture().EditedDocument().IsModified());
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
     }
 
     void aNewDocumentComesBackAsANewDocumentOfItsType()
@@ -176,6 +314,36 @@ private slots:
         QVERIFY(running.tryLock(0));
         Fixture().Editor().OfferRecovery();
         QVERIFY(Exists(gone));
+    }
+
+    // A killed editor leaves its lock; the next start removes those of editors that are gone,
+    // and a lock of this process's own number is a former process's.
+    void staleLocksAreRemoved()
+    {
+        QVERIFY(QDir().mkpath(Keeper().Folder()));
+        const QString gone = Keeper().Folder() + QStringLiteral("/4000001.lock");
+        const QString own = Keeper().FilePath().chopped(QStringLiteral("recovery").size())
+            + QStringLiteral("lock");
+        for (const auto &[path, pid] :
+            { std::pair(gone, qint64(4000001)), { own, QCoreApplication::applicationPid() } }) {
+            QFile lock(path);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray::number(pid) + '\n' + QCoreApplication::applicationName().toUtf8()
+                + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+        }
+        QLockFile running(Keeper().Folder() + QStringLiteral("/4000002.lock"));
+        QVERIFY(running.tryLock(0));
+        Fixture().Editor().OfferRecovery();
+        QVERIFY(!Exists(gone));
+        QVERIFY(Exists(running.fileName()));
+
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        Keeper().KeepNow();
+        Keeper().Wait();
+        QVERIFY(Exists(Keeper().FilePath()));
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
     }
 
     void aDamagedFileIsReportedAndSetAside()
@@ -241,6 +409,19 @@ private:
         QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
         QTest::keyClicks(&box, QStringLiteral("lines"));
         return KeptAsGone();
+    }
+
+    // Saves the edits LeaveRecoveryOf made, with a space for their line break, and checks that the
+    // file then holds file with them in its first record.
+    void SaveRecoveredOnto(std::vector<Item> file)
+    {
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Enter used - convert to space?"),
+            QStringLiteral("No LF (ASCII 10) supported by Jagged Alliance 2. Press Yes to convert "
+                           "to space (ASCII 32). Press No to write anyway."),
+            PromptIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::Yes);
+        Fixture().Action("mnusave")->trigger();
+        file[0] = { "Omega", "two lines" };
+        QCOMPARE(ReadWholeFile(m_items), ItemsFile(file));
     }
 
     static QString TimeOf(const QString &recovery)

@@ -1,0 +1,69 @@
+// Any bytes as a recovery file: refused as damaged, or read into texts that lie within their
+// counts, in order; those merged onto a document of the counts, as the file now, and kept again
+// give back the same texts.
+#include "catalogue/catalogue.h"
+#include "document/document.h"
+#include "document/recovery_file.h"
+#include "document/recovery_merge.h"
+#include "document/saved_texts.h"
+#include "fuzz_check.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+using namespace quorvane;
+
+namespace {
+
+// A document of the record and field counts the recovery file gives, its fields wide enough for
+// short texts.
+Document DocumentOf(const RecoveryInfo &info)
+{
+    std::string contents;
+    for (int field = 1; field <= info.fieldCount; ++field)
+        contents += (field > 1 ? "," : "") + std::string("F,40");
+    Catalogue catalogue;
+    const std::string ini = "[T]\r\nname=T\r\nfilename=t\r\nrecords="
+        + std::to_string(info.recordCount) + "\r\ncontents=" + contents + "\r\n";
+    FUZZ_CHECK(ParseCatalogue(ini, catalogue).status == CatalogueStatus::Read);
+    return SetUpDocument(catalogue, 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    RecoveryRecord record;
+    try {
+        record = ParseRecovery(input);
+    } catch (const RecoveryDamaged &) {
+        return 0;
+    }
+    for (std::size_t k = 0; k < record.texts.size(); ++k) {
+        const KeptText &text = record.texts[k];
+        FUZZ_CHECK(text.record >= 1 && text.record <= record.info.recordCount);
+        FUZZ_CHECK(text.field >= 1 && text.field <= record.info.fieldCount);
+        if (k > 0)
+            FUZZ_CHECK(std::pair(record.texts[k - 1].record, record.texts[k - 1].field)
+                < std::pair(text.record, text.field));
+    }
+    if (record.info.fieldCount == 0)
+        return 0;
+    Document document = DocumentOf(record.info);
+    SavedTexts saved;
+    saved.Remember(document, input);
+    const auto edits = MergeRecoveredEdits(record, document, FileNow { input, record.info.disk });
+    FUZZ_CHECK(edits.has_value());
+    for (const RecoveredEdit &edit : *edits)
+        document.Texts(edit.field, edit.record) = edit.after;
+    const RecoveryRecord again = ParseRecovery(RecoveryBytes(record.info, document, saved));
+    FUZZ_CHECK(again.texts.size() == edits->size());
+    for (std::size_t k = 0; k < edits->size(); ++k)
+        FUZZ_CHECK(again.texts[k].text == (*edits)[k].after);
+    return 0;
+}
