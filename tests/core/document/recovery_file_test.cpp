@@ -186,9 +186,7 @@ TEST(RecoveryFile, WellCheckedNonsenseIsRefused)
         { 4, info },
         // The third version names the set and keeps texts of whole 16-bit units.
         { 3, info },
-        { 3,
-            kHeader
-                + "charset klingon\nrecords 0\nfields 0\ndisk 0\ntail 0000000000000000\n" },
+        { 3, kHeader + "charset klingon\nrecords 0\nfields 0\ndisk 0\ntail 0000000000000000\n" },
         { 3, wideInfo + "record 1\nfield 1\n" + read + "text 3\nab\0\n" },
         { 2, info + "record 0\nfield 1\n" + read + "text 1\na\n" },
         { 2, info + "record 3\nfield 1\n" + read + "text 1\na\n" },
@@ -212,8 +210,8 @@ TEST(RecoveryFile, WellCheckedNonsenseIsRefused)
                   .texts,
         std::vector<KeptText>(
             { { 1, 2, u"a", 0x0123456789abcdef }, { 2, 1, u"", 0x0123456789abcdef } }));
-    const RecoveryRecord wide = ParseRecovery(Sealed(3,
-        wideInfo + "record 2\nfield 2\n" + read + std::string("text 4\na\0\x01\x04\n", 12)));
+    const RecoveryRecord wide = ParseRecovery(Sealed(
+        3, wideInfo + "record 2\nfield 2\n" + read + std::string("text 4\na\0\x01\x04\n", 12)));
     EXPECT_EQ(wide.texts, std::vector<KeptText>({ { 2, 2, u"a\u0401", 0x0123456789abcdef } }));
 }
 

@@ -46,8 +46,8 @@ TEST(RecoveryMerge, TheUserEditsGoOntoTheFileAsItIsNow)
     const std::string opened = FileOf({ "Alpha", "first", "Beta", "second", "Gamma", "third" });
     // The user renamed Alpha and rewrote Beta's text; meanwhile a tool changed Beta's and Gamma's
     // texts on disk, and made Delta of Alpha just as the user did.
-    const RecoveryRecord kept
-        = KeptAfter(opened, { { { 1, 1 }, u"Delta" }, { { 2, 2 }, u"mine" }, { { 1, 3 }, u"Gamma" } });
+    const RecoveryRecord kept = KeptAfter(
+        opened, { { { 1, 1 }, u"Delta" }, { { 2, 2 }, u"mine" }, { { 1, 3 }, u"Gamma" } });
     const std::string changed = FileOf({ "Alpha", "first", "Beta", "theirs", "Gamma", "new" });
     const Document now = ReadEdtBytes(changed, kType);
     const auto edits = MergeRecoveredEdits(kept, now, FileNow { changed, FileStamp { 1, 2 } });

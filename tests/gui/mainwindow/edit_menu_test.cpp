@@ -207,11 +207,11 @@ private slots:
             QString outcome;
         };
         for (const Case &c : {
-                 Case { unstorable, QString(), "FindNextButton",
-                     QStringLiteral("Find"), QStringLiteral("nothing was searched for.") },
+                 Case { unstorable, QString(), "FindNextButton", QStringLiteral("Find"),
+                     QStringLiteral("nothing was searched for.") },
                  Case { QStringLiteral("?"), unstorable + QStringLiteral("\u03a9\u20ac"),
-                     "ReplaceAllButton",
-                     QStringLiteral("Replace all"), QStringLiteral("nothing was replaced.") },
+                     "ReplaceAllButton", QStringLiteral("Replace all"),
+                     QStringLiteral("nothing was replaced.") },
              }) {
             Named<QLineEdit>(find, "FindText")->setText(c.find);
             Named<QLineEdit>(find, "ReplaceText")->setText(c.replacement);
@@ -223,7 +223,8 @@ private slots:
             QVERIFY(Fixture().Prompts().VerifyAllConsumed());
             QVERIFY(!Fixture().MultiLineBox(2)->textCursor().hasSelection());
         }
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::u16string(u"Second item?"));
+        QCOMPARE(
+            Fixture().EditedDocument().Contents().Texts(2, 2), std::u16string(u"Second item?"));
     }
 
     void undoAndRedoGoAcrossRecords()
