@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a large document (1000 records of ten 400-character fields in two-byte
-// cells, 8 MB; the format allows fields of up to 32,767 cells), measured against a plain memcpy of
-// the same bytes into a fresh buffer, with the caches as the codec finds them. "In memory" decodes
-// and encodes the bytes; "with the file" adds reading the file and the crash-safe save, which waits
-// for the disk. Each benchmark runs in a process of its own, and once more under callgrind for its
-// instructions, which hold still on a busy machine where the times do not.
+// cells, 8 MB; the format allows fields of up to 32,767 cells), Western texts and Chinese ones of
+// the Unicode set beside them, measured against a plain memcpy of the same bytes into a fresh
+// buffer, with the caches as the codec finds them. "In memory" decodes and encodes the bytes; "with
+// the file" adds reading the file and the crash-safe save, which waits for the disk. Each benchmark
+// runs in a process of its own, and once more under callgrind for its instructions, which hold
+// still on a busy machine where the times do not.
 #include "catalogue/catalogue.h"
 #include "counted.h"
 #include "document/document.h"
@@ -37,10 +38,11 @@ std::string Encoded(const Document &document)
     return EncodeDocument(document, questions);
 }
 
-FileType LargestType()
+FileType LargestType(CharsetId charset = CharsetId::Western)
 {
     FileType type;
     type.name = "Largest";
+    type.charset = charset;
     type.records = 1000;
     std::string contents;
     for (int field = 1; field <= 10; ++field)
@@ -49,26 +51,35 @@ FileType LargestType()
     return type;
 }
 
-// Two kinds of prose that fill every field: game texts with a line-feed tag after each sentence,
-// and dense markup with a bold stretch in every few words.
-enum Prose { Sparse = 0, Dense = 1 };
+// Three kinds of prose that fill every field: game texts with a line-feed tag after each
+// sentence, dense markup with a bold stretch in every few words, and Chinese game texts, every
+// character a unit above 255.
+enum Prose { Sparse = 0, Dense = 1, Chinese = 2 };
+constexpr Prose kProses[] = { Sparse, Dense, Chinese };
 
-const char *const kSentences[] = {
-    "Ein Gewehr f\xFCr schwere Arbeit: zuverl\xE4ssig, pr\xE4zise, robust, und bei Ivan sehr "
-    "beliebt.<B2>",
-    "Ein Gewehr f\xFCr <B3>schwere<B3> Arbeit, sagt Ivan. ",
+const char16_t *const kSentences[] = {
+    u"Ein Gewehr f\xFCr schwere Arbeit: zuverl\xE4ssig, pr\xE4zise, robust, und bei Ivan sehr "
+    u"beliebt.<B2>",
+    u"Ein Gewehr f\xFCr <B3>schwere<B3> Arbeit, sagt Ivan. ",
+    u"\u4E00\u628A\u505A\u91CD\u6D3B\u7684\u6B65\u67AA\uFF1A\u53EF\u9760\u3001\u7CBE"
+    u"\u51C6\u3001\u7262\u56FA\uFF0C\u4F0A\u4E07\u5F88\u559C\u6B22\u3002<B2>",
 };
+
+CharsetId CharsetOf(Prose prose)
+{
+    return prose == Chinese ? CharsetId::Unicode : CharsetId::Western;
+}
 
 Document MakeDocument(Prose prose)
 {
-    Document largest = SetUpDocument(LargestType());
-    const std::string sentence = kSentences[prose];
+    Document largest = SetUpDocument(LargestType(CharsetOf(prose)));
+    const std::u16string sentence = kSentences[prose];
     for (int record = 1; record <= largest.RecordCount; ++record) {
         for (int field = 1; field <= largest.FieldCount; ++field) {
-            std::string &text = largest.Texts(field, record);
+            std::u16string &text = largest.Texts(field, record);
             while (CodedLength(text + sentence) <= 400)
                 text += sentence;
-            text.append(400 - CodedLength(text), 'x');
+            text.append(400 - CodedLength(text), u'x');
         }
     }
     return largest;
@@ -76,14 +87,18 @@ Document MakeDocument(Prose prose)
 
 const Document &LargestDocument(Prose prose)
 {
-    static const Document documents[] = { MakeDocument(Sparse), MakeDocument(Dense) };
+    static const Document documents[]
+        = { MakeDocument(Sparse), MakeDocument(Dense), MakeDocument(Chinese) };
     return documents[prose];
 }
 
-const std::string &LargestBytes(Prose prose)
+// Shared, as a file read is with the document that keeps its bytes.
+const std::shared_ptr<const std::string> &LargestBytes(Prose prose)
 {
-    static const std::string bytes[]
-        = { Encoded(LargestDocument(Sparse)), Encoded(LargestDocument(Dense)) };
+    static const std::shared_ptr<const std::string> bytes[]
+        = { std::make_shared<const std::string>(Encoded(LargestDocument(Sparse))),
+              std::make_shared<const std::string>(Encoded(LargestDocument(Dense))),
+              std::make_shared<const std::string>(Encoded(LargestDocument(Chinese))) };
     return bytes[prose];
 }
 
@@ -97,18 +112,19 @@ std::string BenchFile()
 void SetBytes(benchmark::State &state)
 {
     state.SetBytesProcessed(
-        state.iterations() * static_cast<int64_t>(LargestBytes(ProseOf(state)).size()));
+        state.iterations() * static_cast<int64_t>(LargestBytes(ProseOf(state))->size()));
 }
 
 // Into a buffer allocated for each copy, as the codec allocates its output, with the caches as a
 // decode leaves them: each copy follows one, which is not timed.
 void BM_Memcpy(benchmark::State &state)
 {
-    const std::string &source = LargestBytes(ProseOf(state));
-    const FileType type = LargestType();
+    const std::shared_ptr<const std::string> &bytes = LargestBytes(ProseOf(state));
+    const std::string &source = *bytes;
+    const FileType type = LargestType(CharsetOf(ProseOf(state)));
     for (auto _ : state) {
         state.PauseTiming();
-        benchmark::DoNotOptimize(ReadEdtBytes(source, type));
+        benchmark::DoNotOptimize(ReadEdtBytes(bytes, type));
         state.ResumeTiming();
         Counted([&] {
             const std::unique_ptr<char[]> copy(new char[source.size()]);
@@ -122,8 +138,8 @@ void BM_Memcpy(benchmark::State &state)
 
 void BM_DecodeDocument(benchmark::State &state)
 {
-    const FileType type = LargestType();
-    const std::string &bytes = LargestBytes(ProseOf(state));
+    const FileType type = LargestType(CharsetOf(ProseOf(state)));
+    const std::shared_ptr<const std::string> &bytes = LargestBytes(ProseOf(state));
     for (auto _ : state)
         Counted([&] { benchmark::DoNotOptimize(ReadEdtBytes(bytes, type)); });
     SetBytes(state);
@@ -142,7 +158,7 @@ void BM_ReadEdtFile(benchmark::State &state)
 {
     FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
     WriteEdtFile(BenchFile(), LargestDocument(ProseOf(state)), questions);
-    const FileType type = LargestType();
+    const FileType type = LargestType(CharsetOf(ProseOf(state)));
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadEdtFile(BenchFile(), type));
     SetBytes(state);
@@ -158,11 +174,11 @@ void BM_WriteEdtFile(benchmark::State &state)
     std::filesystem::remove(BenchFile());
 }
 
-BENCHMARK(BM_Memcpy)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeDocument)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeDocument)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadEdtFile)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteEdtFile)->Arg(Sparse)->Arg(Dense)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeDocument)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeDocument)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEdtFile)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteEdtFile)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 
 // The figures of each benchmark by its name, as "BM_Name/arg".
 using Figures = std::map<std::string, CaseFigures>;
@@ -170,9 +186,10 @@ using Figures = std::map<std::string, CaseFigures>;
 // Prints read plus write against memcpy for each kind of prose, in time (milliseconds) and in
 // instructions. In memory, each has a goal.
 void ReportReadAndWrite(const Figures &figures, const std::string &label, const std::string &read,
-    const std::string &write, const double (&limits)[2])
+    const std::string &write, const double (&limits)[3])
 {
-    for (const Prose prose : { Sparse, Dense }) {
+    constexpr const char *kKinds[] = { "sparse tags", "dense tags", "Chinese, Unicode set" };
+    for (const Prose prose : kProses) {
         const std::string arg = "/" + std::to_string(prose);
         const CaseFigures &r = figures.at(read + arg);
         const CaseFigures &w = figures.at(write + arg);
@@ -180,7 +197,7 @@ void ReportReadAndWrite(const Figures &figures, const std::string &label, const 
         if (copy.time <= 0 || r.time <= 0 || w.time <= 0)
             continue;
         const double both = r.time + w.time;
-        const std::string what = label + ", " + (prose == Sparse ? "sparse" : "dense") + " tags";
+        const std::string what = label + ", " + kKinds[prose];
         std::printf("%s: read + write %.2f ms, memcpy %.3f ms, ratio %.1f", what.c_str(), both,
             copy.time, both / copy.time);
         if (copy.instructions > 0 && r.instructions > 0 && w.instructions > 0)
@@ -211,15 +228,15 @@ int main(int argc, char **argv)
     }
     Figures figures;
     for (const char *name : kBenchmarks)
-        for (const Prose prose : { Sparse, Dense }) {
+        for (const Prose prose : kProses) {
             const std::string run = std::string(name) + "/" + std::to_string(prose);
             // The file's own benchmarks wait for the disk: their instructions say little.
             const bool count = std::string(name).find("File") == std::string::npos;
             figures[run] = RunInOwnProcess(argv[0], run, count);
         }
-    ReportReadAndWrite(figures, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", { 5, 7 });
+    ReportReadAndWrite(figures, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", { 5, 7, 5 });
     // The crash-safe save waits for the disk: no goal.
-    ReportReadAndWrite(figures, "with the file", "BM_ReadEdtFile", "BM_WriteEdtFile", { 0, 0 });
+    ReportReadAndWrite(figures, "with the file", "BM_ReadEdtFile", "BM_WriteEdtFile", { 0, 0, 0 });
     benchmark::Shutdown();
     return EXIT_SUCCESS;
 }

@@ -114,7 +114,7 @@ void WriteLargest(const FileType &type, const std::string &path)
             std::string text = "Record " + std::to_string(record) + " field "
                 + std::to_string(field) + ": Ein Gewehr f\xFCr <B3>schwere<B3> Arbeit.<B2>";
             text.resize(static_cast<std::size_t>(FieldSize(type, field)), 'x');
-            document.Texts(field, record) = text;
+            document.Texts(field, record) = WidenCodes(text);
         }
     FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
     WriteEdtFile(path, document, questions);
@@ -226,8 +226,7 @@ void BM_FillBareList(benchmark::State &state)
     OpenEditor &open = Editor(SizeOf(state));
     QStringList rows;
     for (int record = 1; record <= open.catalogue.Types().back().records; ++record)
-        rows.append(
-            CodePageToQString(RecordLabel(open.editor->EditedDocument().Contents(), record)));
+        rows.append(Utf8ToQString(RecordLabel(open.editor->EditedDocument().Contents(), record)));
     rows.append(QString());
     QListWidget list;
     list.resize(200, 600);
@@ -246,11 +245,11 @@ void BM_SaveDocument(benchmark::State &state)
 {
     OpenEditor &open = Editor(SizeOf(state));
     EditorDocument &document = open.editor->EditedDocument();
-    const std::string text = document.Contents().Texts(1, 1);
+    const std::u16string text = document.Contents().Texts(1, 1);
     bool typed = false;
     for (auto _ : state) {
         // A letter typed and taken back by turns, so that every save has a change to write.
-        const std::string now = typed ? text : text + "!";
+        const std::u16string now = typed ? text : text + u"!";
         document.ChangeTexts(
             QStringLiteral("Typing"), { { 1, 1, document.Contents().Texts(1, 1), now } });
         typed = !typed;
@@ -365,8 +364,8 @@ void BM_KeepLargestForRecovery(benchmark::State &state)
     std::vector<TextChange> everyText;
     for (int field = 1; field <= document.Contents().FieldCount; ++field)
         for (int record = 1; record <= document.Contents().RecordCount; ++record) {
-            const std::string &text = document.Contents().Texts(field, record);
-            everyText.push_back({ field, record, text, text + "!" });
+            const std::u16string &text = document.Contents().Texts(field, record);
+            everyText.push_back({ field, record, text, text + u"!" });
         }
     document.ChangeTexts(QStringLiteral("Every text"), std::move(everyText));
     for (auto _ : state)
@@ -378,7 +377,7 @@ void BM_KeepLargestForRecovery(benchmark::State &state)
 void BM_FindAllInLargest(benchmark::State &state)
 {
     const Document &document = Editor(SizeOf(state)).editor->EditedDocument().Contents();
-    const SearchOptions options { "gewehr", false, false, 0 };
+    const SearchOptions options { u"gewehr", CharsetId::Western, false, false, 0 };
     std::size_t matches = 0;
     for (auto _ : state)
         Counted([&] {

@@ -58,8 +58,7 @@ void CheckTextsHoldNoRawCodes(const Document &document)
 {
     for (int i = 1; i <= document.RecordCount; ++i) {
         for (int j = 1; j <= document.FieldCount; ++j) {
-            for (const char c : document.Texts(j, i)) {
-                const auto code = static_cast<unsigned char>(c);
+            for (const char16_t code : document.Texts(j, i)) {
                 FUZZ_CHECK(code != 0 && code != 178 && code != 179);
                 FUZZ_CHECK(code != 180 || IsShifted(document, j));
             }
@@ -68,20 +67,21 @@ void CheckTextsHoldNoRawCodes(const Document &document)
     }
 }
 
-// What a text reads as after a save: a shifted field's 255 (a stored control code) is saved as a
-// space, and every tag, whatever the case of its letter, reads back with a capital B.
-std::string TextAfterSave(std::string_view text, bool shifted)
+// What a text reads as after an edit of its field is saved: a 255 (a stored control code) of a
+// shifted field of one-byte cells is saved as a space, and every tag, whatever the case of its
+// letter, reads back with a capital B.
+std::u16string TextAfterEdit(std::u16string_view text, bool shiftedBytes)
 {
-    std::string result;
+    std::u16string result;
     for (size_t i = 0; i < text.size(); ++i) {
-        const std::string_view rest = text.substr(i);
+        const std::u16string_view rest = text.substr(i);
         const bool tag = rest.size() >= 4 && rest[0] == '<' && (rest[1] == 'B' || rest[1] == 'b')
             && rest[2] >= '2' && rest[2] <= '4' && rest[3] == '>';
         if (tag) {
-            result += std::string { '<', 'B', rest[2], '>' };
+            result += std::u16string { u'<', u'B', rest[2], u'>' };
             i += 3;
-        } else if (shifted && static_cast<unsigned char>(text[i]) == 255) {
-            result += ' ';
+        } else if (shiftedBytes && text[i] == 255) {
+            result += u' ';
         } else {
             result += text[i];
         }
@@ -89,20 +89,26 @@ std::string TextAfterSave(std::string_view text, bool shifted)
     return result;
 }
 
-void CheckSaveReadsBack(const Document &document, const FileType &type)
+// Saved unchanged, a file at least as long as its layout comes back byte for byte; with every
+// field edited, each text reads back as TextAfterEdit says.
+void CheckSaveReadsBack(const Document &document, const FileType &type, std::string_view bytes)
 {
     NoQuestions questions;
     const std::string saved = EncodeDocument(document, questions);
     FUZZ_CHECK(static_cast<long long>(saved.size())
         == LayoutBytes(document) + static_cast<long long>(document.Tail.size()));
+    FUZZ_CHECK(static_cast<long long>(bytes.size()) < LayoutBytes(document) || saved == bytes);
 
-    const Document again = ReadEdtBytes(saved, type);
+    Document edited = document;
+    edited.Original.reset();
+    const std::string written = EncodeDocument(edited, questions);
+    const Document again = ReadEdtBytes(written, type);
     FUZZ_CHECK(again.Tail == document.Tail);
     for (int i = 1; i <= document.RecordCount; ++i)
         for (int j = 1; j <= document.FieldCount; ++j)
-            FUZZ_CHECK(
-                again.Texts(j, i) == TextAfterSave(document.Texts(j, i), IsShifted(document, j)));
-    FUZZ_CHECK(EncodeDocument(again, questions) == saved);
+            FUZZ_CHECK(again.Texts(j, i)
+                == TextAfterEdit(document.Texts(j, i), IsShifted(document, j) && type.oldformat));
+    FUZZ_CHECK(EncodeDocument(again, questions) == written);
 }
 
 bool HasUnusableFieldSize(const FileType &type)
@@ -130,7 +136,7 @@ void ReadAs(const FileType &type, std::string_view bytes)
     FUZZ_CHECK(document.Tail == beyond);
     CheckTextsHoldNoRawCodes(document);
     if (layout <= kMaxSavedLayout)
-        CheckSaveReadsBack(document, type);
+        CheckSaveReadsBack(document, type, bytes);
 }
 
 } // namespace

@@ -22,7 +22,8 @@ using namespace quorvane;
 namespace {
 
 // The first input byte: bit 0 one-byte cells, bit 1 an unshifted field, bits 2 to 7 the answers to
-// the line-break questions, used in turn. The rest of the input is the text.
+// the line-break questions, used in turn. The rest of the input is the text, its units low byte
+// first.
 struct Setup
 {
     FieldEncoding encoding;
@@ -64,38 +65,38 @@ private:
 // One character of a text after tag translation: a formatting code from a tag, or a plain one.
 struct Unit
 {
-    unsigned char code;
+    char16_t code;
     bool tag;
 };
 
 // Tag translation as the format defines it: outside or inside a tag, with the pending text p.
-std::vector<Unit> TranslateTags(std::string_view text)
+std::vector<Unit> TranslateTags(std::u16string_view text)
 {
     std::vector<Unit> units;
-    std::string pending;
+    std::u16string pending;
     bool inside = false;
-    const auto flush = [&units](const std::string &plain) {
-        for (const char c : plain)
-            units.push_back({ static_cast<unsigned char>(c), false });
+    const auto flush = [&units](const std::u16string &plain) {
+        for (const char16_t c : plain)
+            units.push_back({ c, false });
     };
-    for (const char c : text) {
+    for (const char16_t c : text) {
         if (!inside) {
-            if (c == '<') {
+            if (c == u'<') {
                 inside = true;
-                pending = "<";
+                pending = u"<";
             } else {
-                flush(std::string(1, c));
+                flush(std::u16string(1, c));
             }
-        } else if (c == '<') {
+        } else if (c == u'<') {
             flush(pending);
-            pending = "<";
-        } else if (c == '>') {
-            const bool tag = pending.size() == 3 && (pending[1] == 'B' || pending[1] == 'b')
-                && pending[2] >= '2' && pending[2] <= '4';
+            pending = u"<";
+        } else if (c == u'>') {
+            const bool tag = pending.size() == 3 && (pending[1] == u'B' || pending[1] == u'b')
+                && pending[2] >= u'2' && pending[2] <= u'4';
             if (tag)
-                units.push_back({ static_cast<unsigned char>(178 + (pending[2] - '2')), true });
+                units.push_back({ static_cast<char16_t>(178 + (pending[2] - u'2')), true });
             else
-                flush(pending + '>');
+                flush(pending + u'>');
             inside = false;
         } else {
             pending += c;
@@ -106,38 +107,37 @@ std::vector<Unit> TranslateTags(std::string_view text)
     return units;
 }
 
-std::string TagOf(unsigned char code)
+std::u16string TagOf(unsigned code)
 {
-    return std::string { '<', 'B', static_cast<char>('2' + (code - 178)), '>' };
+    return std::u16string { u'<', u'B', static_cast<char16_t>(u'2' + (code - 178)), u'>' };
 }
 
-// The cell a plain character is written as; the line breaks are handled by the caller.
-unsigned char CellOf(unsigned char c, bool unshifted)
+// The cell a plain unit is written as; the line breaks are handled by the caller. A unit whose
+// cell would not fit becomes a space.
+unsigned CellOf(char16_t c, FieldEncoding encoding)
 {
-    if (c <= 32)
-        return c;
-    if (unshifted)
-        return c;
-    if (c == 178 || c == 179)
-        return c;
-    return c == 255 ? 32 : c + 1;
+    const unsigned largest = encoding.oldformat ? 255 : 65535;
+    unsigned cell = c;
+    if (c > 32 && !encoding.unshifted && c != 178 && c != 179)
+        cell = c + 1U;
+    return cell > largest ? 32 : cell;
 }
 
 // What a cell reads as.
-std::string ReadingOf(unsigned char cell, bool unshifted)
+std::u16string ReadingOf(unsigned cell, bool unshifted)
 {
     if (cell >= 1 && cell <= 31)
-        return "\xFF";
+        return u"\xFF";
     if (cell >= 178 && cell <= 180)
         return TagOf(cell);
     if (cell <= 32 || unshifted)
-        return std::string(1, static_cast<char>(cell));
-    return std::string(1, static_cast<char>(cell - 1));
+        return std::u16string(1, static_cast<char16_t>(cell));
+    return std::u16string(1, static_cast<char16_t>(cell - 1));
 }
 
 struct Expectation
 {
-    std::string reading;
+    std::u16string reading;
     std::string questions;
 };
 
@@ -146,7 +146,7 @@ Expectation Expect(const std::vector<Unit> &units, const Setup &setup)
     Expectation expected;
     bool ended = false;
     for (const Unit &unit : units) {
-        unsigned char cell = unit.tag ? unit.code : CellOf(unit.code, setup.encoding.unshifted);
+        unsigned cell = unit.tag ? unit.code : CellOf(unit.code, setup.encoding);
         if (!unit.tag && (unit.code == 10 || unit.code == 13)) {
             if (Answer(setup, expected.questions.size()))
                 cell = 32;
@@ -161,7 +161,8 @@ Expectation Expect(const std::vector<Unit> &units, const Setup &setup)
 
 // The writer lays the same cells out in a field that fits the text exactly, with an empty record
 // after it: nothing may reach past the text's cells.
-void CheckWriterLaysOutTheCells(std::string_view text, const Setup &setup, const std::string &cells)
+void CheckWriterLaysOutTheCells(
+    std::u16string_view text, const Setup &setup, const std::string &cells)
 {
     const size_t width = setup.encoding.oldformat ? 1 : 2;
     const size_t size = cells.size() / width;
@@ -173,7 +174,7 @@ void CheckWriterLaysOutTheCells(std::string_view text, const Setup &setup, const
     type.notencoded = setup.encoding.unshifted ? 1 : 0;
     SplitList("Text," + std::to_string(size), type, ListKind::Contents);
     Document document = SetUpDocument(type);
-    document.Texts(1, 1) = std::string(text);
+    document.Texts(1, 1) = std::u16string(text);
 
     ScriptedAnswers answers(setup);
     FUZZ_CHECK(EncodeDocument(document, answers) == cells + std::string(cells.size(), '\0'));
@@ -189,12 +190,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     setup.encoding.oldformat = data[0] & 1;
     setup.encoding.unshifted = data[0] & 2;
     setup.answers = data[0] >> 2;
-    const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
+    std::u16string text;
+    for (size_t i = 1; i + 1 < size; i += 2)
+        text.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
 
     const std::vector<Unit> units = TranslateTags(text);
-    std::string codes;
+    std::u16string codes;
     for (const Unit &unit : units)
-        codes += static_cast<char>(unit.code);
+        codes += unit.code;
     FUZZ_CHECK(TagsToCodes(text) == codes);
     FUZZ_CHECK(CodedLength(text) == units.size());
 
@@ -202,8 +205,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::string cells;
     EncodeField(text, setup.encoding, answers, cells);
     FUZZ_CHECK(cells.size() == units.size() * (setup.encoding.oldformat ? 1 : 2));
-    for (size_t i = 1; !setup.encoding.oldformat && i < cells.size(); i += 2)
-        FUZZ_CHECK(cells[i] == 0);
 
     const Expectation expected = Expect(units, setup);
     FUZZ_CHECK(answers.asked == expected.questions);

@@ -81,23 +81,29 @@ void CheckTooLong(const DocumentError &error, const Document &document)
 
 void CheckNoLineBreaks(const Document &document)
 {
-    for (const std::string &text : document.AllTexts())
-        FUZZ_CHECK(text.find_first_of("\r\n") == std::string::npos);
+    for (const std::u16string &text : document.AllTexts())
+        FUZZ_CHECK(text.find_first_of(u"\r\n") == std::u16string::npos);
 }
 
-// Export in both formats, import again: the same bytes as opening and saving the file.
+// Export in both formats, import again: over the file itself, the file's bytes (an open and save);
+// over nothing, the bytes of an edit of every field.
 void CheckExportImportsBack(const std::string &file, const FileType &type, const std::string &tail)
 {
     ToolWriteQuestions questions(LineBreakPolicy::Refuse);
     const Document opened = ReadEdtBytes(file, type);
     FUZZ_CHECK(opened.Tail == tail);
-    const std::string saved = EncodeDocument(opened, questions);
+    FUZZ_CHECK(EncodeDocument(opened, questions) == file);
+    Document edited = opened;
+    edited.Original.reset();
+    const std::string saved = EncodeDocument(edited, questions);
     FUZZ_CHECK(EncodeDocument(ReadEdtBytes(saved, type), questions) == saved);
+    const ImportRules rules { LineBreakPolicy::Refuse, true };
     for (const bool csv : { false, true }) {
         const std::string exported = csv ? DocumentCsv(opened) : DocumentJson(opened, 1).dump();
-        const Document imported
-            = DocumentFromSource(type, Parse(exported, csv), { LineBreakPolicy::Refuse, true });
+        const Document imported = DocumentFromSource(type, Parse(exported, csv), rules);
         FUZZ_CHECK(EncodeDocument(imported, questions) == saved);
+        const Document based = DocumentFromSource(opened, Parse(exported, csv), rules);
+        FUZZ_CHECK(EncodeDocument(based, questions) == file);
     }
 }
 

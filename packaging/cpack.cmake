@@ -34,8 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUORVANE_MAINTAINER})
 # Qt's platform plugins, which the editor cannot start without, are only recommended by Qt.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# "Edit types.ini with Notepad" opens the desktop's text editor through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# "Edit types.ini with Notepad" opens the desktop's text editor through xdg-open; the fonts draw
+# the Cyrillic, Polish and Chinese texts of the game's language versions.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, fonts-dejavu-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

@@ -12,7 +12,9 @@ packages=(
   libcli11-dev nlohmann-json3-dev libgettextpo-dev libpugixml-dev
   gettext libxml2-utils translate-toolkit time
   clang libclang-rt-dev clang-format clang-tidy
-  xvfb xauth fonts-dejavu-core
+  # Every alphabet of the game's language versions drawn in the field boxes: Latin, Cyrillic and
+  # Polish from DejaVu, Chinese from Noto CJK.
+  xvfb xauth fonts-dejavu-core fonts-noto-cjk
   # Packaging: icons rendered from the SVG, the .deb's dependencies; tests of the installed tree.
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream libxml2-utils man-db
   shared-mime-info xdg-utils libfile-mimeinfo-perl xdotool

@@ -13,6 +13,7 @@
 #include "common/tool_failure.h"
 #include "document/document_error.h"
 #include "files/file_access.h"
+#include "text/charset.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -29,7 +31,7 @@ namespace quorvane {
 namespace {
 
 constexpr const char *kUsage
-    = "Usage: quorvane-edt [--catalogue FILE] COMMAND [ARGUMENTS]\n"
+    = "Usage: quorvane-edt [--catalogue FILE] [--charset SET] COMMAND [ARGUMENTS]\n"
       "Commands: help, types, identify, export, import, check, diff, stats\n"
       "Run 'quorvane-edt --help' or 'quorvane-edt COMMAND --help' for more.\n";
 
@@ -87,6 +89,7 @@ constexpr const char *kFormatHelp
 struct Commands
 {
     std::string cataloguePath;
+    std::optional<CharsetId> charset;
     CLI::App *help = nullptr;
     std::string helpTopic;
     CLI::App *types = nullptr;
@@ -265,6 +268,13 @@ void AddCommands(CLI::App &app, Commands &commands)
            "The types.ini to use; default: the first one next to the tool, in "
            "$XDG_CONFIG_HOME/quorvane or in the installed data")
         ->type_name("FILE");
+    Choices<CharsetId> charsets;
+    for (const CharsetId charset : kAllCharsets)
+        charsets.push_back({ std::string(CharsetName(charset)), charset });
+    AddChoice<CharsetId>(
+        &app, "--charset", charsets, [&commands](CharsetId charset) { commands.charset = charset; },
+        "The character set of every file's texts; default: the file type's charset in the "
+        "catalogue, western when it gives none (import: the one the source records)");
     AddHelp(app, commands);
     AddTypes(app, commands);
     AddIdentify(app, commands);
@@ -304,7 +314,7 @@ std::vector<std::string> ValidNames(const CLI::App &app, bool options)
 std::string CommandWord(const std::vector<std::string> &words)
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "--catalogue")
+        if (words[i] == "--catalogue" || words[i] == "--charset")
             ++i;
         else if (!words[i].starts_with("-"))
             return words[i];
@@ -379,9 +389,24 @@ int PrintHelp(const CLI::App &app, const std::string &topic)
     return UsageError("unknown command '" + topic + "'" + Suggestion(topic, names));
 }
 
+// The catalogue with every type of the set given by --charset, when it is given.
+Catalogue InCharset(Catalogue catalogue, std::optional<CharsetId> charset)
+{
+    if (!charset)
+        return catalogue;
+    Catalogue given;
+    given.CatalogueVersion = catalogue.CatalogueVersion;
+    for (FileType type : catalogue.Types()) {
+        type.charset = *charset;
+        given.AddType(std::move(type));
+    }
+    return given;
+}
+
 int RunCommand(const Commands &commands)
 {
-    const Catalogue catalogue = LoadToolCatalogue(commands.cataloguePath);
+    const Catalogue catalogue
+        = InCharset(LoadToolCatalogue(commands.cataloguePath), commands.charset);
     if (*commands.types)
         PrintTypes(catalogue, commands.typesJson, std::cout, std::cerr);
     else if (*commands.identify)
@@ -389,7 +414,7 @@ int RunCommand(const Commands &commands)
     else if (*commands.exportCommand)
         return RunExport(catalogue, commands.exportOptions, std::cout, std::cerr);
     else if (*commands.importCommand)
-        return RunImport(catalogue, commands.importOptions, std::cout, std::cerr);
+        return RunImport(catalogue, commands.importOptions, commands.charset, std::cout, std::cerr);
     else if (*commands.checkCommand)
         return RunCheck(catalogue, commands.checkOptions, std::cout, std::cerr);
     else if (*commands.diffCommand)

@@ -18,20 +18,20 @@ class Check : public ToolTest
 
 TEST_F(Check, AFileTheEditorSavedHasNothingToReport)
 {
-    const std::string edt = Write("letters.edt", OpenAndSave(LettersFile(), kLetters));
+    const std::string edt = Write("letters.edt", EveryFieldEdited(LettersFile(), kLetters));
     const ToolRun run = Run({ "check", edt, "--strict" });
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
 }
 
+// What an edit of a field would change; an untouched field is saved as it was read.
 TEST_F(Check, ReportsEachKindOfChangeWithItsRecordFieldAndCells)
 {
-    // Record 1: a tag spelt out in plain cells, and a high byte; record 3: a 0 cell with a high
-    // byte, which ends the text.
-    std::string record1
+    // Record 1: a tag spelt out in plain cells; record 3: a cell 0x0200 after the "a", a unit of
+    // the Western set like any other.
+    const std::string record1
         = FieldBytes(ShiftedCodes("<B3>Hi"), false, 8) + FieldBytes(ShiftedCodes("x"), false, 20);
-    record1[2 * 4 + 1] = '\x01';
     std::string record3 = FieldBytes(ShiftedCodes("a"), false, 8) + FieldBytes("", false, 20);
     record3[3] = '\x02';
     const std::string bytes = record1 + LettersFile().substr(56, 56) + record3 + "tail";
@@ -41,26 +41,24 @@ TEST_F(Check, ReportsEachKindOfChangeWithItsRecordFieldAndCells)
     const std::string at = edt + ": ";
     EXPECT_EQ(run.out,
         at
+            + "its texts look like the Unicode character set rather than the Western one; give "
+              "--charset unicode\n"
+            + at
             + "the file is 172 bytes, the layout of its type 168: 4 bytes lie beyond the records; "
               "saving keeps them after the records\n"
             + at
-            + "record 1 (0. <B3>Hi), field 1 (Title): high bytes other than 0, saved as 0 (cell "
-              "5)\n"
-            + at
-            + "record 1 (0. <B3>Hi), field 1 (Title): a tag spelt out in plain characters, saved "
-              "as "
-              "its formatting code (cell 1)\n"
+            + "record 1 (0. <B3>Hi), field 1 (Title): a tag spelt out in plain characters; an edit "
+              "of the field saves it as its formatting code (cell 1)\n"
             + at
             + "record 2 (1. Note\u00ff \u00b4), field 1 (Title): control codes, shown as the "
-              "character 255 and saved as spaces (cell 5)\n"
+              "character 255; an edit of the field saves them as the character 255 (cell 5)\n"
             + at
-            + "record 2 (1. Note\u00ff \u00b4), field 1 (Title): spaces stored as 33, saved as 32 "
-              "(cell 6)\n"
+            + "record 2 (1. Note\u00ff \u00b4), field 1 (Title): spaces stored as 33; an edit of "
+              "the field saves them as 32 (cell 6)\n"
             + at
-            + "record 2 (1. Note\u00ff \u00b4), field 2 (Body): bytes after the end of the text, "
-              "saved as 0 (cells 4, 5, 6, 7)\n"
-            + at
-            + "record 3 (2. a), field 1 (Title): high bytes other than 0, saved as 0 (cell 2)\n");
+            + "record 2 (1. Note\u00ff \u00b4), field 2 (Body): bytes after the end of the text; "
+              "an "
+              "edit of the field saves them as 0 (cells 4, 5, 6, 7)\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -78,14 +76,14 @@ TEST_F(Check, OneByteCellsAndTheUnshiftedFieldAndAShortFile)
             + "the file is 11 bytes, the layout of its type 18: 7 bytes are missing; they read as "
               "empty texts and saving writes them in full\n"
             + at
-            + "record 1 (0. First), field 1 (Key): control codes, shown as the character 255 and "
-              "saved as spaces (cells 2, 3, 4, 5)\n"
+            + "record 1 (0. First), field 1 (Key): control codes, shown as the character 255; an "
+              "edit of the field saves them as spaces (cells 2, 3, 4, 5)\n"
             + at
-            + "record 1 (0. First), field 2 (Raw): control codes, shown as the character 255 and "
-              "saved as the character 255 (cell 2)\n"
+            + "record 1 (0. First), field 2 (Raw): control codes, shown as the character 255; an "
+              "edit of the field saves them as the character 255 (cell 2)\n"
             + at
-            + "record 2 (1. Second), field 1 (Key): control codes, shown as the character 255 and "
-              "saved as spaces (cells 1, 2)\n");
+            + "record 2 (1. Second), field 1 (Key): control codes, shown as the character 255; an "
+              "edit of the field saves them as spaces (cells 1, 2)\n");
 }
 
 TEST_F(Check, LongCellListsAreCut)

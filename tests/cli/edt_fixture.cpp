@@ -71,6 +71,14 @@ std::string ToolTest::OpenAndSave(const std::string &bytes, int type) const
     return EncodeDocument(ReadEdtBytes(bytes, m_catalogue.Type(type)), questions);
 }
 
+std::string ToolTest::EveryFieldEdited(const std::string &bytes, int type) const
+{
+    FixedWriteQuestions questions(ReadOnlyAnswer::No, false);
+    Document document = ReadEdtBytes(bytes, m_catalogue.Type(type));
+    document.Original.reset();
+    return EncodeDocument(document, questions);
+}
+
 std::string LettersFile()
 {
     // Record 1: tags, a euro sign (0x80), a quote, a comma; the title fills its field.

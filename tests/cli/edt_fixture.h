@@ -47,8 +47,12 @@ protected:
     // libgettextpo, no XLIFF without pugixml); "" when it has.
     std::string MissingFormat(const std::string &format) const;
 
-    // What the editor writes after opening bytes as the type and saving them.
+    // What the editor writes after opening bytes as the type and saving them: the bytes themselves
+    // at full length.
     std::string OpenAndSave(const std::string &bytes, int type) const;
+    // What it writes after an edit of every field: what an export gives back imported without
+    // --base.
+    std::string EveryFieldEdited(const std::string &bytes, int type) const;
 
     TempDir m_dir;
     Catalogue m_catalogue;

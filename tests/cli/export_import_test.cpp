@@ -31,6 +31,7 @@ TEST_F(ExportImport, JsonHoldsTypeFieldsRecordsAndTail)
     EXPECT_EQ(run.err, "");
     const nlohmann::json expected = {
         { "type", { { "index", 1 }, { "name", "Letters" } } },
+        { "charset", "western" },
         { "fields",
             { { { "caption", "Title" }, { "size", 8 } },
                 { { "caption", "Body" }, { "size", 20 } } } },
@@ -106,6 +107,8 @@ std::vector<RoundTripCase> RoundTripCases()
     };
 }
 
+// Without --base, the bytes of an edit of every field; with the file itself as --base, the bytes
+// of an open and save, which are the file's own at full length.
 TEST_F(ExportImport, ImportOfAnExportGivesTheBytesOfAnOpenAndSave)
 {
     for (const char *format : { "json", "csv" }) {
@@ -119,7 +122,11 @@ TEST_F(ExportImport, ImportOfAnExportGivesTheBytesOfAnOpenAndSave)
             const ToolRun import = Run({ "import", exported, "--type", std::to_string(c.type), "-o",
                 Path("back.edt"), "--lossy" });
             ASSERT_EQ(import.status, 0) << import.err;
-            EXPECT_EQ(Read("back.edt"), OpenAndSave(c.bytes, c.type));
+            EXPECT_EQ(Read("back.edt"), EveryFieldEdited(c.bytes, c.type));
+            const ToolRun based = Run({ "import", exported, "--type", std::to_string(c.type), "-o",
+                Path("based.edt"), "--base", edt });
+            ASSERT_EQ(based.status, 0) << based.err;
+            EXPECT_EQ(Read("based.edt"), OpenAndSave(c.bytes, c.type));
         }
     }
 }
@@ -300,9 +307,11 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
             "1", "record 2 is given twice" },
         { "source.json", R"({"records": [{"number": 1, "texts": ["a", "b", "c"]}]})", "1",
             "record 1 has a text for field 3, but the type has 2 fields" },
-        { "source.json", R"({"records": [{"number": 2, "texts": ["", "\u03a9"]}]})", "1",
-            "record 2, field 2 (Body): character 1: the character U+03A9 cannot be stored in the "
-            "game's code page (Windows-1252)" },
+        { "source.json", R"({"records": [{"number": 2, "texts": ["", "\ud83d\ude00"]}]})", "1",
+            "record 2, field 2 (Body): character 1: the character U+1F600 cannot be stored in the "
+            "game's texts" },
+        { "source.json", R"({"charset": "klingon", "records": []})", "1",
+            "\"charset\" names no character set (western, russian, polish or unicode): klingon" },
         { "source.json", R"({"records": [{"number": 1, "texts": ["a\u0000b"]}]})", "1",
             "record 1, field 1 (Title): character 2: (U+0000) would read back as the end of the "
             "text" },
@@ -473,11 +482,9 @@ TEST_F(ExportImport, ImportRefusesUnfaithfulCharactersUnlessLossy)
             {"number": 1, "texts": ["xxxxxxxxxx", "\u00ff"]}]})");
     const ToolRun refused = Run({ "import", source, "--type", "1", "-o", Path("out.edt") });
     EXPECT_EQ(refused.status, 1);
+    // A ÿ is stored as 256 in two-byte cells, and reads back as itself.
     EXPECT_EQ(refused.err,
         source + ": record 1, field 1 (Title): the text is 10 characters long, the field holds 8\n"
-            + source
-            + ": record 1, field 2 (Body): character 1: '\u00ff' (U+00FF) would read back as a "
-              "space; --lossy writes it so\n"
             + source
             + ": record 3, field 1 (Title): character 1: '\u00b1' (U+00B1) would read back as "
               "<B2>; --lossy writes it so\n"

@@ -64,7 +64,7 @@ TEST_F(Translation, TagsAndQuotedCharactersComeBackAsThemselves)
     };
     for (const auto &c : cases) {
         const std::string edt = Write("letters.edt", LettersWith(c.title, c.body));
-        const std::string expected = OpenAndSave(Read("letters.edt"), kLetters);
+        const std::string expected = EveryFieldEdited(Read("letters.edt"), kLetters);
         for (const std::string format : kFormats) {
             SCOPED_TRACE(std::string(c.what) + " in " + format);
             const std::string file = Export(edt, format);
@@ -246,7 +246,7 @@ TEST_F(Translation, ImportReadsPoAndXliffFromStandardInput)
             { "import", "-", "--format", format, "--type", "1", "--lossy", "-o", Path("back.edt") },
             text);
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(Read("back.edt"), OpenAndSave(LettersFile(), kLetters));
+        EXPECT_EQ(Read("back.edt"), EveryFieldEdited(LettersFile(), kLetters));
     }
 }
 

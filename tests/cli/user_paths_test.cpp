@@ -38,7 +38,7 @@ TEST_F(UserPaths, NamesOutsideTheAnsiCodePageExportImportAndAppearInMessages)
     // Control codes read back as ÿ, which saving writes as a space again.
     const ToolRun importRun = Run({ "import", exported, "--type", "1", "--lossy", "-o", back });
     ASSERT_EQ(importRun.status, 0) << importRun.err;
-    EXPECT_EQ(ReadWholeFile(back), OpenAndSave(LettersFile(), kLetters));
+    EXPECT_EQ(ReadWholeFile(back), EveryFieldEdited(LettersFile(), kLetters));
 
     const std::string missing = folder + "/\xD0\x9D\xD0\xB5\xD1\x82.edt";
     const ToolRun missingRun = Run({ "export", missing, "--type", "1" });
@@ -62,7 +62,7 @@ TEST_F(UserPaths, BackslashesSeparateFoldersWhereTheSystemSaysSo)
     // Control codes read back as ÿ, which saving writes as a space again.
     const ToolRun import = Run({ "import", "-", "--type", "1", "--lossy", "-o", out }, json.out);
     ASSERT_EQ(import.status, 0) << import.err;
-    EXPECT_EQ(ReadWholeFile(Path("sub/out.edt")), OpenAndSave(LettersFile(), kLetters));
+    EXPECT_EQ(ReadWholeFile(Path("sub/out.edt")), EveryFieldEdited(LettersFile(), kLetters));
 }
 
 TEST_F(UserPaths, ANameInAnotherCaseOpensTheFileOnDiskWhereTheSystemIgnoresCase)
@@ -93,7 +93,7 @@ TEST_F(UserPaths, SourcesWithCrLfLineEndsImportAsWithLf)
         const ToolRun import
             = Run({ "import", source, "--type", "1", "--lossy", "-o", Path("back.edt") });
         ASSERT_EQ(import.status, 0) << import.err;
-        EXPECT_EQ(Read("back.edt"), OpenAndSave(LettersFile(), kLetters));
+        EXPECT_EQ(Read("back.edt"), EveryFieldEdited(LettersFile(), kLetters));
     }
 }
 

@@ -102,7 +102,7 @@ TEST(ShippedCatalogue, EveryRecordIsNamedOnceItsFieldsHoldText)
         Document document = SetUpDocument(catalogue, t);
         for (int i = 1; i <= document.RecordCount; ++i)
             for (int j = 1; j <= document.FieldCount; ++j)
-                document.Texts(j, i) = "text";
+                document.Texts(j, i) = u"text";
         for (int i = 1; i <= document.RecordCount; ++i)
             EXPECT_FALSE(RecordName(document, i).empty()) << "record " << i;
     }

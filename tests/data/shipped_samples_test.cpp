@@ -85,11 +85,11 @@ TEST(ShippedSamples, EmailShowsAllThreeTags)
 {
     const OpenedSample opened = Open("Email.edt");
     ASSERT_NE(opened.type, 0);
-    std::string all;
+    std::u16string all;
     for (int i = 1; i <= opened.document.RecordCount; ++i)
         all += opened.document.Texts(1, i);
-    for (const char *tag : { "<B2>", "<B3>", "<B4>" })
-        EXPECT_NE(all.find(tag), std::string::npos) << tag;
+    for (const char16_t *tag : { u"<B2>", u"<B3>", u"<B4>" })
+        EXPECT_NE(all.find(tag), std::u16string::npos);
 }
 
 TEST(ShippedSamples, ExportThenImportGivesThemBackByteForByte)

@@ -49,6 +49,7 @@ nlohmann::ordered_json TypeJson(const FileType &type, int index)
         { "contents", ListJson(type.contents, FileType::kMaxContents) },
         { "boxheights", ListJson(type.boxheights, FileType::kMaxBoxHeights) },
         { "singleline", singleline },
+        { "charset", CharsetName(type.charset) },
         { "layout", LayoutJson(type.gameLayout) },
     };
 }

@@ -7,8 +7,9 @@
 #include "commands/tool_write_questions.h"
 #include "common/escaped.h"
 #include "common/tool_failure.h"
+#include "document/charset_guess.h"
 #include "document/edt_reader.h"
-#include "document/edt_writer.h"
+#include "document/encoding.h"
 #include "document/tags.h"
 #include "text/code_page.h"
 
@@ -25,20 +26,23 @@ namespace {
 struct FieldCells
 {
     std::vector<size_t> control;
-    std::vector<size_t> highByte;
     std::vector<size_t> afterEnd;
     std::vector<size_t> space33;
     std::vector<size_t> spelledTag;
 
     bool Empty() const
     {
-        return control.empty() && highByte.empty() && afterEnd.empty() && space33.empty()
-            && spelledTag.empty();
+        return control.empty() && afterEnd.empty() && space33.empty() && spelledTag.empty();
     }
 };
 
+bool IsFormattingCell(char16_t cell, FieldEncoding encoding)
+{
+    return cell == kLineFeedCode || cell == kBoldCode || cell == encoding.centerCell;
+}
+
 // Walks the cells of a field's bytes beside the text the reader made of them.
-FieldCells ScanField(std::string_view bytes, FieldEncoding encoding, const std::string &text)
+FieldCells ScanField(std::string_view bytes, FieldEncoding encoding, std::u16string_view text)
 {
     const size_t width = encoding.oldformat ? 1 : 2;
     FieldCells cells;
@@ -48,22 +52,21 @@ FieldCells ScanField(std::string_view bytes, FieldEncoding encoding, const std::
         const auto low = static_cast<unsigned char>(bytes[(cell - 1) * width]);
         const auto high
             = width == 2 ? static_cast<unsigned char>(bytes[(cell - 1) * width + 1]) : 0;
+        const auto code = static_cast<char16_t>(low | high << 8);
         if (ended) {
-            if (low != 0 || high != 0)
+            if (code != 0)
                 cells.afterEnd.push_back(cell);
             continue;
         }
-        if (high != 0)
-            cells.highByte.push_back(cell);
-        if (low == 0) {
+        if (code == 0) {
             ended = true;
             continue;
         }
-        if (low < ' ')
+        if (code < u' ')
             cells.control.push_back(cell);
-        else if (low == '!' && !encoding.unshifted)
+        else if (code == u'!' && !encoding.unshifted)
             cells.space33.push_back(cell);
-        if (!TagOfCode(low).empty()) {
+        if (IsFormattingCell(code, encoding)) {
             textPosition += 4;
             continue;
         }
@@ -93,14 +96,13 @@ public:
         , m_strict(strict)
         , m_document(ReadEdtBytes(bytes, type))
     {
-        ToolWriteQuestions keepLineBreaks(LineBreakPolicy::Keep);
-        m_saved = EncodeDocument(m_document, keepLineBreaks);
     }
 
     std::vector<std::string> Findings()
     {
-        CheckSize();
+        CheckCharset();
         const std::vector<FieldLayout> layouts = FieldLayouts(m_document);
+        CheckSize(layouts);
         size_t offset = 0;
         for (int record = 1; record <= m_document.RecordCount; ++record) {
             for (int field = 1; field <= m_document.FieldCount; ++field) {
@@ -113,9 +115,21 @@ public:
     }
 
 private:
-    void CheckSize()
+    void CheckCharset()
     {
-        const size_t layout = m_saved.size() - m_document.Tail.size();
+        const CharsetId charset = m_document.CurrentType.charset;
+        if (const std::optional<CharsetId> likelier = LikelierCharset(m_document))
+            m_findings.push_back("its texts look like the " + std::string(CharsetTitle(*likelier))
+                + " character set rather than the " + std::string(CharsetTitle(charset))
+                + " one; give --charset " + std::string(CharsetName(*likelier)));
+    }
+
+    void CheckSize(const std::vector<FieldLayout> &layouts)
+    {
+        size_t recordSize = 0;
+        for (const FieldLayout &layout : layouts)
+            recordSize += layout.bytes;
+        const size_t layout = recordSize * static_cast<size_t>(m_document.RecordCount);
         const std::string sizes = "the file is " + std::to_string(m_bytes.size())
             + " bytes, the layout of its type " + std::to_string(layout) + ": ";
         if (m_bytes.size() > layout && m_strict)
@@ -133,18 +147,32 @@ private:
         const FieldCells cells
             = ScanField(original, layout.encoding, m_document.Texts(field, record));
         const std::string where = FieldPlace(m_document, record, field) + ": ";
-        const std::string savedControl = layout.encoding.unshifted ? "the character 255" : "spaces";
+        const std::string savedControl = layout.encoding.oldformat && !layout.encoding.unshifted
+            ? "spaces"
+            : "the character 255";
         Report(where, cells.control,
-            "control codes, shown as the character 255 and saved as " + savedControl);
-        Report(where, cells.highByte, "high bytes other than 0, saved as 0");
-        Report(where, cells.afterEnd, "bytes after the end of the text, saved as 0");
-        Report(where, cells.space33, "spaces stored as 33, saved as 32");
+            "control codes, shown as the character 255; an edit of the field saves them as "
+                + savedControl);
+        Report(where, cells.afterEnd,
+            "bytes after the end of the text; an edit of the field saves them as 0");
+        Report(where, cells.space33, "spaces stored as 33; an edit of the field saves them as 32");
         Report(where, cells.spelledTag,
-            "a tag spelt out in plain characters, saved as its formatting code");
+            "a tag spelt out in plain characters; an edit of the field saves it as its formatting "
+            "code");
         const bool whole = original.size() == layout.bytes;
-        if (cells.Empty() && whole
-            && original != std::string_view(m_saved).substr(offset, layout.bytes))
-            m_findings.push_back(where + "saving changes its bytes");
+        if (cells.Empty() && whole && original != Reencoded(field, record, layout))
+            m_findings.push_back(where + "an edit of the field changes its bytes");
+    }
+
+    // The bytes of a field as an edit of it saves them, line breaks kept.
+    std::string Reencoded(int field, int record, const FieldLayout &layout) const
+    {
+        ToolWriteQuestions keepLineBreaks(LineBreakPolicy::Keep);
+        std::string bytes(layout.bytes + 4 * m_document.Texts(field, record).size(), '\0');
+        EncodeFieldInto(
+            m_document.Texts(field, record), layout.encoding, keepLineBreaks, bytes.data());
+        bytes.resize(layout.bytes);
+        return bytes;
     }
 
     void Report(const std::string &where, const std::vector<size_t> &cells, const std::string &what)
@@ -156,7 +184,6 @@ private:
     std::string_view m_bytes;
     bool m_strict;
     Document m_document;
-    std::string m_saved;
     std::vector<std::string> m_findings;
 };
 
@@ -187,8 +214,7 @@ void AddOverflows(FileCheck &check, const Document &document, const DocumentFit 
             + ": does not fit: " + overflow.reason);
         if (json)
             check.overflows.push_back({ { "record", overflow.record },
-                { "label", BytesToUtf8(RecordLabel(document, overflow.record)) },
-                { "field", overflow.field },
+                { "label", RecordLabel(document, overflow.record) }, { "field", overflow.field },
                 { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.field)) },
                 { "reason", overflow.reason } });
     }

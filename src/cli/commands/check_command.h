@@ -24,10 +24,10 @@ struct CheckOptions
     bool json = false;
 };
 
-// What in the bytes of an EDT file of the given type would not survive opening and saving
-// unchanged, one sentence each: a size other than the layout's (a longer one only when strict, as
-// saving keeps the extra bytes), control codes, high bytes, bytes
-// after the end of a text, spaces stored as 33, tags spelt out in plain characters.
+// What in the bytes of an EDT file of the given type an edit would change, one sentence each (an
+// untouched field is saved as it was read): texts that look like another character set, a size
+// other than the layout's (a longer one only when strict, as saving keeps the extra bytes), control
+// codes, bytes after the end of a text, spaces stored as 33, tags spelt out in plain characters.
 std::vector<std::string> CheckFindings(
     std::string_view bytes, const FileType &type, bool strict = false);
 

@@ -54,10 +54,10 @@ void PrintText(const Document &a, const Document &b, const std::vector<Differenc
     std::ostream &out)
 {
     for (const Difference &d : differences) {
-        out << "Record " << d.record << " (" << BytesToUtf8(RecordLabel(a, d.record)) << "), field "
-            << d.field << " (" << BytesToUtf8(FieldCaption(a.CurrentType, d.field)) << "):\n"
-            << "- " << BytesToUtf8(a.Texts(d.field, d.record)) << '\n'
-            << "+ " << BytesToUtf8(b.Texts(d.field, d.record)) << '\n';
+        out << "Record " << d.record << " (" << RecordLabel(a, d.record) << "), field " << d.field
+            << " (" << BytesToUtf8(FieldCaption(a.CurrentType, d.field)) << "):\n"
+            << "- " << Utf8Text(a, a.Texts(d.field, d.record)) << '\n'
+            << "+ " << Utf8Text(b, b.Texts(d.field, d.record)) << '\n';
     }
     if (a.Tail != b.Tail)
         out << "Beyond the layout:\n- " << a.Tail.size() << " bytes: " << ToHex(a.Tail) << "\n+ "
@@ -69,10 +69,10 @@ void PrintJson(int typeIndex, const Document &a, const Document &b,
 {
     Json list = Json::array();
     for (const Difference &d : differences)
-        list.push_back({ { "number", d.record }, { "label", BytesToUtf8(RecordLabel(a, d.record)) },
+        list.push_back({ { "number", d.record }, { "label", RecordLabel(a, d.record) },
             { "field", d.field }, { "caption", BytesToUtf8(FieldCaption(a.CurrentType, d.field)) },
-            { "a", BytesToUtf8(a.Texts(d.field, d.record)) },
-            { "b", BytesToUtf8(b.Texts(d.field, d.record)) } });
+            { "a", Utf8Text(a, a.Texts(d.field, d.record)) },
+            { "b", Utf8Text(b, b.Texts(d.field, d.record)) } });
     Json all
         = { { "type", { { "index", typeIndex }, { "name", BytesToUtf8(a.CurrentType.name) } } },
               { "differences", list } };

@@ -35,9 +35,9 @@ bool FitReported(
 
 std::string FieldPlace(const Document &document, int record, int field)
 {
-    return "record " + std::to_string(record) + " (" + BytesToUtf8(RecordLabel(document, record))
-        + "), field " + std::to_string(field) + " ("
-        + BytesToUtf8(FieldCaption(document.CurrentType, field)) + ")";
+    return "record " + std::to_string(record) + " (" + RecordLabel(document, record) + "), field "
+        + std::to_string(field) + " (" + BytesToUtf8(FieldCaption(document.CurrentType, field))
+        + ")";
 }
 
 } // namespace quorvane

@@ -90,8 +90,8 @@ int ReportProblems(const std::string &source, const SourceProblems &problems, st
 
 } // namespace
 
-int RunImport(
-    const Catalogue &catalogue, const ImportOptions &options, std::ostream &out, std::ostream &err)
+int RunImport(const Catalogue &catalogue, const ImportOptions &options,
+    std::optional<CharsetId> charset, std::ostream &out, std::ostream &err)
 {
     const FileFormat format = ChosenFormat(options.format, options.source);
     try {
@@ -99,7 +99,9 @@ int RunImport(
         ImportSource source
             = ParseSource(format, std::move(text), !options.base.empty(), options.source);
         const int index = ImportType(catalogue, options, source.type);
-        const FileType &type = catalogue.Type(index);
+        // The set given, else the one the source records, else the type's.
+        FileType type = catalogue.Type(index);
+        type.charset = charset.value_or(source.charset.value_or(type.charset));
         // The translators' formats name their fields by caption, which needs the type.
         PlaceUnits(source, type);
         const Document base

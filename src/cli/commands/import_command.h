@@ -3,6 +3,7 @@
 
 #include "formats/file_format.h"
 #include "formats/import_source.h"
+#include "text/charset.h"
 
 #include <iosfwd>
 #include <optional>
@@ -35,8 +36,9 @@ struct ImportOptions
 // `import`: writes the EDT file of an export exactly as the editor would save it, atomically.
 // Every problem of the source goes to err as "source: problem", in record order, and nothing is
 // written (status 1); the changes of lossy rules go to err too. Throws ToolFailure (status 2) when
-// a file cannot be read or written or the type is not clear.
-int RunImport(
-    const Catalogue &catalogue, const ImportOptions &options, std::ostream &out, std::ostream &err);
+// a file cannot be read or written or the type is not clear. The texts are in charset when one is
+// given, else in the set the source records, else in the type's.
+int RunImport(const Catalogue &catalogue, const ImportOptions &options,
+    std::optional<CharsetId> charset, std::ostream &out, std::ostream &err);
 
 } // namespace quorvane

@@ -43,7 +43,7 @@ FileStats StatsOf(const std::string &input, const Document &target, const Docume
     ForEachTranslationUnit(target, source, [&](const TranslationUnit &unit) {
         ++stats.units;
         stats.texts += unit.target.empty() ? 0 : 1;
-        stats.characters += CodedLength(unit.target);
+        stats.characters += CodedLength(target.Texts(unit.field, unit.record));
         ++(unit.untranslated || unit.target.empty() ? stats.untranslated : stats.translated);
         stats.tooLong += unit.tooLong ? 1 : 0;
     });

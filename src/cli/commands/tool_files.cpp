@@ -9,6 +9,7 @@
 #include "files/write_target.h"
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <system_error>
 
@@ -83,9 +84,9 @@ void WriteOutput(const std::string &path, std::string_view bytes,
 
 Document ReadEdtInput(const std::string &path, const FileType &type)
 {
-    const std::string bytes = ReadInput(path);
+    auto bytes = std::make_shared<const std::string>(ReadInput(path));
     try {
-        return ReadEdtBytes(bytes, type);
+        return ReadEdtBytes(std::move(bytes), type);
     } catch (const DocumentError &error) {
         throw ToolFailure(path + ": " + (error.Detail().empty() ? error.what() : error.Detail()));
     }

@@ -105,9 +105,9 @@ std::string DocumentCsv(const Document &document)
         header.push_back(BytesToUtf8(FieldCaption(document.CurrentType, field)));
     AppendRow(out, header);
     for (int record = 1; record <= document.RecordCount; ++record) {
-        Row row { std::to_string(record), BytesToUtf8(RecordLabel(document, record)) };
+        Row row { std::to_string(record), RecordLabel(document, record) };
         for (int field = 1; field <= document.FieldCount; ++field)
-            row.push_back(BytesToUtf8(document.Texts(field, record)));
+            row.push_back(Utf8Text(document, document.Texts(field, record)));
         AppendRow(out, row);
     }
     if (!document.Tail.empty())

@@ -31,9 +31,8 @@ Json RecordJson(const Document &document, int record)
 {
     Json texts = Json::array();
     for (int field = 1; field <= document.FieldCount; ++field)
-        texts.push_back(BytesToUtf8(document.Texts(field, record)));
-    return { { "number", record }, { "label", BytesToUtf8(RecordLabel(document, record)) },
-        { "texts", texts } };
+        texts.push_back(Utf8Text(document, document.Texts(field, record)));
+    return { { "number", record }, { "label", RecordLabel(document, record) }, { "texts", texts } };
 }
 
 [[noreturn]] void ThrowShape(const std::string &what)
@@ -119,6 +118,7 @@ nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
         records.push_back(RecordJson(document, record));
     Json all = {
         { "type", { { "index", typeIndex }, { "name", BytesToUtf8(document.CurrentType.name) } } },
+        { "charset", CharsetName(document.CurrentType.charset) },
         { "fields", FieldsJson(document) },
         { "records", records },
     };
@@ -174,6 +174,9 @@ ImportSource ParseJsonSource(std::string_view text)
         source.records.push_back(ParseRecord(records[i], i));
     source.tail = ParseTail(all);
     source.type = RecordedType(all);
+    if (const auto charset = all.find("charset"); charset != all.end())
+        RecordCharset(source, charset->is_string() ? charset->get<std::string>() : charset->dump(),
+            "\"charset\"");
     return source;
 }
 

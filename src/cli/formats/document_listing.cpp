@@ -22,12 +22,12 @@ std::string FieldsLine(const Document &document)
 
 std::string RecordBlock(const Document &document, int record)
 {
-    std::string block = "\nRecord " + std::to_string(record) + ": "
-        + BytesToUtf8(RecordLabel(document, record)) + "\n";
+    std::string block
+        = "\nRecord " + std::to_string(record) + ": " + RecordLabel(document, record) + "\n";
     for (int field = 1; field <= document.FieldCount; ++field) {
-        const std::string &text = document.Texts(field, record);
+        const std::u16string &text = document.Texts(field, record);
         block += BytesToUtf8(FieldCaption(document.CurrentType, field)) + ":"
-            + (text.empty() ? "" : " " + BytesToUtf8(text)) + "\n";
+            + (text.empty() ? "" : " " + Utf8Text(document, text)) + "\n";
     }
     return block;
 }

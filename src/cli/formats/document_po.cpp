@@ -34,6 +34,7 @@ namespace {
 
 constexpr const char *kTypeField = "X-Quorvane-Type";
 constexpr const char *kTailField = "X-Quorvane-Tail";
+constexpr const char *kCharsetField = "X-Quorvane-Charset";
 
 // libgettextpo reads files only; the PO text of an import passes through one of these, named so
 // that runs at the same time never share one.
@@ -134,6 +135,8 @@ std::string Header(const Document &target, const TranslationFile &file)
           "Content-Transfer-Encoding: 8bit\n";
     header += std::string(kTypeField) + ": " + std::to_string(file.typeIndex) + " "
         + Escaped(BytesToUtf8(target.CurrentType.name)) + "\n";
+    header += std::string(kCharsetField) + ": "
+        + std::string(CharsetName(target.CurrentType.charset)) + "\n";
     if (!target.Tail.empty())
         header += std::string(kTailField) + ": " + ToHex(target.Tail) + "\n";
     return header;
@@ -235,6 +238,8 @@ void ReadHeader(const char *header, ImportSource &source)
         source.problems.push_back({ 0,
             "the header gives the charset " + charset
                 + "; only UTF-8 is read (msgconv --to-code=UTF-8 converts the file)" });
+    if (const std::optional<std::string> charset = HeaderField(header, kCharsetField))
+        RecordCharset(source, *charset, std::string("the header field ") + kCharsetField);
     if (const std::optional<std::string> tail = HeaderField(header, kTailField)) {
         source.tail = FromHex(*tail);
         if (!source.tail)

@@ -8,6 +8,7 @@
 #include "formats/hex.h"
 #include "formats/translation_exchange.h"
 #include "formats/translation_units.h"
+#include "text/charset.h"
 #include "text/code_page.h"
 
 #include <string_view>
@@ -18,7 +19,7 @@ namespace {
 
 // The inline type of each formatting code's placeholder, from which an empty placeholder's tag is
 // restored.
-const char *PlaceholderType(unsigned char code)
+const char *PlaceholderType(char16_t code)
 {
     switch (code) {
     case kLineFeedCode:
@@ -73,7 +74,7 @@ void AppendSegment(std::string &out, std::string_view text)
     int placeholder = 0;
     size_t run = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char code = TagCodeAt(text, i);
+        const char16_t code = TagCodeAt(text, i);
         if (code == 0)
             continue;
         AppendEscaped(out, text.substr(run, i - run), false);
@@ -141,6 +142,7 @@ void AppendFileStart(std::string &out, const Document &target, const Translation
     out += ">\n    <header>\n";
     AppendNote(out, "type",
         std::to_string(file.typeIndex) + " " + Escaped(BytesToUtf8(target.CurrentType.name)));
+    AppendNote(out, "charset", CharsetName(target.CurrentType.charset));
     if (!target.Tail.empty())
         AppendNote(out, "tail", ToHex(target.Tail));
     out += "    </header>\n    <body>\n";

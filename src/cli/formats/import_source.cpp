@@ -6,6 +6,7 @@
 #include "common/whole_number.h"
 #include "document/edt_writer.h"
 #include "document/faithful_text.h"
+#include "text/charset.h"
 #include "text/code_page.h"
 
 #include <algorithm>
@@ -31,11 +32,14 @@ std::string CodePointName(char32_t codePoint)
     return name;
 }
 
-std::string CharacterName(unsigned char byte)
+// A unit as the character its set shows, with the character's code point.
+std::string CharacterName(char16_t unit, CharsetId charset)
 {
-    const std::string utf8 = BytesToUtf8(std::string_view(reinterpret_cast<char *>(&byte), 1));
-    const std::string shown = byte < ' ' || byte == 0x7F ? "" : "'" + utf8 + "' ";
-    return shown + "(" + CodePointName(CodePointOfByte(byte)) + ")";
+    const char16_t character = CharacterOfUnit(charset, unit);
+    const std::string shown = character < u' ' || character == 0x7F
+        ? ""
+        : "'" + UnitsToUtf8(std::u16string_view(&unit, 1), charset) + "' ";
+    return shown + "(" + CodePointName(character) + ")";
 }
 
 // Builds the document and gathers the problems of the source, in the order they are met.
@@ -196,23 +200,27 @@ private:
         }
     }
 
-    // The code-page bytes of one imported text; each character that would not be what was meant
-    // is a problem, or a change under lossy.
-    std::string StoredText(int record, int field, const std::string &utf8)
+    // The units of one imported text; each character that would not be what was meant is a
+    // problem, or a change under lossy. A text the document already has is its own: it is written
+    // back with the bytes it was read from.
+    std::u16string StoredText(int record, int field, const std::string &utf8)
     {
-        const CodePageText converted = Utf8ToBytes(utf8);
+        const CharsetId charset = m_document.CurrentType.charset;
+        const CharsetText converted = Utf8ToUnits(utf8, charset);
         constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-        for (const UnmappableCharacter &c : converted.unmappable)
+        for (const RefusedCharacter &c : converted.unstorable)
             Add(record, field,
                 "character " + std::to_string(c.position + 1) + ": "
                     + (c.codePoint == 0xFFFD
                                 && utf8.find(kReplacementCharacter) == std::string::npos
                             ? std::string("the text is not valid UTF-8")
                             : "the character " + CodePointName(c.codePoint)
-                                + " cannot be stored in the game's code page (Windows-1252)"));
-        const std::string &bytes = converted.bytes;
+                                + " cannot be stored in the game's texts"));
+        const std::u16string &units = converted.units;
+        if (units == m_document.Texts(field, record))
+            return units;
         if (m_rules.lineBreaks == LineBreakPolicy::Refuse) {
-            const size_t lineBreak = bytes.find_first_of("\r\n");
+            const size_t lineBreak = units.find_first_of(u"\r\n");
             if (lineBreak != std::string::npos)
                 Add(record, field,
                     "character " + std::to_string(lineBreak + 1)
@@ -220,19 +228,19 @@ private:
                           "--line-breaks keep");
         }
         const FieldEncoding encoding = FieldEncodingOf(m_document.CurrentType, field);
-        for (const UnfaithfulCharacter &c : UnfaithfulCharacters(bytes, encoding)) {
-            const std::string what
-                = "character " + std::to_string(c.position + 1) + ": " + CharacterName(c.character);
+        for (const UnfaithfulCharacter &c : UnfaithfulCharacters(units, encoding)) {
+            const std::string what = "character " + std::to_string(c.position + 1) + ": "
+                + CharacterName(c.unit, charset);
             // A character 0 would cut the text: never written, whatever the rules.
-            if (m_rules.lossy && c.character != 0 && m_changes)
+            if (m_rules.lossy && c.unit != 0 && m_changes)
                 m_changes->push_back(FieldName(std::to_string(record), field) + ", " + what
                     + " is written so that it reads back as " + std::string(c.readsBack));
-            else if (!m_rules.lossy || c.character == 0)
+            else if (!m_rules.lossy || c.unit == 0)
                 Add(record, field,
                     what + " would read back as " + std::string(c.readsBack)
                         + "; --lossy writes it so");
         }
-        return bytes;
+        return units;
     }
 
     std::vector<std::string> Lines()
@@ -258,6 +266,15 @@ private:
 };
 
 } // namespace
+
+void RecordCharset(ImportSource &source, std::string_view name, const std::string &what)
+{
+    source.charset = CharsetNamed(name);
+    if (!source.charset)
+        source.problems.push_back({ 0,
+            what + " names no character set (western, russian, polish or unicode): "
+                + std::string(name) });
+}
 
 Document DocumentFromSource(const Document &base, const ImportSource &source,
     const ImportRules &rules, std::vector<std::string> *changes)

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvane {
@@ -52,9 +53,15 @@ struct ImportSource
     std::vector<SourceUnit> units;
     std::optional<std::string> tail;
     std::optional<SourceType> type;
+    // The character set the export was written in.
+    std::optional<CharsetId> charset;
     // Problems found while reading, each with the record number it belongs to (0: before all).
     std::vector<std::pair<long long, std::string>> problems;
 };
+
+// Takes the set a source names in what (a member, header field or note); a name of no set is a
+// problem of the source.
+void RecordCharset(ImportSource &source, std::string_view name, const std::string &what);
 
 // How the line feeds and carriage returns of imported texts are treated.
 enum class LineBreakPolicy { Refuse, Space, Keep };
@@ -71,9 +78,9 @@ struct ImportRules
 // not give; the source's tail, when it has one, replaces base's). Every problem is gathered, in
 // record order, and thrown at the end as SourceProblems naming record, field and character: a
 // record number outside the document or given twice, a column no field has or a field no column
-// has, a character the code page cannot hold, a character that would not read back as itself
-// (unless lossy; then each change is added to changes), a line break under Refuse, and a text too
-// long for its field.
+// has, a character no set can store (beyond the 16-bit range), a character that would not read back
+// as itself (unless lossy; then each change is added to changes), a line break under Refuse, and a
+// text too long for its field.
 Document DocumentFromSource(const Document &base, const ImportSource &source,
     const ImportRules &rules, std::vector<std::string> *changes = nullptr);
 

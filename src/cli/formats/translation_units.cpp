@@ -26,14 +26,14 @@ void ForEachTranslationUnit(const Document &target, const Document &source,
     TranslationUnit unit;
     for (int record = 1; record <= target.RecordCount; ++record) {
         const std::string number = RecordNumber(source, record) + std::string(kSeparator);
-        unit.recordLabel = ContextPart(RecordLabel(source, record));
+        unit.recordLabel = Escaped(RecordLabel(source, record));
         unit.record = record;
         for (int field = 1; field <= target.FieldCount; ++field) {
             unit.field = field;
             unit.context = number + ContextPart(FieldCaption(target.CurrentType, field));
-            const std::string &text = target.Texts(field, record);
-            unit.source = BytesToUtf8(source.Texts(field, record));
-            unit.target = BytesToUtf8(text);
+            const std::u16string &text = target.Texts(field, record);
+            unit.source = Utf8Text(source, source.Texts(field, record));
+            unit.target = Utf8Text(target, text);
             unit.maxLength = static_cast<size_t>(std::max(FieldSize(target.CurrentType, field), 0));
             unit.untranslated = text == source.Texts(field, record);
             unit.tooLong = CodedLength(text) > unit.maxLength;

@@ -66,11 +66,11 @@ std::string_view RestoredTag(pugi::xml_node element)
 {
     const std::string_view ctype = element.attribute("ctype").value();
     if (ctype == "lb")
-        return TagOfCode(kLineFeedCode);
+        return TagTextOfCode(kLineFeedCode);
     if (ctype == "x-bold")
-        return TagOfCode(kBoldCode);
+        return TagTextOfCode(kBoldCode);
     if (ctype == "x-center")
-        return TagOfCode(kCenterCode);
+        return TagTextOfCode(kCenterCode);
     const std::string_view equiv = element.attribute("equiv-text").value();
     if (equiv.size() == 4 && TagCodeAt(equiv, 0) != 0)
         return equiv;
@@ -142,6 +142,8 @@ void ReadHeaderNotes(pugi::xml_node file, ImportSource &source)
         const std::string_view from = note.attribute("from").value();
         if (from == "type") {
             source.type = RecordedType(note.text().get());
+        } else if (from == "charset") {
+            RecordCharset(source, note.text().get(), "the charset note");
         } else if (from == "tail") {
             source.tail = FromHex(note.text().get());
             if (!source.tail)

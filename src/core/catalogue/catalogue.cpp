@@ -8,6 +8,7 @@
 #include "files/utf8_path.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace quorvane {
@@ -98,6 +99,12 @@ constexpr KeyRule kKeyRules[] = {
         [](const std::string &value, FileType &entry, Catalogue &) {
             SplitList(value, entry, ListKind::BoxHeights);
             return true;
+        } },
+    { "charset",
+        [](const std::string &value, FileType &entry, Catalogue &) {
+            const std::optional<CharsetId> charset = CharsetNamed(value);
+            entry.charset = charset.value_or(entry.charset);
+            return charset.has_value();
         } },
     { "version",
         [](const std::string &value, FileType &, Catalogue &catalogue) {

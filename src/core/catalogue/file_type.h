@@ -3,6 +3,7 @@
 
 #include "catalogue/game_layout.h"
 #include "catalogue/list_field.h"
+#include "text/charset.h"
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,8 @@ struct FileType
     ListField contents;
     ListField boxheights;
     std::array<uint8_t, kMaxFields + 1> singleline {};
+    // The character set of its texts: the key charset, Western when absent.
+    CharsetId charset = CharsetId::Western;
     // How the game draws the fields, for the preview and the fit check: the optional layout keys.
     GameLayoutRules gameLayout;
 };

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/ini_values.h"
 #include "document/document_error.h"
+#include "text/code_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,12 +44,12 @@ void CheckFieldSizes(const FileType &type)
 
 } // namespace
 
-std::string &Document::Texts(int field, int record)
+std::u16string &Document::Texts(int field, int record)
 {
     return m_texts[TextIndex(*this, field, record)];
 }
 
-const std::string &Document::Texts(int field, int record) const
+const std::u16string &Document::Texts(int field, int record) const
 {
     return m_texts[TextIndex(*this, field, record)];
 }
@@ -63,7 +64,7 @@ Document SetUpDocument(const FileType &type)
     CheckFieldSizes(type);
     document.m_texts.assign(static_cast<std::size_t>(document.FieldCount)
             * static_cast<std::size_t>(document.RecordCount),
-        std::string());
+        std::u16string());
     return document;
 }
 
@@ -89,7 +90,7 @@ const std::string &FieldCaption(const FileType &type, int field)
 
 FieldEncoding FieldEncodingOf(const FileType &type, int field)
 {
-    return { type.oldformat, field == type.notencoded };
+    return { type.oldformat, field == type.notencoded, CenterCell(type.charset) };
 }
 
 std::vector<FieldLayout> FieldLayouts(const Document &document)
@@ -108,11 +109,16 @@ std::string RecordName(const Document &document, int record)
 {
     const std::string &item = ListItem(document.CurrentType.recordnames, record);
     if (item.size() < 2 || item.compare(0, 2, "&{") != 0)
-        return item;
+        return BytesToUtf8(item);
     if (record < 1 || record > document.RecordCount)
         return {};
     const int field = ReferencedField(item, document.FieldCount);
-    return field == 0 ? std::string() : document.Texts(field, record);
+    return field == 0 ? std::string() : Utf8Text(document, document.Texts(field, record));
+}
+
+std::string Utf8Text(const Document &document, std::u16string_view text)
+{
+    return UnitsToUtf8(text, document.CurrentType.charset);
 }
 
 std::string RecordNumber(const Document &document, int record)

@@ -3,8 +3,10 @@
 
 #include "catalogue/file_type.h"
 #include "document/encoding.h"
+#include "text/charset.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,8 @@ namespace quorvane {
 class Catalogue;
 
 // The one open document: a copy of its file type and the field texts, indexed (field, record) with
-// bounds 1..FieldCount by 1..RecordCount.
+// bounds 1..FieldCount by 1..RecordCount. A text is the field's decoded 16-bit units, formatting
+// codes as tags; the character set of CurrentType says which character each unit is.
 class Document
 {
 public:
@@ -25,17 +28,22 @@ public:
     int FieldCount = 0;
     // Bytes of the file beyond its declared layout, written back unchanged after the records.
     std::string Tail;
+    // The bytes the document was read from (none for a new document; copies of the document share
+    // them), and the set they were read in: a field whose text still reads from them is written
+    // back as it was.
+    std::shared_ptr<const std::string> Original;
+    CharsetId OriginalCharset = CharsetId::Western;
 
     // Throws std::out_of_range outside the bounds above.
-    std::string &Texts(int field, int record);
-    const std::string &Texts(int field, int record) const;
+    std::u16string &Texts(int field, int record);
+    const std::u16string &Texts(int field, int record) const;
     // Every text, field-major: field 1 of every record first.
-    const std::vector<std::string> &AllTexts() const { return m_texts; }
+    const std::vector<std::u16string> &AllTexts() const { return m_texts; }
 
 private:
     friend Document SetUpDocument(const FileType &type);
 
-    std::vector<std::string> m_texts; // FieldCount * RecordCount, field-major
+    std::vector<std::u16string> m_texts; // FieldCount * RecordCount, field-major
 };
 
 // Sets up an empty document for a file type: RecordCount is its records cut to 0..1000, FieldCount
@@ -66,18 +74,22 @@ struct FieldLayout
 // over every record. Sizes the type cannot use count as 0.
 std::vector<FieldLayout> FieldLayouts(const Document &document);
 
-// How field j (1-based) is stored: its cell width, and unshifted when j is the type's notencoded.
+// How field j (1-based) is stored: its cell width, unshifted when j is the type's notencoded, and
+// the center cell of the type's character set.
 FieldEncoding FieldEncodingOf(const FileType &type, int field);
 
-// The name of record i (1-based): its recordnames item, or the text of field n for an item "&{n}"
-// (empty when the record or the field does not exist).
+// The name of record i (1-based) in UTF-8: its recordnames item, or the text of field n for an item
+// "&{n}" (empty when the record or the field does not exist).
 std::string RecordName(const Document &document, int record);
+
+// A text of the document in UTF-8, as its character set shows it.
+std::string Utf8Text(const Document &document, std::u16string_view text);
 
 // The number the record list shows for record i (1-based), by which messages name it too:
 // PadNumber(i - 1, digits of RecordCount).
 std::string RecordNumber(const Document &document, int record);
 
-// The record list row of record i: RecordNumber + ". " + RecordName.
+// The record list row of record i in UTF-8: RecordNumber + ". " + RecordName.
 std::string RecordLabel(const Document &document, int record);
 
 // n in decimal, zero-filled in front to width w.

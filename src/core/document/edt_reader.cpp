@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/edt_reader.h"
 
-#include "document/cell_blocks.h"
 #include "document/document_error.h"
 #include "document/tags.h"
+#include "document/unit_blocks.h"
 #include "files/file_access.h"
-#include "text/code_table.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <system_error>
 
@@ -15,66 +15,101 @@ namespace quorvane {
 
 namespace {
 
-// The character of a cell that is neither 0 nor a formatting code.
-constexpr unsigned char CharacterOf(unsigned char cell, bool shifted)
+// The unit of a cell that is neither 0 nor a formatting code.
+constexpr char16_t UnitOf(char16_t cell, bool shifted)
 {
-    if (cell < ' ')
+    if (cell < u' ')
         return 255; // a control code the game cannot show
-    return static_cast<unsigned char>(shifted && cell > ' ' ? cell - 1 : cell);
+    return static_cast<char16_t>(shifted && cell > u' ' ? cell - 1 : cell);
 }
 
-constexpr CodeTable kShiftedCharacters
-    = MakeCodeTable([](unsigned char cell) { return CharacterOf(cell, true); });
-constexpr CodeTable kUnshiftedCharacters
-    = MakeCodeTable([](unsigned char cell) { return CharacterOf(cell, false); });
-
-constexpr bool IsFormattingCode(unsigned char cell)
+// The code (kLineFeedCode to kCenterCode) of a cell that stands for a tag; 0 for any other cell.
+constexpr char16_t FormattingCode(char16_t cell, FieldEncoding encoding)
 {
-    return cell >= kLineFeedCode && cell <= kCenterCode;
+    if (cell == kLineFeedCode || cell == kBoldCode)
+        return cell;
+    return cell == encoding.centerCell ? kCenterCode : 0;
 }
 
-// The characters of a block of cells; those of cells 0 and formatting codes are left to the
-// caller.
-CellBlock BlockCharacters(CellBlock cells, bool shifted)
+// The block arithmetic of one encoding, its constants made once per field.
+class BlockDecoder
 {
-    const CellBlock shift = Mask(cells > ' ') & Splat(shifted ? 1 : 0);
-    return (cells - shift) | Mask(cells < ' ');
-}
+public:
+    explicit BlockDecoder(FieldEncoding encoding)
+        : m_shifted(!encoding.unshifted)
+        , m_space(Splat(u' '))
+        , m_lastControl(Splat(u' ' - 1))
+        , m_lineFeed(Splat(kLineFeedCode))
+        , m_bold(Splat(kBoldCode))
+        , m_center(Splat(encoding.centerCell))
+    {
+    }
 
-// Marks the cells the block arithmetic does not decode: the end of the text and the codes that
-// stand for tags.
-CellBlock EndOrCode(CellBlock cells)
+    // The units of a block of cells; those of cells 0, control codes and formatting codes are
+    // left to the caller.
+    [[gnu::always_inline]] UnitBlock Units(UnitBlock cells) const
+    {
+        // The mask is all ones, -1, where a cell loses 1.
+        return m_shifted ? cells + Above(cells, m_space) : cells;
+    }
+
+    // Marks the cells the block arithmetic does not decode: the end of the text, control codes
+    // and the codes that stand for tags.
+    [[gnu::always_inline]] UnitBlock EndOrCode(UnitBlock cells) const
+    {
+        return Equal(Above(cells, m_lastControl), Splat(0)) | Equal(cells, m_lineFeed)
+            | Equal(cells, m_bold) | Equal(cells, m_center);
+    }
+
+private:
+    bool m_shifted;
+    UnitBlock m_space;
+    UnitBlock m_lastControl;
+    UnitBlock m_lineFeed;
+    UnitBlock m_bold;
+    UnitBlock m_center;
+};
+
+// Cell k; the last cell of a file that ends in the middle of it is its low byte.
+template <std::size_t Width> char16_t CellAt(std::string_view bytes, std::size_t k)
 {
-    return Mask(cells == 0) | Mask(cells - Splat(kLineFeedCode) < 3);
+    const auto byte = [bytes](std::size_t i) {
+        return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
+    };
+    if constexpr (Width == 1)
+        return byte(k);
+    else
+        return static_cast<char16_t>(byte(2 * k) | byte(2 * k + 1) << 8);
 }
 
 // Decodes a field's cells of Width bytes into scratch, which has room for a tag per cell and one
-// block more, and returns the length of the text. A final cell of which only the low byte is there
-// (a file that ends in the middle of it) still counts, since the high byte is ignored anyway.
+// block more, and returns the length of the text.
 template <std::size_t Width>
-std::size_t DecodeCellsOf(std::string_view bytes, FieldEncoding encoding, char *scratch)
+std::size_t DecodeCellsOf(std::string_view bytes, FieldEncoding encoding, char16_t *scratch)
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t cells = (bytes.size() + Width - 1) / Width;
-    const CodeTable &characters = encoding.unshifted ? kUnshiftedCharacters : kShiftedCharacters;
-    char *out = scratch;
+    const bool shifted = !encoding.unshifted;
+    const BlockDecoder decoder(encoding);
+    char16_t *out = scratch;
     for (std::size_t k = 0; k < cells;) {
-        if ((k + kBlockCells) * Width <= bytes.size()) {
-            const CellBlock block = LoadCells<Width>(in + k * Width);
-            StoreCells<1>(BlockCharacters(block, !encoding.unshifted), out);
-            const std::size_t plain = FirstMarked(EndOrCode(block));
+        if ((k + kBlockUnits) * Width <= bytes.size()) {
+            const UnitBlock block = LoadCells<Width>(in + k * Width);
+            StoreUnits(decoder.Units(block), out);
+            const std::size_t plain = FirstMarked(decoder.EndOrCode(block));
             out += plain;
             k += plain;
-            if (plain == kBlockCells)
+            if (plain == kBlockUnits)
                 continue;
         }
-        const unsigned char cell = in[k * Width];
+        const char16_t cell = CellAt<Width>(bytes, k);
         if (cell == 0)
             break;
-        if (IsFormattingCode(cell))
-            out = std::copy_n(TagOfCode(cell).data(), 4, out);
+        const char16_t code = FormattingCode(cell, encoding);
+        if (code != 0)
+            out = std::copy_n(TagOfCode(code).data(), 4, out);
         else
-            *out++ = static_cast<char>(characters[cell]);
+            *out++ = UnitOf(cell, shifted);
         ++k;
     }
     return static_cast<std::size_t>(out - scratch);
@@ -82,9 +117,9 @@ std::size_t DecodeCellsOf(std::string_view bytes, FieldEncoding encoding, char *
 
 // The text of a field's bytes. scratch is working space, kept by the caller from one field to the
 // next.
-std::string DecodeCells(std::string_view bytes, FieldEncoding encoding, std::string &scratch)
+std::u16string DecodeCells(std::string_view bytes, FieldEncoding encoding, std::u16string &scratch)
 {
-    const std::size_t room = 4 * bytes.size() + kBlockCells;
+    const std::size_t room = 4 * bytes.size() + kBlockUnits;
     if (scratch.size() < room)
         scratch.resize(room);
     const std::size_t length = encoding.oldformat
@@ -99,11 +134,13 @@ std::string_view Window(std::string_view bytes, std::size_t offset, std::size_t 
     return offset < bytes.size() ? bytes.substr(offset, count) : std::string_view();
 }
 
-// Fills a document just set up with the fields of a file's bytes and keeps what lies beyond them.
-void FillDocument(Document &document, std::string_view bytes)
+// Fills a document just set up with the fields of a file's bytes, keeps what lies beyond them as
+// its Tail and the bytes as its Original.
+void FillDocument(Document &document, std::shared_ptr<const std::string> original)
 {
+    const std::string_view bytes = *original;
     const std::vector<FieldLayout> layout = FieldLayouts(document);
-    std::string scratch;
+    std::u16string scratch;
     std::size_t offset = 0;
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
@@ -113,6 +150,8 @@ void FillDocument(Document &document, std::string_view bytes)
             offset += place.bytes;
         }
     }
+    document.Original = std::move(original);
+    document.OriginalCharset = document.CurrentType.charset;
     document.Tail = std::string(Window(bytes, offset, std::string_view::npos));
 }
 
@@ -122,7 +161,7 @@ Document ReadEdtFile(const std::string &path, const FileType &type)
 {
     Document document = SetUpDocument(type);
     try {
-        FillDocument(document, ReadEdtFileBytes(path));
+        FillDocument(document, std::make_shared<const std::string>(ReadEdtFileBytes(path)));
     } catch (const std::bad_alloc &) {
         throw DocumentError::CannotOpen(path, kNotEnoughMemory);
     }
@@ -140,19 +179,48 @@ std::string ReadEdtFileBytes(const std::string &path)
     }
 }
 
-Document ReadEdtBytes(std::string_view bytes, const FileType &type)
+Document ReadEdtBytes(std::shared_ptr<const std::string> bytes, const FileType &type)
 {
     Document document = SetUpDocument(type);
-    FillDocument(document, bytes);
+    FillDocument(document, std::move(bytes));
     return document;
 }
 
-std::string DecodeField(std::string_view bytes, FieldEncoding encoding)
+Document ReadEdtBytes(std::string_view bytes, const FileType &type)
+{
+    return ReadEdtBytes(std::make_shared<const std::string>(bytes), type);
+}
+
+void ChangeCharset(Document &document, CharsetId charset)
+{
+    const std::string_view bytes = document.Original ? *document.Original : std::string_view();
+    const std::vector<FieldLayout> layout = FieldLayouts(document);
+    std::u16string scratch;
+    std::size_t offset = 0;
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        for (int field = 1; field <= document.FieldCount; ++field) {
+            FieldEncoding encoding = layout[static_cast<std::size_t>(field)].encoding;
+            const std::string_view cells
+                = Window(bytes, offset, layout[static_cast<std::size_t>(field)].bytes);
+            offset += layout[static_cast<std::size_t>(field)].bytes;
+            encoding.centerCell = CenterCell(document.OriginalCharset);
+            std::u16string &text = document.Texts(field, record);
+            if (text != DecodeCells(cells, encoding, scratch))
+                continue;
+            encoding.centerCell = CenterCell(charset);
+            text = DecodeCells(cells, encoding, scratch);
+        }
+    }
+    document.CurrentType.charset = charset;
+    document.OriginalCharset = charset;
+}
+
+std::u16string DecodeField(std::string_view bytes, FieldEncoding encoding)
 {
     if (!encoding.oldformat && bytes.size() % 2 != 0)
         throw DocumentError(DocumentFailure::Decode,
             "a field of two-byte cells has " + std::to_string(bytes.size()) + " bytes");
-    std::string scratch;
+    std::u16string scratch;
     return DecodeCells(bytes, encoding, scratch);
 }
 

@@ -3,8 +3,10 @@
 
 #include "document/document.h"
 #include "document/document_error.h"
+#include "document/edt_reader.h"
 #include "document/encoding.h"
 #include "document/tags.h"
+#include "document/unit_blocks.h"
 #include "document/write_questions.h"
 #include "files/file_access.h"
 #include "files/write_target.h"
@@ -42,9 +44,57 @@ std::size_t Overrun(const Document &document, const std::vector<FieldLayout> &la
     return overrun;
 }
 
-// The layout of the document's texts, then its Tail. Throws DocumentError TooLong for the first
-// text, in record and field order, that is longer than its field after tag translation, before
-// anything is asked.
+// Whether the field at offset still holds text as it was read: its bytes in the document's Original
+// then go back unchanged. Most fields encode back to the same bytes; only those that do not (a
+// space stored as 33, control codes, bytes after the end, another set's tags) are read again.
+class OriginalFields
+{
+public:
+    explicit OriginalFields(const Document &document)
+        : m_bytes(document.Original ? std::string_view(*document.Original) : std::string_view())
+        , m_charset(document.OriginalCharset)
+    {
+    }
+
+    bool Holds(std::u16string_view text, const FieldLayout &place, std::size_t offset,
+        std::string_view encoded) const
+    {
+        if (offset + place.bytes > m_bytes.size())
+            return false;
+        const std::string_view original = m_bytes.substr(offset, place.bytes);
+        if (original == encoded)
+            return true;
+        FieldEncoding read = place.encoding;
+        read.centerCell = CenterCell(m_charset);
+        return DecodeField(original, read) == text;
+    }
+
+    std::string_view Bytes(const FieldLayout &place, std::size_t offset) const
+    {
+        return m_bytes.substr(offset, place.bytes);
+    }
+
+private:
+    std::string_view m_bytes;
+    CharsetId m_charset;
+};
+
+// The text steps after (field, record) in record and field order; none past the last.
+const std::u16string *TextAfter(const Document &document, int field, int record, int steps)
+{
+    field += steps;
+    record += (field - 1) / document.FieldCount;
+    field = (field - 1) % document.FieldCount + 1;
+    return record <= document.RecordCount ? &document.Texts(field, record) : nullptr;
+}
+
+// How many texts ahead the encoder asks for the next text: the texts lie anywhere in memory, where
+// the processor does not see them coming.
+constexpr int kTextsAhead = 2;
+
+// The layout of the document's texts, then its Tail. A field whose text is as read keeps its
+// original bytes. Throws DocumentError TooLong for the first text, in record and field order, that
+// is longer than its field after tag translation, before anything is asked.
 EncodedDocument EncodeFields(const Document &document)
 {
     const std::vector<FieldLayout> layout = FieldLayouts(document);
@@ -58,17 +108,27 @@ EncodedDocument EncodeFields(const Document &document)
         std::string(layoutSize + std::max(document.Tail.size(), Overrun(document, layout)), '\0'),
         {}
     };
+    const OriginalFields original(document);
     std::size_t offset = 0;
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
             const FieldLayout &place = layout[static_cast<std::size_t>(field)];
-            const std::string &text = document.Texts(field, record);
+            const std::u16string &text = document.Texts(field, record);
+            if (const std::u16string *ahead = TextAfter(document, field, record, kTextsAhead))
+                PrefetchUnits(ahead->data(), ahead->size());
+            const std::size_t lineBreaks = encoded.lineBreaks.size();
             const std::size_t cells = EncodeCells(
                 text, place.encoding, encoded.bytes.data(), offset, encoded.lineBreaks);
             if (cells > place.size)
                 throw DocumentError::TooLong(record, RecordNumber(document, record), field,
                     FieldCaption(document.CurrentType, field), static_cast<int>(cells),
                     static_cast<int>(place.size));
+            char *const bytes = encoded.bytes.data() + offset;
+            if (original.Holds(text, place, offset, std::string_view(bytes, place.bytes))) {
+                const std::string_view kept = original.Bytes(place, offset);
+                std::copy(kept.begin(), kept.end(), bytes);
+                encoded.lineBreaks.resize(lineBreaks);
+            }
             offset += place.bytes;
         }
     }
@@ -135,7 +195,7 @@ std::vector<OverlongText> OverlongTexts(const Document &document)
     const std::vector<FieldLayout> layout = FieldLayouts(document);
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
-            const std::string &text = document.Texts(field, record);
+            const std::u16string &text = document.Texts(field, record);
             const std::size_t size = layout[static_cast<std::size_t>(field)].size;
             // Tags only shrink a text, so most texts need no counting.
             if (text.size() <= size)

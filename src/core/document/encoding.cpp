@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/encoding.h"
 
-#include "document/cell_blocks.h"
 #include "document/tags.h"
+#include "document/unit_blocks.h"
 #include "document/write_questions.h"
-#include "text/code_table.h"
 
 #include <cstring>
 
@@ -12,45 +11,58 @@ namespace quorvane {
 
 namespace {
 
-// The cell of a character that stands for no tag and is not a line break.
-constexpr unsigned char PlainCell(unsigned char character, bool unshifted)
+// The unit a shifted field keeps as its cell besides the line-feed code: the bold code, whose
+// shifted neighbour 180 is the center code; in the Polish set 180 is the letter ł, the shifted
+// cell of 179.
+char16_t KeptBoldUnit(FieldEncoding encoding)
 {
-    if (unshifted || character <= ' ' || character == kLineFeedCode || character == kBoldCode)
-        return character;
-    // 255 marks a control code the file held; shifted it would need 256, so it becomes a space.
-    if (character == 255)
-        return ' ';
-    // A plain 180 becomes 181 like its neighbours, which keeps it apart from the center code.
-    return static_cast<unsigned char>(character + 1);
+    return encoding.centerCell == kCenterCode ? kBoldCode : kLineFeedCode;
 }
 
-constexpr CodeTable kShiftedCells
-    = MakeCodeTable([](unsigned char character) { return PlainCell(character, false); });
-constexpr CodeTable kUnshiftedCells
-    = MakeCodeTable([](unsigned char character) { return PlainCell(character, true); });
-
-// PlainCell for a block of characters; those that need care are left to the caller.
-CellBlock BlockCells(CellBlock characters, bool unshifted)
+// The block arithmetic of one encoding, its constants made once per text.
+class BlockCoder
 {
-    if (unshifted)
-        return characters;
-    const CellBlock kept = Mask(characters <= ' ') | Mask(characters == kLineFeedCode)
-        | Mask(characters == kBoldCode);
-    const CellBlock shifted = characters + (Splat(1) & ~kept);
-    const CellBlock controlMark = Mask(characters == 255);
-    return (shifted & ~controlMark) | (Splat(' ') & controlMark);
-}
+public:
+    explicit BlockCoder(FieldEncoding encoding)
+        : m_unshifted(encoding.unshifted)
+        , m_lineFeed(Splat(kLineFeedCode))
+        , m_bold(Splat(KeptBoldUnit(encoding)))
+        , m_space(Splat(u' '))
+        , m_tagStart(Splat(u'<'))
+        , m_lineBreak(Splat(u'\n'))
+        , m_return(Splat(u'\r'))
+        , m_lastPlain(Splat(encoding.oldformat ? (encoding.unshifted ? 255 : 254)
+                                               : (encoding.unshifted ? 0xFFFF : 0xFFFE)))
+    {
+    }
 
-// A character that may start a tag or is a line break to ask about.
-constexpr bool NeedsCare(unsigned char character)
-{
-    return character == '<' || character == '\n' || character == '\r';
-}
+    // The cells of a block of units; units that need care are left to the caller.
+    [[gnu::always_inline]] UnitBlock Cells(UnitBlock units) const
+    {
+        if (m_unshifted)
+            return units;
+        const UnitBlock kept = Equal(units, m_lineFeed) | Equal(units, m_bold);
+        // The masks are all ones, -1, where a unit gains 1.
+        return units - AndNot(Above(units, m_space), kept);
+    }
 
-CellBlock NeedCare(CellBlock characters)
-{
-    return Mask(characters == '<') | Mask(characters == '\n') | Mask(characters == '\r');
-}
+    // Marks the units that may start a tag, are line breaks to ask about, or have no cell.
+    [[gnu::always_inline]] UnitBlock NeedCare(UnitBlock units) const
+    {
+        return Equal(units, m_tagStart) | Equal(units, m_lineBreak) | Equal(units, m_return)
+            | Above(units, m_lastPlain);
+    }
+
+private:
+    bool m_unshifted;
+    UnitBlock m_lineFeed;
+    UnitBlock m_bold;
+    UnitBlock m_space;
+    UnitBlock m_tagStart;
+    UnitBlock m_lineBreak;
+    UnitBlock m_return;
+    UnitBlock m_lastPlain;
+};
 
 // Keeps the byte position of a line break's cell for the question about it. Kept out of line so
 // that the tag path of CellAt is inlined into the encoder's loop.
@@ -59,62 +71,72 @@ CellBlock NeedCare(CellBlock characters)
     lineBreaks.push_back(position);
 }
 
-// The cell of the character at position i, which takes the characters of a tag when one starts
-// there (i then moves to its last character). A line break stays as it is and is noted at the
-// byte position of its cell.
-[[gnu::always_inline]] inline unsigned char CellAt(std::string_view text, std::size_t &i,
-    const CodeTable &plain, std::size_t position, LineBreakCells &lineBreaks)
+// The cell of the unit at position i, which takes the units of a tag when one starts there (i then
+// moves to its last unit). A line break stays as it is and is noted at the byte position of its
+// cell.
+[[gnu::always_inline]] inline unsigned CellAt(std::u16string_view text, std::size_t &i,
+    FieldEncoding encoding, std::size_t position, LineBreakCells &lineBreaks)
 {
-    const auto character = static_cast<unsigned char>(text[i]);
-    if (!NeedsCare(character))
-        return plain[character];
-    if (character != '<') {
+    const char16_t unit = text[i];
+    if (unit == u'\n' || unit == u'\r') {
         NoteLineBreak(position, lineBreaks);
-        return character;
+        return unit;
     }
-    const unsigned char tag = TagCodeAt(text, i);
-    if (tag == 0)
-        return plain[character];
-    i += 3;
-    return tag;
+    if (unit == u'<') {
+        const char16_t tag = TagCodeAt(text, i);
+        if (tag != 0) {
+            i += 3;
+            return tag == kCenterCode ? encoding.centerCell : tag;
+        }
+    }
+    const unsigned cell = PlainCell(unit, encoding);
+    return cell > MaxCell(encoding) ? ' ' : cell;
 }
 
-// Characters enough to fill a block of cells whatever they are, since a cell takes four characters
-// at most.
-constexpr std::size_t kFarFromEnd = 4 * kBlockCells;
+template <std::size_t Width> void StoreCell(unsigned cell, char *out)
+{
+    out[0] = static_cast<char>(cell & 0xFF);
+    if constexpr (Width == 2)
+        out[1] = static_cast<char>(cell >> 8);
+}
+
+// Units enough to fill a block of cells whatever they are, since a cell takes four units at most.
+constexpr std::size_t kFarFromEnd = 4 * kBlockUnits;
 
 // Stores the first count cells of a block. Only those are final: after a tag the cells move up.
-// Far from the end of the text, all sixteen are stored, which is quicker than cutting the block:
-// the cells that follow overwrite the stale ones, and there are enough of them not to pass the
-// text's last cell.
+// Far from the end of the text, all eight are stored, which is quicker than cutting the block: the
+// cells that follow overwrite the stale ones, and there are enough of them not to pass the text's
+// last cell.
 template <std::size_t Width>
-void StoreFirstCells(CellBlock codes, std::size_t count, bool farFromEnd, char *out)
+void StoreFirstCells(UnitBlock cells, std::size_t count, bool farFromEnd, char *out)
 {
+    auto *bytes = reinterpret_cast<unsigned char *>(out);
     if (farFromEnd) {
-        StoreCells<Width>(codes, out);
+        StoreCells<Width>(cells, bytes);
         return;
     }
+    char16_t units[kBlockUnits];
+    StoreUnits(cells, units);
     for (std::size_t k = 0; k < count; ++k)
-        out[k * Width] = static_cast<char>(codes[k]);
+        StoreCell<Width>(units[k], out + k * Width);
 }
 
 template <std::size_t Width>
-std::size_t EncodeCellsOf(std::string_view text, FieldEncoding encoding, char *bytes,
+std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char *bytes,
     std::size_t offset, LineBreakCells &lineBreaks)
 {
     char *const cells = bytes + offset;
-    const CodeTable &plain = encoding.unshifted ? kUnshiftedCells : kShiftedCells;
-    const auto *characters = reinterpret_cast<const unsigned char *>(text.data());
     char *cell = cells;
+    const BlockCoder coder(encoding);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.size() - i >= kBlockCells) {
-            const CellBlock block = LoadCells<1>(characters + i);
-            const CellBlock codes = BlockCells(block, encoding.unshifted);
-            const std::size_t easy = FirstMarked(NeedCare(block));
-            if (easy == kBlockCells) {
-                StoreCells<Width>(codes, cell);
-                cell += kBlockCells * Width;
-                i += kBlockCells - 1; // the loop moves on by one
+        if (text.size() - i >= kBlockUnits) {
+            const UnitBlock block = LoadUnits(text.data() + i);
+            const UnitBlock codes = coder.Cells(block);
+            const std::size_t easy = FirstMarked(coder.NeedCare(block));
+            if (easy == kBlockUnits) {
+                StoreCells<Width>(codes, reinterpret_cast<unsigned char *>(cell));
+                cell += kBlockUnits * Width;
+                i += kBlockUnits - 1; // the loop moves on by one
                 continue;
             }
             StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
@@ -122,7 +144,7 @@ std::size_t EncodeCellsOf(std::string_view text, FieldEncoding encoding, char *b
             i += easy;
         }
         const auto position = static_cast<std::size_t>(cell - bytes);
-        *cell = static_cast<char>(CellAt(text, i, plain, position, lineBreaks));
+        StoreCell<Width>(CellAt(text, i, encoding, position, lineBreaks), cell);
         cell += Width;
     }
     return static_cast<std::size_t>(cell - cells) / Width;
@@ -130,7 +152,17 @@ std::size_t EncodeCellsOf(std::string_view text, FieldEncoding encoding, char *b
 
 } // namespace
 
-std::size_t EncodeCells(std::string_view text, FieldEncoding encoding, char *bytes,
+unsigned MaxCell(FieldEncoding encoding) { return encoding.oldformat ? 0xFF : 0xFFFF; }
+
+unsigned PlainCell(char16_t unit, FieldEncoding encoding)
+{
+    if (encoding.unshifted || unit <= u' ' || unit == kLineFeedCode
+        || unit == KeptBoldUnit(encoding))
+        return unit;
+    return unsigned { unit } + 1;
+}
+
+std::size_t EncodeCells(std::u16string_view text, FieldEncoding encoding, char *bytes,
     std::size_t offset, LineBreakCells &lineBreaks)
 {
     return encoding.oldformat ? EncodeCellsOf<1>(text, encoding, bytes, offset, lineBreaks)
@@ -147,7 +179,7 @@ void AskLineBreaks(const LineBreakCells &lineBreaks, char *bytes, WriteQuestions
 }
 
 std::size_t EncodeFieldInto(
-    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells)
+    std::u16string_view text, FieldEncoding encoding, WriteQuestions &questions, char *cells)
 {
     LineBreakCells lineBreaks;
     const std::size_t count = EncodeCells(text, encoding, cells, 0, lineBreaks);
@@ -156,7 +188,7 @@ std::size_t EncodeFieldInto(
 }
 
 void EncodeField(
-    std::string_view text, FieldEncoding encoding, WriteQuestions &questions, std::string &out)
+    std::u16string_view text, FieldEncoding encoding, WriteQuestions &questions, std::string &out)
 {
     const std::size_t width = encoding.oldformat ? 1 : 2;
     const std::size_t start = out.size();

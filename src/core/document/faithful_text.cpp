@@ -7,38 +7,37 @@ namespace quorvane {
 
 namespace {
 
-// What a plain character reads back as; empty when it reads back as itself.
-std::string_view ReadBack(unsigned char character, FieldEncoding encoding)
+// What a plain unit reads back as; empty when it reads back as itself.
+std::string_view ReadBack(char16_t unit, FieldEncoding encoding)
 {
-    if (character == 0)
+    if (unit == 0)
         return "the end of the text";
-    if (character < ' ' && character != '\n' && character != '\r')
+    if (unit < u' ' && unit != u'\n' && unit != u'\r')
         return "the character 255 (a control code)";
-    // An unshifted field stores every other character as its own cell; a shifted one adds 1 to
-    // each above 32, so 177 meets the line-feed code and 255 has no cell.
-    const unsigned char code = encoding.unshifted || character <= ' ' || character == kLineFeedCode
-            || character == kBoldCode
-        ? character
-        : static_cast<unsigned char>(character + 1);
-    if (character == 255 && !encoding.unshifted)
+    // A shifted field adds 1 to each unit above 32 but the kept codes, so 177 meets the line-feed
+    // code; a unit with no cell becomes a space.
+    const unsigned cell = PlainCell(unit, encoding);
+    if (cell > MaxCell(encoding))
         return "a space";
-    return TagOfCode(code);
+    if (cell == encoding.centerCell)
+        return "<B4>";
+    return cell == kLineFeedCode ? "<B2>" : cell == kBoldCode ? "<B3>" : "";
 }
 
 } // namespace
 
-std::vector<UnfaithfulCharacter> UnfaithfulCharacters(std::string_view text, FieldEncoding encoding)
+std::vector<UnfaithfulCharacter> UnfaithfulCharacters(
+    std::u16string_view text, FieldEncoding encoding)
 {
     std::vector<UnfaithfulCharacter> found;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto character = static_cast<unsigned char>(text[i]);
         if (TagCodeAt(text, i) != 0) {
             i += 3;
             continue;
         }
-        const std::string_view readsBack = ReadBack(character, encoding);
+        const std::string_view readsBack = ReadBack(text[i], encoding);
         if (!readsBack.empty())
-            found.push_back({ i, character, readsBack });
+            found.push_back({ i, text[i], readsBack });
     }
     return found;
 }

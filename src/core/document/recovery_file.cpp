@@ -14,12 +14,13 @@ namespace quorvane {
 
 namespace {
 
-// The first version kept every text; the second keeps the changed ones with the digests of their
-// bytes as read.
+// The first version kept every 8-bit text; the second the changed ones, still 8-bit, with the
+// digests of their bytes as read; the third adds the character set and keeps 16-bit units.
 constexpr std::string_view kFirstMagic = "Quorvane recovery 1\n";
-constexpr std::string_view kMagic = "Quorvane recovery 2\n";
-// Both are of one length.
-static_assert(kFirstMagic.size() == kMagic.size());
+constexpr std::string_view kSecondMagic = "Quorvane recovery 2\n";
+constexpr std::string_view kMagic = "Quorvane recovery 3\n";
+// All are of one length.
+static_assert(kFirstMagic.size() == kMagic.size() && kSecondMagic.size() == kMagic.size());
 constexpr std::string_view kCheck = "check ";
 
 std::string Hex(std::uint64_t value)
@@ -107,10 +108,33 @@ private:
     std::string_view m_rest;
 };
 
+// A text's units as bytes, low byte first, and back.
+std::string UnitBytes(std::u16string_view units)
+{
+    std::string bytes(2 * units.size(), '\0');
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        bytes[2 * k] = static_cast<char>(units[k] & 0xFF);
+        bytes[2 * k + 1] = static_cast<char>(units[k] >> 8);
+    }
+    return bytes;
+}
+
+std::u16string BytesUnits(std::string_view bytes)
+{
+    if (bytes.size() % 2 != 0)
+        throw RecoveryDamaged("a text of an odd number of bytes");
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t k = 0; k < units.size(); ++k)
+        units[k] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * k])
+            | static_cast<unsigned char>(bytes[2 * k + 1]) << 8);
+    return units;
+}
+
 // The whole content up to the check line must give the digest the check line names.
 std::string_view CheckedContent(std::string_view bytes)
 {
-    if (!bytes.starts_with(kMagic) && !bytes.starts_with(kFirstMagic))
+    if (!bytes.starts_with(kMagic) && !bytes.starts_with(kSecondMagic)
+        && !bytes.starts_with(kFirstMagic))
         throw RecoveryDamaged("it is no recovery file of this program");
     const std::size_t check = bytes.rfind(kCheck);
     if (check == std::string_view::npos || check == 0 || bytes[check - 1] != '\n')
@@ -122,13 +146,19 @@ std::string_view CheckedContent(std::string_view bytes)
     return content;
 }
 
-RecoveryInfo ReadInfo(Reader &reader)
+RecoveryInfo ReadInfo(Reader &reader, bool withCharset)
 {
     RecoveryInfo info;
     info.processId = reader.Number("process", 0, INT64_MAX);
     info.writtenAt = reader.Number("time", INT64_MIN, INT64_MAX);
     info.fileName = reader.Block("file");
     info.typeSection = reader.Block("type");
+    if (withCharset) {
+        const std::optional<CharsetId> charset = CharsetNamed(reader.Line("charset"));
+        if (!charset)
+            throw RecoveryDamaged("an unknown character set in its \"charset\" line");
+        info.charset = *charset;
+    }
     info.recordCount = static_cast<int>(reader.Number("records", 0, Document::kMaxRecords));
     info.fieldCount = static_cast<int>(reader.Number("fields", 0, FileType::kMaxFields));
     if (reader.Number("disk", 0, 1) == 1) {
@@ -148,13 +178,14 @@ std::vector<KeptText> ReadEveryText(Reader &reader, const RecoveryInfo &info)
     texts.reserve(static_cast<std::size_t>(info.recordCount) * info.fieldCount);
     for (int record = 1; record <= info.recordCount; ++record)
         for (int field = 1; field <= info.fieldCount; ++field)
-            texts.push_back({ record, field, reader.Block("text"), std::nullopt });
+            texts.push_back({ record, field, WidenCodes(reader.Block("text")), std::nullopt });
     if (!reader.AtEnd())
         throw RecoveryDamaged("it has more texts than its counts say");
     return texts;
 }
 
-std::vector<KeptText> ReadChangedTexts(Reader &reader, const RecoveryInfo &info)
+// wide: the texts are 16-bit units, not the 8-bit codes of the second version.
+std::vector<KeptText> ReadChangedTexts(Reader &reader, const RecoveryInfo &info, bool wide)
 {
     std::vector<KeptText> texts;
     while (!reader.AtEnd()) {
@@ -166,7 +197,8 @@ std::vector<KeptText> ReadChangedTexts(Reader &reader, const RecoveryInfo &info)
                 <= std::pair(texts.back().record, texts.back().field))
             throw RecoveryDamaged("its texts are out of order");
         kept.readDigest = reader.HexNumber("read");
-        kept.text = reader.Block("text");
+        const std::string text = reader.Block("text");
+        kept.text = wide ? BytesUnits(text) : WidenCodes(text);
         texts.push_back(std::move(kept));
     }
     return texts;
@@ -188,6 +220,7 @@ std::string RecoveryContent(RecoveryInfo info, const Document &document, const S
     writer.Number("time", info.writtenAt);
     writer.Block("file", info.fileName);
     writer.Block("type", info.typeSection);
+    writer.Line("charset", CharsetName(document.CurrentType.charset));
     writer.Number("records", info.recordCount);
     writer.Number("fields", info.fieldCount);
     writer.Number("disk", info.disk ? 1 : 0);
@@ -201,7 +234,7 @@ std::string RecoveryContent(RecoveryInfo info, const Document &document, const S
             writer.Number("record", record);
             writer.Number("field", field);
             writer.Line("read", Hex(saved.ReadDigest(field, record)));
-            writer.Block("text", document.Texts(field, record));
+            writer.Block("text", UnitBytes(document.Texts(field, record)));
         }
     }
     return std::move(writer.bytes);
@@ -217,11 +250,12 @@ std::string SealRecovery(std::string content)
 RecoveryRecord ParseRecovery(std::string_view bytes)
 {
     const std::string_view content = CheckedContent(bytes);
+    const bool wide = content.starts_with(kMagic);
     Reader reader(content.substr(kMagic.size()));
     RecoveryRecord record;
-    record.info = ReadInfo(reader);
+    record.info = ReadInfo(reader, wide);
     record.texts = content.starts_with(kFirstMagic) ? ReadEveryText(reader, record.info)
-                                                    : ReadChangedTexts(reader, record.info);
+                                                    : ReadChangedTexts(reader, record.info, wide);
     return record;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/digest.h"
+#include "text/charset.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,8 @@ struct RecoveryInfo
     std::string fileName;
     // The catalogue section of the document's file type.
     std::string typeSection;
+    // The document's character set (Western in files of the first two versions).
+    CharsetId charset = CharsetId::Western;
     int recordCount = 0;
     int fieldCount = 0;
     // The file as it was last read or saved; none for a new document.
@@ -52,7 +55,7 @@ struct KeptText
 {
     int record = 0;
     int field = 0;
-    std::string text;
+    std::u16string text;
     // The digest of the field's bytes in the file when they were read or saved, from which the
     // user's edit started; none in a file of the first version, which kept every text instead.
     std::optional<std::uint64_t> readDigest;
@@ -83,7 +86,8 @@ std::string RecoveryBytes(RecoveryInfo info, const Document &document, const Sav
 std::string RecoveryContent(RecoveryInfo info, const Document &document, const SavedTexts &saved);
 std::string SealRecovery(std::string content);
 
-// Reads what RecoveryBytes writes, and the files of the first version, which hold every text.
+// Reads what RecoveryBytes writes, the files of the first version, which hold every text, and
+// those of the second, whose changed texts are 8-bit.
 // Throws RecoveryDamaged, naming what is wrong, for anything else.
 RecoveryRecord ParseRecovery(std::string_view bytes);
 

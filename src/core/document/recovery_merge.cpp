@@ -28,7 +28,7 @@ std::optional<std::vector<RecoveredEdit>> MergeRecoveredEdits(
     const bool fileChanged = file && ChangedSinceKept(kept.info, now, *file);
     std::vector<RecoveredEdit> edits;
     for (const KeptText &text : kept.texts) {
-        const std::string &before = now.Texts(text.field, text.record);
+        const std::u16string &before = now.Texts(text.field, text.record);
         if (before == text.text)
             continue;
         const bool conflict = text.readDigest

@@ -25,8 +25,8 @@ struct RecoveredEdit
     int record = 0;
     int field = 0;
     // The field's text in the file now, and the text the user made.
-    std::string before;
-    std::string after;
+    std::u16string before;
+    std::u16string after;
     // The field changed on disk too since the user's edit started from it; the user's text is
     // still the one put back.
     bool conflict = false;

@@ -70,7 +70,7 @@ std::vector<int> SavedTexts::ChangedRecords(const Document &document) const
     return records;
 }
 
-const std::string &SavedTexts::Text(const Document &document, int field, int record) const
+const std::u16string &SavedTexts::Text(const Document &document, int field, int record) const
 {
     return m_texts.at(Index(document, field, record));
 }

@@ -37,7 +37,7 @@ public:
     // The records (1-based) with a changed field, in order.
     std::vector<int> ChangedRecords(const Document &document) const;
     // The text of a field as last opened or saved.
-    const std::string &Text(const Document &document, int field, int record) const;
+    const std::u16string &Text(const Document &document, int field, int record) const;
     // The digest of the field's bytes in the file when it was last read or written (of no bytes
     // where the file held none).
     std::uint64_t ReadDigest(int field, int record) const;
@@ -46,7 +46,7 @@ private:
     // Where a text of the document is in m_texts.
     static std::size_t Index(const Document &document, int field, int record);
 
-    std::vector<std::string> m_texts; // as Document::AllTexts, field-major
+    std::vector<std::u16string> m_texts; // as Document::AllTexts, field-major
     std::vector<std::uint64_t> m_digests; // record-major, from record 1 and field 1
     int m_fieldCount = 0;
     std::set<std::pair<int, int>> m_conflicts; // (record, field)

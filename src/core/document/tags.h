@@ -8,13 +8,24 @@
 namespace quorvane {
 
 // The game's three formatting codes and the markup tags that stand for them in document texts.
-inline constexpr unsigned char kLineFeedCode = 178; // "<B2>"
-inline constexpr unsigned char kBoldCode = 179; // "<B3>"
-inline constexpr unsigned char kCenterCode = 180; // "<B4>"
+// The codes are the cells of the Western set; the Polish set stores the center code as 183
+// (CenterCell).
+inline constexpr char16_t kLineFeedCode = 178; // "<B2>"
+inline constexpr char16_t kBoldCode = 179; // "<B3>"
+inline constexpr char16_t kCenterCode = 180; // "<B4>"
 
 // The tag of a formatting code ("<B2>", "<B3>", "<B4>"); empty for any other code. Inline, as the
 // reader calls it at every formatting code.
-inline std::string_view TagOfCode(unsigned char code)
+inline std::u16string_view TagOfCode(char16_t code)
+{
+    constexpr std::u16string_view kTags[] = { u"<B2>", u"<B3>", u"<B4>" };
+    return code >= kLineFeedCode && code <= kCenterCode
+        ? kTags[static_cast<std::size_t>(code - kLineFeedCode)]
+        : std::u16string_view();
+}
+
+// The same tag in 8-bit characters, as the exchange formats' UTF-8 holds it.
+inline std::string_view TagTextOfCode(char16_t code)
 {
     constexpr std::string_view kTags[] = { "<B2>", "<B3>", "<B4>" };
     return code >= kLineFeedCode && code <= kCenterCode
@@ -24,21 +35,26 @@ inline std::string_view TagOfCode(unsigned char code)
 
 // The formatting code of the tag that starts at position i of text, or 0 when none does. A tag is
 // "<", the letter B in either case, the digit 2, 3 or 4 and ">", with nothing between them.
-// Inline, as the encoder calls it at every "<".
-inline unsigned char TagCodeAt(std::string_view text, std::size_t i)
+// Inline, as the encoder calls it at every "<". Document units, or UTF-8 in the exchange formats.
+template <typename Char> inline char16_t TagCodeAt(std::basic_string_view<Char> text, std::size_t i)
 {
     if (i + 3 >= text.size() || text[i] != '<' || (text[i + 1] != 'B' && text[i + 1] != 'b')
         || text[i + 3] != '>')
         return 0;
-    const char digit = text[i + 2];
-    return digit >= '2' && digit <= '4' ? static_cast<unsigned char>(kLineFeedCode + (digit - '2'))
-                                        : 0;
+    const auto digit = static_cast<char16_t>(text[i + 2]);
+    return digit >= u'2' && digit <= u'4' ? static_cast<char16_t>(kLineFeedCode + (digit - u'2'))
+                                          : 0;
 }
+inline char16_t TagCodeAt(std::u16string_view text, std::size_t i)
+{
+    return TagCodeAt<char16_t>(text, i);
+}
+inline char16_t TagCodeAt(std::string_view text, std::size_t i) { return TagCodeAt<char>(text, i); }
 
-// The text with every tag replaced by its one-character formatting code; everything else unchanged.
-std::string TagsToCodes(std::string_view text);
+// The text with every tag replaced by its one-unit formatting code; everything else unchanged.
+std::u16string TagsToCodes(std::u16string_view text);
 
-// The number of characters of a text after tag translation: what it takes of its field's size.
-std::size_t CodedLength(std::string_view text);
+// The number of units of a text after tag translation: what it takes of its field's size.
+std::size_t CodedLength(std::u16string_view text);
 
 } // namespace quorvane

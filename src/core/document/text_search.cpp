@@ -3,9 +3,10 @@
 
 #include "document/document.h"
 #include "document/tags.h"
+#include "text/charset.h"
+#include "text/letters.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quorvane {
 
@@ -15,76 +16,27 @@ namespace {
 // start up to three characters before it.
 constexpr std::size_t kTagTail = 3;
 
-// The Windows-1252 letters in lower case; every other code stays as it is.
-constexpr std::array<unsigned char, 256> LowerCaseTable()
-{
-    std::array<unsigned char, 256> table {};
-    for (int code = 0; code < 256; ++code)
-        table[static_cast<std::size_t>(code)] = static_cast<unsigned char>(code);
-    for (int code = 'A'; code <= 'Z'; ++code)
-        table[static_cast<std::size_t>(code)] = static_cast<unsigned char>(code + 32);
-    for (int code = 0xC0; code <= 0xDE; ++code)
-        if (code != 0xD7) // the multiplication sign
-            table[static_cast<std::size_t>(code)] = static_cast<unsigned char>(code + 32);
-    table[0x8A] = 0x9A; // S caron
-    table[0x8C] = 0x9C; // OE
-    table[0x8E] = 0x9E; // Z caron
-    table[0x9F] = 0xFF; // Y diaeresis
-    return table;
-}
-
-constexpr std::array<unsigned char, 256> kLowerCase = LowerCaseTable();
-
-unsigned char Code(char c) { return static_cast<unsigned char>(c); }
-
-// Letters, digits and the underscore of Windows-1252 make up words.
-bool IsWordCharacter(char c)
-{
-    const unsigned char code = Code(c);
-    if ((code >= '0' && code <= '9') || (code >= 'a' && code <= 'z') || code == '_'
-        || kLowerCase[code] != code)
-        return true;
-    return (code >= 0xDF && code != 0xF7) || code == 0x83 || code == 0x9A || code == 0x9C
-        || code == 0x9E || code == 0xAA || code == 0xB5 || code == 0xBA;
-}
-
-bool IsWholeWord(std::string_view text, std::size_t start, std::size_t length)
-{
-    return (start == 0 || !IsWordCharacter(text[start - 1]))
-        && (start + length == text.size() || !IsWordCharacter(text[start + length]));
-}
-
-std::string LowerCase(std::string_view text)
-{
-    std::string lower(text.size(), '\0');
-    std::transform(text.begin(), text.end(), lower.begin(),
-        [](char c) { return static_cast<char>(kLowerCase[Code(c)]); });
-    return lower;
-}
-
-// Finds one search text in text after text; the folded copy of a text is kept for the next.
+// Compares units as the characters of a set: folded to small letters unless the case must match.
 class Searcher
 {
 public:
     explicit Searcher(const SearchOptions &options)
         : m_options(options)
-        , m_needle(options.matchCase ? options.text : LowerCase(options.text))
+        , m_needle(Folded(options.text))
     {
     }
 
-    std::vector<std::size_t> Matches(std::string_view text)
+    std::vector<std::size_t> Matches(std::u16string_view text)
     {
         std::vector<std::size_t> starts;
         if (m_needle.empty())
             return starts;
-        std::string_view haystack = text;
+        std::u16string_view haystack = text;
         if (!m_options.matchCase) {
-            m_folded.resize(text.size());
-            std::transform(text.begin(), text.end(), m_folded.begin(),
-                [](char c) { return static_cast<char>(kLowerCase[Code(c)]); });
+            m_folded = Folded(text);
             haystack = m_folded;
         }
-        for (std::size_t at = haystack.find(m_needle); at != std::string_view::npos;
+        for (std::size_t at = haystack.find(m_needle); at != std::u16string_view::npos;
              at = haystack.find(m_needle, at)) {
             if (m_options.wholeWords && !IsWholeWord(text, at, m_needle.size())) {
                 ++at;
@@ -97,9 +49,30 @@ public:
     }
 
 private:
+    std::u16string Folded(std::u16string_view text) const
+    {
+        std::u16string folded(text);
+        if (m_options.matchCase)
+            return folded;
+        for (char16_t &unit : folded)
+            unit = LowerCase(CharacterOfUnit(m_options.charset, unit));
+        return folded;
+    }
+
+    bool IsWordUnit(char16_t unit) const
+    {
+        return IsWordCharacter(CharacterOfUnit(m_options.charset, unit));
+    }
+
+    bool IsWholeWord(std::u16string_view text, std::size_t start, std::size_t length) const
+    {
+        return (start == 0 || !IsWordUnit(text[start - 1]))
+            && (start + length == text.size() || !IsWordUnit(text[start + length]));
+    }
+
     const SearchOptions &m_options;
-    std::string m_needle;
-    std::string m_folded;
+    std::u16string m_needle;
+    std::u16string m_folded;
 };
 
 // The searched texts in order: record by record, each record's fields (or the one field).
@@ -116,7 +89,7 @@ public:
     int Count() const { return m_document.RecordCount * m_perRecord; }
     int Record(int index) const { return index / m_perRecord + 1; }
     int Field(int index) const { return m_field != 0 ? m_field : index % m_perRecord + 1; }
-    const std::string &Text(int index) const
+    const std::u16string &Text(int index) const
     {
         return m_document.Texts(Field(index), Record(index));
     }
@@ -157,13 +130,13 @@ bool Fits(std::size_t newLength, std::size_t oldLength, std::size_t size)
 // The text with the matches at starts replaced where the text then still fits its field.
 struct Rewrite
 {
-    std::string text;
+    std::u16string text;
     int replaced = 0;
     int refused = 0;
 };
 
-Rewrite RewriteText(std::string_view text, const std::vector<std::size_t> &starts,
-    std::size_t length, std::string_view replacement, std::size_t size)
+Rewrite RewriteText(std::u16string_view text, const std::vector<std::size_t> &starts,
+    std::size_t length, std::u16string_view replacement, std::size_t size)
 {
     Rewrite out;
     out.text.reserve(text.size());
@@ -173,13 +146,13 @@ Rewrite RewriteText(std::string_view text, const std::vector<std::size_t> &start
         out.text.append(text.substr(done, start - done));
         // Tags cannot overlap, so the ones an edit makes or breaks lie within kTagTail characters
         // of it: counting them there is counting the whole text again.
-        const std::string before
+        const std::u16string before
             = out.text.substr(out.text.size() - std::min(out.text.size(), kTagTail));
-        const std::string_view after = text.substr(start + length, kTagTail);
-        const std::string_view match = text.substr(start, length);
+        const std::u16string_view after = text.substr(start + length, kTagTail);
+        const std::u16string_view match = text.substr(start, length);
         const std::size_t changed = coded
-            - CodedLength(before + std::string(match) + std::string(after))
-            + CodedLength(before + std::string(replacement) + std::string(after));
+            - CodedLength(before + std::u16string(match) + std::u16string(after))
+            + CodedLength(before + std::u16string(replacement) + std::u16string(after));
         if (Fits(changed, coded, size)) {
             out.text.append(replacement);
             coded = changed;
@@ -196,7 +169,7 @@ Rewrite RewriteText(std::string_view text, const std::vector<std::size_t> &start
 
 } // namespace
 
-std::vector<std::size_t> MatchesIn(std::string_view text, const SearchOptions &options)
+std::vector<std::size_t> MatchesIn(std::u16string_view text, const SearchOptions &options)
 {
     return Searcher(options).Matches(text);
 }
@@ -262,13 +235,13 @@ std::vector<TextMatch> FindAll(const Document &document, const SearchOptions &op
 }
 
 ReplaceAllResult ReplaceAll(
-    const Document &document, const SearchOptions &options, std::string_view replacement)
+    const Document &document, const SearchOptions &options, std::u16string_view replacement)
 {
     const TextOrder order(document, options);
     Searcher searcher(options);
     ReplaceAllResult result;
     for (int index = 0; index < order.Count(); ++index) {
-        const std::string &text = order.Text(index);
+        const std::u16string &text = order.Text(index);
         const std::vector<std::size_t> starts = searcher.Matches(text);
         if (starts.empty())
             continue;
@@ -283,11 +256,11 @@ ReplaceAllResult ReplaceAll(
     return result;
 }
 
-std::optional<std::string> ReplaceMatch(
-    const Document &document, const TextMatch &match, std::string_view replacement)
+std::optional<std::u16string> ReplaceMatch(
+    const Document &document, const TextMatch &match, std::u16string_view replacement)
 {
-    const std::string &text = document.Texts(match.field, match.record);
-    std::string replaced = text.substr(0, match.start);
+    const std::u16string &text = document.Texts(match.field, match.record);
+    std::u16string replaced = text.substr(0, match.start);
     replaced.append(replacement);
     replaced.append(text, match.start + match.length);
     if (!Fits(CodedLength(replaced), CodedLength(text), SizeOf(document, match.field)))

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/charset.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,7 +18,9 @@ class Document;
 
 struct SearchOptions
 {
-    std::string text; // in the code page's 8-bit codes; an empty text matches nothing
+    std::u16string text; // in document units; an empty text matches nothing
+    // The set whose characters are compared when the case need not match, and make up words.
+    CharsetId charset = CharsetId::Western;
     bool matchCase = false;
     bool wholeWords = false;
     int field = 0; // 0: every field; otherwise only this one (1-based)
@@ -42,7 +46,7 @@ struct TextMatch
 };
 
 // The starts of the matches in one text, in order and not overlapping.
-std::vector<std::size_t> MatchesIn(std::string_view text, const SearchOptions &options);
+std::vector<std::size_t> MatchesIn(std::u16string_view text, const SearchOptions &options);
 
 // The first match that starts at or after from, going on past the last record to the first, and
 // round to from's own text again; nothing when the searched fields hold no match.
@@ -61,7 +65,7 @@ struct TextReplacement
 {
     int record = 0;
     int field = 0;
-    std::string text;
+    std::u16string text;
 };
 
 struct ReplaceAllResult
@@ -75,11 +79,11 @@ struct ReplaceAllResult
 
 // Replaces every match of the searched fields; the document is not changed.
 ReplaceAllResult ReplaceAll(
-    const Document &document, const SearchOptions &options, std::string_view replacement);
+    const Document &document, const SearchOptions &options, std::u16string_view replacement);
 
 // The text of match's field with the match replaced; nothing when that would make the text longer
 // than its field.
-std::optional<std::string> ReplaceMatch(
-    const Document &document, const TextMatch &match, std::string_view replacement);
+std::optional<std::u16string> ReplaceMatch(
+    const Document &document, const TextMatch &match, std::u16string_view replacement);
 
 } // namespace quorvane

@@ -16,7 +16,8 @@ std::string OverflowOf(const Document &document, int field, int record, GameFont
     const auto layout = GameLayoutOf(document.CurrentType, field, record - 1);
     if (!layout)
         return {};
-    const FieldFit fit = FitField(fonts, *layout, GameUnitsOfText(document.Texts(field, record)));
+    const FieldFit fit = FitField(fonts, *layout,
+        GameUnitsOfText(document.Texts(field, record), document.CurrentType.charset));
     if (!fit.problem.empty() && problems
         && std::find(problems->begin(), problems->end(), fit.problem) == problems->end())
         problems->push_back(fit.problem);

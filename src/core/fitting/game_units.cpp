@@ -5,17 +5,17 @@
 
 namespace quorvane {
 
-std::u16string GameUnitsOfText(std::string_view text)
+std::u16string GameUnitsOfText(std::u16string_view text, CharsetId charset)
 {
     std::u16string units;
     units.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        // A tag stands for the stored code, which the game reads one lower, as every shifted cell.
-        if (const unsigned char code = TagCodeAt(text, i)) {
-            units += static_cast<char16_t>(code - 1);
+        // A tag stands for the stored cell, which the game reads one lower, as every shifted cell.
+        if (const char16_t code = TagCodeAt(text, i)) {
+            units += static_cast<char16_t>((code == kCenterCode ? CenterCell(charset) : code) - 1);
             i += 3;
         } else
-            units += static_cast<char16_t>(static_cast<unsigned char>(text[i]));
+            units += text[i];
     }
     return units;
 }

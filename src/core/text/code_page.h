@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/utf8.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -22,21 +24,12 @@ std::optional<unsigned char> ByteOfCodePoint(char32_t codePoint);
 // The UTF-8 form of a run of code-page bytes.
 std::string BytesToUtf8(std::string_view bytes);
 
-// A character of a UTF-8 text that the code page cannot hold.
-struct UnmappableCharacter
-{
-    // Index, in the converted bytes, of the "?" that stands in its place.
-    std::size_t position = 0;
-    // Its code point; U+FFFD for a malformed UTF-8 sequence.
-    char32_t codePoint = 0;
-};
-
 // A UTF-8 text converted to code-page bytes.
 struct CodePageText
 {
     std::string bytes;
     // Every character that became "?", in text order; empty when the conversion was exact.
-    std::vector<UnmappableCharacter> unmappable;
+    std::vector<RefusedCharacter> unmappable;
 };
 
 // Converts UTF-8 to code-page bytes, one byte per character; each character the code page cannot

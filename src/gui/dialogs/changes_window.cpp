@@ -108,7 +108,7 @@ void ChangesWindow::Refresh()
     m_list->clear();
     for (const int record : records) {
         auto *row = new QTreeWidgetItem(m_list,
-            { CodePageToQString(RecordLabel(contents, record)),
+            { Utf8ToQString(RecordLabel(contents, record)),
                 ChangedFieldCaptions(m_document, record),
                 m_document.Saved().RecordInConflict(contents, record) ? ConflictNote()
                                                                       : QString() });
@@ -134,11 +134,12 @@ void ChangesWindow::ShowFields()
     if (record == 0)
         return;
     const Document &contents = m_document.Contents();
+    const CharsetId charset = contents.CurrentType.charset;
     for (const int field : m_document.Saved().ChangedFields(contents, record))
         new QTreeWidgetItem(m_fields,
             { CodePageToQString(FieldCaption(contents.CurrentType, field)),
-                CodePageToQString(m_document.Saved().Text(contents, field, record)),
-                CodePageToQString(contents.Texts(field, record)) });
+                UnitsToQString(m_document.Saved().Text(contents, field, record), charset),
+                UnitsToQString(contents.Texts(field, record), charset) });
 }
 
 void ChangesWindow::Choose() { m_view.ShowRecord(SelectedRecord()); }

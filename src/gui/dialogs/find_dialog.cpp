@@ -105,10 +105,11 @@ bool FindDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QString FindDialog::Unstorable(bool replacing) const
+QString FindDialog::Unstorable(bool replacing, CharsetId charset, char16_t lastUnit) const
 {
-    return UnstorableCharacters(
-        replacing ? m_find->text() + m_replacement->text() : m_find->text());
+    const QString text = replacing ? m_find->text() + m_replacement->text() : m_find->text();
+    const std::optional<char32_t> refused = StorableUnits(text, charset, lastUnit).refused;
+    return refused ? QString::fromUcs4(&*refused, 1) : QString();
 }
 
 void FindDialog::NameCurrentField(const QString &caption)
@@ -122,13 +123,16 @@ void FindDialog::SetSearchable(bool searchable)
         button->setEnabled(searchable);
 }
 
-SearchOptions FindDialog::Options(int currentField) const
+SearchOptions FindDialog::Options(int currentField, CharsetId charset) const
 {
-    return { QStringToCodePage(m_find->text()), m_matchCase->isChecked(), m_wholeWords->isChecked(),
-        m_currentField->isChecked() ? currentField : 0 };
+    return { QStringToUnits(m_find->text(), charset), charset, m_matchCase->isChecked(),
+        m_wholeWords->isChecked(), m_currentField->isChecked() ? currentField : 0 };
 }
 
-std::string FindDialog::Replacement() const { return QStringToCodePage(m_replacement->text()); }
+std::u16string FindDialog::Replacement(CharsetId charset) const
+{
+    return QStringToUnits(m_replacement->text(), charset);
+}
 
 bool FindDialog::HasSearchText() const { return !m_find->text().isEmpty(); }
 

@@ -23,14 +23,15 @@ class FindDialog : public QDialog
 public:
     explicit FindDialog(QWidget *parent);
 
-    // What to search for; the field searched when only the current field is.
-    SearchOptions Options(int currentField) const;
-    // The replacement text, in the code page's 8-bit codes.
-    std::string Replacement() const;
+    // What to search for in a document of the set; the field searched when only the current field
+    // is.
+    SearchOptions Options(int currentField, CharsetId charset) const;
+    // The replacement text, in the set's units.
+    std::u16string Replacement(CharsetId charset) const;
     bool HasSearchText() const;
-    // The characters of the search text, and with replacing of the replacement too, that the
-    // document's texts cannot hold; "" when there are none.
-    QString Unstorable(bool replacing) const;
+    // The first character of the search text, and with replacing of the replacement too, that a
+    // document of the set with units up to lastUnit cannot hold; "" when there is none.
+    QString Unstorable(bool replacing, CharsetId charset, char16_t lastUnit) const;
     // The line under the buttons that tells what the last search or replacement did.
     void ShowStatus(const QString &status);
     // Brings the window up with the search text selected, ready to be typed over; a selection of

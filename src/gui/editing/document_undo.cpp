@@ -12,7 +12,7 @@ namespace {
 constexpr int kTypingId = 1;
 
 // The place in to just after the part that differs from from.
-int ChangeEnd(const std::string &from, const std::string &to)
+int ChangeEnd(const std::u16string &from, const std::u16string &to)
 {
     const auto shorter = std::min(from.size(), to.size());
     std::size_t prefix = 0;
@@ -58,12 +58,12 @@ bool TextsCommand::mergeWith(const QUndoCommand *other)
 ChangePlace TextsCommand::Place(bool undone) const
 {
     const TextChange &change = m_changes.front();
-    const std::string &shown = undone ? change.before : change.after;
-    const std::string &other = undone ? change.after : change.before;
+    const std::u16string &shown = undone ? change.before : change.after;
+    const std::u16string &other = undone ? change.after : change.before;
     return { change.field, change.record, ChangeEnd(other, shown) };
 }
 
-void TextsCommand::Apply(std::string TextChange::*text)
+void TextsCommand::Apply(std::u16string TextChange::*text)
 {
     for (const TextChange &change : m_changes)
         m_document.SetText(change.field, change.record, change.*text);

@@ -17,8 +17,8 @@ struct TextChange
 {
     int field = 0;
     int record = 0;
-    std::string before;
-    std::string after;
+    std::u16string before;
+    std::u16string after;
 };
 
 // Where a step of the history leaves the user: the record and field (1-based) of its first text,
@@ -49,7 +49,7 @@ public:
     ChangePlace Place(bool undone) const;
 
 private:
-    void Apply(std::string TextChange::*text);
+    void Apply(std::u16string TextChange::*text);
 
     EditorDocument &m_document;
     std::vector<TextChange> m_changes;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/editor_document.h"
 
+#include "document/edt_reader.h"
 #include "support/editor_text.h"
 
 namespace quorvane {
@@ -74,14 +75,28 @@ void EditorDocument::ChangeTexts(const QString &name, std::vector<TextChange> ch
     m_history.push(new TextsCommand(*this, name, std::move(changes), false));
 }
 
-void EditorDocument::TypeText(int field, int record, std::string text)
+void EditorDocument::TypeText(int field, int record, std::u16string text)
 {
     std::vector<TextChange> change { { field, record, m_document.Texts(field, record),
         std::move(text) } };
     m_history.push(new TextsCommand(*this, EditorText::tr("Typing"), std::move(change), true));
 }
 
-void EditorDocument::SetText(int field, int record, const std::string &text)
+void EditorDocument::SetCharset(CharsetId charset)
+{
+    if (m_document.CurrentType.charset == charset)
+        return;
+    ChangeCharset(m_document, charset);
+    if (!m_modified) {
+        m_history.clear();
+        // The digests stay those of the file's bytes, which a new set leaves as they are.
+        m_saved.Remember(m_document,
+            m_readFromFile && m_document.Original ? *m_document.Original : std::string_view());
+    }
+    emit charsetChanged();
+}
+
+void EditorDocument::SetText(int field, int record, const std::u16string &text)
 {
     if (field < 1 || field > m_document.FieldCount || !IsRecord(record))
         return;

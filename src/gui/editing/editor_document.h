@@ -67,7 +67,10 @@ public:
     // are none.
     void ChangeTexts(const QString &name, std::vector<TextChange> changes);
     // Typing into a box: one step with the typing just before it in the same field and record.
-    void TypeText(int field, int record, std::string text);
+    void TypeText(int field, int record, std::u16string text);
+    // Shows the texts in another character set (ChangeCharset): nothing that saving writes
+    // changes. Texts read again in the set count as saved when the document had no edits.
+    void SetCharset(CharsetId charset);
 
 signals:
     // The text of field in record changed, by an edit, an undo or a redo.
@@ -76,6 +79,8 @@ signals:
     void fileNameChanged();
     // Another document is open, or none is.
     void documentReset();
+    // The texts are shown in another character set.
+    void charsetChanged();
     // A save made these records count as unchanged.
     void recordsSaved(const QList<int> &records);
     // The edits are given up (GiveUpEdits).
@@ -84,7 +89,7 @@ signals:
 private:
     friend class TextsCommand;
     // The one way a text changes.
-    void SetText(int field, int record, const std::string &text);
+    void SetText(int field, int record, const std::u16string &text);
     void SetModified(bool modified);
     void Reset(Document document, bool open, std::optional<QString> path, bool readFromFile,
         std::string_view fileBytes);

@@ -95,11 +95,11 @@ QString FindMatch(
 }
 
 std::optional<QString> ReplaceMatch(EditorDocument &document, EditingView &view, Prompts &prompts,
-    const SearchOptions &options, const std::string &replacement)
+    const SearchOptions &options, const std::u16string &replacement)
 {
     if (const std::optional<TextMatch> match = SelectedMatch(document, view, options)) {
         const Document &contents = document.Contents();
-        const std::optional<std::string> text
+        const std::optional<std::u16string> text
             = quorvane::ReplaceMatch(contents, *match, replacement);
         if (!text) {
             TellNotFitting(prompts, EditorText::tr("Replace"),
@@ -117,7 +117,7 @@ std::optional<QString> ReplaceMatch(EditorDocument &document, EditingView &view,
 }
 
 QString ReplaceAllMatches(EditorDocument &document, Prompts &prompts, const SearchOptions &options,
-    const std::string &replacement)
+    const std::u16string &replacement)
 {
     const Document &contents = document.Contents();
     const ReplaceAllResult result = quorvane::ReplaceAll(contents, options, replacement);

@@ -30,11 +30,11 @@ QString FindMatch(
 // would make the text longer than its field is not made, the user is told through prompts, and
 // the status stays as it was (nothing).
 std::optional<QString> ReplaceMatch(EditorDocument &document, EditingView &view, Prompts &prompts,
-    const SearchOptions &options, const std::string &replacement);
+    const SearchOptions &options, const std::u16string &replacement);
 
 // Replaces every match as one step of the history, and tells how many places were replaced and
 // how many were not, since their text would not fit its field.
 QString ReplaceAllMatches(EditorDocument &document, Prompts &prompts, const SearchOptions &options,
-    const std::string &replacement);
+    const std::u16string &replacement);
 
 } // namespace quorvane

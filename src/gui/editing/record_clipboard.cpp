@@ -15,6 +15,7 @@
 #include <QIODevice>
 #include <QMimeData>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ namespace quorvane {
 
 namespace {
 
-using RecordTexts = std::vector<std::string>;
+using RecordTexts = std::vector<std::u16string>;
 
 RecordTexts TextsOf(const Document &document, int record)
 {
@@ -33,14 +34,15 @@ RecordTexts TextsOf(const Document &document, int record)
     return texts;
 }
 
-// The editor's own entry: the field count, then each text's 8-bit codes.
+// The editor's own entry: the field count, then each text's units. The units go between editors
+// unchanged, whichever set each document has.
 QByteArray Encode(const RecordTexts &texts)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << static_cast<qint32>(texts.size());
-    for (const std::string &text : texts)
-        stream << QByteArray::fromStdString(text);
+    for (const std::u16string &text : texts)
+        stream << QString::fromStdU16String(text);
     return bytes;
 }
 
@@ -53,17 +55,18 @@ std::optional<RecordTexts> Decode(const QByteArray &bytes)
         return std::nullopt;
     RecordTexts texts;
     for (qint32 k = 0; k < count; ++k) {
-        QByteArray text;
+        QString text;
         stream >> text;
-        texts.push_back(text.toStdString());
+        texts.push_back(text.toStdU16String());
     }
     if (stream.status() != QDataStream::Ok)
         return std::nullopt;
     return texts;
 }
 
-// Plain text from elsewhere: one field a line, a last line break ending the last field.
-RecordTexts FromPlainText(const QString &text)
+// Plain text from elsewhere, in the document's set: one field a line, a last line break ending the
+// last field.
+RecordTexts FromPlainText(const QString &text, CharsetId charset)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
     if (lines.size() > 1 && lines.constLast().isEmpty())
@@ -72,14 +75,14 @@ RecordTexts FromPlainText(const QString &text)
     for (QString &line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        texts.push_back(QStringToCodePage(line));
+        texts.push_back(QStringToUnits(line, charset));
     }
     return texts;
 }
 
 // The record on the clipboard, in the editor's own type or as plain text; nothing when it holds
 // no text.
-std::optional<RecordTexts> ClipboardRecord()
+std::optional<RecordTexts> ClipboardRecord(CharsetId charset)
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data)
@@ -88,7 +91,19 @@ std::optional<RecordTexts> ClipboardRecord()
         return Decode(data->data(RecordMimeType()));
     if (!data->hasText() || data->text().isEmpty())
         return std::nullopt;
-    return FromPlainText(data->text());
+    return FromPlainText(data->text(), charset);
+}
+
+// The message that refuses a plain-text record with a character no set can store; empty when it
+// has none. A NUL ends a line of it as it ends a text.
+QString UnstorableOnClipboard()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || data->hasFormat(RecordMimeType()))
+        return {};
+    QString text = data->text();
+    text.remove(QChar(0));
+    return UnstorableIn(text);
 }
 
 void Refuse(Prompts &prompts, const QString &text)
@@ -105,7 +120,13 @@ QString WhyNotFitting(const Document &document, const RecordTexts &texts)
             .arg(texts.size())
             .arg(document.FieldCount);
     for (int field = 1; field <= document.FieldCount; ++field) {
-        const std::size_t length = CodedLength(texts[static_cast<size_t>(field - 1)]);
+        const std::u16string &text = texts[static_cast<size_t>(field - 1)];
+        // One-byte cells hold units up to 255.
+        const auto wide
+            = std::find_if(text.begin(), text.end(), [](char16_t unit) { return unit > 0xFF; });
+        if (document.CurrentType.oldformat && wide != text.end())
+            return UnstorableText(CharacterOfUnit(document.CurrentType.charset, *wide), true);
+        const std::size_t length = CodedLength(text);
         const int size = FieldSize(document.CurrentType, field);
         if (length > static_cast<std::size_t>(size))
             return EditorText::tr("The text for field %1 (%2) takes %3 characters, but the field "
@@ -122,8 +143,8 @@ void PutTexts(EditorDocument &document, int record, const QString &name, const R
 {
     std::vector<TextChange> changes;
     for (int field = 1; field <= document.Contents().FieldCount; ++field) {
-        const std::string &before = document.Contents().Texts(field, record);
-        const std::string &after = texts[static_cast<size_t>(field - 1)];
+        const std::u16string &before = document.Contents().Texts(field, record);
+        const std::u16string &after = texts[static_cast<size_t>(field - 1)];
         if (before != after)
             changes.push_back({ field, record, before, after });
     }
@@ -141,8 +162,8 @@ void CopyRecord(const EditorDocument &document, const EditingView &view)
         return;
     const RecordTexts texts = TextsOf(document.Contents(), record);
     QString plain;
-    for (const std::string &text : texts)
-        plain += CodePageToQString(text) + QLatin1Char('\n');
+    for (const std::u16string &text : texts)
+        plain += UnitsToQString(text, document.Contents().CurrentType.charset) + QLatin1Char('\n');
     auto *data = new QMimeData;
     data->setText(plain);
     data->setData(RecordMimeType(), Encode(texts));
@@ -164,9 +185,14 @@ void PasteRecord(EditorDocument &document, const EditingView &view, Prompts &pro
     const int record = view.ShownRecord();
     if (!document.IsRecord(record))
         return;
-    const std::optional<RecordTexts> texts = ClipboardRecord();
+    const std::optional<RecordTexts> texts
+        = ClipboardRecord(document.Contents().CurrentType.charset);
     if (!texts) {
         Refuse(prompts, EditorText::tr("The clipboard holds no record."));
+        return;
+    }
+    if (const QString unstorable = UnstorableOnClipboard(); !unstorable.isEmpty()) {
+        Refuse(prompts, unstorable);
         return;
     }
     const QString why = WhyNotFitting(document.Contents(), *texts);

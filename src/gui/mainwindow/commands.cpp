@@ -9,6 +9,7 @@
 #include "document/edt_writer.h"
 #include "editing/editing_view.h"
 #include "editing/editor_document.h"
+#include "mainwindow/charset_commands.h"
 #include "mainwindow/options_menu.h"
 #include "mainwindow/prompted_write_questions.h"
 #include "mainwindow/session.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -142,9 +144,9 @@ bool SaveOrDiscardChanges(Session &session)
 // reported after the save question, with no type asked for, and leaves no document open.
 void OpenPickedFile(Session &session, const FileChoice &file)
 {
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
     try {
-        bytes = ReadEdtFileBytes(QStringToUtf8(file.path));
+        bytes = std::make_shared<const std::string>(ReadEdtFileBytes(QStringToUtf8(file.path)));
     } catch (const DocumentError &error) {
         if (CloseAnyDocument(session))
             Report(session, error);
@@ -155,10 +157,11 @@ void OpenPickedFile(Session &session, const FileChoice &file)
         return;
     // The previous document is closed now, so a type that cannot be set up leaves none open.
     std::optional<Document> document = MakeDocument(session,
-        [&session, &bytes, type] { return ReadEdtBytes(bytes, session.catalogue.Type(type)); });
+        [&session, &bytes, type] { return ReadEdtBytes(bytes, DocumentType(session, type)); });
     if (!document)
         return;
-    session.document.Open(std::move(*document), file.path, true, bytes);
+    session.document.Open(std::move(*document), file.path, true, *bytes);
+    OfferLikelierCharset(session);
 }
 
 } // namespace
@@ -170,7 +173,7 @@ void NewDocument(Session &session)
         return;
     // Set up first: a file type that cannot be used leaves the open document alone.
     std::optional<Document> document = MakeDocument(
-        session, [&session, type] { return SetUpDocument(session.catalogue, type); });
+        session, [&session, type] { return SetUpDocument(DocumentType(session, type)); });
     if (!document || !CloseAnyDocument(session))
         return;
     session.document.Open(std::move(*document), std::nullopt, false);

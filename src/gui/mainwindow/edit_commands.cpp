@@ -130,7 +130,9 @@ QString EditCommands::SelectedText() const
         return {};
     const int field = SearchField(document, m_session.view);
     const TextSelection selection = m_session.view.SelectionIn(field);
-    return CodePageToQString(document.Contents().Texts(field, m_session.view.ShownRecord()))
+    const Document &contents = document.Contents();
+    return UnitsToQString(
+        contents.Texts(field, m_session.view.ShownRecord()), contents.CurrentType.charset)
         .mid(selection.start, selection.end - selection.start);
 }
 
@@ -145,11 +147,14 @@ void EditCommands::NameCurrentField()
             : QString());
 }
 
-// A search or replacement text goes through the code page as typing does, never through "?": a
-// character the document's texts cannot hold is refused. True when there is none.
+// A search or replacement text goes into the document's set as typing does: a character the
+// document's texts cannot hold is refused, never left out. True when there is none.
 bool EditCommands::Storable(bool replacing, const QString &title)
 {
-    const QString unstorable = Find().Unstorable(replacing);
+    const FileType &type = m_session.document.Contents().CurrentType;
+    // One-byte cells hold units up to 255.
+    const QString unstorable
+        = Find().Unstorable(replacing, type.charset, type.oldformat ? 0xFF : 0xFFFF);
     if (unstorable.isEmpty())
         return true;
     m_session.prompts.Ask(title,
@@ -165,10 +170,15 @@ void EditCommands::FindFromWindow(bool backward)
 {
     if (!Storable(false, EditorText::tr("Find")))
         return;
-    FindDialog &find = Find();
     const EditorDocument &document = m_session.document;
-    find.ShowStatus(FindMatch(
-        document, m_session.view, find.Options(SearchField(document, m_session.view)), backward));
+    Find().ShowStatus(FindMatch(document, m_session.view, SearchOptionsOfWindow(), backward));
+}
+
+SearchOptions EditCommands::SearchOptionsOfWindow()
+{
+    const EditorDocument &document = m_session.document;
+    return Find().Options(
+        SearchField(document, m_session.view), document.Contents().CurrentType.charset);
 }
 
 void EditCommands::ReplaceFromWindow()
@@ -178,8 +188,8 @@ void EditCommands::ReplaceFromWindow()
     FindDialog &find = Find();
     EditorDocument &document = m_session.document;
     if (const std::optional<QString> status
-        = ReplaceMatch(document, m_session.view, m_session.prompts,
-            find.Options(SearchField(document, m_session.view)), find.Replacement()))
+        = ReplaceMatch(document, m_session.view, m_session.prompts, SearchOptionsOfWindow(),
+            find.Replacement(document.Contents().CurrentType.charset)))
         find.ShowStatus(*status);
 }
 
@@ -189,8 +199,8 @@ void EditCommands::ReplaceAllFromWindow()
         return;
     FindDialog &find = Find();
     EditorDocument &document = m_session.document;
-    find.ShowStatus(ReplaceAllMatches(document, m_session.prompts,
-        find.Options(SearchField(document, m_session.view)), find.Replacement()));
+    find.ShowStatus(ReplaceAllMatches(document, m_session.prompts, SearchOptionsOfWindow(),
+        find.Replacement(document.Contents().CurrentType.charset)));
 }
 
 } // namespace quorvane

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/text_search.h"
+
 #include <QObject>
+
+#include <optional>
 
 class QMainWindow;
 
@@ -41,6 +45,8 @@ private:
     QString SelectedText() const;
     // A search or replacement text the document's texts cannot hold is refused with a message.
     bool Storable(bool replacing, const QString &title);
+    // What the Find window searches for in the document.
+    SearchOptions SearchOptionsOfWindow();
     void FindFromWindow(bool backward);
     void ReplaceFromWindow();
     void ReplaceAllFromWindow();

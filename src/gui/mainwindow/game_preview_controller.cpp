@@ -190,7 +190,7 @@ std::optional<FieldFit> GamePreviewController::CurrentFit()
     const int field = m_editor.CurrentField();
     const int record = m_editor.ShownRecord();
     return FitField(*m_fonts, *GameLayoutOf(document.CurrentType, field, record - 1),
-        GameUnitsOfText(document.Texts(field, record)));
+        GameUnitsOfText(document.Texts(field, record), document.CurrentType.charset));
 }
 
 void GamePreviewController::ShowFit(const std::optional<FieldFit> &fit)

@@ -155,7 +155,7 @@ MainMenu BuildMainMenu(
 
     AddEditMenu(window, menu, history);
 
-    menu.settings = AddOptionsMenu(*window.menuBar(), folders, prompts);
+    menu.settings = AddOptionsMenu(*window.menuBar(), folders, prompts, menu.charsets);
 
     QMenu *help = AddMenu(window, u"mnuhelp", EditorText::tr("Help"));
     menu.readme = AddItem(*help, u"mnureadme", EditorText::tr("Readme.txt"));

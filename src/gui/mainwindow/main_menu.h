@@ -41,6 +41,7 @@ struct MainMenu
     QAction *nextRecord = nullptr;
     QAction *previousRecord = nullptr;
     std::optional<Settings> settings;
+    CharsetMenu charsets;
     QAction *readme = nullptr;
     QAction *markup = nullptr;
     QAction *about = nullptr;

@@ -6,6 +6,7 @@
 #include "dialogs/identify_dialog.h"
 #include "dialogs/markup_symbols_dialog.h"
 #include "dialogs/readme_dialog.h"
+#include "mainwindow/charset_commands.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/edit_commands.h"
 #include "mainwindow/game_preview_controller.h"
@@ -193,6 +194,9 @@ void MainWindow::ConnectMenu()
     connect(menu.save, &QAction::triggered, this, [this] { SaveDocument(*m_session); });
     connect(menu.saveAs, &QAction::triggered, this, [this] { SaveDocumentAs(*m_session); });
     connect(menu.quit, &QAction::triggered, this, &MainWindow::close);
+    for (const CharsetId charset : kAllCharsets)
+        connect(menu.charsets.Item(charset), &QAction::triggered, this,
+            [this, charset] { SwitchCharset(*m_session, charset); });
     connect(menu.readme, &QAction::triggered, this, [this] {
         ReadmeDialog readme(m_folders, this);
         m_prompts.ShowModal(readme);
@@ -210,6 +214,8 @@ void MainWindow::ConnectDocument()
     connect(&m_document, &EditorDocument::modifiedChanged, this, &MainWindow::ShowModifiedMark);
     connect(&m_document, &EditorDocument::documentReset, this,
         [this] { EnableDocumentMenus(m_document.IsOpen()); });
+    connect(&m_document, &EditorDocument::charsetChanged, this,
+        [this] { ShowCharset(m_menu.charsets, m_document); });
 }
 
 void MainWindow::ShowDocumentName()
@@ -239,6 +245,7 @@ void MainWindow::EnableDocumentMenus(bool enabled)
     // A greyed menu still passes its items' keys on; the items need a document too.
     for (QAction *item : DocumentItems(m_menu))
         item->setEnabled(enabled);
+    ShowCharset(m_menu.charsets, m_document);
 }
 
 void MainWindow::WatchFieldBoxes()

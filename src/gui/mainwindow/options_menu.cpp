@@ -8,11 +8,13 @@
 #include "support/qt_code_page.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSettings>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -67,10 +69,46 @@ bool StartTextEditor(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+Settings::Settings(const QAction &autoSelectItem, std::string userFolder)
+    : m_autoSelectItem(&autoSelectItem)
+    , m_file(userFolder.empty() ? std::string() : userFolder + "/settings.ini")
+{
+}
+
 bool Settings::AutoSelectEnabled() const { return m_autoSelectItem->isChecked(); }
 
-Settings AddOptionsMenu(
-    QMenuBar &menuBar, const DataFolders &folders, Prompts &prompts, EditorLauncher launch)
+namespace {
+
+QString CharsetKey(const FileType &type)
+{
+    return QStringLiteral("charsets/") + CodePageToQString(type.section);
+}
+
+} // namespace
+
+CharsetId Settings::CharsetFor(const FileType &type) const
+{
+    if (m_file.empty()) {
+        const auto found = m_charsets.find(type.section);
+        return found == m_charsets.end() ? type.charset : found->second;
+    }
+    const QSettings settings(Utf8ToQString(m_file), QSettings::IniFormat);
+    return CharsetNamed(QStringToUtf8(settings.value(CharsetKey(type)).toString()))
+        .value_or(type.charset);
+}
+
+void Settings::RememberCharset(const FileType &type, CharsetId charset)
+{
+    if (m_file.empty()) {
+        m_charsets[type.section] = charset;
+        return;
+    }
+    QSettings(Utf8ToQString(m_file), QSettings::IniFormat)
+        .setValue(CharsetKey(type), Utf8ToQString(std::string(CharsetName(charset))));
+}
+
+Settings AddOptionsMenu(QMenuBar &menuBar, const DataFolders &folders, Prompts &prompts,
+    CharsetMenu &charsets, EditorLauncher launch)
 {
     QMenu *menu = menuBar.addMenu(EditorText::tr("Options"));
     menu->setObjectName(QStringLiteral("mnuops"));
@@ -87,7 +125,21 @@ Settings AddOptionsMenu(
         iniEdit, &QAction::triggered, menu, [folders, &prompts, launch = std::move(launch)] {
             EditCatalogue(folders, prompts, launch);
         });
-    return Settings(*autoSelect);
+
+    charsets.menu = menu->addMenu(EditorText::tr("Character set"));
+    charsets.menu->setObjectName(QStringLiteral("mnucharset"));
+    charsets.menu->menuAction()->setObjectName(QStringLiteral("mnucharset"));
+    charsets.menu->setEnabled(false);
+    auto *group = new QActionGroup(charsets.menu);
+    for (const CharsetId charset : kAllCharsets) {
+        QAction *item = charsets.menu->addAction(Utf8ToQString(std::string(CharsetTitle(charset))));
+        item->setObjectName(
+            QStringLiteral("mnucharset") + Utf8ToQString(std::string(CharsetName(charset))));
+        item->setCheckable(true);
+        group->addAction(item);
+        charsets.items[static_cast<std::size_t>(charset)] = item;
+    }
+    return Settings(*autoSelect, folders.user);
 }
 
 } // namespace quorvane

@@ -75,6 +75,13 @@ QString RecordMisfits(const FitMarks &marks, const Document &document, int recor
     return lines.join(QLatin1Char('\n'));
 }
 
+// Says, by the box, why a character typed or pasted into it is not there.
+void TellUnstorable(QWidget &box, char32_t codePoint, bool oneByteCells)
+{
+    QToolTip::showText(
+        box.mapToGlobal(QPoint(0, box.height())), UnstorableText(codePoint, oneByteCells), &box);
+}
+
 } // namespace
 
 RecordEditor::RecordEditor(
@@ -93,6 +100,7 @@ RecordEditor::RecordEditor(
     }
     connect(&document, &EditorDocument::textChanged, this, &RecordEditor::ShowChangedText);
     connect(&document, &EditorDocument::documentReset, this, &RecordEditor::ShowDocument);
+    connect(&document, &EditorDocument::charsetChanged, this, &RecordEditor::ShowOtherCharset);
     connect(&document, &EditorDocument::recordsSaved, this, [this](const QList<int> &records) {
         for (const int record : records)
             RefreshRecordRow(record);
@@ -167,7 +175,9 @@ void RecordEditor::ShowSelectedRecord()
     for (int field = 1; field <= document.FieldCount; ++field) {
         QWidget &box = BoxOf(field);
         box.setEnabled(shown);
-        SetBoxText(box, shown ? CodePageToQString(document.Texts(field, record)) : QString());
+        SetBoxText(box,
+            shown ? UnitsToQString(document.Texts(field, record), document.CurrentType.charset)
+                  : QString());
         ShowUsage(field, record);
     }
     emit shownRecordChanged();
@@ -183,18 +193,24 @@ void RecordEditor::StoreFieldEdit(int field)
     const int record = ShownRecord();
     if (!box.isEnabled() || !m_document.IsRecord(record))
         return;
-    std::string text = KeepCodePageCharacters(box);
+    // One-byte cells hold units up to 255.
+    const char16_t lastUnit = document.CurrentType.oldformat ? 0xFF : 0xFFFF;
+    StorableText text = KeepStorableCharacters(box, document.CurrentType.charset, lastUnit);
+    if (text.refused)
+        TellUnstorable(box, *text.refused, document.CurrentType.oldformat);
     // Showing a record sets the boxes to the stored texts: no edit of the user's.
-    if (text == document.Texts(field, record))
+    if (text.units == document.Texts(field, record))
         return;
-    m_document.TypeText(field, record, std::move(text));
+    m_document.TypeText(field, record, std::move(text.units));
 }
 
 void RecordEditor::ShowChangedText(int field, int record)
 {
     // Stored before the box is set, so the box's change finds nothing new to store.
     if (record == ShownRecord()) {
-        SetBoxText(BoxOf(field), CodePageToQString(m_document.Contents().Texts(field, record)));
+        const Document &document = m_document.Contents();
+        SetBoxText(BoxOf(field),
+            UnitsToQString(document.Texts(field, record), document.CurrentType.charset));
         ShowUsage(field, record);
     }
     RefreshRecordRow(record);
@@ -211,13 +227,20 @@ void RecordEditor::ShowDocument()
     ShowSelectedRecord();
 }
 
+void RecordEditor::ShowOtherCharset()
+{
+    ShowSelectedRecord();
+    for (int record = 1; record <= m_document.Contents().RecordCount; ++record)
+        RefreshRecordRow(record);
+}
+
 void RecordEditor::FillRecordList(bool withEmptyRow)
 {
     const Document &document = m_document.Contents();
     QStringList rows;
     rows.reserve(document.RecordCount + 1);
     for (int record = 1; record <= document.RecordCount; ++record)
-        rows.append(CodePageToQString(RecordLabel(document, record)));
+        rows.append(Utf8ToQString(RecordLabel(document, record)));
     if (withEmptyRow)
         rows.append(QString());
     m_list.clear();
@@ -253,7 +276,7 @@ void RecordEditor::RefreshRecordRow(int record)
         return;
     // Only a record named by one of its fields can have a new label.
     if (IsNamedByField(document.CurrentType, record))
-        row->setText(CodePageToQString(RecordLabel(document, record)));
+        row->setText(Utf8ToQString(RecordLabel(document, record)));
     const bool changed = m_document.Saved().RecordChanged(document, record);
     const bool misfits = m_fitMarks && m_fitMarks->RecordMarked(record);
     if (row->font().bold() != changed || row->font().italic() != misfits) {

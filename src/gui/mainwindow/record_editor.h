@@ -67,6 +67,8 @@ private:
     // Another document, or none: its rows in the list (with an empty row after the records of a
     // document read from a file), its fields laid out, its first record shown.
     void ShowDocument();
+    // The texts are shown in another character set: the record's boxes and the list rows.
+    void ShowOtherCharset();
     void FillRecordList(bool withEmptyRow);
     // Empties and disables the record list, and empties and hides every field control.
     void ClearRecordControls();

@@ -18,7 +18,7 @@ struct Session
     const Catalogue &catalogue;
     Prompts &prompts;
     IdentifyDialog &identify;
-    const Settings &settings;
+    Settings &settings;
     EditorDocument &document;
     EditingView &view;
     // The file type chosen for the next document; 0 when none.

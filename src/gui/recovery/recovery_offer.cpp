@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -87,7 +88,7 @@ int TypeIndexOf(const Catalogue &catalogue, const std::string &section)
 struct RecoveryBase
 {
     std::optional<Document> document;
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
     std::optional<FileStamp> stamp;
     bool readFromFile = false;
     // The document had a file, which cannot be read now.
@@ -98,11 +99,14 @@ RecoveryBase ReadBase(const RecoveryTarget &target, const RecoveryRecord &record
 {
     RecoveryBase base;
     const RecoveryInfo &info = record.info;
+    // Read in the set the texts were kept in.
+    FileType kept = target.catalogue.Type(type);
+    kept.charset = info.charset;
     if (Utf8ToQString(info.fileName) != UntitledName()) {
         try {
             base.stamp = StampOf(info.fileName);
-            base.bytes = ReadEdtFileBytes(info.fileName);
-            base.document = ReadEdtBytes(base.bytes, target.catalogue.Type(type));
+            base.bytes = std::make_shared<const std::string>(ReadEdtFileBytes(info.fileName));
+            base.document = ReadEdtBytes(base.bytes, kept);
             base.readFromFile = true;
         } catch (const DocumentError &) {
             // Gone or unreadable: the texts go into a new document under the file's name.
@@ -110,7 +114,7 @@ RecoveryBase ReadBase(const RecoveryTarget &target, const RecoveryRecord &record
         }
     }
     if (!base.document)
-        base.document = SetUpDocument(target.catalogue, type);
+        base.document = SetUpDocument(kept);
     return base;
 }
 
@@ -186,7 +190,7 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
     }
     const std::optional<std::vector<RecoveredEdit>> edits
         = MergeRecoveredEdits(record, *base.document,
-            base.readFromFile ? std::optional<FileNow>(FileNow { base.bytes, base.stamp })
+            base.readFromFile ? std::optional<FileNow>(FileNow { *base.bytes, base.stamp })
                               : std::nullopt);
     if (!edits) {
         Tell(target,
@@ -199,7 +203,8 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
     std::optional<QString> path;
     if (name != UntitledName())
         path = name;
-    target.document.Open(*base.document, path, base.readFromFile, base.bytes);
+    target.document.Open(*base.document, path, base.readFromFile,
+        base.bytes ? std::string_view(*base.bytes) : std::string_view());
     PutBack(target.document, *edits);
     // Kept again under this process before the former file goes.
     keeper.KeepNow();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt_code_page.h"
 
+#include "support/editor_text.h"
 #include "text/code_page.h"
 
 #include <QList>
@@ -27,13 +28,52 @@ std::string QStringToCodePage(const QString &text)
     return bytes;
 }
 
-QString UnstorableCharacters(const QString &text)
+QString UnitsToQString(std::u16string_view units, CharsetId charset)
 {
-    QList<char32_t> unstorable;
-    for (const char32_t codePoint : text.toUcs4())
-        if (!ByteOfCodePoint(codePoint) && !unstorable.contains(codePoint))
-            unstorable.append(codePoint);
-    return QString::fromUcs4(unstorable.constData(), unstorable.size());
+    QString text(static_cast<qsizetype>(units.size()), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char16_t unit : units)
+        *out++ = QChar(CharacterOfUnit(charset, unit));
+    return text;
+}
+
+std::u16string QStringToUnits(const QString &text, CharsetId charset)
+{
+    return StorableUnits(text, charset).units;
+}
+
+StorableText StorableUnits(const QString &text, CharsetId charset, char16_t lastUnit)
+{
+    StorableText stored;
+    stored.units.reserve(static_cast<size_t>(text.size()));
+    for (const char32_t character : text.toUcs4()) {
+        const bool storable = IsStorableCharacter(character) && character != 0
+            && UnitOfCharacter(charset, static_cast<char16_t>(character)) <= lastUnit;
+        if (storable)
+            stored.units.push_back(UnitOfCharacter(charset, static_cast<char16_t>(character)));
+        else if (!stored.refused)
+            stored.refused = character;
+    }
+    return stored;
+}
+
+QString UnstorableText(char32_t codePoint, bool oneByteCells)
+{
+    const QString shown
+        = codePoint >= 0x20 ? QString::fromUcs4(&codePoint, 1) + QLatin1Char(' ') : QString();
+    const QString number
+        = QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0');
+    return oneByteCells
+        ? EditorText::tr("The character %1(U+%2) cannot be stored in one-byte cells.")
+              .arg(shown, number)
+        : EditorText::tr("The character %1(U+%2) cannot be stored in the game's texts.")
+              .arg(shown, number);
+}
+
+QString UnstorableIn(const QString &text)
+{
+    const std::optional<char32_t> refused = StorableUnits(text, CharsetId::Unicode).refused;
+    return refused ? UnstorableText(*refused) : QString();
 }
 
 QString Utf8ToQString(std::string_view utf8)

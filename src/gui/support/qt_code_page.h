@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/charset.h"
+
 #include <QString>
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -17,9 +21,30 @@ QString CodePageToQString(std::string_view bytes);
 // The 8-bit codes of a text; each character the code page cannot hold becomes "?".
 std::string QStringToCodePage(const QString &text);
 
-// The characters of text the code page cannot hold, each once, in text order; "" when there are
-// none. For what must be refused rather than stored as "?", such as a search.
-QString UnstorableCharacters(const QString &text);
+// The one crossing between document texts and QString: each 16-bit unit is the character the
+// document's set gives it.
+QString UnitsToQString(std::u16string_view units, CharsetId charset);
+
+// The units of a text in a set; the characters no set can store are left out.
+std::u16string QStringToUnits(const QString &text, CharsetId charset);
+
+// A text in a set, without the characters a field cannot store: those beyond the 16-bit range (and
+// lone surrogates), NUL, which would end the text in the file, and those whose unit is above
+// lastUnit (255 in one-byte cells).
+struct StorableText
+{
+    std::u16string units;
+    // The first character left out; none when the text is whole.
+    std::optional<char32_t> refused;
+};
+StorableText StorableUnits(const QString &text, CharsetId charset, char16_t lastUnit = 0xFFFF);
+
+// The message that refuses such a character: "The character X (U+XXXX) cannot be stored in the
+// game's texts.", or, with one-byte cells, "... cannot be stored in one-byte cells."
+QString UnstorableText(char32_t codePoint, bool oneByteCells = false);
+
+// That message for the first character of a text that no set can store; empty when it has none.
+QString UnstorableIn(const QString &text);
 
 // Paths and the system's messages are UTF-8 in the core on every system (Qt's local 8-bit
 // encoding is the ANSI code page on Windows, which cannot spell every name).

@@ -106,22 +106,19 @@ void SelectInBox(QWidget &box, int start, int length)
     qobject_cast<QLineEdit *>(&box)->setSelection(start, length);
 }
 
-std::string KeepCodePageCharacters(QWidget &box)
+StorableText KeepStorableCharacters(QWidget &box, CharsetId charset, char16_t lastUnit)
 {
     const QString text = BoxText(box);
-    std::string bytes = QStringToCodePage(text);
-    // A NUL would end the text in the file, and everything after it would be lost.
-    std::replace(bytes.begin(), bytes.end(), '\0', '?');
-    const QString kept = CodePageToQString(bytes);
-    if (kept == text)
-        return bytes;
-    const TextChange change = Difference(text, kept);
+    StorableText stored = StorableUnits(text, charset, lastUnit);
+    if (!stored.refused)
+        return stored;
+    const TextChange change = Difference(text, UnitsToQString(stored.units, charset));
     const QSignalBlocker blocker(box);
     if (auto *multiLine = qobject_cast<QPlainTextEdit *>(&box))
         Apply(*multiLine, change);
     else
         Apply(*qobject_cast<QLineEdit *>(&box), change);
-    return bytes;
+    return stored;
 }
 
 } // namespace quorvane

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/qt_code_page.h"
+
 #include <string>
 
 class QString;
@@ -9,7 +11,7 @@ class QWidget;
 namespace quorvane {
 
 // The text of a field box, multi-line (QPlainTextEdit) or single-line (QLineEdit), as the document
-// stores it: line breaks as line feeds, every character one the document's code page holds.
+// stores it: line breaks as line feeds, every character one the document's set holds.
 
 // The box's text, each paragraph break a line feed.
 QString BoxText(const QWidget &box);
@@ -30,9 +32,9 @@ BoxSelection SelectionOf(const QWidget &box);
 // Selects length characters from start, scrolled into view.
 void SelectInBox(QWidget &box, int start, int length);
 
-// Replaces the characters the code page cannot hold, and NUL, which ends a text in the file, by "?"
-// in place, keeping the caret where it was; returns the box's text as it is then, in the code
-// page's 8-bit codes.
-std::string KeepCodePageCharacters(QWidget &box);
+// Takes the characters the field cannot store (StorableUnits) out of the box in place, keeping the
+// caret where it was; returns the box's text as it is then, in the units of the set, and the first
+// character taken out.
+StorableText KeepStorableCharacters(QWidget &box, CharsetId charset, char16_t lastUnit);
 
 } // namespace quorvane

@@ -27,7 +27,7 @@ TEST(SetUpDocument, CountsComeFromTheFileType)
         const Document document = SetUpDocument(TestFileType({ { "A", 1 } }, c.records));
         EXPECT_EQ(document.RecordCount, c.expectedRecords) << c.records;
         EXPECT_EQ(document.FieldCount, 1);
-        EXPECT_EQ(document.AllTexts(), std::vector<std::string>(c.expectedRecords)) << c.records;
+        EXPECT_EQ(document.AllTexts(), std::vector<std::u16string>(c.expectedRecords)) << c.records;
     }
 }
 
@@ -68,9 +68,9 @@ TEST(SetUpDocument, FieldSizeIsTheRoundedNumericValue)
 TEST(SetUpDocument, TextsHaveTheDocumentsBounds)
 {
     Document document = SetUpDocument(TestFileType({ { "A", 1 }, { "B", 1 } }, 3));
-    document.Texts(2, 3) = "last";
-    EXPECT_EQ(document.Texts(2, 3), "last");
-    EXPECT_EQ(document.Texts(1, 3), "");
+    document.Texts(2, 3) = u"last";
+    EXPECT_EQ(document.Texts(2, 3), u"last");
+    EXPECT_EQ(document.Texts(1, 3), u"");
     EXPECT_THROW(document.Texts(3, 1), std::out_of_range);
     EXPECT_THROW(document.Texts(1, 4), std::out_of_range);
     EXPECT_THROW(document.Texts(0, 1), std::out_of_range);
@@ -120,8 +120,8 @@ TEST(RecordName, ItemsAndFieldReferences)
         FileType type = TestFileType({ { "A", 9 }, { "B", 9 } }, 1);
         ListItemForWrite(type.recordnames, 1) = c.item;
         Document document = SetUpDocument(type);
-        document.Texts(1, 1) = "first";
-        document.Texts(2, 1) = "second";
+        document.Texts(1, 1) = u"first";
+        document.Texts(2, 1) = u"second";
         EXPECT_EQ(RecordName(document, 1), c.name) << c.item;
     }
 }

@@ -6,6 +6,7 @@
 #include "support/edt_builder.h"
 #include "support/system_faults.h"
 #include "support/temp_dir.h"
+#include "support/units.h"
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,25 @@ constexpr FieldEncoding kUnshiftedOneByte { true, true };
 TEST(DecodeField, ReadsTheBookExamples)
 {
     const std::string hello = Bytes({ 'I', 'f', 'm', 'm', 'p', 0, 0, 0 });
-    EXPECT_EQ(DecodeField(hello, kShiftedOneByte), "Hello");
+    EXPECT_EQ(DecodeField(hello, kShiftedOneByte), u"Hello");
     EXPECT_EQ(
         DecodeField(Bytes({ 0x49, 0, 0x66, 0, 0x6D, 0, 0x6D, 0, 0x70, 0, 0, 0 }), kShiftedTwoByte),
-        "Hello");
-    // The high byte of a cell is ignored, also where the low byte ends the text.
-    EXPECT_EQ(DecodeField(Bytes({ 0x49, 1 }), kShiftedTwoByte), "H");
-    EXPECT_EQ(DecodeField(Bytes({ 0x49, 0, 0, 7, 0x49, 0 }), kShiftedTwoByte), "H");
-    EXPECT_EQ(DecodeField("Hello", kUnshiftedOneByte), "Hello");
+        u"Hello");
+    EXPECT_EQ(DecodeField("Hello", kUnshiftedOneByte), u"Hello");
     // Whatever follows the first 0 is ignored.
-    EXPECT_EQ(DecodeField(Bytes({ 'I', 0, 'I' }), kShiftedOneByte), "H");
+    EXPECT_EQ(DecodeField(Bytes({ 'I', 0, 'I' }), kShiftedOneByte), u"H");
+}
+
+// A cell is all 16 bits, as the game reads it: one of 256 or more loses 1 like the rest, and only a
+// cell 0 ends the text.
+TEST(DecodeField, TwoByteCellsKeepTheirHighByte)
+{
+    EXPECT_EQ(DecodeField(Bytes({ 0x49, 1 }), kShiftedTwoByte), u"\u0148");
+    EXPECT_EQ(DecodeField(Bytes({ 0x49, 0, 0, 7, 0x49, 0 }), kShiftedTwoByte), u"H\u06FFH");
+    // я of the Russian versions (CP1251 0xFF) is stored as 0x0100.
+    EXPECT_EQ(DecodeField(Bytes({ 0xC1, 0, 0x00, 0x01, 0, 0 }), kShiftedTwoByte), u"\xC0\xFF");
+    EXPECT_EQ(DecodeField(Bytes({ 0x20, 0xFF }), kShiftedTwoByte), u"\uFF1F");
+    EXPECT_EQ(DecodeField(Bytes({ 0x1F, 0xFF }), { false, true }), u"\uFF1F");
 }
 
 TEST(DecodeField, CellOfEveryClass)
@@ -61,19 +71,19 @@ TEST(DecodeField, CellOfEveryClass)
     };
     for (const Case &c : cases) {
         const std::string cell(1, static_cast<char>(c.cell));
-        EXPECT_EQ(DecodeField(cell, kShiftedOneByte), c.shifted) << c.cell;
-        EXPECT_EQ(DecodeField(cell, kUnshiftedOneByte), c.unshifted) << c.cell;
+        EXPECT_EQ(DecodeField(cell, kShiftedOneByte), U(c.shifted)) << c.cell;
+        EXPECT_EQ(DecodeField(cell, kUnshiftedOneByte), U(c.unshifted)) << c.cell;
     }
 }
 
 TEST(DecodeField, FieldWithoutZeroGivesOnePiecePerCell)
 {
-    EXPECT_EQ(DecodeField(Bytes({ 179, 66, 179, 33 }), kShiftedOneByte), "<B3>A<B3> ");
+    EXPECT_EQ(DecodeField(Bytes({ 179, 66, 179, 33 }), kShiftedOneByte), u"<B3>A<B3> ");
 }
 
 TEST(DecodeField, OddByteCountIsAcceptedOnlyWithOneByteCells)
 {
-    EXPECT_EQ(DecodeField("Ifm", kShiftedOneByte), "Hel");
+    EXPECT_EQ(DecodeField("Ifm", kShiftedOneByte), u"Hel");
     try {
         DecodeField(Bytes({ 0x49, 0, 0x66 }), kShiftedTwoByte);
         FAIL() << "no error";
@@ -102,10 +112,10 @@ TEST_F(ReadEdtBytesTest, ReadsRecordsFieldByField)
     const Document document = ReadEdtBytes(bytes, type);
     ASSERT_EQ(document.RecordCount, 2);
     ASSERT_EQ(document.FieldCount, 2);
-    EXPECT_EQ(document.Texts(1, 1), "Abc");
-    EXPECT_EQ(document.Texts(2, 1), "X1");
-    EXPECT_EQ(document.Texts(1, 2), "D");
-    EXPECT_EQ(document.Texts(2, 2), "");
+    EXPECT_EQ(document.Texts(1, 1), u"Abc");
+    EXPECT_EQ(document.Texts(2, 1), u"X1");
+    EXPECT_EQ(document.Texts(1, 2), u"D");
+    EXPECT_EQ(document.Texts(2, 2), u"");
     EXPECT_EQ(RecordLabel(document, 1), "0. Abc");
     EXPECT_EQ(RecordLabel(document, 2), "1. D");
     EXPECT_TRUE(document.Tail.empty());
@@ -128,10 +138,10 @@ TEST_F(ReadEdtBytesTest, ShortFileGivesNoCharactersForItsMissingBytes)
     };
     for (const Case &c : cases) {
         const Document document = ReadEdtBytes(c.bytes, type);
-        EXPECT_EQ(document.Texts(1, 1), c.name1);
-        EXPECT_EQ(document.Texts(2, 1), c.code1);
-        EXPECT_EQ(document.Texts(1, 2), c.name2);
-        EXPECT_EQ(document.Texts(2, 2), "");
+        EXPECT_EQ(document.Texts(1, 1), U(c.name1));
+        EXPECT_EQ(document.Texts(2, 1), U(c.code1));
+        EXPECT_EQ(document.Texts(1, 2), U(c.name2));
+        EXPECT_EQ(document.Texts(2, 2), u"");
         EXPECT_TRUE(document.Tail.empty());
     }
 }
@@ -142,7 +152,7 @@ TEST_F(ReadEdtBytesTest, KeepsTheBytesBeyondTheLayout)
         = EdtBuilder(false).Field("A", 3).Zeros(2).Field("B", 3).Zeros(2).bytes();
     const std::string extra = Bytes({ 'J', 0, 0, 0, 0xFF, 0xFE, 7 });
     const Document document = ReadEdtBytes(records + extra, type);
-    EXPECT_EQ(document.Texts(1, 2), "B");
+    EXPECT_EQ(document.Texts(1, 2), u"B");
     EXPECT_EQ(document.Tail, extra);
 }
 
@@ -155,7 +165,7 @@ TEST_F(ReadEdtBytesTest, ReadsNoMoreThanThousandRecords)
         bytes += record;
     const Document document = ReadEdtBytes(bytes, type);
     EXPECT_EQ(document.RecordCount, 1000);
-    EXPECT_EQ(document.Texts(1, 1000), "R");
+    EXPECT_EQ(document.Texts(1, 1000), u"R");
     EXPECT_EQ(document.Tail, record);
 }
 
@@ -163,10 +173,10 @@ TEST(ReadEdtBytes, AcceptsOddSizesWithOneByteCells)
 {
     const FileType type = TestFileType({ { "A", 3 }, { "B", 1 } }, 2, true);
     const Document document = ReadEdtBytes("IjKlMnOp", type);
-    EXPECT_EQ(document.Texts(1, 1), "HiJ");
-    EXPECT_EQ(document.Texts(2, 1), "k");
-    EXPECT_EQ(document.Texts(1, 2), "LmN");
-    EXPECT_EQ(document.Texts(2, 2), "o");
+    EXPECT_EQ(document.Texts(1, 1), u"HiJ");
+    EXPECT_EQ(document.Texts(2, 1), u"k");
+    EXPECT_EQ(document.Texts(1, 2), u"LmN");
+    EXPECT_EQ(document.Texts(2, 2), u"o");
 }
 
 TEST(ReadEdtBytes, NotencodedOutsideTheFieldsShiftsEveryField)
@@ -174,7 +184,7 @@ TEST(ReadEdtBytes, NotencodedOutsideTheFieldsShiftsEveryField)
     for (const int notencoded : { 0, 3, -1 }) {
         const FileType type = TestFileType({ { "A", 1 }, { "B", 1 } }, 1, true, notencoded);
         const Document document = ReadEdtBytes("IJ", type);
-        EXPECT_EQ(document.Texts(1, 1) + document.Texts(2, 1), "HI") << notencoded;
+        EXPECT_EQ(document.Texts(1, 1) + document.Texts(2, 1), u"HI") << notencoded;
     }
 }
 
@@ -204,8 +214,8 @@ TEST(ReadEdtFile, ReadsTheFileAtPath)
     const std::string path
         = folder.write("letters.edt", EdtBuilder(true).Field("Hi", 4).Field("Yo", 4).bytes());
     const Document document = ReadEdtFile(path, TestFileType({ { "Text", 4 } }, 2, true));
-    EXPECT_EQ(document.Texts(1, 1), "Hi");
-    EXPECT_EQ(document.Texts(1, 2), "Yo");
+    EXPECT_EQ(document.Texts(1, 1), u"Hi");
+    EXPECT_EQ(document.Texts(1, 2), u"Yo");
 }
 
 // A file that cannot be read is a failure of the system, told in plain words, not a fault of the
@@ -244,30 +254,38 @@ TEST(ReadEdtFile, FailureNamesTheFileAndTheSystemsReason)
 
 namespace {
 
-// Long fields are decoded sixteen cells at a time; each special cell, at any position around
-// those blocks, must read as it does alone, and a 0 anywhere ends the text there.
+// Long fields are decoded a block of cells at a time; each special cell, at any position around
+// those blocks, must read as it does alone, and a 0 anywhere ends the text there. Two-byte cells
+// also take cells of 256 and more, and the Polish center code.
 TEST(DecodeField, LongFieldsGiveTheTextOfTheirCells)
 {
-    const int specials[] = { 0, 1, 31, 32, 33, 177, 178, 179, 180, 181, 255 };
+    const int specials[] = { 0, 1, 31, 32, 33, 177, 178, 179, 180, 181, 183, 255, 256, 0x1FF,
+        0x2000, 0xFF20, 0xFFFF };
     for (const bool oldformat : { true, false }) {
         for (const bool unshifted : { false, true }) {
-            const FieldEncoding encoding { oldformat, unshifted };
-            for (const int special : specials) {
-                for (int position = 0; position < 40; ++position) {
-                    EdtBuilder cells(oldformat);
-                    for (int k = 0; k < 41; ++k)
-                        cells.Cell(k == position ? special : 'b', 0x33);
-                    const std::string text = DecodeField(cells.bytes(), encoding);
-                    const std::string letter = unshifted ? "b" : "a";
-                    std::string expected(static_cast<std::size_t>(position), letter[0]);
-                    if (special != 0) {
-                        expected
-                            += DecodeField(EdtBuilder(oldformat).Cell(special).bytes(), encoding);
-                        expected.append(static_cast<std::size_t>(40 - position), letter[0]);
+            for (const char16_t center : { char16_t(180), char16_t(183) }) {
+                const FieldEncoding encoding { oldformat, unshifted, center };
+                for (const int special : specials) {
+                    if (oldformat && special > 255)
+                        continue;
+                    for (int position = 0; position < 40; ++position) {
+                        EdtBuilder cells(oldformat);
+                        for (int k = 0; k < 41; ++k)
+                            cells.Cell(k == position ? special & 0xFF : 'b',
+                                k == position ? special >> 8 : 0);
+                        const std::u16string text = DecodeField(cells.bytes(), encoding);
+                        const char16_t letter = unshifted ? u'b' : u'a';
+                        std::u16string expected(static_cast<std::size_t>(position), letter);
+                        if (special != 0) {
+                            expected += DecodeField(
+                                EdtBuilder(oldformat).Cell(special & 0xFF, special >> 8).bytes(),
+                                encoding);
+                            expected.append(static_cast<std::size_t>(40 - position), letter);
+                        }
+                        ASSERT_EQ(text, expected)
+                            << "cell " << special << " at " << position << " oldformat "
+                            << oldformat << " unshifted " << unshifted;
                     }
-                    ASSERT_EQ(text, expected)
-                        << "cell " << special << " at " << position << " oldformat " << oldformat
-                        << " unshifted " << unshifted;
                 }
             }
         }

@@ -12,11 +12,14 @@
 #include "support/scripted_write_questions.h"
 #include "support/system_faults.h"
 #include "support/temp_dir.h"
+#include "support/units.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
+#include <tuple>
+#include <utility>
 
 // Tests of the EDT writer: encoding of fields, the questions, read-only files, safe replacing.
 
@@ -35,11 +38,11 @@ std::string Encoded(const Document &document)
 TEST(EncodeDocument, WritesTheBookExamples)
 {
     Document oneByte = SetUpDocument(TestFileType({ { "Text", 8 } }, 1, true));
-    oneByte.Texts(1, 1) = "Hello";
+    oneByte.Texts(1, 1) = u"Hello";
     EXPECT_EQ(Encoded(oneByte), Bytes({ 'I', 'f', 'm', 'm', 'p', 0, 0, 0 }));
 
     Document twoByte = SetUpDocument(TestFileType({ { "Text", 8 } }, 1));
-    twoByte.Texts(1, 1) = "Hello";
+    twoByte.Texts(1, 1) = u"Hello";
     EXPECT_EQ(
         Encoded(twoByte), Bytes({ 0x49, 0, 0x66, 0, 0x6D, 0, 0x6D, 0, 0x70, 0, 0, 0, 0, 0, 0, 0 }));
 }
@@ -48,10 +51,10 @@ TEST(EncodeDocument, FillsEveryFieldToItsSize)
 {
     // Field 2 is unshifted.
     Document document = SetUpDocument(TestFileType({ { "A", 3 }, { "B", 2 } }, 3, true, 2));
-    document.Texts(1, 1) = "abc"; // exactly the size: no terminating 0
-    document.Texts(2, 1) = "ab";
-    document.Texts(1, 2) = "<B2>ab"; // a tag is one character of the size
-    document.Texts(2, 2) = "";
+    document.Texts(1, 1) = u"abc"; // exactly the size: no terminating 0
+    document.Texts(2, 1) = u"ab";
+    document.Texts(1, 2) = u"<B2>ab"; // a tag is one character of the size
+    document.Texts(2, 2) = u"";
     EXPECT_EQ(
         Encoded(document), Bytes({ 'b', 'c', 'd', 'a', 'b', 178, 'b', 'c', 0, 0, 0, 0, 0, 0, 0 }));
 }
@@ -61,9 +64,9 @@ TEST(EncodeDocument, TagsKeepEveryFieldWithinItsCells)
     // Sixteen characters of tags are four cells: the rest of the field stays 0 and nothing runs
     // into the next field, nor past the last one.
     Document document = SetUpDocument(TestFileType({ { "A", 8 }, { "B", 5 } }, 2, true));
-    document.Texts(1, 1) = "<B3><B3><B3><B3>";
-    document.Texts(1, 2) = "Hi<B2><B3>abc<B4>";
-    document.Texts(2, 2) = "<B4><B4><B4><B4><B4>";
+    document.Texts(1, 1) = u"<B3><B3><B3><B3>";
+    document.Texts(1, 2) = u"Hi<B2><B3>abc<B4>";
+    document.Texts(2, 2) = u"<B4><B4><B4><B4><B4>";
     EXPECT_EQ(Encoded(document),
         EdtBuilder(true)
             .Cells({ 179, 179, 179, 179 })
@@ -89,9 +92,9 @@ TEST(EncodeDocument, TagsAtEveryPlaceOfAFieldLeaveItsCellsExact)
                 const std::string before(static_cast<std::size_t>(place), 'a');
                 const std::string after(static_cast<std::size_t>(size - place - 1), 'z');
                 Document document = SetUpDocument(type);
-                document.Texts(1, 1) = before + "<B3>" + after;
-                document.Texts(2, 1) = "b";
-                document.Texts(1, 2) = before + "<b4>";
+                document.Texts(1, 1) = U(before + "<B3>" + after);
+                document.Texts(2, 1) = u"b";
+                document.Texts(1, 2) = U(before + "<b4>");
                 const std::string expected = EdtBuilder(oldformat)
                                                  .Text(before)
                                                  .Cell(179)
@@ -112,9 +115,9 @@ TEST(EncodeDocument, TagsAtEveryPlaceOfAFieldLeaveItsCellsExact)
 TEST(EncodeDocument, AsksInRecordFieldAndCharacterOrder)
 {
     Document document = SetUpDocument(TestFileType({ { "A", 4 }, { "B", 4 } }, 2, true));
-    document.Texts(2, 1) = "\n";
-    document.Texts(1, 2) = "\r\n";
-    document.Texts(2, 2) = "\r";
+    document.Texts(2, 1) = u"\n";
+    document.Texts(1, 2) = u"\r\n";
+    document.Texts(2, 2) = u"\r";
     ScriptedWriteQuestions questions;
     questions.ExpectLineBreaks({ true, false, true, false });
     const std::string bytes = EncodeDocument(document, questions);
@@ -134,46 +137,86 @@ TEST(EncodeDocument, KeepsTheTailAndWritesAShortFileAtFullLength)
         EdtBuilder(false).Field("ab", 2).Zeros(2).bytes());
 }
 
-// Every cell value in every kind of field survives opening and saving, except for what the
-// format itself cannot tell apart.
-TEST(EncodeDocument, RoundTripOfEveryByteChangesOnlyWhatTheFormatCannotHold)
+// Opening and saving gives back every byte, whatever the cells hold; an edit of the field writes
+// what the format can tell apart: control codes become the character 255, a space stored as 33
+// becomes 32, and the cells after the first 0 become 0.
+TEST(EncodeDocument, UntouchedFieldsKeepTheirBytesAndEditedOnesAreEncodedAgain)
 {
     for (const bool oldformat : { true, false }) {
         for (const bool unshifted : { false, true }) {
-            const FileType type = TestFileType({ { "All", 255 } }, 1, oldformat, unshifted ? 1 : 0);
+            const FileType type = TestFileType({ { "All", 256 } }, 1, oldformat, unshifted ? 1 : 0);
             EdtBuilder original(oldformat);
-            EdtBuilder expected(oldformat);
+            EdtBuilder edited(oldformat);
             for (int cell = 1; cell < 256; ++cell) {
-                original.Cell(cell, 0xA5);
+                original.Cell(cell);
                 int saved = cell;
-                if (cell < 32)
-                    saved = unshifted ? 255 : ' '; // control codes read as 255
+                int high = 0;
+                if (cell < 32 && unshifted)
+                    saved = 255; // control codes read as 255
+                else if (cell < 32 && oldformat)
+                    saved = ' '; // which has no shifted one-byte cell
+                else if (cell < 32)
+                    std::tie(saved, high) = std::pair(0, 1); // 255 shifted is stored as 256
                 else if (cell == 33 && !unshifted)
                     saved = ' '; // both 32 and 33 read as a space
-                expected.Cell(saved, 0);
+                edited.Cell(saved, high);
             }
+            original.Cell(0);
+            edited.Cell(0);
             const std::string tail = "tail\x01\xFF";
             original.Raw(tail);
-            expected.Raw(tail);
-            const Document document = ReadEdtBytes(original.bytes(), type);
-            EXPECT_EQ(Encoded(document), expected.bytes())
+            edited.Raw(tail);
+            Document document = ReadEdtBytes(original.bytes(), type);
+            EXPECT_EQ(Encoded(document), original.bytes())
+                << "oldformat " << oldformat << " unshifted " << unshifted;
+            document.Original.reset();
+            EXPECT_EQ(Encoded(document), edited.bytes())
                 << "oldformat " << oldformat << " unshifted " << unshifted;
         }
     }
 }
 
-TEST(EncodeDocument, RoundTripCutsWhatFollowsTheFirstZero)
+TEST(EncodeDocument, EditingOneFieldChangesOnlyItsBytes)
+{
+    const FileType type = TestFileType({ { "A", 3 }, { "B", 3 } }, 2);
+    // A space stored as 33, bytes after the end, a control code and a cell 181 read as 180.
+    const std::string bytes = EdtBuilder(false)
+                                  .Cells({ 'a' + 1, 33, 'b' + 1 })
+                                  .Cells({ 'c' + 1, 0, 'x' })
+                                  .Cells({ 9, 181, 0 })
+                                  .Cells({ 0x41, 0 })
+                                  .Cell(0x20, 0xFF)
+                                  .bytes();
+    Document document = ReadEdtBytes(bytes, type);
+    EXPECT_EQ(Encoded(document), bytes);
+    document.Texts(2, 1) = u"cd";
+    document.Texts(1, 2) += u"";
+    EXPECT_EQ(Encoded(document),
+        bytes.substr(0, 6) + EdtBuilder(false).Cells({ 'c' + 1, 'd' + 1, 0 }).bytes()
+            + bytes.substr(12));
+    // A text typed and typed back is unchanged.
+    document.Texts(2, 1) = u"c";
+    EXPECT_EQ(Encoded(document), bytes);
+}
+
+TEST(EncodeDocument, RoundTripKeepsWhatFollowsTheFirstZero)
 {
     const FileType type = TestFileType({ { "A", 4 } }, 1, true);
-    EXPECT_EQ(Encoded(ReadEdtBytes(Bytes({ 'I', 0, 'J', 'K' }), type)), Bytes({ 'I', 0, 0, 0 }));
+    Document document = ReadEdtBytes(Bytes({ 'I', 0, 'J', 'K' }), type);
+    EXPECT_EQ(Encoded(document), Bytes({ 'I', 0, 'J', 'K' }));
+    document.Texts(1, 1) = u"G";
+    EXPECT_EQ(Encoded(document), Bytes({ 'H', 0, 0, 0 }));
+    // Typed back, the text is the one read.
+    document.Texts(1, 1) = u"H";
+    EXPECT_EQ(Encoded(document), Bytes({ 'I', 0, 'J', 'K' }));
 }
 
 // The message names the record as the record list labels it: counted from 0, zero-filled.
 TEST(EncodeDocument, RefusesATooLongTextNamingRecordAndField)
 {
     Document document = SetUpDocument(TestFileType({ { "Name", 4 }, { "Description", 3 } }, 120));
-    document.Texts(2, 11) = "<B3>abc"; // 4 characters after translation
-    document.Texts(1, 12) = "toolong";
+    document.Texts(2, 11) = u"<B3>abc"; // 4 characters after translation
+    document.Texts(1, 12) = u"toolong";
     try {
         Encoded(document);
         FAIL() << "no error";
@@ -196,10 +239,10 @@ TEST(EncodeDocument, KnowsTheLengthOfTheLastTextOnlyByItsCells)
     for (const bool oldformat : { true, false }) {
         const FileType type = TestFileType({ { "A", 3 }, { "B", 3 } }, 2, oldformat);
         Document document = SetUpDocument(type);
-        document.Texts(1, 1) = "\n";
-        document.Texts(2, 1) = "a\r";
+        document.Texts(1, 1) = u"\n";
+        document.Texts(2, 1) = u"a\r";
         document.Tail = "tail";
-        document.Texts(2, 2) = "<B3><B2>a";
+        document.Texts(2, 2) = u"<B3><B2>a";
         ScriptedWriteQuestions questions;
         questions.ExpectLineBreaks({ true, false });
         EXPECT_EQ(EncodeDocument(document, questions),
@@ -211,7 +254,7 @@ TEST(EncodeDocument, KnowsTheLengthOfTheLastTextOnlyByItsCells)
                     .bytes()
                 + "tail");
 
-        document.Texts(2, 2) = std::string(200, 'x') + "<B2>";
+        document.Texts(2, 2) = std::u16string(200, u'x') + u"<B2>";
         ScriptedWriteQuestions noQuestions;
         try {
             EncodeDocument(document, noQuestions);
@@ -229,8 +272,8 @@ class WriteEdtFileTest : public ::testing::Test
 protected:
     WriteEdtFileTest()
     {
-        document.Texts(1, 1) = "Hi";
-        document.Texts(1, 2) = "Yo";
+        document.Texts(1, 1) = u"Hi";
+        document.Texts(1, 2) = u"Yo";
     }
 
     std::string Save(WriteQuestions &questions, WriteOutcome expected = WriteOutcome::Written)
@@ -307,7 +350,7 @@ TEST_F(WriteEdtFileTest, ReadOnlyQuestionComesBeforeTheLineBreakQuestions)
 {
     folder.write("letters.edt", oldBytes);
     fs::permissions(target, static_cast<fs::perms>(0444));
-    document.Texts(1, 2) = "a\nb";
+    document.Texts(1, 2) = u"a\nb";
     ScriptedWriteQuestions questions;
     questions.ExpectReadOnly(ReadOnlyAnswer::No).ExpectLineBreaks({ true });
     Save(questions);
@@ -318,7 +361,7 @@ TEST_F(WriteEdtFileTest, TooLongTextTouchesNothingAndAsksNothing)
 {
     folder.write("letters.edt", oldBytes);
     fs::permissions(target, static_cast<fs::perms>(0444));
-    document.Texts(1, 2) = "a\nbcd";
+    document.Texts(1, 2) = u"a\nbcd";
     ScriptedWriteQuestions questions;
     EXPECT_THROW(WriteEdtFile(target, document, questions), DocumentError);
     EXPECT_TRUE(questions.asked.empty());
@@ -422,7 +465,7 @@ TEST_F(WriteEdtFileTest, EveryNameThatOpensCanBeSaved)
         ScriptedWriteQuestions questions;
         ASSERT_EQ(WriteEdtFile(longTarget, document, questions), WriteOutcome::Written);
         EXPECT_EQ(ReadFileBytes(longTarget), newBytes);
-        EXPECT_EQ(ReadEdtFile(longTarget, document.CurrentType).Texts(1, 2), "Yo");
+        EXPECT_EQ(ReadEdtFile(longTarget, document.CurrentType).Texts(1, 2), u"Yo");
         EXPECT_EQ(FileNames(folder.file("\xC3\x9C"
                                         "bersetzung")),
             std::set<std::string> { name });

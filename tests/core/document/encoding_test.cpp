@@ -4,6 +4,7 @@
 #include "document/edt_reader.h"
 #include "support/edt_builder.h"
 #include "support/scripted_write_questions.h"
+#include "support/units.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,28 @@ using namespace quorvane;
 
 namespace {
 
-std::string Encode(std::string_view text, FieldEncoding encoding, WriteQuestions &questions)
+std::string Encode(std::u16string_view text, FieldEncoding encoding, WriteQuestions &questions)
 {
     std::string out;
     EncodeField(text, encoding, questions, out);
     return out;
 }
 
-std::string Encode(std::string_view text, FieldEncoding encoding)
+std::string Encode(std::u16string_view text, FieldEncoding encoding)
 {
     ScriptedWriteQuestions noQuestions;
     return Encode(text, encoding, noQuestions);
+}
+
+// The same for a text of Western codes.
+std::string Encode(std::string_view codes, FieldEncoding encoding, WriteQuestions &questions)
+{
+    return Encode(U(codes), encoding, questions);
+}
+
+std::string Encode(std::string_view codes, FieldEncoding encoding)
+{
+    return Encode(U(codes), encoding);
 }
 
 constexpr FieldEncoding kShiftedOneByte { true, false };
@@ -65,7 +77,8 @@ TEST(EncodeField, CellOfEveryCharacterClass)
         { 180, 181, 180 },
         { 181, 182, 181 },
         { 254, 255, 254 },
-        // 255, the mark of a stored control code, has no shifted cell: it becomes a space.
+        // 255, the mark of a stored control code, has no shifted one-byte cell: it becomes a
+        // space.
         { 255, 32, 255 },
     };
     for (const Case &c : cases) {
@@ -73,6 +86,41 @@ TEST(EncodeField, CellOfEveryCharacterClass)
         EXPECT_EQ(Encode(text, kShiftedOneByte), Bytes({ c.shifted })) << c.character;
         EXPECT_EQ(Encode(text, kUnshiftedOneByte), Bytes({ c.unshifted })) << c.character;
     }
+}
+
+// Two-byte cells hold every unit: one of 255 or more gains 1 like the rest, as the game reads it.
+TEST(EncodeField, TwoByteCellsOfUnitsAbove255)
+{
+    struct Case
+    {
+        char16_t unit;
+        std::string shifted;
+        std::string unshifted;
+    };
+    const Case cases[] = {
+        { 0xFF, Bytes({ 0x00, 0x01 }), Bytes({ 0xFF, 0x00 }) },
+        { 0x0100, Bytes({ 0x01, 0x01 }), Bytes({ 0x00, 0x01 }) },
+        { 0x0152, Bytes({ 0x53, 0x01 }), Bytes({ 0x52, 0x01 }) },
+        { 0xFF1F, Bytes({ 0x20, 0xFF }), Bytes({ 0x1F, 0xFF }) },
+        // 65535 has no shifted cell: it becomes a space.
+        { 0xFFFF, Bytes({ 0x20, 0x00 }), Bytes({ 0xFF, 0xFF }) },
+    };
+    const FieldEncoding unshifted { false, true };
+    for (const Case &c : cases) {
+        const std::u16string text(1, c.unit);
+        EXPECT_EQ(Encode(text, kShiftedTwoByte), c.shifted) << int(c.unit);
+        EXPECT_EQ(Encode(text, unshifted), c.unshifted) << int(c.unit);
+    }
+    // In one-byte cells a unit above 255 has no cell either.
+    EXPECT_EQ(Encode(u"\u0410", kShiftedOneByte), Bytes({ 32 }));
+}
+
+// The Polish set stores the center code as 183 and the letter ł (unit 179) as 180.
+TEST(EncodeField, PolishCenterCode)
+{
+    const FieldEncoding polish { false, false, CenterCell(CharsetId::Polish) };
+    EXPECT_EQ(Encode(u"<B4>\xB3<B3><B2>", polish), Bytes({ 183, 0, 180, 0, 179, 0, 178, 0 }));
+    EXPECT_EQ(DecodeField(Bytes({ 183, 0, 180, 0, 179, 0, 181, 0 }), polish), u"<B4>\xB3<B3>\xB4");
 }
 
 TEST(EncodeField, TagsBecomeUnshiftedCodesInTheSamePass)
@@ -96,7 +144,7 @@ TEST(EncodeField, AsksAboutEveryLineBreakInOrder)
     EXPECT_EQ(cells, Bytes({ 98, 32, 32, 99, 13, 10 }));
     EXPECT_EQ(questions.asked, (std::vector<std::string> { "CR", "LF", "CR", "LF" }));
     // Written anyway, they read back as the mark of a control code.
-    EXPECT_EQ(DecodeField(cells, kShiftedOneByte), "a  b\xFF\xFF");
+    EXPECT_EQ(DecodeField(cells, kShiftedOneByte), U("a  b\xFF\xFF"));
 
     ScriptedWriteQuestions unshifted;
     unshifted.ExpectLineBreaks({ false, true });
@@ -107,7 +155,7 @@ TEST(EncodeField, AppendsToWhatIsThere)
 {
     std::string out = "xy";
     ScriptedWriteQuestions questions;
-    EncodeField("A", kShiftedTwoByte, questions, out);
+    EncodeField(u"A", kShiftedTwoByte, questions, out);
     EXPECT_EQ(out, "xy" + Bytes({ 66, 0 }));
 }
 
@@ -127,12 +175,13 @@ TEST(EncodeField, ReadsBackAsTyped)
         { "\xB4", "\xB4" },
         { "<b4>", "<B4>" },
         { "\t", "\xFF" },
-        { "\xFF", " " },
     };
     for (const FieldEncoding encoding : { kShiftedOneByte, kShiftedTwoByte }) {
         for (const Case &c : cases)
-            EXPECT_EQ(DecodeField(Encode(c.typed, encoding), encoding), c.readBack) << c.typed;
+            EXPECT_EQ(DecodeField(Encode(c.typed, encoding), encoding), U(c.readBack)) << c.typed;
     }
+    EXPECT_EQ(DecodeField(Encode("\xFF", kShiftedOneByte), kShiftedOneByte), u" ");
+    EXPECT_EQ(DecodeField(Encode("\xFF", kShiftedTwoByte), kShiftedTwoByte), u"\xFF");
 }
 
 } // namespace
@@ -183,7 +232,7 @@ TEST(EncodeField, LongTextsGiveTheCellsOfTheirCharacters)
                     ScriptedWriteQuestions questions;
                     questions.ExpectLineBreaks({ true });
                     const std::size_t count
-                        = EncodeFieldInto(text, encoding, questions, cells.data());
+                        = EncodeFieldInto(U(text), encoding, questions, cells.data());
                     ScriptedWriteQuestions alone;
                     alone.ExpectLineBreaks({ true });
                     const std::string pieces = Encode(before, encoding)

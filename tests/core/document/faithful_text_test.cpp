@@ -5,6 +5,7 @@
 #include "document/encoding.h"
 #include "document/faithful_text.h"
 #include "document/write_questions.h"
+#include "support/units.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ public:
     bool ConvertLineBreak(LineBreak) override { return false; }
 };
 
-std::string RoundTrip(const std::string &text, FieldEncoding encoding)
+std::u16string RoundTrip(const std::u16string &text, FieldEncoding encoding)
 {
     KeepLineBreaks questions;
     std::string cells;
@@ -29,32 +30,36 @@ std::string RoundTrip(const std::string &text, FieldEncoding encoding)
     return DecodeField(cells, encoding);
 }
 
-TEST(FaithfulText, ReportsExactlyTheCharactersTheRoundTripChanges)
+// Every unit, in both kinds of cell and field, with the center code of the Western and of the
+// Polish set.
+TEST(FaithfulText, ReportsExactlyTheUnitsTheRoundTripChanges)
 {
-    for (const bool oldformat : { false, true }) {
-        for (const bool unshifted : { false, true }) {
-            const FieldEncoding encoding { oldformat, unshifted };
-            for (int c = 0; c < 256; ++c) {
-                if (c == '\n' || c == '\r')
-                    continue;
-                const std::string text = std::string("a") + static_cast<char>(c) + "z";
-                const bool changed = RoundTrip(text, encoding) != text;
-                const auto found = UnfaithfulCharacters(text, encoding);
-                EXPECT_EQ(!found.empty(), changed) << c << " unshifted " << unshifted;
-                if (!found.empty()) {
-                    EXPECT_EQ(found.front().position, 1U);
-                    EXPECT_EQ(found.front().character, c);
+    for (const char16_t center : { CenterCell(CharsetId::Western), CenterCell(CharsetId::Polish) })
+        for (const bool oldformat : { false, true }) {
+            for (const bool unshifted : { false, true }) {
+                const FieldEncoding encoding { oldformat, unshifted, center };
+                for (int c = 0; c < 0x10000; ++c) {
+                    if (c == '\n' || c == '\r')
+                        continue;
+                    const std::u16string text = u"a" + std::u16string(1, char16_t(c)) + u"z";
+                    const bool changed = RoundTrip(text, encoding) != text;
+                    const auto found = UnfaithfulCharacters(text, encoding);
+                    ASSERT_EQ(!found.empty(), changed)
+                        << c << " unshifted " << unshifted << " oldformat " << oldformat;
+                    if (!found.empty()) {
+                        EXPECT_EQ(found.front().position, 1U);
+                        EXPECT_EQ(found.front().unit, c);
+                    }
                 }
             }
         }
-    }
 }
 
 TEST(FaithfulText, TagsInEitherCaseStandForTheirCodes)
 {
     const FieldEncoding shifted;
-    const std::string text = "<B2>x<b3>\xB1<B5>";
-    EXPECT_EQ(RoundTrip(text, shifted), "<B2>x<B3><B2><B5>");
+    const std::u16string text = u"<B2>x<b3>\xB1<B5>";
+    EXPECT_EQ(RoundTrip(text, shifted), u"<B2>x<B3><B2><B5>");
     const auto found = UnfaithfulCharacters(text, shifted);
     ASSERT_EQ(found.size(), 1U);
     EXPECT_EQ(found[0].position, 9U);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The recovery file: the changed texts it keeps come back exactly with the digests of their bytes
-// as read, a file of the first version still reads, a damaged one is refused with a reason and
+// The recovery file: the changed texts it keeps come back exactly, 16-bit units and the character
+// set with them, with the digests of their bytes as read; files of the first two versions still
+// read, a damaged one is refused with a reason and
 // never read half, and it can be set aside.
 #include "document/document.h"
 #include "document/edt_reader.h"
@@ -26,8 +27,16 @@ namespace {
 
 const FileType kType = TestFileType({ { "A", 300 }, { "B", 40 }, { "C", 9 } }, 2);
 
-// Two records of three fields as read from a file, then edited with texts that hold every byte
-// value, line breaks, and text that looks like the recovery file's own lines.
+FileType RussianType()
+{
+    FileType type = kType;
+    type.charset = CharsetId::Russian;
+    return type;
+}
+
+// Two records of three fields of the Russian set as read from a file, then edited with texts that
+// hold every 8-bit value, units above 255, line breaks, and text that looks like the recovery
+// file's own lines.
 struct Edited
 {
     std::string fileBytes;
@@ -40,15 +49,15 @@ Edited EditedDocument()
     EdtBuilder file(false);
     file.Field("one", 300).Field("two", 40).Field("", 9).Field("four", 300).Field("five", 40);
     file.Field("six", 9).Raw("beyond the layout");
-    Edited edited { file.bytes(), ReadEdtBytes(file.bytes(), kType), {} };
+    Edited edited { file.bytes(), ReadEdtBytes(file.bytes(), RussianType()), {} };
     edited.saved.Remember(edited.document, edited.fileBytes);
-    std::string everyByte;
+    std::u16string everyByte;
     for (int c = 1; c < 256; ++c)
-        everyByte += static_cast<char>(c);
-    edited.document.Texts(1, 1) = everyByte;
-    edited.document.Texts(2, 1) = "two\nlines\r\n";
-    edited.document.Texts(1, 2) = "text 4\ncheck 0000000000000000\nrecord 1\n";
-    edited.document.Texts(2, 2) = std::string("nul\0inside", 10);
+        everyByte += static_cast<char16_t>(c);
+    edited.document.Texts(1, 1) = everyByte + u"\u0100\u0A0D\uFF1F\uFFFF";
+    edited.document.Texts(2, 1) = u"two\nlines\r\n";
+    edited.document.Texts(1, 2) = u"text 4\ncheck 0000000000000000\nrecord 1\n";
+    edited.document.Texts(2, 2) = std::u16string(u"nul\0inside", 10);
     return edited;
 }
 
@@ -103,6 +112,7 @@ TEST(RecoveryFile, KeepsTheChangedTextsWithTheDigestsOfTheirBytesAsRead)
         EXPECT_EQ(record.info.fieldCount, 3);
         EXPECT_EQ(record.info.disk, info.disk);
         EXPECT_EQ(record.info.tailDigest, Digest("beyond the layout"));
+        EXPECT_EQ(record.info.charset, CharsetId::Russian);
 
         std::vector<KeptText> expected;
         for (const auto &[field, record] : { std::pair(1, 1), { 2, 1 }, { 1, 2 }, { 2, 2 } })
@@ -118,22 +128,25 @@ TEST(RecoveryFile, ANewDocumentKeepsItsTextsReadFromNoBytes)
     Document document = SetUpDocument(kType);
     SavedTexts saved;
     saved.Remember(document);
-    document.Texts(3, 2) = "new";
+    document.Texts(3, 2) = u"new";
     const RecoveryRecord record = ParseRecovery(RecoveryBytes(Info(), document, saved));
-    EXPECT_EQ(record.texts, std::vector<KeptText>({ { 2, 3, "new", Digest({}) } }));
+    EXPECT_EQ(record.texts, std::vector<KeptText>({ { 2, 3, u"new", Digest({}) } }));
 }
 
-// Files of the first version hold every text, record by record, and no digests.
+// Files of the first version hold every 8-bit text, record by record, and no digests nor
+// character set: they read as Western units.
 TEST(RecoveryFile, FirstVersionFilesStillRead)
 {
     const RecoveryRecord record = ParseRecovery(Sealed(1,
         kHeader
             + "records 2\nfields 1\ndisk 1\nsize 4\nmodified 7\ntail 0000000000000000\ntext 1\n"
-              "a\ntext 4\nb\nc\n\n"));
+              "a\ntext 4\nb\xE9\n\n\n"));
     EXPECT_EQ(record.info.recordCount, 2);
     EXPECT_EQ(record.info.disk, (FileStamp { 4, 7 }));
+    EXPECT_EQ(record.info.charset, CharsetId::Western);
     EXPECT_EQ(record.texts,
-        std::vector<KeptText>({ { 1, 1, "a", std::nullopt }, { 2, 1, "b\nc\n", std::nullopt } }));
+        std::vector<KeptText>(
+            { { 1, 1, u"a", std::nullopt }, { 2, 1, u"b\xE9\n\n", std::nullopt } }));
 }
 
 // Cut anywhere or changed in any byte, the file is refused; never a crash nor a half record.
@@ -155,6 +168,8 @@ TEST(RecoveryFile, DamageAnywhereIsRefused)
 TEST(RecoveryFile, WellCheckedNonsenseIsRefused)
 {
     const std::string info = kHeader + "records 2\nfields 2\ndisk 0\ntail 0000000000000000\n";
+    const std::string wideInfo
+        = kHeader + "charset western\nrecords 2\nfields 2\ndisk 0\ntail 0000000000000000\n";
     const std::string read = "read 0123456789abcdef\n";
     const std::pair<int, std::string> bad[] = {
         { 1, std::string() },
@@ -168,7 +183,11 @@ TEST(RecoveryFile, WellCheckedNonsenseIsRefused)
         { 1, kHeader + "records 1\nfields 1\ndisk 2\ntail 0000000000000000\ntext 1\na\n" },
         { 1, kHeader + "records -1\nfields 1\ndisk 0\ntail 0000000000000000\n" },
         { 1, kHeader + "records 1\nfields 1\ndisk 0\ntail 00\ntext 1\na\n" },
+        { 4, info },
+        // The third version names the set and keeps texts of whole 16-bit units.
         { 3, info },
+        { 3, kHeader + "charset klingon\nrecords 0\nfields 0\ndisk 0\ntail 0000000000000000\n" },
+        { 3, wideInfo + "record 1\nfield 1\n" + read + "text 3\nab\0\n" },
         { 2, info + "record 0\nfield 1\n" + read + "text 1\na\n" },
         { 2, info + "record 3\nfield 1\n" + read + "text 1\na\n" },
         { 2, info + "record 1\nfield 3\n" + read + "text 1\na\n" },
@@ -190,7 +209,10 @@ TEST(RecoveryFile, WellCheckedNonsenseIsRefused)
                                     + "text 1\na\nrecord 2\nfield 1\n" + read + "text 0\n\n"))
                   .texts,
         std::vector<KeptText>(
-            { { 1, 2, "a", 0x0123456789abcdef }, { 2, 1, "", 0x0123456789abcdef } }));
+            { { 1, 2, u"a", 0x0123456789abcdef }, { 2, 1, u"", 0x0123456789abcdef } }));
+    const RecoveryRecord wide = ParseRecovery(Sealed(
+        3, wideInfo + "record 2\nfield 2\n" + read + std::string("text 4\na\0\x01\x04\n", 12)));
+    EXPECT_EQ(wide.texts, std::vector<KeptText>({ { 2, 2, u"a\u0401", 0x0123456789abcdef } }));
 }
 
 TEST(RecoveryFile, WrittenForItsOwnerAloneAndSetAsideWhenDamaged)

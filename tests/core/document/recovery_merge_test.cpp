@@ -26,7 +26,7 @@ std::string FileOf(const std::vector<std::string> &texts)
 
 // The recovery kept for a document read from opened, after the user's edits.
 RecoveryRecord KeptAfter(const std::string &opened,
-    const std::vector<std::pair<std::pair<int, int>, std::string>> &edits)
+    const std::vector<std::pair<std::pair<int, int>, std::u16string>> &edits)
 {
     Document document = ReadEdtBytes(opened, kType);
     SavedTexts saved;
@@ -47,29 +47,29 @@ TEST(RecoveryMerge, TheUserEditsGoOntoTheFileAsItIsNow)
     const std::string opened = FileOf({ "Alpha", "first", "Beta", "second", "Gamma", "third" });
     // The user renamed Alpha and rewrote Beta's text; meanwhile a tool changed Beta's and Gamma's
     // texts on disk, and made Delta of Alpha just as the user did.
-    const RecoveryRecord kept
-        = KeptAfter(opened, { { { 1, 1 }, "Delta" }, { { 2, 2 }, "mine" }, { { 1, 3 }, "Gamma" } });
+    const RecoveryRecord kept = KeptAfter(
+        opened, { { { 1, 1 }, u"Delta" }, { { 2, 2 }, u"mine" }, { { 1, 3 }, u"Gamma" } });
     const std::string changed = FileOf({ "Alpha", "first", "Beta", "theirs", "Gamma", "new" });
     const Document now = ReadEdtBytes(changed, kType);
     const auto edits = MergeRecoveredEdits(kept, now, FileNow { changed, FileStamp { 1, 2 } });
     ASSERT_TRUE(edits);
     EXPECT_EQ(*edits,
         std::vector<RecoveredEdit>(
-            { { 1, 1, "Alpha", "Delta", false }, { 2, 2, "theirs", "mine", true } }));
+            { { 1, 1, u"Alpha", u"Delta", false }, { 2, 2, u"theirs", u"mine", true } }));
 
     const std::string same = FileOf({ "Delta", "first", "Beta", "second", "Gamma", "third" });
     const auto onSame = MergeRecoveredEdits(
         kept, ReadEdtBytes(same, kType), FileNow { same, FileStamp { 1, 2 } });
-    EXPECT_EQ(*onSame, std::vector<RecoveredEdit>({ { 2, 2, "second", "mine", false } }));
+    EXPECT_EQ(*onSame, std::vector<RecoveredEdit>({ { 2, 2, u"second", u"mine", false } }));
 }
 
 // Without a file now (a new document, or its file gone) nothing on disk can conflict.
 TEST(RecoveryMerge, WithoutAFileEveryEditComesBackWithoutConflict)
 {
     const RecoveryRecord kept
-        = KeptAfter(FileOf({ "A", "a", "B", "b", "C", "c" }), { { { 2, 3 }, "mine" } });
+        = KeptAfter(FileOf({ "A", "a", "B", "b", "C", "c" }), { { { 2, 3 }, u"mine" } });
     const auto edits = MergeRecoveredEdits(kept, SetUpDocument(kType), std::nullopt);
-    EXPECT_EQ(*edits, std::vector<RecoveredEdit>({ { 3, 2, "", "mine", false } }));
+    EXPECT_EQ(*edits, std::vector<RecoveredEdit>({ { 3, 2, u"", u"mine", false } }));
 }
 
 // A first-version file kept every text and no digests: the texts that differ from the file now
@@ -86,18 +86,18 @@ TEST(RecoveryMerge, FirstVersionTextsConflictWhenTheFileChanged)
     for (int record = 1; record <= 3; ++record)
         for (int field = 1; field <= 2; ++field)
             kept.texts.push_back({ record, field, now.Texts(field, record), std::nullopt });
-    kept.texts[3].text = "mine";
+    kept.texts[3].text = u"mine";
     for (const bool changed : { false, true }) {
         const auto edits
             = MergeRecoveredEdits(kept, now, FileNow { file, FileStamp { 9, changed ? 10 : 9 } });
-        EXPECT_EQ(*edits, std::vector<RecoveredEdit>({ { 2, 2, "b", "mine", changed } }));
+        EXPECT_EQ(*edits, std::vector<RecoveredEdit>({ { 2, 2, u"b", u"mine", changed } }));
     }
 }
 
 TEST(RecoveryMerge, OtherCountsAreRefused)
 {
     const RecoveryRecord kept
-        = KeptAfter(FileOf({ "A", "a", "B", "b", "C", "c" }), { { { 1, 1 }, "mine" } });
+        = KeptAfter(FileOf({ "A", "a", "B", "b", "C", "c" }), { { { 1, 1 }, u"mine" } });
     for (const auto &type : { TestFileType({ { "Name", 20 }, { "Text", 30 } }, 2),
              TestFileType({ { "Name", 20 } }, 3) })
         EXPECT_FALSE(MergeRecoveredEdits(kept, SetUpDocument(type), std::nullopt));

@@ -38,7 +38,7 @@ Document LargestDocument(char letter)
             1000));
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field)
-            document.Texts(field, record) = std::string(400, letter);
+            document.Texts(field, record) = std::u16string(400, static_cast<char16_t>(letter));
     }
     return document;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/tags.h"
 
+#include "support/units.h"
+
 #include <gtest/gtest.h>
 
 // Tests of the markup tags: translation between "<B2>".."<B4>" and the game's codes.
@@ -48,20 +50,18 @@ TEST(TagsToCodes, TranslatesExactlyTheThreeTags)
         { kLf + kBold, kLf + kBold },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TagsToCodes(c.text), c.coded) << c.text;
+        EXPECT_EQ(TagsToCodes(U(c.text)), U(c.coded)) << c.text;
 }
 
 TEST(TagsToCodes, CodedLengthCountsEachTagAsOneCharacter)
 {
-    EXPECT_EQ(CodedLength("<B2>"), 1u);
-    EXPECT_EQ(CodedLength("a<b3>b<B4>c<B5>"), 9u);
-    EXPECT_EQ(CodedLength("<<B3"), 4u);
-    EXPECT_EQ(CodedLength(""), 0u);
+    EXPECT_EQ(CodedLength(u"<B2>"), 1u);
+    EXPECT_EQ(CodedLength(u"a<b3>b<B4>c<B5>"), 9u);
+    EXPECT_EQ(CodedLength(u"<<B3"), 4u);
+    EXPECT_EQ(CodedLength(u""), 0u);
 }
 
-// Long texts are counted a block at a time, with a look three characters ahead for the end of a
-// tag; a tag at any place around the blocks and the end of the text counts as TagsToCodes
-// translates it.
+// A tag at any place of a long text and near its end counts as TagsToCodes translates it.
 TEST(TagsToCodes, CodedLengthOfLongTextsIsTheTranslatedLength)
 {
     const std::string pieces[] = { "<B2>", "<b4>", "<B3><B3>", "<B5>", "<", "<B", "<B3", "<<B3>" };
@@ -70,7 +70,7 @@ TEST(TagsToCodes, CodedLengthOfLongTextsIsTheTranslatedLength)
             for (const std::size_t after : { 0, 1, 2, 3, 20 }) {
                 const std::string text
                     = std::string(position, 'a') + piece + std::string(after, '>');
-                EXPECT_EQ(CodedLength(text), TagsToCodes(text).size())
+                EXPECT_EQ(CodedLength(U(text)), TagsToCodes(U(text)).size())
                     << piece << " at " << position << " before " << after;
             }
         }
@@ -80,14 +80,14 @@ TEST(TagsToCodes, CodedLengthOfLongTextsIsTheTranslatedLength)
 TEST(TagsToCodes, TagOfCodeIsTheReverse)
 {
     for (int code = 0; code < 256; ++code) {
-        const std::string_view tag = TagOfCode(static_cast<unsigned char>(code));
+        const std::u16string_view tag = TagOfCode(static_cast<char16_t>(code));
         if (tag.empty())
             continue;
-        EXPECT_EQ(TagsToCodes(tag), std::string(1, static_cast<char>(code)));
+        EXPECT_EQ(TagsToCodes(tag), std::u16string(1, static_cast<char16_t>(code)));
     }
-    EXPECT_EQ(TagOfCode(178), "<B2>");
-    EXPECT_EQ(TagOfCode(179), "<B3>");
-    EXPECT_EQ(TagOfCode(180), "<B4>");
+    EXPECT_EQ(TagOfCode(178), u"<B2>");
+    EXPECT_EQ(TagOfCode(179), u"<B3>");
+    EXPECT_EQ(TagOfCode(180), u"<B4>");
     EXPECT_TRUE(TagOfCode(181).empty());
     EXPECT_TRUE(TagOfCode(0).empty());
 }

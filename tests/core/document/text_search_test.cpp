@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/saved_texts.h"
 #include "support/edt_builder.h"
+#include "support/units.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ Document Sample(const std::vector<std::pair<std::string, std::string>> &records)
     Document document = SetUpDocument(
         TestFileType({ { "Name", 12 }, { "Text", 20 } }, static_cast<int>(records.size())));
     for (int record = 1; record <= document.RecordCount; ++record) {
-        document.Texts(1, record) = records[static_cast<size_t>(record - 1)].first;
-        document.Texts(2, record) = records[static_cast<size_t>(record - 1)].second;
+        document.Texts(1, record) = U(records[static_cast<size_t>(record - 1)].first);
+        document.Texts(2, record) = U(records[static_cast<size_t>(record - 1)].second);
     }
     return document;
 }
@@ -29,12 +30,12 @@ Document Sample(const std::vector<std::pair<std::string, std::string>> &records)
 SearchOptions Options(
     const std::string &text, bool matchCase = false, bool wholeWords = false, int field = 0)
 {
-    return { text, matchCase, wholeWords, field };
+    return { U(text), CharsetId::Western, matchCase, wholeWords, field };
 }
 
 std::vector<std::size_t> Starts(const std::string &text, const SearchOptions &options)
 {
-    return MatchesIn(text, options);
+    return MatchesIn(U(text), options);
 }
 
 TEST(MatchesIn, CaseAndWholeWords)
@@ -50,6 +51,30 @@ TEST(MatchesIn, CaseAndWholeWords)
     // Matches do not overlap; an empty search text finds nothing.
     EXPECT_EQ(Starts("aaaa", Options("aa")), (Starts_ { 0, 2 }));
     EXPECT_TRUE(Starts("abc", Options("")).empty());
+}
+
+// The units are compared as the characters of the document's set.
+TEST(MatchesIn, FoldsAndSplitsWordsInEverySet)
+{
+    using Starts_ = std::vector<std::size_t>;
+    const auto options = [](std::u16string text, CharsetId charset, bool wholeWords = false) {
+        return SearchOptions { std::move(text), charset, false, wholeWords, 0 };
+    };
+    // Russian: units 0xC0-0xFF are А-я, and я is 0xFF. "ВИНТОВКА" finds "винтовка".
+    const std::u16string rifle = u"\xC2\xC8\xCD\xD2\xCE\xC2\xCA\xC0";
+    const std::u16string small = u"\xE2\xE8\xED\xF2\xEE\xE2\xEA\xE0";
+    EXPECT_EQ(
+        MatchesIn(small + u" " + rifle, options(rifle, CharsetId::Russian)), (Starts_ { 0, 9 }));
+    // Western sees À-ÿ there, whose capitals fold as well, but Ь and ь are Ü and ü.
+    EXPECT_EQ(MatchesIn(u"\xFF", options(u"\xDF", CharsetId::Russian)), (Starts_ { 0 }));
+    EXPECT_TRUE(MatchesIn(u"\xFF", options(u"\xDF", CharsetId::Western)).empty());
+    // Cyrillic letters are word characters: no whole word inside "винтовкая".
+    EXPECT_TRUE(MatchesIn(small + u"\xFF", options(small, CharsetId::Russian, true)).empty());
+    // Polish: Ś (unit 338) and ś (339); Ł (163) and ł (179).
+    EXPECT_EQ(MatchesIn(u"\u0153\xB3", options(u"\u0152\xA3", CharsetId::Polish)), (Starts_ { 0 }));
+    // Unicode: Cyrillic of real Unicode values, and fullwidth Latin letters.
+    EXPECT_EQ(MatchesIn(u"\u044F \uFF41", options(u"\u042F", CharsetId::Unicode)), (Starts_ { 0 }));
+    EXPECT_EQ(MatchesIn(u"\u044F \uFF41", options(u"\uFF21", CharsetId::Unicode)), (Starts_ { 2 }));
 }
 
 TEST(FindNext, GoesOnFromThePlaceAndWrapsRound)
@@ -110,38 +135,38 @@ TEST(ReplaceAll, LeavesEveryPlaceThatWouldOverflowItsField)
 {
     // Field 2 holds 20 characters: "gun gun gun gun" (15) takes two "rifle"s (19), not a third.
     const Document document = Sample({ { "gun", "gun gun gun gun" }, { "Knife", "no gun" } });
-    const ReplaceAllResult result = ReplaceAll(document, Options("gun"), "rifle");
+    const ReplaceAllResult result = ReplaceAll(document, Options("gun"), u"rifle");
     EXPECT_EQ(result.replaced, 4);
     EXPECT_EQ(result.refused, 2);
     ASSERT_EQ(result.texts.size(), 3U);
-    EXPECT_EQ(result.texts[0].text, "rifle");
-    EXPECT_EQ(result.texts[1].text, "rifle rifle gun gun");
+    EXPECT_EQ(result.texts[0].text, u"rifle");
+    EXPECT_EQ(result.texts[1].text, u"rifle rifle gun gun");
     EXPECT_EQ(result.texts[2].record, 2);
-    EXPECT_EQ(result.texts[2].text, "no rifle");
+    EXPECT_EQ(result.texts[2].text, u"no rifle");
     // The document itself is left alone.
-    EXPECT_EQ(document.Texts(2, 1), "gun gun gun gun");
+    EXPECT_EQ(document.Texts(2, 1), u"gun gun gun gun");
 }
 
 TEST(ReplaceAll, CountsTagsAsOneCharacterAlsoWhenTheReplacementMakesOrBreaksOne)
 {
     // 19 characters, 16 coded: "<B" + "2>" made by the replacement is one character.
     const Document document = Sample({ { "", "<BX> 0123456789abcd" } });
-    const ReplaceAllResult made = ReplaceAll(document, Options("X"), "2");
+    const ReplaceAllResult made = ReplaceAll(document, Options("X"), u"2");
     EXPECT_EQ(made.replaced, 1);
     const Document full = Sample({ { "", "<B2>abcdefghijklmnop" } }); // 17 coded
     // Breaking the tag makes 20 characters of 4 + 16: it still fits; one more does not.
-    EXPECT_EQ(ReplaceAll(full, Options("2", true), "X").replaced, 1);
-    EXPECT_EQ(ReplaceAll(full, Options("2", true), "XYZ").refused, 1);
+    EXPECT_EQ(ReplaceAll(full, Options("2", true), u"X").replaced, 1);
+    EXPECT_EQ(ReplaceAll(full, Options("2", true), u"XYZ").refused, 1);
 }
 
 TEST(ReplaceMatch, RefusesATextLongerThanItsFieldButNotAShorterOne)
 {
     Document document = Sample({ { "Rifle", "" } });
-    EXPECT_EQ(ReplaceMatch(document, { 1, 1, 0, 5 }, "Gun"), "Gun");
-    EXPECT_FALSE(ReplaceMatch(document, { 1, 1, 0, 5 }, "Assault rifle"));
+    EXPECT_EQ(ReplaceMatch(document, { 1, 1, 0, 5 }, u"Gun"), u"Gun");
+    EXPECT_FALSE(ReplaceMatch(document, { 1, 1, 0, 5 }, u"Assault rifle"));
     // A text already too long may still get shorter.
-    document.Texts(1, 1) = "Much too long a name";
-    EXPECT_EQ(ReplaceMatch(document, { 1, 1, 0, 4 }, "So"), "So too long a name");
+    document.Texts(1, 1) = u"Much too long a name";
+    EXPECT_EQ(ReplaceMatch(document, { 1, 1, 0, 4 }, u"So"), u"So too long a name");
 }
 
 TEST(SavedTexts, TellsTheChangedRecordsAndFields)
@@ -150,12 +175,12 @@ TEST(SavedTexts, TellsTheChangedRecordsAndFields)
     SavedTexts saved;
     saved.Remember(document);
     EXPECT_TRUE(saved.ChangedRecords(document).empty());
-    document.Texts(2, 2) = "changed";
-    document.Texts(1, 3) = "changed";
+    document.Texts(2, 2) = u"changed";
+    document.Texts(1, 3) = u"changed";
     EXPECT_EQ(saved.ChangedRecords(document), (std::vector<int> { 2, 3 }));
     EXPECT_EQ(saved.ChangedFields(document, 2), (std::vector<int> { 2 }));
     // Changed back, a text is no change.
-    document.Texts(2, 2) = "b";
+    document.Texts(2, 2) = u"b";
     EXPECT_FALSE(saved.RecordChanged(document, 2));
     saved.Remember(document);
     EXPECT_FALSE(saved.RecordChanged(document, 3));
@@ -167,7 +192,7 @@ TEST(SavedTexts, AConflictHoldsWhileItsFieldIsChanged)
     Document document = Sample({ { "A", "a" }, { "B", "b" } });
     SavedTexts saved;
     saved.Remember(document);
-    document.Texts(2, 1) = "mine";
+    document.Texts(2, 1) = u"mine";
     saved.MarkConflict(2, 1);
     saved.MarkConflict(1, 2);
     EXPECT_TRUE(saved.FieldInConflict(document, 2, 1));
@@ -175,9 +200,9 @@ TEST(SavedTexts, AConflictHoldsWhileItsFieldIsChanged)
     EXPECT_FALSE(saved.FieldInConflict(document, 1, 1));
     // Marked, but not changed: the record shows the file's text.
     EXPECT_FALSE(saved.RecordInConflict(document, 2));
-    document.Texts(2, 1) = "a";
+    document.Texts(2, 1) = u"a";
     EXPECT_FALSE(saved.RecordInConflict(document, 1));
-    document.Texts(2, 1) = "mine";
+    document.Texts(2, 1) = u"mine";
     saved.Remember(document);
     EXPECT_FALSE(saved.RecordInConflict(document, 1));
 }

@@ -38,25 +38,27 @@ GameFieldLayout Box(WrapRoutine routine, int width, TextLimit limit = {})
 
 TEST(GameUnitsOfText, TagsAreTheCodesTheGameReadsAndOtherCharactersTheirOwnUnits)
 {
-    EXPECT_EQ(GameUnitsOfText("a<B2>b<b3>c<B4>"), u"a\u00b1b\u00b2c\u00b3");
+    EXPECT_EQ(GameUnitsOfText(u"a<B2>b<b3>c<B4>", CharsetId::Western), u"a\u00b1b\u00b2c\u00b3");
+    // The Polish set stores the center code as 183, which the game reads as 182; ł is unit 179.
+    EXPECT_EQ(GameUnitsOfText(u"<B4>\u00b3", CharsetId::Polish), u"\u00b6\u00b3");
     // The colour codes have no tags: the characters of their units stand for them.
-    EXPECT_EQ(GameUnitsOfText("\xB4x \xB5\xE9"), u"\u00b4x \u00b5\u00e9");
-    EXPECT_EQ(GameUnitsOfText("<B5><B2"), u"<B5><B2");
+    EXPECT_EQ(GameUnitsOfText(u"\xB4x \xB5\xE9", CharsetId::Western), u"\u00b4x \u00b5\u00e9");
+    EXPECT_EQ(GameUnitsOfText(u"<B5><B2", CharsetId::Western), u"<B5><B2");
 }
 
 TEST_F(FieldFitTest, APlainWrapThatTakesMoreLinesThanTheBoxHoldsOverflows)
 {
     // "aaaa" is 20 px and a space 3: two words need 43 px, so a box of 40 takes them on two lines.
-    const FieldFit fit
-        = FitField(fonts, Box(WrapRoutine::Plain, 40, { 1, 0 }), GameUnitsOfText("aaaa aaaa"));
+    const FieldFit fit = FitField(fonts, Box(WrapRoutine::Plain, 40, { 1, 0 }),
+        GameUnitsOfText(u"aaaa aaaa", CharsetId::Western));
     ASSERT_TRUE(fit.problem.empty()) << fit.problem;
     ASSERT_NE(fit.font, nullptr);
     EXPECT_EQ(fit.layout.lines.size(), 2u);
     EXPECT_FALSE(fit.verdict.fits);
     EXPECT_EQ(fit.verdict.reason, "2 lines; the box holds 1");
 
-    const FieldFit wide
-        = FitField(fonts, Box(WrapRoutine::Plain, 43, { 1, 0 }), GameUnitsOfText("aaaa aaaa"));
+    const FieldFit wide = FitField(fonts, Box(WrapRoutine::Plain, 43, { 1, 0 }),
+        GameUnitsOfText(u"aaaa aaaa", CharsetId::Western));
     EXPECT_TRUE(wide.verdict.fits) << wide.verdict.reason;
 }
 
@@ -86,7 +88,8 @@ TEST_F(FieldFitTest, PagesAreCountedInLinesOfTheFontOrInPixels)
 {
     GameFieldLayout mail = Box(WrapRoutine::Paragraph, 403);
     mail.page.lines = 2;
-    const std::u16string text = GameUnitsOfText("one <B2> two <B2> three <B2> four <B2> five");
+    const std::u16string text
+        = GameUnitsOfText(u"one <B2> two <B2> three <B2> four <B2> five", CharsetId::Western);
     EXPECT_EQ(FitField(fonts, mail, text).layout.pages, 3);
     mail.page = { 0, 36 };
     EXPECT_EQ(FitField(fonts, mail, text).layout.pages, 2);
@@ -124,10 +127,10 @@ TEST_F(FieldFitTest, EveryTextOfADocumentIsFittedWithTheRulesOfItsRecord)
                   catalogue),
         CatalogueStatus::Read);
     Document document = SetUpDocument(catalogue, 1);
-    document.Texts(1, 1) = "aaaaa";
-    document.Texts(2, 1) = "aaaa aaaa";
-    document.Texts(1, 3) = "aaaaa";
-    document.Texts(2, 3) = "aaaa aaaa";
+    document.Texts(1, 1) = u"aaaaa";
+    document.Texts(2, 1) = u"aaaa aaaa";
+    document.Texts(1, 3) = u"aaaaa";
+    document.Texts(2, 3) = u"aaaa aaaa";
     const DocumentFit fit = FitDocument(document, fonts);
     ASSERT_EQ(fit.overflows.size(), 2u);
     EXPECT_EQ(fit.overflows[0].field, 1);

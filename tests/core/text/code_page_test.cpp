@@ -68,7 +68,7 @@ TEST(CodePage, ReportsEachCharacterItCannotHold)
     {
         const char *utf8;
         const char *bytes;
-        std::vector<UnmappableCharacter> unmappable;
+        std::vector<RefusedCharacter> unmappable;
     };
     const Case cases[] = {
         { "a\u4E2Db\U0001F600", "a?b?", { { 1, 0x4E2D }, { 3, 0x1F600 } } },

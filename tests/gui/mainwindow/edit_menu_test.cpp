@@ -98,8 +98,8 @@ private slots:
         QVERIFY(Fixture().Prompts().VerifyAllConsumed());
         QCOMPARE(Fixture().FindControl<QLabel>("FindStatus")->text(), told);
         const Document &document = Fixture().EditedDocument().Contents();
-        QCOMPARE(document.Texts(2, 1), std::string("First gadget thingys"));
-        QCOMPARE(document.Texts(2, 2), std::string("Second item"));
+        QCOMPARE(document.Texts(2, 1), std::u16string(u"First gadget thingys"));
+        QCOMPARE(document.Texts(2, 2), std::u16string(u"Second item"));
 
         // The one left is found and refused by Replace too.
         QTest::mouseClick(Fixture().FindControl<QPushButton>("FindNextButton"), Qt::LeftButton);
@@ -110,14 +110,14 @@ private slots:
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
         QTest::mouseClick(Fixture().FindControl<QPushButton>("ReplaceButton"), Qt::LeftButton);
         QVERIFY(Fixture().Prompts().VerifyAllConsumed());
-        QCOMPARE(document.Texts(2, 2), std::string("Second item"));
+        QCOMPARE(document.Texts(2, 2), std::u16string(u"Second item"));
 
         // Replace all was one step: one Undo takes it back, from the box, in another record.
         find->hide();
         Fixture().Editor().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Fixture().Editor()));
         QTest::keyClick(Fixture().MultiLineBox(2), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(document.Texts(2, 1), std::string("First item"));
+        QCOMPARE(document.Texts(2, 1), std::u16string(u"First item"));
         QCOMPARE(Fixture().List()->currentRow(), 0);
         // The caret ends up after the text put back.
         QCOMPARE(Fixture().MultiLineBox(2)->textCursor().position(), 10);
@@ -168,10 +168,10 @@ private slots:
         replacement.setFocus();
         // The first Enter finds the match, the next replaces it and finds the one after.
         QTest::keyClick(&replacement, Qt::Key_Return);
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::string("First item"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::u16string(u"First item"));
         QTest::keyClick(&replacement, Qt::Key_Return);
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::string("First one"));
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::string("Second item"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::u16string(u"First one"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::u16string(u"Second item"));
         QCOMPARE(Fixture().List()->currentRow(), 1);
 
         const int width = text.width();
@@ -190,14 +190,15 @@ private slots:
         QVERIFY(Named<QPushButton>(find, "FindNextButton")->isEnabled());
     }
 
-    // Search and replacement texts go through the code page as typing does: a letter it lacks is
-    // refused, never searched for or written as "?".
+    // Search and replacement texts go into the document's set as typing does: a character it
+    // cannot hold (here one beyond the 16-bit units) is refused, never searched for or dropped.
     void aCharacterTheTextsCannotHoldIsRefused()
     {
         Fixture().List()->setCurrentRow(1);
         TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("?"));
         Fixture().Action("mnufind")->trigger();
         FindDialog &find = *Named<FindDialog>(Fixture().Editor(), "FindDialog");
+        const QString unstorable = QString::fromUcs4(U"\U0001F600");
         struct Case
         {
             QString find;
@@ -207,21 +208,24 @@ private slots:
             QString outcome;
         };
         for (const Case &c : {
-                 Case { QStringLiteral("\u03a9"), QString(), "FindNextButton",
-                     QStringLiteral("Find"), QStringLiteral("nothing was searched for.") },
-                 Case { QStringLiteral("?"), QStringLiteral("\u03a9\u20ac"), "ReplaceAllButton",
-                     QStringLiteral("Replace all"), QStringLiteral("nothing was replaced.") },
+                 Case { unstorable, QString(), "FindNextButton", QStringLiteral("Find"),
+                     QStringLiteral("nothing was searched for.") },
+                 Case { QStringLiteral("?"), unstorable + QStringLiteral("\u03a9\u20ac"),
+                     "ReplaceAllButton", QStringLiteral("Replace all"),
+                     QStringLiteral("nothing was replaced.") },
              }) {
             Named<QLineEdit>(find, "FindText")->setText(c.find);
             Named<QLineEdit>(find, "ReplaceText")->setText(c.replacement);
             Fixture().Prompts().ExpectAsk(c.title,
-                QStringLiteral("The texts of this document cannot hold \u03a9: ") + c.outcome,
+                QStringLiteral("The texts of this document cannot hold ") + unstorable
+                    + QStringLiteral(": ") + c.outcome,
                 PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
             QTest::mouseClick(Named<QPushButton>(find, c.button), Qt::LeftButton);
             QVERIFY(Fixture().Prompts().VerifyAllConsumed());
             QVERIFY(!Fixture().MultiLineBox(2)->textCursor().hasSelection());
         }
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::string("Second item?"));
+        QCOMPARE(
+            Fixture().EditedDocument().Contents().Texts(2, 2), std::u16string(u"Second item?"));
     }
 
     void undoAndRedoGoAcrossRecords()
@@ -239,12 +243,12 @@ private slots:
 
         const Document &document = Fixture().EditedDocument().Contents();
         QTest::keyClick(&name, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(document.Texts(1, 2), std::string("Beta"));
+        QCOMPARE(document.Texts(1, 2), std::u16string(u"Beta"));
         QCOMPARE(name.text(), QStringLiteral("Beta"));
         // The typing of one field and record is one step, and taking it back shows its record.
         QTest::keyClick(&name, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Fixture().List()->currentRow(), 0);
-        QCOMPARE(document.Texts(1, 1), std::string("Alpha"));
+        QCOMPARE(document.Texts(1, 1), std::u16string(u"Alpha"));
         QCOMPARE(Fixture().List()->item(0)->text(), QStringLiteral("0. Alpha"));
         QVERIFY(!Fixture().EditedDocument().IsModified());
         QVERIFY(!Fixture().Action("mnuundo")->isEnabled());
@@ -253,11 +257,11 @@ private slots:
         QCOMPARE(name.text(), QStringLiteral("Alpha"));
 
         QTest::keyClick(&name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(document.Texts(1, 1), std::string("AlphaXY"));
+        QCOMPARE(document.Texts(1, 1), std::u16string(u"AlphaXY"));
         QCOMPARE(name.cursorPosition(), 7);
         QTest::keyClick(&name, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(Fixture().List()->currentRow(), 1);
-        QCOMPARE(document.Texts(1, 2), std::string("BetaZ"));
+        QCOMPARE(document.Texts(1, 2), std::u16string(u"BetaZ"));
         QVERIFY(Fixture().EditedDocument().IsModified());
     }
 
@@ -323,8 +327,8 @@ private slots:
         Fixture().List()->setCurrentRow(2);
         Fixture().Action("mnupaste")->trigger();
         const Document &document = Fixture().EditedDocument().Contents();
-        QCOMPARE(document.Texts(1, 3), std::string("Alpha"));
-        QCOMPARE(document.Texts(2, 3), std::string("First item"));
+        QCOMPARE(document.Texts(1, 3), std::u16string(u"Alpha"));
+        QCOMPARE(document.Texts(2, 3), std::u16string(u"First item"));
         QCOMPARE(Fixture().List()->item(2)->text(), QStringLiteral("2. Alpha"));
         QCOMPARE(Fixture().MultiLineBox(2)->toPlainText(), QStringLiteral("First item"));
         QCOMPARE(Fixture().Action("mnuundo")->text(), QStringLiteral("Undo Paste record"));
@@ -332,11 +336,11 @@ private slots:
         // Cut copies the record and empties it, in one step.
         Fixture().List()->setCurrentRow(1);
         Fixture().Action("mnucut")->trigger();
-        QCOMPARE(document.Texts(1, 2), std::string());
-        QCOMPARE(document.Texts(2, 2), std::string());
+        QCOMPARE(document.Texts(1, 2), std::u16string());
+        QCOMPARE(document.Texts(2, 2), std::u16string());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Beta\nSecond item\n"));
         Fixture().Action("mnuundo")->trigger();
-        QCOMPARE(document.Texts(2, 2), std::string("Second item"));
+        QCOMPARE(document.Texts(2, 2), std::u16string(u"Second item"));
 
         // Plain text from elsewhere goes in line by line, when it fits.
         QApplication::clipboard()->setText(QStringLiteral("Delta\r\nA far longer text here\r\n"));
@@ -352,10 +356,10 @@ private slots:
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
         Fixture().Action("mnupaste")->trigger();
         QVERIFY(Fixture().Prompts().VerifyAllConsumed());
-        QCOMPARE(document.Texts(1, 2), std::string("Beta"));
+        QCOMPARE(document.Texts(1, 2), std::u16string(u"Beta"));
         QApplication::clipboard()->setText(QStringLiteral("Delta\nShort\n"));
         Fixture().Action("mnupaste")->trigger();
-        QCOMPARE(document.Texts(2, 2), std::string("Short"));
+        QCOMPARE(document.Texts(2, 2), std::u16string(u"Short"));
 
         // Nothing to paste into on the empty row.
         Fixture().List()->setCurrentRow(3);
@@ -420,7 +424,7 @@ private slots:
         name.setFocus();
         QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(name.text(), QStringLiteral("Alpha"));
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::string("First item"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::u16string(u"First item"));
         QTest::keyClick(&name, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(Named<QDialog>(Fixture().Editor(), "ChangesWindow")->isVisible());
     }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,6 +62,17 @@ std::string ItemsFile(const std::vector<Item> &items)
     for (const Item &item : items)
         file.Field(item.name, 8).Field(item.description, 20);
     return file.bytes();
+}
+
+void TypeCharacters(QWidget &box, const QString &text)
+{
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&codePoint, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(&box, &release);
+    }
 }
 
 bool EditorFixture::Start(const std::string &catalogue)
@@ -195,6 +207,11 @@ void EditorTest::cleanup()
 {
     m_fixture->Prompts().VerifyAllConsumed();
     m_fixture.reset();
+    // A tooltip that a refused character brought up is a window of its own on Windows, which
+    // outlives the editor's.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowType() == Qt::ToolTip)
+            delete widget;
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

@@ -42,6 +42,10 @@ struct Item
 // An items.edt in the game's format: two-byte cells, every field shifted.
 std::string ItemsFile(const std::vector<Item> &items);
 
+// Types characters beyond Latin-1, which QTest::keyClicks cannot send, one key press each, into
+// the widget with the focus.
+void TypeCharacters(QWidget &box, const QString &text);
+
 // A program directory with a types.ini, the editor started on it with scripted prompts, and the
 // controls the tests reach by their object names.
 class EditorFixture

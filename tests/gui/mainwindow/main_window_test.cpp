@@ -212,8 +212,9 @@ private slots:
         // The game's items after the two of the design; the preview pane hidden.
         QCOMPARE(menu("mnuops"),
             QStringLiteral("mnuautoselect Auto-select (checked); mnuiniedit Edit types.ini "
-                           "with Notepad; mnus9 -; mnugamefolder Game folder...; mnugameversion "
-                           "Game version; mnupreview Game preview"));
+                           "with Notepad; mnucharset Character set (disabled); mnus9 -; "
+                           "mnugamefolder Game folder...; mnugameversion Game version; mnupreview "
+                           "Game preview"));
         QCOMPARE(menu("mnuhelp"),
             QStringLiteral("mnureadme Readme.txt; mnumarkup Markup symbols...; mnus7 -; "
                            "mnuabout About..."));

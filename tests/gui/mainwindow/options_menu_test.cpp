@@ -5,11 +5,14 @@
 
 #include "mainwindow/options_menu.h"
 
+#include "catalogue/file_type.h"
 #include "files/data_folders.h"
+#include "support/qt_code_page.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -45,7 +48,7 @@ QAction *Item(QMenuBar &bar, const char *name)
 struct OptionsMenu
 {
     explicit OptionsMenu(const DataFolders &folders)
-        : settings(AddOptionsMenu(bar, folders, prompts, editor.Launcher()))
+        : settings(AddOptionsMenu(bar, folders, prompts, charsets, editor.Launcher()))
     {
     }
     explicit OptionsMenu(const std::string &programDir)
@@ -59,6 +62,7 @@ struct OptionsMenu
     QMenuBar bar;
     ScriptedPrompts prompts;
     RecordingLauncher editor;
+    CharsetMenu charsets;
     Settings settings;
 };
 
@@ -69,7 +73,7 @@ class OptionsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void menuHoldsBothItemsAutoSelectChecked()
+    void menuHoldsItsItemsAutoSelectChecked()
     {
         OptionsMenu options("/nowhere");
         auto *menu = options.bar.findChild<QMenu *>(QStringLiteral("mnuops"));
@@ -77,17 +81,50 @@ private slots:
         QCOMPARE(menu->title(), QStringLiteral("Options"));
         // The menu title in the bar is an item of its own, found by the same name.
         QCOMPARE(options.Item("mnuops"), menu->menuAction());
-        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().size(), 3);
         QCOMPARE(menu->actions().at(0), options.Item("mnuautoselect"));
         QCOMPARE(menu->actions().at(1), options.Item("mnuiniedit"));
+        QCOMPARE(menu->actions().at(2), options.charsets.menu->menuAction());
         QCOMPARE(options.Item("mnuautoselect")->text(), QStringLiteral("Auto-select"));
         QCOMPARE(options.Item("mnuiniedit")->text(), QStringLiteral("Edit types.ini with Notepad"));
-        for (QAction *item : menu->actions()) {
-            QVERIFY(item->isEnabled());
+        for (QAction *item : menu->actions())
             QVERIFY(item->shortcut().isEmpty());
-        }
+        // The character sets are there for an open document.
+        QVERIFY(!options.charsets.menu->isEnabled());
+        QStringList sets;
+        for (QAction *item : options.charsets.menu->actions())
+            sets << item->objectName() + QLatin1Char(' ') + item->text();
+        QCOMPARE(sets.join(QStringLiteral(", ")),
+            QStringLiteral("mnucharsetwestern Western, mnucharsetrussian Russian, "
+                           "mnucharsetpolish Polish, mnucharsetunicode Unicode"));
         QVERIFY(options.Item("mnuautoselect")->isChecked());
         QVERIFY(options.settings.AutoSelectEnabled());
+    }
+
+    // The set chosen for a file type is kept in settings.ini of the user's folder, for the next
+    // run; another type keeps its own.
+    void theSetOfAFileTypeIsRemembered()
+    {
+        TempDir user;
+        FileType items;
+        items.section = "[Items]";
+        FileType russian;
+        russian.section = "[Russian]";
+        russian.charset = CharsetId::Russian;
+        {
+            OptionsMenu options(DataFolders { { "/nowhere" }, user.path() });
+            QCOMPARE(options.settings.CharsetFor(items), CharsetId::Western);
+            QCOMPARE(options.settings.CharsetFor(russian), CharsetId::Russian);
+            options.settings.RememberCharset(items, CharsetId::Polish);
+        }
+        OptionsMenu later(DataFolders { { "/nowhere" }, user.path() });
+        QCOMPARE(later.settings.CharsetFor(items), CharsetId::Polish);
+        QCOMPARE(later.settings.CharsetFor(russian), CharsetId::Russian);
+        QVERIFY(QFileInfo::exists(Utf8ToQString(user.file("settings.ini"))));
+        // Without a folder of the user's, the choice lasts for the run.
+        OptionsMenu portable("/nowhere");
+        portable.settings.RememberCharset(russian, CharsetId::Unicode);
+        QCOMPARE(portable.settings.CharsetFor(russian), CharsetId::Unicode);
     }
 
     // Choosing the item toggles its check mark, and the setting is whatever the mark shows.

@@ -240,11 +240,13 @@ void RandomRound::CheckBoxes()
         const QWidget &box = *m_editor->centralWidget()->findChild<QWidget *>(
             (singleLine ? QStringLiteral("Text2_") : QStringLiteral("Text1_"))
             + QString::number(field));
-        if (box.isEnabled() && QStringToCodePage(BoxText(box)) != document.Texts(field, record))
+        const CharsetId charset = document.CurrentType.charset;
+        if (box.isEnabled()
+            && QStringToUnits(BoxText(box), charset) != document.Texts(field, record))
             Found(QStringLiteral("field %1 of record %2 shows \"%3\", the document holds \"%4\"")
                       .arg(field)
                       .arg(record)
-                      .arg(BoxText(box), CodePageToQString(document.Texts(field, record))));
+                      .arg(BoxText(box), UnitsToQString(document.Texts(field, record), charset)));
     }
 }
 

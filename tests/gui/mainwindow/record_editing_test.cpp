@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record list and the field boxes: what a selected row shows, how typing reaches the document
-// and the list, the keys the boxes refuse, and the characters the code page cannot hold.
+// and the list, the keys the boxes refuse, and the characters no set can hold.
 
 #include "editor_fixture.h"
 
@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 using namespace quorvane;
 
@@ -25,18 +26,6 @@ void TypeAtEnd(QWidget &box, const QString &text)
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(&box, text);
-}
-
-// Types characters beyond Latin-1, which QTest::keyClicks cannot send, one key press each.
-void TypeCharacters(QWidget &box, const QString &text)
-{
-    for (const char32_t codePoint : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&codePoint, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(&box, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(&box, &release);
-    }
 }
 
 QRect TwipsOf(const QWidget &widget)
@@ -99,11 +88,12 @@ private slots:
         QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
         QCOMPARE(list.currentRow(), 1);
         QCOMPARE(list.count(), 4);
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 2), std::string("Betata"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 2), std::u16string(u"Betata"));
         QVERIFY(Fixture().EditedDocument().IsModified());
 
         TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("!"));
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 2), std::string("Second item!"));
+        QCOMPARE(
+            Fixture().EditedDocument().Contents().Texts(2, 2), std::u16string(u"Second item!"));
         QCOMPARE(list.item(1)->text(), QStringLiteral("1. Betata"));
         QCOMPARE(Fixture().SingleLineBox(1)->cursorPosition(), 6);
     }
@@ -113,7 +103,7 @@ private slots:
         Fixture().NewDocument(2);
         TypeAtEnd(*Fixture().MultiLineBox(1), QStringLiteral("Hello"));
         QCOMPARE(Fixture().List()->item(0)->text(), QStringLiteral("0. First"));
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::string("Hello"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::u16string(u"Hello"));
     }
 
     void keysAMultiLineBoxRefuses_data()
@@ -140,7 +130,8 @@ private slots:
         QTest::keyClick(&box, Qt::Key_Left);
         QTest::keyClick(&box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(box.toPlainText(), text);
-        QCOMPARE(QString::fromStdString(Fixture().EditedDocument().Contents().Texts(1, 1)), text);
+        QCOMPARE(
+            QString::fromStdU16String(Fixture().EditedDocument().Contents().Texts(1, 1)), text);
     }
 
     void aSingleLineBoxTakesNoLineBreak()
@@ -174,32 +165,36 @@ private slots:
         QCOMPARE(ReadWholeFile(path), file.bytes());
     }
 
-    // What the user sees is what will be stored: a character the code page cannot hold turns into
-    // "?" as it enters, and the caret stays after it.
-    void charactersOutsideTheCodePageBecomeQuestionMarks()
+    // What the user sees is what will be stored: every character of the 16-bit range is taken (ł
+    // and the euro sign of the Western set among them), one beyond it is refused as it enters with
+    // the field's message, never turned into "?", and the caret stays where it was.
+    void charactersBeyondTheSixteenBitRangeAreRefused()
     {
         Fixture().OpenDocument(m_items);
         QLineEdit &name = *Fixture().SingleLineBox(1);
         name.setFocus();
         name.setCursorPosition(1);
         TypeCharacters(name, QString::fromUtf8("\u0142\u20ac"));
-        QCOMPARE(name.text(), QString::fromUtf8("A?\u20aclpha"));
+        QCOMPARE(name.text(), QString::fromUtf8("A\u0142\u20aclpha"));
         QCOMPARE(name.cursorPosition(), 3);
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::string("A?\x80lpha"));
+        QCOMPARE(
+            Fixture().EditedDocument().Contents().Texts(1, 1), std::u16string(u"A\u0142\x80lpha"));
 
         QPlainTextEdit &description = *Fixture().MultiLineBox(2);
         description.setFocus();
         description.insertPlainText(QString::fromUtf8("\xf0\x9f\x99\x82 \u00e9"));
-        QCOMPARE(description.toPlainText(), QString::fromUtf8("? \u00e9First item"));
-        QCOMPARE(description.textCursor().position(), 3);
+        QCOMPARE(description.toPlainText(), QString::fromUtf8(" \u00e9First item"));
+        QCOMPARE(description.textCursor().position(), 2);
+        QTRY_COMPARE(QToolTip::text(),
+            QStringLiteral(
+                "The character \U0001F642 (U+1F642) cannot be stored in the game's texts."));
         QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1),
-            std::string("? \xe9"
-                        "First item"));
+            std::u16string(u" \u00e9First item"));
     }
 
     // A NUL, which no key types but a paste or an input method can bring, would end the text in
-    // the file and lose the rest of it: it enters as "?", and the whole text is saved.
-    void aNulBecomesAQuestionMark()
+    // the file and lose the rest of it: it is refused as it enters, and the whole text is saved.
+    void aNulIsRefused()
     {
         Fixture().OpenDocument(m_items);
         const QString nul(QChar(u'\0'));
@@ -208,20 +203,20 @@ private slots:
         name.setCursorPosition(1);
         QGuiApplication::clipboard()->setText(QStringLiteral("x") + nul + QStringLiteral("y"));
         name.paste();
-        QCOMPARE(name.text(), QStringLiteral("Ax?ylpha"));
-        QCOMPARE(name.cursorPosition(), 4);
+        QCOMPARE(name.text(), QStringLiteral("Axylpha"));
+        QCOMPARE(name.cursorPosition(), 3);
 
         QPlainTextEdit &description = *Fixture().MultiLineBox(2);
         description.setFocus();
         QInputMethodEvent commit;
         commit.setCommitString(nul + QStringLiteral("z"));
         QApplication::sendEvent(&description, &commit);
-        QCOMPARE(description.toPlainText(), QStringLiteral("?zFirst item"));
+        QCOMPARE(description.toPlainText(), QStringLiteral("zFirst item"));
 
         Fixture().Action("mnusave")->trigger();
         Fixture().OpenDocument(m_items);
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::string("Ax?ylpha"));
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::string("?zFirst item"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), std::u16string(u"Axylpha"));
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::u16string(u"zFirst item"));
     }
 
     // Bytes with no printable character of their own, the no-break space among them, come back
@@ -236,13 +231,13 @@ private slots:
         file.Field("", 8).Field("", 20).Field("", 8).Field("", 20);
         const std::string path = Fixture().Folder().write("items.edt", file.bytes());
         Fixture().OpenDocument(path);
-        const std::string name = Fixture().EditedDocument().Contents().Texts(1, 1);
-        const std::string description = Fixture().EditedDocument().Contents().Texts(2, 1);
-        QCOMPARE(name, std::string("\xA0\x80\x81\xB5\xFE"));
+        const std::u16string name = Fixture().EditedDocument().Contents().Texts(1, 1);
+        const std::u16string description = Fixture().EditedDocument().Contents().Texts(2, 1);
+        QCOMPARE(name, std::u16string(u"\xA0\x80\x81\xB5\xFE"));
         TypeAtEnd(*Fixture().MultiLineBox(2), QStringLiteral("y"));
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), description + "y");
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), description + u"y");
         TypeAtEnd(*Fixture().SingleLineBox(1), QStringLiteral("z"));
-        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), name + "z");
+        QCOMPARE(Fixture().EditedDocument().Contents().Texts(1, 1), name + u"z");
     }
 
     void theUsageCountsATagAsOneCharacter()

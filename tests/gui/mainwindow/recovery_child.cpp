@@ -124,7 +124,8 @@ void PrintDocument()
     Print(QStringLiteral("CHANGED ") + QString::number(edited.IsModified() ? 1 : 0));
     for (int record = 1; record <= document.RecordCount; ++record)
         for (int field = 1; field <= document.FieldCount; ++field)
-            Print(QStringLiteral("TEXT ") + CodePageToQString(document.Texts(field, record)));
+            Print(QStringLiteral("TEXT ")
+                + UnitsToQString(document.Texts(field, record), document.CurrentType.charset));
     QCoreApplication::exit(0);
 }
 

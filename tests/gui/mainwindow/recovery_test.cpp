@@ -87,9 +87,9 @@ private slots:
         // The changed texts only, with where they are.
         QCOMPARE(kept.texts.size(), 2U);
         QCOMPARE(std::tuple(kept.texts[0].record, kept.texts[0].field, kept.texts[0].text),
-            std::tuple(1, 1, std::string("Omega")));
+            std::tuple(1, 1, std::u16string(u"Omega")));
         QCOMPARE(std::tuple(kept.texts[1].record, kept.texts[1].field, kept.texts[1].text),
-            std::tuple(2, 2, std::string("Changed")));
+            std::tuple(2, 2, std::u16string(u"Changed")));
 
         Fixture().Action("mnusave")->trigger();
         Keeper().Wait();

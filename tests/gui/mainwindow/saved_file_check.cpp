@@ -5,6 +5,7 @@
 #include "document/document_error.h"
 #include "document/edt_reader.h"
 #include "document/edt_writer.h"
+#include "document/faithful_text.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
 #include "text/code_page.h"
@@ -58,15 +59,12 @@ std::string FirstDifference(const std::string &file, const std::string &other)
         + ")";
 }
 
-// Whether the file keeps every character of a text, after tag translation, as it is: no control
-// code (read back as the mark 255) and, in a shifted field, neither 177 (written as the line-feed
-// code) nor 255 (written as a space).
-bool KeptAsItIs(const std::string &coded, bool unshifted)
+// Whether the file keeps every unit of a text, after tag translation, as it is: no line break
+// (which the save asks about) and nothing UnfaithfulCharacters finds.
+bool KeptAsItIs(const std::u16string &text, FieldEncoding encoding)
 {
-    return std::none_of(coded.begin(), coded.end(), [unshifted](char c) {
-        const auto code = static_cast<unsigned char>(c);
-        return code < ' ' || (!unshifted && (code == 177 || code == 255));
-    });
+    return text.find_first_of(u"\r\n") == std::u16string::npos
+        && UnfaithfulCharacters(text, encoding).empty();
 }
 
 // The first text that does not read back as the document holds it; "" when all do.
@@ -76,17 +74,17 @@ std::string ReadBackFault(const Document &back, const Document &document)
         || back.Tail != document.Tail)
         return "the saved file reads back with other counts or another tail";
     for (int field = 1; field <= document.FieldCount; ++field) {
-        const bool unshifted = FieldEncodingOf(document.CurrentType, field).unshifted;
+        const FieldEncoding encoding = FieldEncodingOf(document.CurrentType, field);
         for (int record = 1; record <= document.RecordCount; ++record) {
-            const std::string &text = document.Texts(field, record);
+            const std::u16string &text = document.Texts(field, record);
             const std::string where
                 = "record " + std::to_string(record) + ", field " + std::to_string(field);
-            if (text.find('\0') != std::string::npos)
+            if (text.find(u'\0') != std::u16string::npos)
                 return where + " holds a NUL character, where the file ends the text";
-            const std::string coded = TagsToCodes(text);
-            if (KeptAsItIs(coded, unshifted) && TagsToCodes(back.Texts(field, record)) != coded)
-                return where + " reads back as \"" + BytesToUtf8(back.Texts(field, record))
-                    + "\", the document holds \"" + BytesToUtf8(text) + "\"";
+            const std::u16string coded = TagsToCodes(text);
+            if (KeptAsItIs(text, encoding) && TagsToCodes(back.Texts(field, record)) != coded)
+                return where + " reads back as \"" + Utf8Text(back, back.Texts(field, record))
+                    + "\", the document holds \"" + Utf8Text(document, text) + "\"";
         }
     }
     return {};

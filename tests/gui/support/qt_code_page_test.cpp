@@ -69,15 +69,6 @@ private slots:
         QFETCH(QByteArray, bytes);
         QCOMPARE(QStringToCodePage(text), bytes.toStdString());
     }
-
-    // What a search must refuse instead of looking for "?".
-    void unstorableCharactersAreNamedOnce()
-    {
-        QCOMPARE(UnstorableCharacters(QStringLiteral("why? \u20ac")), QString());
-        QCOMPARE(UnstorableCharacters(QStringLiteral("\u03a9\u20ac\u03a9") + QChar(0x80)
-                     + QString::fromUcs4(U"\U0001F600")),
-            QStringLiteral("\u03a9") + QChar(0x80) + QString::fromUcs4(U"\U0001F600"));
-    }
 };
 
 QTEST_MAIN(QtCodePageTest)

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+// QUORVANE_PORTABLE_BLOCKS chooses the plain code where SSE2 is there too, to test it.
+#if !defined(QUORVANE_PORTABLE_BLOCKS)                                                             \
+    && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
+#include <emmintrin.h>
+#define QUORVANE_UNIT_BLOCKS_SSE2 1
+#endif
+
+namespace quorvane {
+
+// Eight 16-bit units at a time for the hot loops of the reader and the writer, which go over every
+// cell of files of up to several megabytes: SSE2 wherever the target has it (every x86-64 compiler,
+// MSVC included), plain code elsewhere. The loops fall back to one unit at a time wherever a block
+// holds a unit that needs more than arithmetic. Masks hold 0xFFFF where a comparison holds; the
+// loops make the blocks of their constants once, outside the loop.
+
+inline constexpr std::size_t kBlockUnits = 8;
+
+#if defined(QUORVANE_UNIT_BLOCKS_SSE2)
+
+struct UnitBlock
+{
+    __m128i v;
+};
+
+inline UnitBlock Splat(std::uint16_t unit) { return { _mm_set1_epi16(static_cast<short>(unit)) }; }
+inline UnitBlock operator|(UnitBlock a, UnitBlock b) { return { _mm_or_si128(a.v, b.v) }; }
+inline UnitBlock operator&(UnitBlock a, UnitBlock b) { return { _mm_and_si128(a.v, b.v) }; }
+// a where mask is clear.
+inline UnitBlock AndNot(UnitBlock a, UnitBlock mask) { return { _mm_andnot_si128(mask.v, a.v) }; }
+inline UnitBlock operator+(UnitBlock a, UnitBlock b) { return { _mm_add_epi16(a.v, b.v) }; }
+inline UnitBlock operator-(UnitBlock a, UnitBlock b) { return { _mm_sub_epi16(a.v, b.v) }; }
+inline UnitBlock Equal(UnitBlock a, UnitBlock b) { return { _mm_cmpeq_epi16(a.v, b.v) }; }
+// Unsigned: a unit above its limit leaves something when the limit is taken off with saturation.
+inline UnitBlock Above(UnitBlock a, UnitBlock limits)
+{
+    const __m128i left = _mm_subs_epu16(a.v, limits.v);
+    return { _mm_xor_si128(_mm_cmpeq_epi16(left, _mm_setzero_si128()), _mm_set1_epi16(-1)) };
+}
+
+// The position of the first marked unit, kBlockUnits when none is marked.
+inline std::size_t FirstMarked(UnitBlock mask)
+{
+    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(mask.v));
+    return bits == 0 ? kBlockUnits : static_cast<std::size_t>(std::countr_zero(bits)) / 2;
+}
+
+inline UnitBlock LoadUnits(const char16_t *units)
+{
+    return { _mm_loadu_si128(reinterpret_cast<const __m128i *>(units)) };
+}
+inline void StoreUnits(UnitBlock block, char16_t *out)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), block.v);
+}
+
+// Eight cells of Width bytes, two-byte cells low byte first, as units.
+template <std::size_t Width> UnitBlock LoadCells(const unsigned char *bytes)
+{
+    if constexpr (Width == 1)
+        return { _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes)), _mm_setzero_si128()) };
+    else
+        return { _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes)) };
+}
+
+// Stores eight cells of Width bytes; with one-byte cells every unit must be below 256.
+template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out)
+{
+    if constexpr (Width == 1)
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(cells.v, cells.v));
+    else
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), cells.v);
+}
+
+// Asks for count units from units to be brought into the cache ahead of their use.
+inline void PrefetchUnits(const char16_t *units, std::size_t count)
+{
+    const auto *bytes = reinterpret_cast<const char *>(units);
+    for (std::size_t line = 0; line < 2 * count; line += 64)
+        _mm_prefetch(bytes + line, _MM_HINT_T0);
+}
+
+#else
+
+struct UnitBlock
+{
+    std::uint16_t v[kBlockUnits];
+};
+
+template <typename Operation> UnitBlock EachUnit(Operation operation)
+{
+    UnitBlock block;
+    for (std::size_t k = 0; k < kBlockUnits; ++k)
+        block.v[k] = static_cast<std::uint16_t>(operation(k));
+    return block;
+}
+
+inline UnitBlock Splat(std::uint16_t unit)
+{
+    return EachUnit([unit](std::size_t) { return unit; });
+}
+inline UnitBlock operator|(UnitBlock a, UnitBlock b)
+{
+    return EachUnit([&](std::size_t k) { return a.v[k] | b.v[k]; });
+}
+inline UnitBlock operator&(UnitBlock a, UnitBlock b)
+{
+    return EachUnit([&](std::size_t k) { return a.v[k] & b.v[k]; });
+}
+inline UnitBlock AndNot(UnitBlock a, UnitBlock mask)
+{
+    return EachUnit([&](std::size_t k) { return a.v[k] & ~mask.v[k]; });
+}
+inline UnitBlock operator+(UnitBlock a, UnitBlock b)
+{
+    return EachUnit([&](std::size_t k) { return a.v[k] + b.v[k]; });
+}
+inline UnitBlock operator-(UnitBlock a, UnitBlock b)
+{
+    return EachUnit([&](std::size_t k) { return a.v[k] - b.v[k]; });
+}
+inline UnitBlock Equal(UnitBlock a, UnitBlock b)
+{
+    return EachUnit([&](std::size_t k) { return a.v[k] == b.v[k] ? 0xFFFF : 0; });
+}
+inline UnitBlock Above(UnitBlock a, UnitBlock limits)
+{
+    return EachUnit([&](std::size_t k) { return a.v[k] > limits.v[k] ? 0xFFFF : 0; });
+}
+
+inline std::size_t FirstMarked(UnitBlock mask)
+{
+    std::size_t k = 0;
+    while (k < kBlockUnits && mask.v[k] == 0)
+        ++k;
+    return k;
+}
+
+inline UnitBlock LoadUnits(const char16_t *units)
+{
+    return EachUnit([units](std::size_t k) { return units[k]; });
+}
+inline void StoreUnits(UnitBlock block, char16_t *out)
+{
+    for (std::size_t k = 0; k < kBlockUnits; ++k)
+        out[k] = block.v[k];
+}
+
+template <std::size_t Width> UnitBlock LoadCells(const unsigned char *bytes)
+{
+    return EachUnit([bytes](std::size_t k) {
+        return Width == 1 ? bytes[k] : bytes[2 * k] | bytes[2 * k + 1] << 8;
+    });
+}
+
+inline void PrefetchUnits(const char16_t *, std::size_t) { }
+
+template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out)
+{
+    for (std::size_t k = 0; k < kBlockUnits; ++k) {
+        out[k * Width] = static_cast<unsigned char>(cells.v[k]);
+        if constexpr (Width == 2)
+            out[2 * k + 1] = static_cast<unsigned char>(cells.v[k] >> 8);
+    }
+}
+
+#endif
+
+} // namespace quorvane

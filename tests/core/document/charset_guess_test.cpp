@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/charset_guess.h"
+
+#include "document/document.h"
+#include "support/edt_builder.h"
+
+#include <gtest/gtest.h>
+
+// Tests of the guess that a document's texts are of another set than its own.
+
+using namespace quorvane;
+
+namespace {
+
+Document WithText(CharsetId charset, const std::u16string &text)
+{
+    FileType type = TestFileType({ { "Text", 400 } }, 2);
+    type.charset = charset;
+    Document document = SetUpDocument(type);
+    document.Texts(1, 2) = text;
+    return document;
+}
+
+TEST(LikelierCharset, UnitsAboveTheSetsOwnAreUnicode)
+{
+    // Ivan's units and the values of the Windows-1252 specials belong to the Western set.
+    EXPECT_EQ(
+        LikelierCharset(WithText(CharsetId::Western, u"\u044D\u046C \u2026\u20AC")), std::nullopt);
+    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, u"\u4E00\u628A")), CharsetId::Unicode);
+    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Russian, u"\u044D")), CharsetId::Unicode);
+    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Polish, u"\u0105")), CharsetId::Unicode);
+    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Polish, u"\u0152\u0153\u0178")), std::nullopt);
+    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Unicode, u"\u4E00\u628A")), std::nullopt);
+}
+
+TEST(LikelierCharset, RussianByItsLetters)
+{
+    // "Привет, мир! Это проверка" as Windows-1251 codes: 20 letters, none ASCII.
+    const std::u16string russian = u"\u00CF\u00F0\u00E8\u00E2\u00E5\u00F2, \u00EC\u00E8\u00F0! "
+                                   u"\u00DD\u00F2\u00EE \u00EF\u00F0\u00EE\u00E2\u00E5\u00F0\u00EA"
+                                   u"\u00E0 \u00FF\u00FF";
+    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, russian)), CharsetId::Russian);
+    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Unicode, russian)), CharsetId::Russian);
+    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Russian, russian)), std::nullopt);
+    // German with its umlauts, and too few letters, are not Russian.
+    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western,
+                  u"Ein Gewehr f\u00FCr schwere Arbeit: zuverl\u00E4ssig und pr\u00E4zise")),
+        std::nullopt);
+    EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, u"\u00C0\u00C1\u00C2")), std::nullopt);
+}
+
+} // namespace
