@@ -11,6 +11,7 @@
 #include "commands/stats_command.h"
 #include "commands/tool_catalogue.h"
 #include "common/tool_failure.h"
+#include "common/tool_message.h"
 #include "document/document_error.h"
 #include "files/file_access.h"
 #include "text/charset.h"
@@ -340,7 +341,8 @@ std::string UsageOf(const CLI::App &app, const std::string &word)
 
 int UsageError(const std::string &message, const std::string &usage = kUsage)
 {
-    std::cerr << "quorvane-edt: " << Escaped(message) << '\n' << usage;
+    WriteMessage(std::cerr, message);
+    std::cerr << usage;
     return kStatusTrouble;
 }
 
@@ -431,9 +433,9 @@ int RunReportingFailures(const Commands &commands)
     try {
         return RunCommand(commands);
     } catch (const DocumentError &failure) {
-        std::cerr << Escaped(failure.Detail().empty() ? failure.what() : failure.Detail()) << '\n';
+        WriteMessage(std::cerr, failure.Detail().empty() ? failure.what() : failure.Detail());
     } catch (const std::exception &failure) {
-        std::cerr << Escaped(failure.what()) << '\n';
+        WriteMessage(std::cerr, failure.what());
     }
     return kStatusTrouble;
 }
@@ -443,7 +445,7 @@ int CheckOutputWritten(int status, const std::error_code &writeError)
 {
     if (!writeError)
         return status;
-    std::cerr << "cannot write to standard output: " << writeError.message() << '\n';
+    WriteMessage(std::cerr, "cannot write to standard output: " + writeError.message());
     return kStatusTrouble;
 }
 
@@ -487,7 +489,7 @@ int main(int argc, char **argv)
         return RunTool(argc, argv);
     } catch (const std::exception &error) {
         // Only a fault of the tool itself (say, memory exhausted while setting up) comes here.
-        std::cerr << "quorvane-edt: " << error.what() << '\n';
+        WriteMessage(std::cerr, error.what());
         return kStatusTrouble;
     }
 }

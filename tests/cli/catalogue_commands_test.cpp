@@ -50,7 +50,8 @@ TEST(TypesCommand, ListsIndexNameRecordsAndFieldCountPerEntry)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "1\tCaf\u00e9 \u20ac\t3\t1\n2\t\t0\t0\n");
     // The editor ignores such a key; the tool names it.
-    EXPECT_EQ(run.err, "types.ini, line 5 in [Letters]: unknown key \"name \", ignored\n");
+    EXPECT_EQ(
+        run.err, "quorvane-edt: types.ini, line 5 in [Letters]: unknown key \"name \", ignored\n");
 }
 
 TEST(TypesCommand, JsonHoldsEveryFieldExactlyAsLoaded)
@@ -146,7 +147,7 @@ TEST(IdentifyCommand, TheJokeAnswersOnStandardError)
     const ToolRun run = RunTool({ "--catalogue", path, "identify", "X.EDT" });
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1\tJoke\n");
-    EXPECT_EQ(run.err, "egg: Fuck you, too!\n");
+    EXPECT_EQ(run.err, "quorvane-edt: egg: Fuck you, too!\n");
 }
 
 TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath)
@@ -157,18 +158,19 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
     EXPECT_EQ(absent.status, 2);
     EXPECT_EQ(absent.out, "");
     EXPECT_EQ(absent.err,
-        missing + ": No such file or directory; --catalogue names the types.ini to use\n");
+        "quorvane-edt: " + missing
+            + ": No such file or directory; --catalogue names the types.ini to use\n");
 
     const std::string empty = dir.write("empty.ini", "");
     const ToolRun failed = RunTool({ "--catalogue", empty, "identify", "A.EDT" });
     EXPECT_EQ(failed.status, 2);
-    EXPECT_EQ(
-        failed.err, "Error loading types.ini, quitting (" + empty + ": the file has no lines)\n");
+    EXPECT_EQ(failed.err,
+        "quorvane-edt: Error loading types.ini, quitting (" + empty + ": the file has no lines)\n");
 
     const ToolRun range
         = RunTool({ "--catalogue", dir.write("range.ini", "records=40000\r\n"), "types" });
     EXPECT_EQ(range.status, 2);
-    EXPECT_EQ(range.err.rfind("Error loading types.ini, quitting", 0), 0u);
+    EXPECT_EQ(range.err.rfind("quorvane-edt: Error loading types.ini, quitting", 0), 0u);
     EXPECT_NE(
         range.err.find(", line 1: the value of records=40000 does not fit"), std::string::npos);
 }
@@ -192,8 +194,8 @@ TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
             + (std::filesystem::path(dir.path()).parent_path() / "share/quorvane/types.ini")
                   .string();
     EXPECT_EQ(missing.err,
-        "No types.ini in current directory. Look in readme.txt how to create one. (" + lookedAt
-            + ")\n");
+        "quorvane-edt: No types.ini in current directory. Look in readme.txt how to create one. ("
+            + lookedAt + ")\n");
 
     WriteCatalogue(dir, "[t]\r\nname=Beside\r\nrecords=2\r\n");
     const ToolRun found = RunProgram(tool, { "types" });
@@ -291,7 +293,8 @@ TEST(ToolOutput, AStandardOutputThatCannotBeWrittenFailsTheCommand)
         words.insert(words.end(), arguments.begin(), arguments.end());
         const ToolRun run = RunProgram("/bin/sh", words);
         EXPECT_EQ(run.status, 2) << arguments[0];
-        EXPECT_EQ(run.err, "cannot write to standard output: No space left on device\n")
+        EXPECT_EQ(
+            run.err, "quorvane-edt: cannot write to standard output: No space left on device\n")
             << arguments[0];
     }
 }
@@ -318,12 +321,13 @@ TEST(ToolUsage, HelpAndVersionSucceed)
         const ToolRun full
             = RunProgram("/bin/sh", { "-c", "'" + ToolPath() + "' --help > /dev/full" });
         EXPECT_EQ(full.status, 2);
-        EXPECT_EQ(full.err, "cannot write to standard output: No space left on device\n");
+        EXPECT_EQ(
+            full.err, "quorvane-edt: cannot write to standard output: No space left on device\n");
     }
     // A missing input is named as such before anything about its type.
     const ToolRun missing = RunTool({ "export", "nosuch.edt" });
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "nosuch.edt: No such file or directory\n");
+    EXPECT_EQ(missing.err, "quorvane-edt: nosuch.edt: No such file or directory\n");
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(Check, ABatchReportsFindingsAndFailuresAndGoesOn)
             + ": the file is 19 bytes, the layout of its type 18: 1 bytes lie beyond the records; "
               "saving keeps them after the records\n");
     EXPECT_EQ(run.err,
-        missing + ": No such file or directory\n" + unknown
+        "quorvane-edt: " + missing + ": No such file or directory\nquorvane-edt: " + unknown
             + ": the name unknown.edt selects no file type by itself; give one with --type (see "
               "quorvane-edt types)\n");
 
@@ -192,17 +192,20 @@ TEST_F(Diff, TheTypeComesFromEitherNameOrTheOption)
 
     const ToolRun neither = Run({ "diff", other, other });
     EXPECT_EQ(neither.status, 2);
-    EXPECT_EQ(neither.err, "neither name selects a file type by itself; give one with --type\n");
+    EXPECT_EQ(neither.err,
+        "quorvane-edt: neither name selects a file type by itself; give one with --type\n");
 
     const ToolRun different = Run({ "diff", letters, Write("old.edt", "") });
     EXPECT_EQ(different.status, 2);
     EXPECT_EQ(different.err,
-        "the two names select different file types (1 and 2); give one with --type\n");
+        "quorvane-edt: the two names select different file types (1 and 2); give one with "
+        "--type\n");
     EXPECT_EQ(Run({ "diff", letters, Path("old.edt"), "--type", "2" }).status, 1);
 
     const ToolRun missing = Run({ "diff", letters, Path("letters3.edt") });
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, Path("letters3.edt") + ": No such file or directory\n");
+    EXPECT_EQ(
+        missing.err, "quorvane-edt: " + Path("letters3.edt") + ": No such file or directory\n");
 }
 
 // Kept extra bytes are no finding unless asked for; found is 1, trouble 2.

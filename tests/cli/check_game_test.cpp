@@ -108,7 +108,8 @@ TEST_F(CheckGameTest, AFolderWithoutTheGamesFontsIsTrouble)
         = WriteGameFolder(other, { { "FONT12ARIAL", TestGameFonts()[2].second } });
     const ToolRun missing = Run({ "check", letters, "--game", fewer });
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, fewer + ": the game folder has no font FONT10ARIAL\n");
+    EXPECT_EQ(
+        missing.err, "quorvane-edt: " + fewer + ": the game folder has no font FONT10ARIAL\n");
 }
 
 TEST_F(CheckGameTest, StatsCountTheTextsThatDoNotFit)

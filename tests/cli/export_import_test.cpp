@@ -146,7 +146,7 @@ TEST_F(ExportImport, TheTypeComesFromTheOptionOrTheFileName)
     const ToolRun none = Run({ "export", Path("anything.bin"), "-o", Path("out.json") });
     EXPECT_EQ(none.status, 2);
     EXPECT_EQ(none.err,
-        Path("anything.bin")
+        "quorvane-edt: " + Path("anything.bin")
             + ": the name anything.bin selects no file type by itself; give one with --type (see "
               "quorvane-edt types)\n");
     EXPECT_EQ(Files(), (Strings { "LETTER07.EDT", "anything.bin" }));
@@ -163,7 +163,7 @@ TEST_F(ExportImport, TheTypeComesFromTheOptionOrTheFileName)
     for (const auto &c : wrong) {
         const ToolRun run = Run({ "export", Path("anything.bin"), "--type", c.type });
         EXPECT_EQ(run.status, 2) << c.type;
-        EXPECT_EQ(run.err, Path("anything.bin") + ": " + c.message + "\n");
+        EXPECT_EQ(run.err, "quorvane-edt: " + Path("anything.bin") + ": " + c.message + "\n");
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(ExportImport, ABatchGoesOnAfterAFailureAndReportsIt)
     const std::string folder = Path("out");
     const ToolRun run = Run({ "export", first, missing, second, "-o", folder });
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, missing + ": No such file or directory\n");
+    EXPECT_EQ(run.err, "quorvane-edt: " + missing + ": No such file or directory\n");
     EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
     EXPECT_EQ(
@@ -190,7 +190,8 @@ TEST_F(ExportImport, ABatchGoesOnAfterAFailureAndReportsIt)
     const ToolRun twice = Run({ "export", first, sameName, "--type", "1", "-o", Path("out2") });
     EXPECT_EQ(twice.status, 2);
     EXPECT_EQ(twice.err,
-        sameName + ": an earlier input has the same name; its export letters.edt.json is kept\n");
+        "quorvane-edt: " + sameName
+            + ": an earlier input has the same name; its export letters.edt.json is kept\n");
 
     const ToolRun clean = Run({ "export", first, "-o", folder, "--format", "csv" });
     EXPECT_EQ(clean.status, 0) << clean.err;
@@ -208,10 +209,10 @@ TEST_F(ExportImport, ImportReadsCsvWithQuotesCommasBlanksAndLineBreaks)
     const ToolRun refused = Run({ "import", source, "--type", "Letters", "-o", Path("x.edt") });
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
-        source
+        "quorvane-edt: " + source
             + ": record 3, field 2 (Body): character 5: a line break, which the game cannot show; "
               "use --line-breaks space or --line-breaks keep\n"
-            + source + ": nothing was written\n");
+            + "quorvane-edt: " + source + ": nothing was written\n");
     EXPECT_EQ(Files(), (Strings { "texts.csv" }));
 
     const std::string record1
@@ -342,10 +343,10 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
         const std::string source = Write(c.name, c.source);
         const ToolRun run = Run({ "import", source, "--type", c.type, "-o", target });
         EXPECT_EQ(run.status, 1) << c.source;
-        EXPECT_EQ(
-            run.err.substr(0, source.size() + 2 + c.message.size()), source + ": " + c.message)
-            << c.source;
-        EXPECT_TRUE(run.err.ends_with(source + ": nothing was written\n")) << run.err;
+        const std::string expected = "quorvane-edt: " + source + ": " + c.message;
+        EXPECT_EQ(run.err.substr(0, expected.size()), expected) << c.source;
+        EXPECT_TRUE(run.err.ends_with("quorvane-edt: " + source + ": nothing was written\n"))
+            << run.err;
         EXPECT_EQ(Read("letters.edt"), LettersFile()) << c.source;
         std::filesystem::remove(source);
         EXPECT_EQ(Files(), (Strings { "letters.edt" })) << c.source;
@@ -354,7 +355,7 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
     const ToolRun noType = Run(
         { "import", Write("source.json", R"({"records": []})"), "--type", "7", "-o", target });
     EXPECT_EQ(noType.status, 2);
-    EXPECT_EQ(noType.err, "no file type number 7 in the catalogue (1 to 2)\n");
+    EXPECT_EQ(noType.err, "quorvane-edt: no file type number 7 in the catalogue (1 to 2)\n");
     EXPECT_EQ(Read("letters.edt"), LettersFile());
 }
 
@@ -363,7 +364,7 @@ TEST_F(ExportImport, AMissingSourceOrAReadOnlyTargetIsRefused)
     const ToolRun missing
         = Run({ "import", Path("none.json"), "--type", "1", "-o", Path("letters.edt") });
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, Path("none.json") + ": No such file or directory\n");
+    EXPECT_EQ(missing.err, "quorvane-edt: " + Path("none.json") + ": No such file or directory\n");
     EXPECT_EQ(Files(), Strings {});
 
     const std::string target = Write("letters.edt", LettersFile());
@@ -371,7 +372,8 @@ TEST_F(ExportImport, AMissingSourceOrAReadOnlyTargetIsRefused)
     const std::string source = Write("empty.json", R"({"records": []})");
     const ToolRun readOnly = Run({ "import", source, "--type", "1", "-o", target });
     EXPECT_EQ(readOnly.status, 2);
-    EXPECT_EQ(readOnly.err, target + ": the file is read-only; nothing was written\n");
+    EXPECT_EQ(
+        readOnly.err, "quorvane-edt: " + target + ": the file is read-only; nothing was written\n");
     EXPECT_EQ(Read("letters.edt"), LettersFile());
     EXPECT_EQ(Files(), (Strings { "empty.json", "letters.edt" }));
 }
@@ -391,13 +393,15 @@ TEST_F(ExportImport, ImportFormatFollowsTheSourceNameUnlessGiven)
         = Run({ "import", Path("notes.txt"), "--type", "2", "-o", Path("c.edt") });
     EXPECT_EQ(listing.status, 1);
     EXPECT_EQ(listing.err,
-        Path("notes.txt")
+        "quorvane-edt: " + Path("notes.txt")
             + ": a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export\n"
-            + Path("notes.txt") + ": nothing was written\n");
+            + "quorvane-edt: " + Path("notes.txt") + ": nothing was written\n");
     const ToolRun asJson
         = Run({ "import", Write("notes", csv), "--type", "2", "-o", Path("c.edt") });
     EXPECT_EQ(asJson.status, 1);
-    EXPECT_EQ(asJson.err.rfind(Path("notes") + ": the source is not valid JSON", 0), 0u);
+    EXPECT_EQ(
+        asJson.err.rfind("quorvane-edt: " + Path("notes") + ": the source is not valid JSON", 0),
+        0u);
 }
 
 // Export chooses its format by the same rule: --format, else the output's name, else JSON.
@@ -484,14 +488,15 @@ TEST_F(ExportImport, ImportRefusesUnfaithfulCharactersUnlessLossy)
     EXPECT_EQ(refused.status, 1);
     // A ÿ is stored as 256 in two-byte cells, and reads back as itself.
     EXPECT_EQ(refused.err,
-        source + ": record 1, field 1 (Title): the text is 10 characters long, the field holds 8\n"
-            + source
+        "quorvane-edt: " + source
+            + ": record 1, field 1 (Title): the text is 10 characters long, the field holds 8\n"
+            + "quorvane-edt: " + source
             + ": record 3, field 1 (Title): character 1: '\u00b1' (U+00B1) would read back as "
               "<B2>; --lossy writes it so\n"
-            + source
+            + "quorvane-edt: " + source
             + ": record 3, field 2 (Body): character 2: (U+0009) would read back as the "
               "character 255 (a control code); --lossy writes it so\n"
-            + source + ": nothing was written\n");
+            + "quorvane-edt: " + source + ": nothing was written\n");
     EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
 }
 

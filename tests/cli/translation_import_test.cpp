@@ -165,7 +165,9 @@ TEST_F(TranslationImport, XliffSegmentsAreReadWholeOrRefused)
             continue;
         }
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, file + c.reason + file + ": nothing was written\n");
+        EXPECT_EQ(run.err,
+            "quorvane-edt: " + file + c.reason + "quorvane-edt: " + file
+                + ": nothing was written\n");
         EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
     }
 }
@@ -190,8 +192,8 @@ TEST_F(TranslationImport, XliffWithAnInternalSubsetIsRefused)
     const ToolRun run = Run({ "import", file, "-o", Path("out.edt") });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
-        file + ": the DOCTYPE declares an internal subset, which is not read\n" + file
-            + ": nothing was written\n");
+        "quorvane-edt: " + file + ": the DOCTYPE declares an internal subset, which is not read\n"
+            + "quorvane-edt: " + file + ": nothing was written\n");
     EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
 }
 
@@ -230,7 +232,9 @@ TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)
         const std::string file = Write("de.po", c.text);
         const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, file + c.reason + file + ": nothing was written\n");
+        EXPECT_EQ(run.err,
+            "quorvane-edt: " + file + c.reason + "quorvane-edt: " + file
+                + ": nothing was written\n");
         EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
     }
 }
@@ -266,7 +270,9 @@ TEST_F(TranslationImport, ProblemsNameTheUnit)
         const std::string file = Write(c.name, c.text);
         const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, file + c.reason + file + ": nothing was written\n");
+        EXPECT_EQ(run.err,
+            "quorvane-edt: " + file + c.reason + "quorvane-edt: " + file
+                + ": nothing was written\n");
     }
 }
 

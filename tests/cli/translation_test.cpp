@@ -223,7 +223,7 @@ TEST_F(Translation, TheRecordedTypeIsTheDefaultAndAnotherIsRefused)
         const ToolRun other = Run({ "import", file, "--type", "2", "-o", Path("other.edt") });
         EXPECT_EQ(other.status, 2);
         EXPECT_EQ(other.err,
-            file
+            "quorvane-edt: " + file
                 + ": it is an export of type 1 (Letters), not of type 2; give --force-type to "
                   "import it as that\n");
         const ToolRun forced
@@ -262,10 +262,10 @@ TEST_F(Translation, ControlCharactersOfACaptionAreEscapedAndStillNameTheField)
         = RunTool({ "--catalogue", catalogue, "import", json, "--type", "1", "-o", Path("o.edt") });
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
-        json
+        "quorvane-edt: " + json
             + ": record 1, field 1 (Ti\\0tle\\x01): the text is 7 characters long, the field "
               "holds 4\n"
-            + json + ": nothing was written\n");
+            + "quorvane-edt: " + json + ": nothing was written\n");
     for (const std::string format : kFormats) {
         SCOPED_TRACE(format);
         const std::string file = Path("odd." + format);
@@ -353,7 +353,8 @@ TEST_F(Translation, StatsCountUnitsAgainstTheOriginals)
         = Run({ "stats", letters, Path("de/letter09.edt"), "--source", Path("en") });
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.out.find(letters), std::string::npos);
-    EXPECT_EQ(missing.err, Path("de/letter09.edt") + ": No such file or directory\n");
+    EXPECT_EQ(
+        missing.err, "quorvane-edt: " + Path("de/letter09.edt") + ": No such file or directory\n");
 }
 
 // The round trip the README shows: export with the original as the source, see what is left with

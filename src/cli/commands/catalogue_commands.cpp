@@ -3,11 +3,13 @@
 
 #include "catalogue/auto_select.h"
 #include "catalogue/catalogue.h"
+#include "common/tool_message.h"
 #include "text/code_page.h"
 
 #include <nlohmann/json.hpp>
 
 #include <ostream>
+#include <string>
 
 namespace quorvane {
 
@@ -58,10 +60,11 @@ nlohmann::ordered_json TypeJson(const FileType &type, int index)
 void PrintUnknownKeys(const Catalogue &catalogue, std::ostream &err)
 {
     for (const UnknownKey &unknown : catalogue.UnknownKeys()) {
-        err << kCatalogueFileName << ", line " << unknown.line;
-        if (!unknown.section.empty())
-            err << " in " << BytesToUtf8(unknown.section);
-        err << ": unknown key \"" << BytesToUtf8(unknown.key) << "\", ignored\n";
+        const std::string section
+            = unknown.section.empty() ? "" : " in " + BytesToUtf8(unknown.section);
+        WriteMessage(err,
+            std::string(kCatalogueFileName) + ", line " + std::to_string(unknown.line) + section
+                + ": unknown key \"" + BytesToUtf8(unknown.key) + "\", ignored");
     }
 }
 
@@ -90,7 +93,7 @@ void PrintIdentifiedType(
     const Catalogue &catalogue, const std::string &title, std::ostream &out, std::ostream &err)
 {
     const EggCallback egg = [&err](const std::string &eggTitle, const std::string &text) {
-        err << eggTitle << ": " << text << '\n';
+        WriteMessage(err, eggTitle + ": " + text);
     };
     const int index = AutoSelectType(Utf8ToBytes(title).bytes, catalogue, egg);
     out << index;

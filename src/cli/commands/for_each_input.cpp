@@ -2,6 +2,7 @@
 #include "commands/for_each_input.h"
 
 #include "common/escaped.h"
+#include "common/tool_message.h"
 
 #include <exception>
 #include <ostream>
@@ -19,8 +20,8 @@ bool ForEachInput(const std::vector<std::string> &inputs,
         } catch (const std::exception &failure) {
             // A failure that names its file already is shown as it is.
             const std::string message = failure.what();
-            err << (message.starts_with(input + ": ") ? "" : Escaped(input) + ": ") << message
-                << '\n';
+            const std::string named = Escaped(input) + ": ";
+            WriteMessage(err, message.starts_with(named) ? message : named + message);
             all = false;
         }
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/game_fit.h"
 
-#include "common/escaped.h"
 #include "common/tool_failure.h"
+#include "common/tool_message.h"
 #include "document/document.h"
 #include "files/utf8_path.h"
 #include "gamefonts/font_file_error.h"
@@ -29,7 +29,7 @@ bool FitReported(
 {
     fit = FitDocument(document, fonts);
     for (const std::string &problem : fit.problems)
-        err << Escaped(Utf8String(fonts.Folder()) + ": " + problem) << '\n';
+        WriteMessage(err, Utf8String(fonts.Folder()) + ": " + problem);
     return fit.problems.empty();
 }
 

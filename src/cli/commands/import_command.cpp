@@ -6,6 +6,7 @@
 #include "commands/tool_files.h"
 #include "commands/tool_write_questions.h"
 #include "common/tool_failure.h"
+#include "common/tool_message.h"
 #include "document/edt_writer.h"
 #include "files/file_access.h"
 #include "formats/document_csv.h"
@@ -83,8 +84,8 @@ ImportSource ParseSource(
 int ReportProblems(const std::string &source, const SourceProblems &problems, std::ostream &err)
 {
     for (const std::string &line : problems.Lines())
-        err << Escaped(source) << ": " << line << '\n';
-    err << Escaped(source) << ": nothing was written\n";
+        WriteMessage(err, source + ": " + line);
+    WriteMessage(err, source + ": nothing was written");
     return kStatusFound;
 }
 
@@ -109,7 +110,7 @@ int RunImport(const Catalogue &catalogue, const ImportOptions &options,
         std::vector<std::string> changes;
         const Document document = DocumentFromSource(base, source, options.rules, &changes);
         for (const std::string &change : changes)
-            err << Escaped(options.source + ": " + change) << '\n';
+            WriteMessage(err, options.source + ": " + change);
         if (options.dryRun)
             return kStatusClean;
         ToolWriteQuestions questions(options.rules.lineBreaks);
