@@ -304,6 +304,16 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
             "record 4 is outside the document (records 1 to 3)" },
         { "source.json", R"({"records": [{"number": 18446744073709551615, "texts": []}]})", "1",
             "record 18446744073709551615 is outside the document (records 1 to 3)" },
+        // Beyond 64 bits a number is named by its digits, not by the float it is read as.
+        { "source.json",
+            R"({"records": [{"number": 1, "texts": []},
+                {"number": 100000000000000000000, "texts": []}]})",
+            "1", "record 100000000000000000000 is outside the document (records 1 to 3)" },
+        { "source.json", R"({"records": [{"number": -100000000000000000000, "texts": []}]})", "1",
+            "record -100000000000000000000 is outside the document (records 1 to 3)" },
+        { "source.json", R"({"records": [{"number": 1e20, "texts": []}]})", "1",
+            "the JSON source is not an export of quorvane-edt: record entry 1: \"number\" is not a "
+            "whole number" },
         { "source.json", R"({"records": [{"number": 2, "texts": []}, {"number": 2, "texts": []}]})",
             "1", "record 2 is given twice" },
         { "source.json", R"({"records": [{"number": 1, "texts": ["a", "b", "c"]}]})", "1",

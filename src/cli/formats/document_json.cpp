@@ -4,12 +4,11 @@
 #include "common/tool_failure.h"
 #include "document/document.h"
 #include "formats/hex.h"
-#include "formats/source_text.h"
+#include "formats/json_source_reader.h"
 #include "text/code_page.h"
 
 #include <algorithm>
 #include <climits>
-#include <set>
 #include <vector>
 
 namespace quorvane {
@@ -48,29 +47,31 @@ const Json &Member(const Json &object, const char *name, const std::string &wher
     return *found;
 }
 
-long long RecordNumber(const Json &number, const std::string &where)
+// A number beyond 64 bits is read as a float; its digits, when they are whole, put it outside.
+long long RecordNumber(const Json &number, const std::string *largeDigits, const std::string &where)
 {
-    // Too large for 64 bits, a number is read as a float: still a whole number, and outside.
-    const bool whole
-        = number.is_number_integer() || (number.is_number_float() && number.get<double>() >= 1e18);
-    if (!whole)
-        ThrowShape(where + ": \"number\" is not a whole number");
-    if (number.is_number_float())
-        return LLONG_MAX;
     if (number.is_number_unsigned())
         return static_cast<long long>(std::min<uint64_t>(number.get<uint64_t>(), LLONG_MAX));
-    return number.get<long long>();
+    if (number.is_number_integer())
+        return number.get<long long>();
+    if (largeDigits)
+        return largeDigits->starts_with('-') ? LLONG_MIN : LLONG_MAX;
+    ThrowShape(where + ": \"number\" is not a whole number");
 }
 
-SourceRecord ParseRecord(const Json &record, size_t position)
+SourceRecord ParseRecord(const Json &record, size_t position, const JsonSource &source)
 {
     const std::string where = "record entry " + std::to_string(position + 1);
     if (!record.is_object())
         ThrowShape(where + " is not an object");
     SourceRecord parsed;
     const Json &number = Member(record, "number", where);
-    parsed.number = RecordNumber(number, where);
-    parsed.numberText = number.dump();
+    const auto large
+        = source.largeWholeNumbers.find("/records/" + std::to_string(position) + "/number");
+    const bool isLarge = large != source.largeWholeNumbers.end();
+    parsed.number = RecordNumber(number, isLarge ? &large->second : nullptr, where);
+    // As the file gives it: a large number's digits, not the float it was read as.
+    parsed.numberText = isLarge ? large->second : number.dump();
     const Json &texts = Member(record, "texts", where);
     if (!texts.is_array())
         ThrowShape(where + ": \"texts\" is not a list");
@@ -127,43 +128,10 @@ nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
     return all;
 }
 
-// Where the reader stopped, as a line and a column; what it expected is the library's business.
-std::string JsonErrorPlace(std::string_view text, size_t byte)
-{
-    const size_t at = std::min(byte == 0 ? 0 : byte - 1, text.size());
-    const size_t lineStart = text.rfind('\n', at == 0 ? 0 : at - 1);
-    const size_t column = lineStart == std::string_view::npos || at == 0 ? at + 1 : at - lineStart;
-    const std::string what = byte > text.size() ? "the text ends too early" : "unexpected text";
-    return what + " at line " + std::to_string(LineAt(text, at)) + ", column "
-        + std::to_string(column);
-}
-
 ImportSource ParseJsonSource(std::string_view text)
 {
-    Json all;
-    // The keys of each object being read, for a key given twice, which the reader would let
-    // the last one win silently.
-    std::vector<std::set<std::string>> keys;
-    const auto refuseTwice = [&](int, Json::parse_event_t event, Json &parsed) {
-        if (event == Json::parse_event_t::object_start)
-            keys.emplace_back();
-        else if (event == Json::parse_event_t::object_end)
-            keys.pop_back();
-        else if (event == Json::parse_event_t::key
-            && !keys.back().insert(parsed.get<std::string>()).second)
-            throw SourceProblems({ "the source gives the key \"" + parsed.get<std::string>()
-                + "\" twice in one object" });
-        return true;
-    };
-    try {
-        all = Json::parse(text, refuseTwice);
-    } catch (const Json::parse_error &error) {
-        throw SourceProblems(
-            { "the source is not valid JSON: " + JsonErrorPlace(text, error.byte) });
-    } catch (const Json::exception &) {
-        // The reader's only other refusal: a number beyond what a double holds.
-        throw SourceProblems({ "the source is not valid JSON: a number is out of range" });
-    }
+    const JsonSource read = ReadJsonSource(text);
+    const Json &all = read.value;
     if (!all.is_object())
         ThrowShape("it is not an object");
     const Json &records = Member(all, "records", "it");
@@ -171,7 +139,7 @@ ImportSource ParseJsonSource(std::string_view text)
         ThrowShape("\"records\" is not a list");
     ImportSource source;
     for (size_t i = 0; i < records.size(); ++i)
-        source.records.push_back(ParseRecord(records[i], i));
+        source.records.push_back(ParseRecord(records[i], i, read));
     source.tail = ParseTail(all);
     source.type = RecordedType(all);
     if (const auto charset = all.find("charset"); charset != all.end())
