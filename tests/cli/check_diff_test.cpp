@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // check and diff as a user runs them: what would not survive a save, and what differs between two
-// files of one type.
+// files of one type; and the one file each failure of a command names.
 #include "edt_fixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace quorvane;
 
@@ -216,6 +218,43 @@ TEST_F(Check, ExtraBytesCountOnlyWhenStrict)
     EXPECT_EQ(plain.status, 0) << plain.out;
     EXPECT_EQ(plain.out, "");
     EXPECT_EQ(Run({ "check", longer, "--strict" }).status, 1);
+}
+
+class Failures : public ToolTest
+{
+};
+
+// A failure is named by the file it is about, once: a missing or folder input before anything
+// about its type, an output or an original by its own name, not under the input's.
+TEST_F(Failures, AFailureNamesTheOneFileItIsAbout)
+{
+    const std::string letters = Write("letters.edt", LettersFile());
+    const std::string unnamed = Write("other.edt", LettersFile());
+    std::filesystem::create_directory(Path("texts"));
+    const std::string readOnly = Write("kept.json", "{}");
+    std::filesystem::permissions(readOnly, static_cast<std::filesystem::perms>(0444));
+    const struct
+    {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        { { "diff", unnamed, Path("none.edt") }, Path("none.edt") + ": No such file or directory" },
+        { { "diff", Path("none.edt"), letters }, Path("none.edt") + ": No such file or directory" },
+        { { "diff", Path("texts"), unnamed }, Path("texts") + ": Is a folder" },
+        { { "export", Path("texts") }, Path("texts") + ": Is a folder" },
+        { { "check", Path("texts") }, Path("texts") + ": Is a folder" },
+        { { "export", letters, "-o", readOnly },
+            readOnly + ": the file is read-only; nothing was written" },
+        { { "stats", letters, "--source", Path("en.edt") },
+            Path("en.edt") + ": No such file or directory" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        const ToolRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "quorvane-edt: " + c.message + "\n");
+    }
+    EXPECT_EQ(Read("kept.json"), "{}");
 }
 
 } // namespace

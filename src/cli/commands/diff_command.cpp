@@ -28,6 +28,8 @@ struct Difference
 // The type given, or the one either name selects; two names that select different types need one.
 int DiffType(const Catalogue &catalogue, const DiffOptions &options)
 {
+    RequireInput(options.first);
+    RequireInput(options.second);
     if (!options.type.empty())
         return TypeFromOption(catalogue, options.type);
     const int first = TypeOfFileName(catalogue, options.first);
@@ -94,7 +96,7 @@ int RunDiff(const Catalogue &catalogue, const DiffOptions &options, std::ostream
         PrintJson(index, a, b, differences, out);
     else
         PrintText(a, b, differences, out);
-    return differences.empty() && a.Tail == b.Tail ? 0 : 1;
+    return differences.empty() && a.Tail == b.Tail ? kStatusClean : kStatusFound;
 }
 
 } // namespace quorvane

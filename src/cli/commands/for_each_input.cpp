@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/for_each_input.h"
 
-#include "common/escaped.h"
+#include "common/tool_failure.h"
 #include "common/tool_message.h"
 
 #include <exception>
@@ -18,10 +18,10 @@ bool ForEachInput(const std::vector<std::string> &inputs,
         try {
             all = work(input) && all;
         } catch (const std::exception &failure) {
-            // A failure that names its file already is shown as it is.
-            const std::string message = failure.what();
-            const std::string named = Escaped(input) + ": ";
-            WriteMessage(err, message.starts_with(named) ? message : named + message);
+            // A failure of one file names it (the input, an output or an original); any other
+            // is the input's.
+            const bool named = dynamic_cast<const FileFailure *>(&failure) != nullptr;
+            WriteMessage(err, named ? failure.what() : input + ": " + failure.what());
             all = false;
         }
     }

@@ -45,16 +45,17 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     if (options.type.empty()) {
         if (entry != 0)
             return entry;
-        throw ToolFailure(options.source
-            + (recorded ? ": the type it records (" + std::to_string(recorded->index) + ", "
-                        + recorded->name + ") is not in the catalogue; give one with --type"
-                        : ": give the file type with --type (see quorvane-edt types)"));
+        throw FileFailure(options.source,
+            recorded ? "the type it records (" + std::to_string(recorded->index) + ", "
+                    + recorded->name + ") is not in the catalogue; give one with --type"
+                     : "give the file type with --type (see quorvane-edt types)");
     }
     const int given = TypeFromOption(catalogue, options.type);
     if (recorded && given != entry && !options.forceType)
-        throw ToolFailure(options.source + ": it is an export of type "
-            + std::to_string(recorded->index) + " (" + recorded->name + "), not of type "
-            + std::to_string(given) + "; give --force-type to import it as that");
+        throw FileFailure(options.source,
+            "it is an export of type " + std::to_string(recorded->index) + " (" + recorded->name
+                + "), not of type " + std::to_string(given)
+                + "; give --force-type to import it as that");
     return given;
 }
 

@@ -2,6 +2,7 @@
 #include "commands/tool_catalogue.h"
 
 #include "catalogue/auto_select.h"
+#include "commands/tool_files.h"
 #include "common/tool_failure.h"
 #include "common/whole_number.h"
 #include "files/file_access.h"
@@ -76,9 +77,7 @@ int TypeOfFileName(const Catalogue &catalogue, const std::string &path)
 int ChooseFileType(
     const Catalogue &catalogue, const std::string &option, const std::string &edtPath)
 {
-    // A missing file is named before anything about its type.
-    if (edtPath != "-" && InspectPath(edtPath).kind == PathKind::Missing)
-        throw ToolFailure(edtPath + ": No such file or directory");
+    RequireInput(edtPath);
     if (!option.empty())
         return TypeFromOption(catalogue, option);
     const int index = TypeOfFileName(catalogue, edtPath);

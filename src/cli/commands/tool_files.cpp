@@ -21,12 +21,12 @@ namespace {
 [[noreturn]] void ThrowFileFailure(const std::string &path, const std::exception &failure)
 {
     if (const auto *system = dynamic_cast<const std::system_error *>(&failure))
-        throw ToolFailure(path + ": " + system->code().message());
+        throw FileFailure(path, system->code().message());
     std::string reason = failure.what();
     const std::string quoted = "\"" + path + "\" ";
     if (reason.starts_with(quoted))
         reason.erase(0, quoted.size());
-    throw ToolFailure(path + ": " + reason);
+    throw FileFailure(path, reason);
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void WriteOutput(const std::string &path, const ContentProducer &produce,
     if (descriptor) {
         produce([&](std::string_view bytes) {
             if (const std::error_code error = WriteDescriptor(*descriptor, bytes))
-                throw ToolFailure(path + ": " + error.message());
+                throw FileFailure(path, error.message());
         });
         return;
     }
@@ -66,7 +66,7 @@ void WriteOutput(const std::string &path, const ContentProducer &produce,
     try {
         const WriteTarget target = CheckWriteTarget(path, inputs);
         if (target.readOnly)
-            throw ToolFailure(path + ": the file is read-only; nothing was written");
+            throw FileFailure(path, "the file is read-only; nothing was written");
         ReplaceFileWith(target.path, produce, target.protection);
     } catch (const ToolFailure &) {
         throw;
@@ -88,8 +88,19 @@ Document ReadEdtInput(const std::string &path, const FileType &type)
     try {
         return ReadEdtBytes(std::move(bytes), type);
     } catch (const DocumentError &error) {
-        throw ToolFailure(path + ": " + (error.Detail().empty() ? error.what() : error.Detail()));
+        throw FileFailure(path, error.Detail().empty() ? error.what() : error.Detail());
     }
+}
+
+void RequireInput(const std::string &path)
+{
+    if (path == "-")
+        return;
+    const PathKind kind = InspectPath(path).kind;
+    if (kind == PathKind::Missing)
+        throw FileFailure(path, "No such file or directory");
+    if (kind == PathKind::Folder)
+        throw FileFailure(path, "Is a folder");
 }
 
 bool IsFolderOutput(const std::string &path)

@@ -39,6 +39,10 @@ void WriteOutput(const std::string &path, const ContentProducer &produce,
 // "path: reason".
 Document ReadEdtInput(const std::string &path, const FileType &type);
 
+// Throws FileFailure when an input path is missing or a folder, so that it is named so before
+// anything about its type; "-" is standard input.
+void RequireInput(const std::string &path);
+
 // Whether an output path names a folder: it ends in a separator or is an existing folder.
 bool IsFolderOutput(const std::string &path);
 

@@ -27,6 +27,16 @@ public:
     }
 };
 
+// A failure of one file, "path: reason": a batch shows it as it is, not under the input's name.
+class FileFailure : public ToolFailure
+{
+public:
+    FileFailure(const std::string &path, const std::string &reason)
+        : ToolFailure(path + ": " + reason)
+    {
+    }
+};
+
 // The problems of an import source, each one line, in record order: the command ends with status
 // 1 and nothing is written.
 class SourceProblems : public ToolFailure
