@@ -407,10 +407,10 @@ Catalogue InCharset(Catalogue catalogue, std::optional<CharsetId> charset)
 
 int RunCommand(const Commands &commands)
 {
-    const Catalogue catalogue
-        = InCharset(LoadToolCatalogue(commands.cataloguePath), commands.charset);
+    ToolCatalogue loaded = LoadToolCatalogue(commands.cataloguePath);
+    const Catalogue catalogue = InCharset(std::move(loaded.catalogue), commands.charset);
     if (*commands.types)
-        PrintTypes(catalogue, commands.typesJson, std::cout, std::cerr);
+        PrintTypes(catalogue, loaded.path, commands.typesJson, std::cout, std::cerr);
     else if (*commands.identify)
         PrintIdentifiedType(catalogue, commands.title, std::cout, std::cerr);
     else if (*commands.exportCommand)

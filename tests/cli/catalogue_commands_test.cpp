@@ -46,12 +46,13 @@ std::string WriteCatalogue(const TempDir &dir, const std::string &bytes)
 TEST(TypesCommand, ListsIndexNameRecordsAndFieldCountPerEntry)
 {
     TempDir dir;
-    const ToolRun run = RunTool({ "--catalogue", WriteCatalogue(dir, kOddCatalogue), "types" });
+    const std::string catalogue = dir.write("odd.ini", kOddCatalogue);
+    const ToolRun run = RunTool({ "--catalogue", catalogue, "types" });
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "1\tCaf\u00e9 \u20ac\t3\t1\n2\t\t0\t0\n");
-    // The editor ignores such a key; the tool names it.
-    EXPECT_EQ(
-        run.err, "quorvane-edt: types.ini, line 5 in [Letters]: unknown key \"name \", ignored\n");
+    // The editor ignores such a key; the tool names it, in the file it was read from.
+    EXPECT_EQ(run.err,
+        "quorvane-edt: " + catalogue + ", line 5 in [Letters]: unknown key \"name \", ignored\n");
 }
 
 TEST(TypesCommand, JsonHoldsEveryFieldExactlyAsLoaded)

@@ -56,23 +56,24 @@ nlohmann::ordered_json TypeJson(const FileType &type, int index)
     };
 }
 
-// "types.ini, line 12 in [AimHist]: unknown key "fnts", ignored".
-void PrintUnknownKeys(const Catalogue &catalogue, std::ostream &err)
+// "/usr/share/quorvane/types.ini, line 12 in [AimHist]: unknown key "fnts", ignored".
+void PrintUnknownKeys(const Catalogue &catalogue, const std::string &path, std::ostream &err)
 {
     for (const UnknownKey &unknown : catalogue.UnknownKeys()) {
         const std::string section
             = unknown.section.empty() ? "" : " in " + BytesToUtf8(unknown.section);
         WriteMessage(err,
-            std::string(kCatalogueFileName) + ", line " + std::to_string(unknown.line) + section
-                + ": unknown key \"" + BytesToUtf8(unknown.key) + "\", ignored");
+            path + ", line " + std::to_string(unknown.line) + section + ": unknown key \""
+                + BytesToUtf8(unknown.key) + "\", ignored");
     }
 }
 
 } // namespace
 
-void PrintTypes(const Catalogue &catalogue, bool json, std::ostream &out, std::ostream &err)
+void PrintTypes(const Catalogue &catalogue, const std::string &path, bool json, std::ostream &out,
+    std::ostream &err)
 {
-    PrintUnknownKeys(catalogue, err);
+    PrintUnknownKeys(catalogue, path, err);
     if (json) {
         nlohmann::ordered_json types = nlohmann::ordered_json::array();
         for (int t = 1; t <= catalogue.FileTypeCount(); ++t)

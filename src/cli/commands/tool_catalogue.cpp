@@ -26,7 +26,7 @@ std::string LookedAt(const std::string &path, const DataFolders &folders)
 
 } // namespace
 
-Catalogue LoadToolCatalogue(const std::string &path)
+ToolCatalogue LoadToolCatalogue(const std::string &path)
 {
     const DataFolders folders = StandardDataFolders(ProgramDir(), UserConfigDir());
     const std::string file = path.empty() ? FindCatalogue(folders) : path;
@@ -42,7 +42,7 @@ Catalogue LoadToolCatalogue(const std::string &path)
     if (loaded.status != CatalogueStatus::Read)
         throw ToolFailure(std::string(CatalogueStatusMessage(loaded.status)) + " ("
             + CatalogueFailureText(loaded) + ")");
-    return catalogue;
+    return { std::move(catalogue), file };
 }
 
 int TypeFromOption(const Catalogue &catalogue, const std::string &option)

@@ -7,10 +7,17 @@
 
 namespace quorvane {
 
+// A catalogue and the file it was read from.
+struct ToolCatalogue
+{
+    Catalogue catalogue;
+    std::string path;
+};
+
 // Loads the catalogue at path, or when path is empty the first types.ini of the data folders: next
 // to the tool, in the user's configuration folder, in the installed data folder. Throws ToolFailure
 // with the start-up message and the paths it looked at when the load fails.
-Catalogue LoadToolCatalogue(const std::string &path);
+ToolCatalogue LoadToolCatalogue(const std::string &path);
 
 // The entry a --type value names: a catalogue index, or else an exact type name (UTF-8). Throws
 // ToolFailure when it names no entry, or several.
