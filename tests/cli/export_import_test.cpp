@@ -271,7 +271,7 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
     const struct
     {
         const char *name;
-        const char *source;
+        std::string source;
         const char *type;
         std::string message;
     } cases[] = {
@@ -281,6 +281,10 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
             "the source is not valid JSON: unexpected text at line 2, column 7\n" },
         { "source.json", "{\"records\": [{\"number\": 1E400}]}", "1",
             "the source is not valid JSON: a number is out of range\n" },
+        { "source.json", "{\"records\": [{\"number\": 1, \"texts\": [\"\xE9t\xE9\"]}]}", "1",
+            "the file is not UTF-8; only UTF-8 is read (iconv --to-code=UTF-8 converts it)\n" },
+        { "source.json", std::string("\xFF\xFE{\0}\0", 6), "1",
+            "the file is in UTF-16; only UTF-8 is read (iconv --to-code=UTF-8 converts it)\n" },
         { "source.json", "{\"records\": [], \"records\": []}", "1",
             "the source gives the key \"records\" twice in one object\n" },
         { "source.json", "[]", "1",

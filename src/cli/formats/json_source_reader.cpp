@@ -139,6 +139,8 @@ private:
 
 JsonSource ReadJsonSource(std::string_view text)
 {
+    // One line for a file in another encoding, not the place of its first odd byte.
+    RequireUtf8(text, "iconv --to-code=UTF-8");
     SourceBuilder builder(text);
     Json::sax_parse(text, &builder);
     return builder.Take();

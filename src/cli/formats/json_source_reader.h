@@ -18,8 +18,8 @@ struct JsonSource
 };
 
 // Reads text as nlohmann's reader does, but refuses a key given twice in one object, where that
-// reader lets the last one win silently. Throws SourceProblems for text that is not JSON, with the
-// line and column where the reading stopped.
+// reader lets the last one win silently. Throws SourceProblems for text that is not UTF-8, or not
+// JSON, with the line and column where the reading stopped.
 JsonSource ReadJsonSource(std::string_view text);
 
 } // namespace quorvane
