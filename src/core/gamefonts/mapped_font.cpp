@@ -7,6 +7,7 @@ namespace quorvane {
 
 MappedFont::MappedFont(const GameFont &font, GameVersion version)
     : m_font(&font)
+    , m_version(version)
     , m_table(&GlyphTable::Of(GlyphTableOf(version)))
 {
     if (WrapRulesOf(version) == WrapRules::Newer)
@@ -22,10 +23,8 @@ void MappedFont::LookUpOnce(char16_t character) const
     cached.advance = m_font->Advance(cached.glyph);
 }
 
-bool MappedFont::HasGlyph(char16_t character) const
+bool MappedFont::LookUpInFont(char16_t character) const
 {
-    if (character < kCached)
-        return Cached(character).inFont;
     const auto glyph = m_table->GlyphOf(character);
     return glyph && m_font->HasGlyph(*glyph);
 }

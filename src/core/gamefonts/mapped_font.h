@@ -19,10 +19,14 @@ public:
     MappedFont(const GameFont &font, GameVersion version);
 
     const GameFont &Font() const { return *m_font; }
+    GameVersion Version() const { return m_version; }
     int Height() const { return m_font->Height(); }
 
     // True when the table gives the character a glyph that the font has.
-    bool HasGlyph(char16_t character) const;
+    bool HasGlyph(char16_t character) const
+    {
+        return character < kCached ? Cached(character).inFont : LookUpInFont(character);
+    }
     // The glyph the game draws: the table's, or for a character without one the stand-in of the
     // version's routines (glyph 0, 'A', in the original game; '?' in the newer one).
     int GlyphOf(char16_t character) const;
@@ -55,8 +59,10 @@ private:
     }
     void LookUpOnce(char16_t character) const;
     int LookUpGlyph(char16_t character) const;
+    bool LookUpInFont(char16_t character) const;
 
     const GameFont *m_font;
+    GameVersion m_version;
     const GlyphTable *m_table;
     int m_standIn = 0;
     mutable std::array<CachedGlyph, kCached> m_cache {};

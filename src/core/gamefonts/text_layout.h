@@ -10,6 +10,7 @@
 namespace quorvane {
 
 class GameFont;
+class MappedFont;
 
 // How the game draws a text in its box.
 enum class WrapRoutine {
@@ -119,5 +120,9 @@ void SplitIntoPages(TextLayout &layout, int pageHeight);
 // font when null. The fonts are only used during the call.
 TextLayout LayOutText(std::u16string_view units, GameVersion version, const GameFont &font,
     const GameFont *boldFont, const TextBox &box);
+// The same with fonts already seen through one version's table, which a caller laying out many
+// texts keeps from one to the next.
+TextLayout LayOutText(std::u16string_view units, const MappedFont &font, const MappedFont &bold,
+    const TextBox &box);
 
 } // namespace quorvane
