@@ -237,7 +237,7 @@ TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
         EXPECT_EQ(layout->font, expected.font) << expected.section << " " << expected.record;
         EXPECT_EQ(layout->box.width, expected.width) << expected.section << " " << expected.record;
         EXPECT_EQ(layout->box.routine, expected.routine) << expected.section;
-        EXPECT_EQ(layout->box.centred, expected.centred) << expected.section;
+        EXPECT_EQ(layout->box.align == TextAlign::Centre, expected.centred) << expected.section;
     }
     const auto quote = GameLayoutOf(TypeOfSection("[NPCQuotes]"), 1, 0);
     ASSERT_TRUE(quote);

@@ -52,7 +52,7 @@ FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16s
     fit.layout = LayOutText(fit.drawn, *font, bold ? *bold : *font, layout.box);
     if (const int pageHeight = PageHeight(layout, *fit.font); pageHeight > 0)
         SplitIntoPages(fit.layout, pageHeight);
-    fit.verdict = JudgeFit(fit.layout, layout.box, layout.limit);
+    fit.verdict = JudgeFit(fit.layout, layout.box, layout.limit, layout.page);
     return fit;
 }
 

@@ -20,6 +20,8 @@ public:
     const MappedFont &FontOf(bool bold) const { return bold ? m_bold : m_font; }
     // Where a text of textWidth pixels starts when centred in width pixels, as the routines do it.
     int CentredX(int width, int textWidth) const;
+    // Where a text of textWidth pixels starts in width pixels with the alignment.
+    int AlignedX(TextAlign align, int width, int textWidth) const;
 
     // Draws text at x on the current line; nothing for an empty text.
     void Draw(std::u16string_view text, int x, bool bold, TextColour colour);

@@ -239,13 +239,14 @@ std::u16string AsFormatted(std::u16string_view text, LayoutBuilder &out)
     return formatted;
 }
 
-// DisplayWrappedString: each line at the left or centred in the (maybe widened) width, one font
-// height and the gap below the one before.
+// DisplayWrappedString: each line aligned in the (maybe widened) width, one font height and the gap
+// below the one before.
 int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &out)
 {
     const MappedFont &font = out.FontOf(false);
     for (const std::u16string_view line : lines.lines) {
-        const int x = box.centred ? out.CentredX(lines.width, font.Width(line)) : 0;
+        const int x
+            = box.align == TextAlign::Left ? 0 : out.AlignedX(box.align, lines.width, font.Width(line));
         out.Draw(line, x, false, TextColour::Default);
         out.EndLine(font.Height() + box.gap);
     }

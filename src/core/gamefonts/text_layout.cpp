@@ -58,9 +58,34 @@ void NoteMissingGlyphs(LayoutBuilder &out, WrapRules rules)
 void LayOutSingleLine(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
     const MappedFont &font = out.FontOf(false);
-    out.Draw(text, box.centred ? out.CentredX(box.width, font.Width(text)) : 0, false,
-        TextColour::Default);
+    out.Draw(text, out.AlignedX(box.align, box.width, font.Width(text)), false, TextColour::Default);
     out.EndLine(font.Height() + box.gap);
+}
+
+// ReduceStringLength: a line wider than its box keeps the characters that fit with "..." after
+// them.
+void LayOutCutLine(
+    std::u16string_view text, const TextBox &box, WrapRules rules, LayoutBuilder &out)
+{
+    const MappedFont &font = out.FontOf(false);
+    const int width = font.Width(text);
+    if (box.width <= 0 || width <= box.width) {
+        LayOutSingleLine(text, box, out);
+        return;
+    }
+    const int dot = font.Advance(u'.');
+    std::size_t kept = 0;
+    int keptWidth = 0;
+    while (kept < text.size() && keptWidth + font.Advance(text[kept]) + 3 * dot <= box.width)
+        keptWidth += font.Advance(text[kept++]);
+    std::u16string cut(text.substr(0, kept));
+    // The original game adds the three dots whatever they take; the newer one as many as fit.
+    for (int i = 0; i < 3 && (rules == WrapRules::Original || keptWidth + dot <= box.width); ++i) {
+        cut += u'.';
+        keptWidth += dot;
+    }
+    out.Layout().uncutWidth = width;
+    LayOutSingleLine(cut, box, out);
 }
 
 int ParagraphLines(std::u16string_view text, const TextBox &box, WrapRules rules,
@@ -77,8 +102,10 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
     TextLayout &layout = out.Layout();
     const int drawn = out.LineCount();
     layout.reservedLines = drawn;
+    layout.measuredLines = drawn;
     if (box.routine == WrapRoutine::Paragraph || box.sizedByParagraphHeight) {
         const int measured = ParagraphLines(text, box, rules, font, bold, nullptr);
+        layout.measuredLines = measured;
         if (box.sizedByParagraphHeight)
             layout.reservedLines = measured;
         if (measured != drawn)
@@ -87,6 +114,7 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
                     + std::to_string(measured));
     }
     layout.reservedHeight = layout.reservedLines * (font.Height() + box.gap);
+    layout.measuredHeight = layout.measuredLines * (font.Height() + box.gap);
 }
 
 } // namespace
@@ -128,6 +156,10 @@ TextLayout LayOutText(std::u16string_view units, const MappedFont &base, const M
     switch (box.routine) {
     case WrapRoutine::SingleLine:
         LayOutSingleLine(text, box, out);
+        layout.height = lineHeight;
+        break;
+    case WrapRoutine::CutLine:
+        LayOutCutLine(text, box, rules, out);
         layout.height = lineHeight;
         break;
     case WrapRoutine::Plain:

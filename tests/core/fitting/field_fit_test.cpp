@@ -84,15 +84,30 @@ TEST_F(FieldFitTest, AQuoteIsDrawnInQuotationMarksAndMeasuredForItsDialogueBox)
     EXPECT_EQ(two.verdict.reason, "28 px high; the box holds 23");
 }
 
-TEST_F(FieldFitTest, PagesAreCountedInLinesOfTheFontOrInPixels)
+TEST_F(FieldFitTest, ATextHigherThanAPageOverflowsAsTheHeightRoutineMeasuresIt)
 {
     GameFieldLayout mail = Box(WrapRoutine::Paragraph, 403);
     mail.page.lines = 2;
     const std::u16string text
         = GameUnitsOfText(u"one <B2> two <B2> three <B2> four <B2> five", CharsetId::Western);
-    EXPECT_EQ(FitField(fonts, mail, text).layout.pages, 3);
+    const FieldFit lines = FitField(fonts, mail, text);
+    EXPECT_EQ(lines.layout.pages, 3);
+    EXPECT_EQ(lines.verdict.reason, "5 lines as the game measures them; a page holds 2");
     mail.page = { 0, 36 };
-    EXPECT_EQ(FitField(fonts, mail, text).layout.pages, 2);
+    const FieldFit pixels = FitField(fonts, mail, text);
+    EXPECT_EQ(pixels.layout.pages, 2);
+    EXPECT_EQ(pixels.verdict.reason, "60 px high; a page holds 36");
+    mail.page = { 5, 0 };
+    EXPECT_TRUE(FitField(fonts, mail, text).verdict.fits);
+
+    // "aaaa aaaa" takes 43 px: the display routine wants less and draws two lines, the height
+    // routine by which the pages fill counts one, which a page of one line holds.
+    GameFieldLayout file = Box(WrapRoutine::Paragraph, 43);
+    file.page.lines = 1;
+    const FieldFit tight = FitField(fonts, file, u"aaaa aaaa");
+    EXPECT_EQ(tight.layout.lines.size(), 2u);
+    EXPECT_EQ(tight.layout.measuredLines, 1);
+    EXPECT_TRUE(tight.verdict.fits) << tight.verdict.reason;
 }
 
 TEST_F(FieldFitTest, AFontTheFolderLacksIsAProblemNotAVerdict)
