@@ -7,11 +7,17 @@
 #include "catalogue/game_layout.h"
 #include "catalogue/ini_values.h"
 #include "document/document.h"
+#include "fitting/document_fit.h"
+#include "fitting/game_font_cache.h"
+
+#include "support/temp_dir.h"
+#include "support/test_game_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace quorvane;
 
@@ -274,6 +280,29 @@ TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
     EXPECT_FALSE(GameLayoutOf(TypeOfSection("[MainMenu]"), 1, 0));
     // Every key of the shipped catalogue is one a rule reads.
     EXPECT_TRUE(Shipped().UnknownKeys().empty());
+}
+
+TEST(ShippedCatalogue, ChecksEmailSubjectsAsTheListCutsThemAndBodiesAsTheirPagesHoldThem)
+{
+    TempDir dir;
+    GameFontCache fonts(WriteGameFolder(dir, TestGameFonts()), GameVersion::English);
+    Document document = SetUpDocument(TypeOfSection("[Email]"));
+    // FONT10ARIALBOLD's letters are 6 px: 41 of them take 246 px, past the list's 244. The same
+    // line in a body, FONT10ARIAL's 5 px letters in 403 px, fits.
+    document.Texts(1, 1) = std::u16string(41, u'a');
+    document.Texts(1, 2) = std::u16string(41, u'a');
+    // 21 lines, one more than a page of the viewer holds.
+    std::u16string lines = u"a";
+    for (int line = 1; line < 21; ++line)
+        lines += u" <B2> a";
+    document.Texts(1, 3) = lines;
+    const DocumentFit fit = FitDocument(document, fonts);
+    EXPECT_TRUE(fit.problems.empty());
+    ASSERT_EQ(fit.overflows.size(), 2u);
+    EXPECT_EQ(fit.overflows[0].record, 1);
+    EXPECT_EQ(fit.overflows[0].reason, "246 px wide; the game cuts it to 244 with \"...\"");
+    EXPECT_EQ(fit.overflows[1].record, 3);
+    EXPECT_EQ(fit.overflows[1].reason, "21 lines as the game measures them; a page holds 20");
 }
 
 } // namespace
