@@ -34,8 +34,11 @@ int PageHeight(const GameFieldLayout &layout, const GameFont &font)
 FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16string_view units)
 {
     FieldFit fit;
-    fit.drawn = layout.quoted ? u"\"" + std::u16string(units.substr(0, units.find(u'\0'))) + u"\""
-                              : std::u16string(units);
+    std::u16string quoted;
+    if (layout.quoted) {
+        quoted = u"\"" + std::u16string(units.substr(0, units.find(u'\0'))) + u"\"";
+        units = quoted;
+    }
     const MappedFont *font = FontFor(fonts, layout.font, fit);
     if (!font)
         return fit;
@@ -49,7 +52,7 @@ FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16s
         bold = FontFor(fonts, kBoldFontName, ignored);
     }
     fit.bold = bold ? &bold->Font() : nullptr;
-    fit.layout = LayOutText(fit.drawn, *font, bold ? *bold : *font, layout.box);
+    fit.layout = LayOutText(units, *font, bold ? *bold : *font, layout.box);
     if (const int pageHeight = PageHeight(layout, *fit.font); pageHeight > 0)
         SplitIntoPages(fit.layout, pageHeight);
     fit.verdict = JudgeFit(fit.layout, layout.box, layout.limit, layout.page);

@@ -12,15 +12,12 @@ MappedFont::MappedFont(const GameFont &font, GameVersion version)
 {
     if (WrapRulesOf(version) == WrapRules::Newer)
         m_standIn = m_table->GlyphOf(u'?').value_or(0);
-}
-
-void MappedFont::LookUpOnce(char16_t character) const
-{
-    CachedGlyph &cached = m_cache[character];
-    const auto glyph = m_table->GlyphOf(character);
-    cached.inFont = glyph && m_font->HasGlyph(*glyph);
-    cached.glyph = cached.inFont ? *glyph : m_standIn;
-    cached.advance = m_font->Advance(cached.glyph);
+    for (char16_t character = 0; character < kCached; ++character) {
+        CachedGlyph &cached = m_cache[character];
+        cached.inFont = LookUpInFont(character);
+        cached.glyph = LookUpGlyph(character);
+        cached.advance = m_font->Advance(cached.glyph);
+    }
 }
 
 bool MappedFont::LookUpInFont(char16_t character) const

@@ -76,7 +76,8 @@ TEST_F(FieldFitTest, AQuoteIsDrawnInQuotationMarksAndMeasuredForItsDialogueBox)
     quote.box.sizedByParagraphHeight = true;
     // 6 px a character: "\"aaaa\"" is 36 px, one line of 14 px; with another word, two lines.
     const FieldFit one = FitField(fonts, quote, u"aaaa");
-    EXPECT_EQ(one.drawn, u"\"aaaa\"");
+    ASSERT_EQ(one.layout.lines.size(), 1u);
+    EXPECT_EQ(one.layout.lines[0].runs[0].text, u"\"aaaa\"");
     EXPECT_TRUE(one.verdict.fits) << one.verdict.reason;
     EXPECT_NE(one.bold, nullptr);
     const FieldFit two = FitField(fonts, quote, u"aaaa aaaa");
