@@ -220,10 +220,10 @@ void AddOverflows(FileCheck &check, const Document &document, const DocumentFit 
         check.overflowLines.push_back(FieldPlace(document, overflow.record, label, overflow.field)
             + ": does not fit: " + overflow.reason);
         if (json)
-            check.overflows.push_back({ { "record", overflow.record }, { "label", label },
-                { "field", overflow.field },
-                { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.field)) },
-                { "reason", overflow.reason } });
+            check.overflows.push_back(
+                { { "record", overflow.record }, { "label", label }, { "field", overflow.field },
+                    { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.field)) },
+                    { "reason", overflow.reason } });
     }
 }
 

@@ -60,7 +60,7 @@ public:
     std::size_t NewLineFrom(std::size_t i) const
     {
         return m_newLine != std::u16string_view::npos && m_newLine >= i ? m_newLine
-                                                                         : std::u16string_view::npos;
+                                                                        : std::u16string_view::npos;
     }
 
 private:
@@ -85,13 +85,14 @@ void NoteCutAtNewLine(const Characters &text, std::size_t at, LayoutBuilder &out
 
 // After a break, the original game takes the whole rest as the last line when it is narrower than
 // the box, up to a new-line code, after which it adds one empty line.
-bool TakeRestAsLastLine(const Characters &text, std::size_t from, int width,
-    const RestOfText &rest, PlainLines &result, LayoutBuilder &out)
+bool TakeRestAsLastLine(const Characters &text, std::size_t from, int width, const RestOfText &rest,
+    PlainLines &result, LayoutBuilder &out)
 {
     if (rest.WidthFrom(from) >= width)
         return false;
     const std::size_t newLine = rest.NewLineFrom(from);
-    result.lines.push_back(text.Slice(from, newLine == std::u16string_view::npos ? newLine : newLine - from));
+    result.lines.push_back(
+        text.Slice(from, newLine == std::u16string_view::npos ? newLine : newLine - from));
     if (newLine != std::u16string_view::npos) {
         NoteCutAtNewLine(text, newLine, out);
         result.lines.push_back(u" ");
@@ -245,8 +246,9 @@ int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &o
 {
     const MappedFont &font = out.FontOf(false);
     for (const std::u16string_view line : lines.lines) {
-        const int x
-            = box.align == TextAlign::Left ? 0 : out.AlignedX(box.align, lines.width, font.Width(line));
+        const int x = box.align == TextAlign::Left
+            ? 0
+            : out.AlignedX(box.align, lines.width, font.Width(line));
         out.Draw(line, x, false, TextColour::Default);
         out.EndLine(font.Height() + box.gap);
     }

@@ -20,9 +20,8 @@ std::u16string_view GameText(
     GameVersion version, std::u16string_view units, std::u16string &remapped)
 {
     units = units.substr(0, units.find(u'\0'));
-    const auto changes = [version](char16_t unit) {
-        return unit >= 0x80 && GameCharacter(version, unit) != unit;
-    };
+    const auto changes
+        = [version](char16_t unit) { return unit >= 0x80 && GameCharacter(version, unit) != unit; };
     if (std::none_of(units.begin(), units.end(), changes))
         return units;
     remapped.assign(units);
@@ -58,7 +57,8 @@ void NoteMissingGlyphs(LayoutBuilder &out, WrapRules rules)
 void LayOutSingleLine(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
     const MappedFont &font = out.FontOf(false);
-    out.Draw(text, out.AlignedX(box.align, box.width, font.Width(text)), false, TextColour::Default);
+    out.Draw(
+        text, out.AlignedX(box.align, box.width, font.Width(text)), false, TextColour::Default);
     out.EndLine(font.Height() + box.gap);
 }
 
@@ -138,12 +138,12 @@ void SplitIntoPages(TextLayout &layout, int pageHeight)
 TextLayout LayOutText(std::u16string_view units, GameVersion version, const GameFont &font,
     const GameFont *boldFont, const TextBox &box)
 {
-    return LayOutText(units, MappedFont(font, version),
-        MappedFont(boldFont ? *boldFont : font, version), box);
+    return LayOutText(
+        units, MappedFont(font, version), MappedFont(boldFont ? *boldFont : font, version), box);
 }
 
-TextLayout LayOutText(std::u16string_view units, const MappedFont &base, const MappedFont &bold,
-    const TextBox &box)
+TextLayout LayOutText(
+    std::u16string_view units, const MappedFont &base, const MappedFont &bold, const TextBox &box)
 {
     const GameVersion version = base.Version();
     std::u16string remapped;

@@ -134,7 +134,7 @@ TextLayout LayOutText(std::u16string_view units, GameVersion version, const Game
     const GameFont *boldFont, const TextBox &box);
 // The same with fonts already seen through one version's table, which a caller laying out many
 // texts keeps from one to the next.
-TextLayout LayOutText(std::u16string_view units, const MappedFont &font, const MappedFont &bold,
-    const TextBox &box);
+TextLayout LayOutText(
+    std::u16string_view units, const MappedFont &font, const MappedFont &bold, const TextBox &box);
 
 } // namespace quorvane

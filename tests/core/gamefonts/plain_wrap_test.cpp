@@ -146,8 +146,8 @@ TEST(NewerPlainWrap, BreaksBeforeCjkCharactersAndCentresRoundingDown)
     const TextBox box { WrapRoutine::Plain, 20, 2, TextAlign::Centre };
     const TextLayout layout = LayOutText(u"中文字体", GameVersion::Chinese, chinese, nullptr, box);
     EXPECT_EQ(LineTexts(layout), (Lines { u"中文字体" }));
-    const TextLayout narrow = LayOutText(
-        u"中文字体", GameVersion::Chinese, chinese, nullptr, { WrapRoutine::Plain, 12, 2, TextAlign::Centre });
+    const TextLayout narrow = LayOutText(u"中文字体", GameVersion::Chinese, chinese, nullptr,
+        { WrapRoutine::Plain, 12, 2, TextAlign::Centre });
     // The break falls before the character that would have fitted last: the newer loop sets the
     // break before each CJK character only after it has checked the width.
     EXPECT_EQ(LineTexts(narrow), (Lines { u"中", u"文", u"字体" }));
@@ -168,8 +168,7 @@ TEST(CutLine, KeepsTheCharactersThatFitWithThreeDotsAfterThem)
 {
     // Letters 5 px, a dot 2: "..." takes 6, so a box of 20 keeps two letters (10 + 6 = 16).
     static const GameFont font = WidthFont(GlyphTableId::English, { { u'.', 2 } }, 5, 10);
-    static const GameFont chinese
-        = WidthFont(GlyphTableId::Chinese, { { u'.', 2 } }, 5, 10, 7108);
+    static const GameFont chinese = WidthFont(GlyphTableId::Chinese, { { u'.', 2 } }, 5, 10, 7108);
     struct Case
     {
         const char16_t *text;
@@ -199,8 +198,8 @@ TEST(CutLine, KeepsTheCharactersThatFitWithThreeDotsAfterThem)
         EXPECT_EQ(JudgeFit(layout, box, {}).fits, expected.uncutWidth == 0) << expected.width;
     }
     const TextBox box { WrapRoutine::CutLine, 20 };
-    EXPECT_EQ(JudgeFit(LayOutText(u"aaaaa", GameVersion::English, font, nullptr, box), box, {})
-                  .reason,
+    EXPECT_EQ(
+        JudgeFit(LayOutText(u"aaaaa", GameVersion::English, font, nullptr, box), box, {}).reason,
         "25 px wide; the game cuts it to 20 with \"...\"");
 }
 
