@@ -246,6 +246,7 @@ int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &o
 {
     const MappedFont &font = out.FontOf(false);
     for (const std::u16string_view line : lines.lines) {
+        // A line is measured only where its alignment needs its width.
         const int x = box.align == TextAlign::Left
             ? 0
             : out.AlignedX(box.align, lines.width, font.Width(line));
