@@ -104,7 +104,10 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
     layout.reservedLines = drawn;
     layout.measuredLines = drawn;
     if (box.routine == WrapRoutine::Paragraph || box.sizedByParagraphHeight) {
-        const int measured = ParagraphLines(text, box, rules, font, bold, nullptr);
+        const bool countedAlike = box.routine == WrapRoutine::Paragraph
+            && rules == WrapRules::Original && !out.HeightMayDiffer();
+        const int measured
+            = countedAlike ? drawn : ParagraphLines(text, box, rules, font, bold, nullptr);
         layout.measuredLines = measured;
         if (box.sizedByParagraphHeight)
             layout.reservedLines = measured;
