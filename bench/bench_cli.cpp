@@ -35,11 +35,13 @@ bool CountsInstructions(int size) { return size <= Large; }
 
 std::string Catalogue(const DocumentSize &size)
 {
-    // Every field drawn in the game's font, in the plain wrap of a box 300 pixels wide, with room
-    // for every line, so that the check with a game folder lays out every text and finds nothing.
+    // Every field drawn in the game's font, in the paragraph wrap of a box 300 pixels wide, with
+    // room for every line, so that the check with a game folder lays out every text and finds
+    // nothing. (The plain wrap of the original game widens its box a pixel every 300 characters:
+    // the fields of 4000 cells would all stick out of it.)
     return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(size.records)
         + "\r\nrecordnames=&{1}\r\ncontents=" + SizeContents(size)
-        + "\r\nfonts=FONT10ARIAL\r\nboxwidths=300\r\nwraps=plain\r\nlimits=100000 lines\r\n";
+        + "\r\nfonts=FONT10ARIAL\r\nboxwidths=300\r\nwraps=paragraph\r\nlimits=10000 lines\r\n";
 }
 
 // Every field full: shifted letters and blanks, with a bold code now and then.

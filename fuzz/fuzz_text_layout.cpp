@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::vector<GameVersion> &versions = GameVersions();
     const GameVersion version = versions[data[0] % versions.size()];
     TextBox box;
-    box.routine = static_cast<WrapRoutine>((data[0] / versions.size()) % 3);
-    box.centred = (data[0] & 0x80) != 0;
+    box.routine = static_cast<WrapRoutine>((data[0] / versions.size()) % 4);
+    box.align = static_cast<TextAlign>((data[0] >> 6) % 3);
     box.sizedByParagraphHeight = (data[1] & 0x80) != 0;
     box.width = data[1] & 0x7F;
     std::u16string units;

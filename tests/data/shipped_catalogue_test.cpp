@@ -7,11 +7,17 @@
 #include "catalogue/game_layout.h"
 #include "catalogue/ini_values.h"
 #include "document/document.h"
+#include "fitting/document_fit.h"
+#include "fitting/game_font_cache.h"
+
+#include "support/temp_dir.h"
+#include "support/test_game_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace quorvane;
 
@@ -198,6 +204,8 @@ const FileType &TypeOfSection(const std::string &section)
 
 TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
 {
+    constexpr TextAlign left = TextAlign::Left;
+    constexpr TextAlign centre = TextAlign::Centre;
     struct Case
     {
         const char *section;
@@ -206,29 +214,44 @@ TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
         const char *font;
         int width;
         WrapRoutine routine;
-        bool centred;
+        TextAlign align;
     };
     const Case cases[] = {
-        { "[ItemDesc]", 3, 0, "BLOCKFONT2", 301, WrapRoutine::Plain, false },
-        { "[BrayDesc]", 1, 0, "FONT10ARIAL", 112, WrapRoutine::SingleLine, false },
-        { "[aimbios]", 1, 0, "FONT10ARIAL", 470, WrapRoutine::Plain, false },
-        { "[MercBios]", 2, 0, "FONT14ARIAL", 450, WrapRoutine::Plain, false },
-        { "[AimHist]", 1, 0, "FONT10ARIAL", 360, WrapRoutine::Plain, true },
-        { "[AimHist]", 1, 2, "FONT12ARIAL", 220, WrapRoutine::Plain, true },
-        { "[AimHist]", 1, 5, "FONT10ARIAL", 400, WrapRoutine::SingleLine, true },
-        { "[AimHist]", 1, 7, "FONT10ARIAL", 460, WrapRoutine::Plain, false },
-        { "[AimPol]", 1, 0, "FONT10ARIAL", 380, WrapRoutine::Plain, false },
-        { "[AlumName]", 1, 0, "FONT12ARIAL", 56, WrapRoutine::SingleLine, true },
-        { "[Alumni]", 2, 0, "FONT10ARIAL", 296, WrapRoutine::Plain, false },
-        { "[Email]", 1, 0, "FONT10ARIAL", 403, WrapRoutine::Paragraph, false },
-        { "[Files]", 1, 5, "FONT10ARIAL", 170, WrapRoutine::Paragraph, false },
-        { "[RIS]", 1, 0, "FONT14ARIAL", 350, WrapRoutine::Paragraph, false },
-        { "[RIS]", 1, 45, "FONT10ARIAL", 200, WrapRoutine::Paragraph, false },
-        { "[Help]", 1, 0, "FONT10ARIAL", 270, WrapRoutine::Paragraph, false },
-        { "[FlowerCard]", 1, 0, "FONT12ARIAL", 121, WrapRoutine::Paragraph, false },
-        { "[FlowerDesc]", 3, 0, "FONT12ARIAL", 390, WrapRoutine::Plain, false },
-        { "[MercQuotes]", 1, 0, "FONT12ARIAL", 181, WrapRoutine::Plain, false },
-        { "[CivQuotes]", 1, 0, "FONT12ARIAL", 181, WrapRoutine::Plain, false },
+        { "[ItemDesc]", 3, 0, "BLOCKFONT2", 301, WrapRoutine::Plain, left },
+        { "[BrayDesc]", 1, 0, "FONT10ARIAL", 112, WrapRoutine::CutLine, left },
+        { "[aimbios]", 1, 0, "FONT10ARIAL", 470, WrapRoutine::Plain, left },
+        { "[MercBios]", 2, 0, "FONT14ARIAL", 450, WrapRoutine::Plain, left },
+        { "[AimHist]", 1, 0, "FONT10ARIAL", 360, WrapRoutine::Plain, centre },
+        { "[AimHist]", 1, 2, "FONT12ARIAL", 220, WrapRoutine::Plain, centre },
+        { "[AimHist]", 1, 5, "FONT10ARIAL", 400, WrapRoutine::SingleLine, centre },
+        { "[AimHist]", 1, 7, "FONT10ARIAL", 460, WrapRoutine::Plain, left },
+        { "[AimPol]", 1, 0, "FONT14ARIAL", 203, WrapRoutine::SingleLine, centre },
+        { "[AimPol]", 1, 2, "FONT10ARIAL", 300, WrapRoutine::Plain, left },
+        { "[AimPol]", 1, 40, "FONT12ARIAL", 200, WrapRoutine::SingleLine, left },
+        { "[AimPol]", 1, 41, "FONT10ARIAL", 380, WrapRoutine::Plain, left },
+        { "[AlumName]", 1, 0, "FONT12ARIAL", 56, WrapRoutine::SingleLine, centre },
+        { "[Alumni]", 2, 0, "FONT10ARIAL", 296, WrapRoutine::Plain, left },
+        { "[IMPText]", 1, 0, "FONT14ARIAL", 503, WrapRoutine::Plain, centre },
+        { "[IMPText]", 1, 9, "FONT10ARIAL", 96, WrapRoutine::Plain, TextAlign::Right },
+        { "[IMPText]", 1, 170, "FONT12ARIAL", 100, WrapRoutine::Plain, TextAlign::Right },
+        // The quiz's first question has six answers, in narrow columns; the second four.
+        { "[IMPText]", 1, 54, "FONT10ARIAL", 460, WrapRoutine::Plain, left },
+        { "[IMPText]", 1, 60, "FONT10ARIAL", 160, WrapRoutine::Plain, left },
+        { "[IMPText]", 1, 62, "FONT10ARIAL", 390, WrapRoutine::Plain, left },
+        { "[IMPText]", 1, 238, "FONT10ARIAL", 390, WrapRoutine::Plain, left },
+        { "[Email]", 1, 0, "FONT10ARIALBOLD", 244, WrapRoutine::CutLine, left },
+        { "[Email]", 1, 1, "FONT10ARIAL", 403, WrapRoutine::Paragraph, left },
+        { "[Email]", 1, 220, "FONT10ARIALBOLD", 244, WrapRoutine::CutLine, left },
+        { "[Files]", 1, 5, "FONT10ARIAL", 170, WrapRoutine::Paragraph, left },
+        { "[Files]", 1, 64, "FONT10ARIAL", 170, WrapRoutine::Paragraph, left },
+        { "[Files]", 1, 12, "FONT14ARIAL", 358, WrapRoutine::Paragraph, left },
+        { "[RIS]", 1, 0, "FONT14ARIAL", 350, WrapRoutine::Paragraph, left },
+        { "[RIS]", 1, 45, "FONT10ARIAL", 200, WrapRoutine::Paragraph, left },
+        { "[Help]", 1, 0, "FONT10ARIAL", 270, WrapRoutine::Paragraph, left },
+        { "[FlowerCard]", 1, 0, "FONT12ARIAL", 121, WrapRoutine::Paragraph, left },
+        { "[FlowerDesc]", 3, 0, "FONT12ARIAL", 390, WrapRoutine::Plain, left },
+        { "[MercQuotes]", 1, 0, "FONT12ARIAL", 181, WrapRoutine::Plain, left },
+        { "[CivQuotes]", 1, 0, "FONT12ARIAL", 181, WrapRoutine::Plain, left },
     };
     for (const Case &expected : cases) {
         const auto layout
@@ -236,19 +259,50 @@ TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
         ASSERT_TRUE(layout) << expected.section << " " << expected.record;
         EXPECT_EQ(layout->font, expected.font) << expected.section << " " << expected.record;
         EXPECT_EQ(layout->box.width, expected.width) << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->box.routine, expected.routine) << expected.section;
-        EXPECT_EQ(layout->box.centred, expected.centred) << expected.section;
+        EXPECT_EQ(layout->box.routine, expected.routine)
+            << expected.section << " " << expected.record;
+        EXPECT_EQ(layout->box.align, expected.align) << expected.section << " " << expected.record;
     }
+    // The records of I.M.P. texts that the game never shows have no rule.
+    for (const int unshown : { 3, 143, 209, 239 })
+        EXPECT_FALSE(GameLayoutOf(TypeOfSection("[IMPText]"), 1, unshown)) << unshown;
+    // The e-mail and files screens page their texts; a subject is not on a page.
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Email]"), 1, 0)->page.lines, 0);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Files]"), 1, 3)->page.height, 324);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[RIS]"), 1, 7)->page.height, 324);
     const auto quote = GameLayoutOf(TypeOfSection("[NPCQuotes]"), 1, 0);
     ASSERT_TRUE(quote);
     EXPECT_TRUE(quote->quoted);
     EXPECT_EQ(quote->limit.height, 179);
     EXPECT_EQ(GameLayoutOf(TypeOfSection("[Help]"), 1, 0)->limit.lines, 170);
-    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Email]"), 1, 0)->page.lines, 20);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Email]"), 1, 1)->page.lines, 20);
     EXPECT_FALSE(GameLayoutOf(TypeOfSection("[ItemDesc]"), 1, 0));
     EXPECT_FALSE(GameLayoutOf(TypeOfSection("[MainMenu]"), 1, 0));
     // Every key of the shipped catalogue is one a rule reads.
     EXPECT_TRUE(Shipped().UnknownKeys().empty());
+}
+
+TEST(ShippedCatalogue, ChecksEmailSubjectsAsTheListCutsThemAndBodiesAsTheirPagesHoldThem)
+{
+    TempDir dir;
+    GameFontCache fonts(WriteGameFolder(dir, TestGameFonts()), GameVersion::English);
+    Document document = SetUpDocument(TypeOfSection("[Email]"));
+    // FONT10ARIALBOLD's letters are 6 px: 41 of them take 246 px, past the list's 244. The same
+    // line in a body, FONT10ARIAL's 5 px letters in 403 px, fits.
+    document.Texts(1, 1) = std::u16string(41, u'a');
+    document.Texts(1, 2) = std::u16string(41, u'a');
+    // 21 lines, one more than a page of the viewer holds.
+    std::u16string lines = u"a";
+    for (int line = 1; line < 21; ++line)
+        lines += u" <B2> a";
+    document.Texts(1, 3) = lines;
+    const DocumentFit fit = FitDocument(document, fonts);
+    EXPECT_TRUE(fit.problems.empty());
+    ASSERT_EQ(fit.overflows.size(), 2u);
+    EXPECT_EQ(fit.overflows[0].record, 1);
+    EXPECT_EQ(fit.overflows[0].reason, "246 px wide; the game cuts it to 244 with \"...\"");
+    EXPECT_EQ(fit.overflows[1].record, 3);
+    EXPECT_EQ(fit.overflows[1].reason, "21 lines as the game measures them; a page holds 20");
 }
 
 } // namespace

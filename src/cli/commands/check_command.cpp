@@ -209,14 +209,21 @@ struct FileCheck
 
 void AddOverflows(FileCheck &check, const Document &document, const DocumentFit &fit, bool json)
 {
+    // The overflows come in record order: each record's label is made once.
+    int labelled = 0;
+    std::string label;
     for (const FieldOverflow &overflow : fit.overflows) {
-        check.overflowLines.push_back(FieldPlace(document, overflow.record, overflow.field)
+        if (overflow.record != labelled) {
+            labelled = overflow.record;
+            label = RecordLabel(document, overflow.record);
+        }
+        check.overflowLines.push_back(FieldPlace(document, overflow.record, label, overflow.field)
             + ": does not fit: " + overflow.reason);
         if (json)
-            check.overflows.push_back({ { "record", overflow.record },
-                { "label", RecordLabel(document, overflow.record) }, { "field", overflow.field },
-                { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.field)) },
-                { "reason", overflow.reason } });
+            check.overflows.push_back(
+                { { "record", overflow.record }, { "label", label }, { "field", overflow.field },
+                    { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.field)) },
+                    { "reason", overflow.reason } });
     }
 }
 

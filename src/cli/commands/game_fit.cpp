@@ -35,9 +35,13 @@ bool FitReported(
 
 std::string FieldPlace(const Document &document, int record, int field)
 {
-    return "record " + std::to_string(record) + " (" + RecordLabel(document, record) + "), field "
-        + std::to_string(field) + " (" + BytesToUtf8(FieldCaption(document.CurrentType, field))
-        + ")";
+    return FieldPlace(document, record, RecordLabel(document, record), field);
+}
+
+std::string FieldPlace(const Document &document, int record, const std::string &label, int field)
+{
+    return "record " + std::to_string(record) + " (" + label + "), field " + std::to_string(field)
+        + " (" + BytesToUtf8(FieldCaption(document.CurrentType, field)) + ")";
 }
 
 } // namespace quorvane

@@ -31,5 +31,7 @@ bool FitReported(
 
 // "record 3 (0003. Name), field 2 (Bio)": where a finding is, for messages.
 std::string FieldPlace(const Document &document, int record, int field);
+// The same with the record's label given, for a caller that names one record many times.
+std::string FieldPlace(const Document &document, int record, const std::string &label, int field);
 
 } // namespace quorvane

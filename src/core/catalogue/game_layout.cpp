@@ -75,6 +75,8 @@ bool ReadWrap(std::string_view text, GameFieldLayout &layout)
     layout.box.sizedByParagraphHeight = false;
     if (text == "single" || text.empty())
         layout.box.routine = WrapRoutine::SingleLine;
+    else if (text == "cut")
+        layout.box.routine = WrapRoutine::CutLine;
     else if (text == "plain")
         layout.box.routine = WrapRoutine::Plain;
     else if (text == "paragraph")
@@ -87,6 +89,18 @@ bool ReadWrap(std::string_view text, GameFieldLayout &layout)
         layout.quoted = true;
     } else
         return false;
+    return true;
+}
+
+bool ReadAlign(std::string_view text, TextAlign &align)
+{
+    align = TextAlign::Left;
+    if (text == "centre" || text == "center")
+        align = TextAlign::Centre;
+    else if (text == "right")
+        align = TextAlign::Right;
+    else
+        return text == "left" || text.empty();
     return true;
 }
 
@@ -122,8 +136,7 @@ bool ApplyEntry(LayoutKey key, std::string_view entry, GameFieldLayout &layout)
     case LayoutKey::Wrap:
         return ReadWrap(entry, layout);
     case LayoutKey::Align:
-        layout.box.centred = entry == "centre" || entry == "center";
-        return layout.box.centred || entry == "left" || entry.empty();
+        return ReadAlign(entry, layout.box.align);
     case LayoutKey::Limit:
         return ReadLimit(entry, layout.limit);
     case LayoutKey::Pages:
@@ -140,9 +153,9 @@ std::string_view ExpectedText(LayoutKey key)
     case LayoutKey::BoxWidth:
         return "a width in pixels, 0 to 10000";
     case LayoutKey::Wrap:
-        return "single, plain, paragraph or dialogue";
+        return "single, cut, plain, paragraph or dialogue";
     case LayoutKey::Align:
-        return "left or centre";
+        return "left, centre or right";
     case LayoutKey::Limit:
     case LayoutKey::Pages:
         return "a count such as \"2 lines\" or \"179 px\"";

@@ -10,10 +10,10 @@ namespace quorvane {
 namespace {
 
 // The font called name, or null with the reason in fit.problem.
-const GameFont *FontFor(GameFontCache &fonts, const std::string &name, FieldFit &fit)
+const MappedFont *FontFor(GameFontCache &fonts, const std::string &name, FieldFit &fit)
 {
     try {
-        if (const GameFont *font = fonts.Font(name))
+        if (const MappedFont *font = fonts.Mapped(name))
             return font;
         fit.problem = "the game folder has no font " + name;
     } catch (const FontFileError &error) {
@@ -34,22 +34,28 @@ int PageHeight(const GameFieldLayout &layout, const GameFont &font)
 FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16string_view units)
 {
     FieldFit fit;
-    fit.drawn = layout.quoted ? u"\"" + std::u16string(units.substr(0, units.find(u'\0'))) + u"\""
-                              : std::u16string(units);
-    fit.font = FontFor(fonts, layout.font, fit);
-    if (!fit.font)
+    std::u16string quoted;
+    if (layout.quoted) {
+        quoted = u"\"" + std::u16string(units.substr(0, units.find(u'\0'))) + u"\"";
+        units = quoted;
+    }
+    const MappedFont *font = FontFor(fonts, layout.font, fit);
+    if (!font)
         return fit;
+    fit.font = &font->Font();
     // Without the bold font the game would not start; the base font stands in for it.
     const bool needsBold
         = layout.box.routine == WrapRoutine::Paragraph || layout.box.sizedByParagraphHeight;
+    const MappedFont *bold = nullptr;
     if (needsBold) {
         FieldFit ignored;
-        fit.bold = FontFor(fonts, kBoldFontName, ignored);
+        bold = FontFor(fonts, kBoldFontName, ignored);
     }
-    fit.layout = LayOutText(fit.drawn, fonts.Version(), *fit.font, fit.bold, layout.box);
+    fit.bold = bold ? &bold->Font() : nullptr;
+    fit.layout = LayOutText(units, *font, bold ? *bold : *font, layout.box);
     if (const int pageHeight = PageHeight(layout, *fit.font); pageHeight > 0)
         SplitIntoPages(fit.layout, pageHeight);
-    fit.verdict = JudgeFit(fit.layout, layout.box, layout.limit);
+    fit.verdict = JudgeFit(fit.layout, layout.box, layout.limit, layout.page);
     return fit;
 }
 

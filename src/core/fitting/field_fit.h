@@ -23,8 +23,6 @@ struct FieldFit
     const GameFont *font = nullptr;
     const GameFont *bold = nullptr;
     std::string problem;
-    // The units drawn: the text, in quotation marks where the game puts it in them.
-    std::u16string drawn;
 };
 
 // The paragraph wrap's bold font, whatever the base font.

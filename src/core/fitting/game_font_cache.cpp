@@ -18,4 +18,14 @@ const GameFont *GameFontCache::Font(const std::string &name)
     return known->second ? &known->second->font : nullptr;
 }
 
+const MappedFont *GameFontCache::Mapped(const std::string &name)
+{
+    if (const auto known = m_mapped.find(name); known != m_mapped.end())
+        return &known->second;
+    const GameFont *font = Font(name);
+    if (!font)
+        return nullptr;
+    return &m_mapped.try_emplace(name, *font, m_version).first->second;
+}
+
 } // namespace quorvane

@@ -3,6 +3,7 @@
 
 #include "gamefonts/game_font_files.h"
 #include "gamefonts/game_version.h"
+#include "gamefonts/mapped_font.h"
 
 #include <filesystem>
 #include <map>
@@ -24,12 +25,16 @@ public:
     // The font called name, null when the folder has none; it lives as long as the cache. Throws
     // FontFileError when the font's file cannot be read, each time it is asked for.
     const GameFont *Font(const std::string &name);
+    // The font called name seen through the version's table, kept with the font; null and throws
+    // as Font does.
+    const MappedFont *Mapped(const std::string &name);
 
 private:
     std::filesystem::path m_folder;
     GameVersion m_version;
     GameFontFiles m_files;
     std::map<std::string, std::optional<FoundFont>> m_fonts;
+    std::map<std::string, MappedFont> m_mapped;
 };
 
 } // namespace quorvane

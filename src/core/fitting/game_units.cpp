@@ -9,14 +9,19 @@ std::u16string GameUnitsOfText(std::u16string_view text, CharsetId charset)
 {
     std::u16string units;
     units.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    // Tags start with '<': the text between them goes over as it is, in one piece.
+    std::size_t copied = 0;
+    for (std::size_t i = text.find(u'<'); i != std::u16string_view::npos; i = text.find(u'<', i)) {
         // A tag stands for the stored cell, which the game reads one lower, as every shifted cell.
         if (const char16_t code = TagCodeAt(text, i)) {
+            units.append(text.substr(copied, i - copied));
             units += static_cast<char16_t>((code == kCenterCode ? CenterCell(charset) : code) - 1);
-            i += 3;
+            copied = i + 4;
+            i = copied;
         } else
-            units += text[i];
+            ++i;
     }
+    units.append(text.substr(copied));
     return units;
 }
 

@@ -20,13 +20,31 @@ int WidestLine(const TextLayout &layout)
 
 std::string Lines(int count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
 
+// A text higher than a page: the game never splits one between pages.
+FitVerdict PageOverflow(const TextLayout &layout, const TextLimit &page)
+{
+    if (page.lines > 0 && layout.measuredLines > page.lines)
+        return Overflow(Lines(layout.measuredLines) + " as the game measures them; a page holds "
+            + std::to_string(page.lines));
+    if (page.height > 0 && layout.measuredHeight > page.height)
+        return Overflow(std::to_string(layout.measuredHeight) + " px high; a page holds "
+            + std::to_string(page.height));
+    return {};
+}
+
 } // namespace
 
-FitVerdict JudgeFit(const TextLayout &layout, const TextBox &box, const TextLimit &limit)
+FitVerdict JudgeFit(
+    const TextLayout &layout, const TextBox &box, const TextLimit &limit, const TextLimit &page)
 {
+    if (layout.uncutWidth > 0)
+        return Overflow(std::to_string(layout.uncutWidth) + " px wide; the game cuts it to "
+            + std::to_string(box.width) + " with \"...\"");
     const int widest = WidestLine(layout);
     if (box.width > 0 && widest > box.width) {
-        const std::string what = box.routine == WrapRoutine::SingleLine ? "" : "a line ";
+        const bool oneLine
+            = box.routine == WrapRoutine::SingleLine || box.routine == WrapRoutine::CutLine;
+        const std::string what = oneLine ? "" : "a line ";
         return Overflow(
             what + std::to_string(widest) + " px wide; the box holds " + std::to_string(box.width));
     }
@@ -42,7 +60,7 @@ FitVerdict JudgeFit(const TextLayout &layout, const TextBox &box, const TextLimi
     if (limit.height > 0 && layout.reservedHeight > limit.height)
         return Overflow(std::to_string(layout.reservedHeight) + " px high; the box holds "
             + std::to_string(limit.height));
-    return {};
+    return PageOverflow(layout, page);
 }
 
 } // namespace quorvane

@@ -23,6 +23,9 @@ struct FitVerdict
     std::string reason;
 };
 
-FitVerdict JudgeFit(const TextLayout &layout, const TextBox &box, const TextLimit &limit);
+// page is the height of a page where the game pages its texts: each text whole on one page, as
+// the height routine measures it.
+FitVerdict JudgeFit(const TextLayout &layout, const TextBox &box, const TextLimit &limit,
+    const TextLimit &page = {});
 
 } // namespace quorvane

@@ -119,6 +119,9 @@ std::string LanguageArchiveOf(GameVersion version)
 
 char16_t GameCharacter(GameVersion version, char16_t unit)
 {
+    // No version remaps the ASCII units, which most texts are made of.
+    if (unit < 0x80)
+        return unit;
     const bool russian = version == GameVersion::Russian || version == GameVersion::RussianGold;
     if (russian && unit >= 0xC0 && unit <= 0xFF)
         return static_cast<char16_t>(unit + 0x350);

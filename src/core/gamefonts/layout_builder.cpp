@@ -20,6 +20,19 @@ int LayoutBuilder::CentredX(int width, int textWidth) const
     return m_rules == WrapRules::Original ? (width - textWidth + 1) / 2 : (width - textWidth) / 2;
 }
 
+int LayoutBuilder::AlignedX(TextAlign align, int width, int textWidth) const
+{
+    switch (align) {
+    case TextAlign::Centre:
+        return CentredX(width, textWidth);
+    case TextAlign::Right:
+        return width - textWidth;
+    case TextAlign::Left:
+        break;
+    }
+    return 0;
+}
+
 void LayoutBuilder::Draw(std::u16string_view text, int x, bool bold, TextColour colour)
 {
     if (!text.empty())

@@ -20,12 +20,19 @@ public:
     const MappedFont &FontOf(bool bold) const { return bold ? m_bold : m_font; }
     // Where a text of textWidth pixels starts when centred in width pixels, as the routines do it.
     int CentredX(int width, int textWidth) const;
+    // Where a text of textWidth pixels starts in width pixels with the alignment.
+    int AlignedX(TextAlign align, int width, int textWidth) const;
 
     // Draws text at x on the current line; nothing for an empty text.
     void Draw(std::u16string_view text, int x, bool bold, TextColour colour);
     // Ends the current line, even an empty one, and moves down by lineHeight pixels.
     void EndLine(int lineHeight);
     void Note(LayoutNoteKind kind, std::string text);
+    // Set by the original paragraph wrap when a word filled its line to the pixel, the one place
+    // where its display and height routines decide differently: without one, the lines drawn are
+    // the lines the height routine counts.
+    void MarkHeightMayDiffer() { m_heightMayDiffer = true; }
+    bool HeightMayDiffer() const { return m_heightMayDiffer; }
 
     int LineCount() const { return static_cast<int>(m_layout.lines.size()); }
     // Pixels from the top of the box to below the last line ended.
@@ -40,6 +47,7 @@ private:
     WrapRules m_rules;
     TextLine m_line;
     int m_y = 0;
+    bool m_heightMayDiffer = false;
     TextLayout m_layout;
 };
 

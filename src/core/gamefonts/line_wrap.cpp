@@ -2,6 +2,7 @@
 #include "gamefonts/format_codes.h"
 #include "gamefonts/wrap_routines.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -37,6 +38,36 @@ private:
     std::u16string_view m_text;
 };
 
+// The width of the text from each position to its end, and where its first new-line code is,
+// each found once: the original loop measures the rest of the text after every break.
+class RestOfText
+{
+public:
+    RestOfText(const Characters &text, const MappedFont &font)
+        : m_fromStart(text.Size() + 1, 0)
+        , m_newLine(text.From(0).find(kNewLineCode))
+    {
+        for (std::size_t i = 0; i < text.Size(); ++i)
+            m_fromStart[i + 1] = m_fromStart[i] + font.Advance(text[i]);
+    }
+    // The advance of the character at i, which is in the text.
+    int AdvanceAt(std::size_t i) const { return m_fromStart[i + 1] - m_fromStart[i]; }
+    int WidthFrom(std::size_t i) const
+    {
+        return m_fromStart.back() - m_fromStart[std::min(i, m_fromStart.size() - 1)];
+    }
+    // The first new-line code at or after i, npos for none.
+    std::size_t NewLineFrom(std::size_t i) const
+    {
+        return m_newLine != std::u16string_view::npos && m_newLine >= i ? m_newLine
+                                                                        : std::u16string_view::npos;
+    }
+
+private:
+    std::vector<int> m_fromStart;
+    std::size_t m_newLine;
+};
+
 struct PlainLines
 {
     std::vector<std::u16string_view> lines;
@@ -54,16 +85,16 @@ void NoteCutAtNewLine(const Characters &text, std::size_t at, LayoutBuilder &out
 
 // After a break, the original game takes the whole rest as the last line when it is narrower than
 // the box, up to a new-line code, after which it adds one empty line.
-bool TakeRestAsLastLine(const Characters &text, std::size_t from, int width, const MappedFont &font,
+bool TakeRestAsLastLine(const Characters &text, std::size_t from, int width, const RestOfText &rest,
     PlainLines &result, LayoutBuilder &out)
 {
-    const std::u16string_view rest = text.From(from);
-    if (font.Width(rest) >= width)
+    if (rest.WidthFrom(from) >= width)
         return false;
-    const std::size_t newLine = rest.find(kNewLineCode);
-    result.lines.push_back(rest.substr(0, newLine));
+    const std::size_t newLine = rest.NewLineFrom(from);
+    result.lines.push_back(
+        text.Slice(from, newLine == std::u16string_view::npos ? newLine : newLine - from));
     if (newLine != std::u16string_view::npos) {
-        NoteCutAtNewLine(text, from + newLine, out);
+        NoteCutAtNewLine(text, newLine, out);
         result.lines.push_back(u" ");
     }
     return true;
@@ -72,6 +103,7 @@ bool TakeRestAsLastLine(const Characters &text, std::size_t from, int width, con
 PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &out)
 {
     const MappedFont &font = out.FontOf(false);
+    const RestOfText rest(text, font);
     PlainLines result { {}, boxWidth };
     int width = boxWidth;
     std::size_t c = 0;
@@ -98,7 +130,7 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
             result.lines.push_back(text.Slice(c - d, d));
             return result;
         }
-        sum += font.Advance(unit);
+        sum += rest.AdvanceAt(c);
         if (sum <= width) {
             ++c;
             ++d;
@@ -108,7 +140,7 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
         // right here instead, and the character here is lost.
         if (!tooLong) {
             while (text[c] != u' ' && d > 0) {
-                sum -= font.Advance(text[c]);
+                sum -= rest.AdvanceAt(c);
                 --c;
                 --d;
             }
@@ -122,13 +154,13 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
             sum = 0;
             ++c;
             d = 0;
-            if (TakeRestAsLastLine(text, c, width, font, result, out))
+            if (TakeRestAsLastLine(text, c, width, rest, result, out))
                 return result;
             continue;
         }
         // No space on the line: the box becomes as wide as the rest of the text, plus one. The
         // character is looked at again with its width still counted, as in the game.
-        width = 1 + font.Width(text.From(c));
+        width = 1 + rest.WidthFrom(c);
         result.width = width;
         tooLong = true;
         out.Note(LayoutNoteKind::WordWiderThanBox,
@@ -208,13 +240,16 @@ std::u16string AsFormatted(std::u16string_view text, LayoutBuilder &out)
     return formatted;
 }
 
-// DisplayWrappedString: each line at the left or centred in the (maybe widened) width, one font
-// height and the gap below the one before.
+// DisplayWrappedString: each line aligned in the (maybe widened) width, one font height and the gap
+// below the one before.
 int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &out)
 {
     const MappedFont &font = out.FontOf(false);
     for (const std::u16string_view line : lines.lines) {
-        const int x = box.centred ? out.CentredX(lines.width, font.Width(line)) : 0;
+        // A line is measured only where its alignment needs its width.
+        const int x = box.align == TextAlign::Left
+            ? 0
+            : out.AlignedX(box.align, lines.width, font.Width(line));
         out.Draw(line, x, false, TextColour::Default);
         out.EndLine(font.Height() + box.gap);
     }
@@ -225,8 +260,13 @@ int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &o
 
 int OriginalLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
-    const std::u16string formatted = AsFormatted(text, out);
-    return DrawPlainLines(OriginalLines(Characters(formatted), box.width, out), box, out);
+    // Only a text with a '%' reads differently as a format.
+    std::u16string formatted;
+    if (text.find(u'%') != std::u16string_view::npos) {
+        formatted = AsFormatted(text, out);
+        text = formatted;
+    }
+    return DrawPlainLines(OriginalLines(Characters(text), box.width, out), box, out);
 }
 
 int NewerLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder &out)

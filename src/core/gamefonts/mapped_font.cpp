@@ -7,25 +7,21 @@ namespace quorvane {
 
 MappedFont::MappedFont(const GameFont &font, GameVersion version)
     : m_font(&font)
+    , m_version(version)
     , m_table(&GlyphTable::Of(GlyphTableOf(version)))
 {
     if (WrapRulesOf(version) == WrapRules::Newer)
         m_standIn = m_table->GlyphOf(u'?').value_or(0);
+    for (char16_t character = 0; character < kCached; ++character) {
+        CachedGlyph &cached = m_cache[character];
+        cached.inFont = LookUpInFont(character);
+        cached.glyph = LookUpGlyph(character);
+        cached.advance = m_font->Advance(cached.glyph);
+    }
 }
 
-void MappedFont::LookUpOnce(char16_t character) const
+bool MappedFont::LookUpInFont(char16_t character) const
 {
-    CachedGlyph &cached = m_cache[character];
-    const auto glyph = m_table->GlyphOf(character);
-    cached.inFont = glyph && m_font->HasGlyph(*glyph);
-    cached.glyph = cached.inFont ? *glyph : m_standIn;
-    cached.advance = m_font->Advance(cached.glyph);
-}
-
-bool MappedFont::HasGlyph(char16_t character) const
-{
-    if (character < kCached)
-        return Cached(character).inFont;
     const auto glyph = m_table->GlyphOf(character);
     return glyph && m_font->HasGlyph(*glyph);
 }

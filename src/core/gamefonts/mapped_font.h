@@ -19,10 +19,14 @@ public:
     MappedFont(const GameFont &font, GameVersion version);
 
     const GameFont &Font() const { return *m_font; }
+    GameVersion Version() const { return m_version; }
     int Height() const { return m_font->Height(); }
 
     // True when the table gives the character a glyph that the font has.
-    bool HasGlyph(char16_t character) const;
+    bool HasGlyph(char16_t character) const
+    {
+        return character < kCached ? Cached(character).inFont : LookUpInFont(character);
+    }
     // The glyph the game draws: the table's, or for a character without one the stand-in of the
     // version's routines (glyph 0, 'A', in the original game; '?' in the newer one).
     int GlyphOf(char16_t character) const;
@@ -35,31 +39,25 @@ public:
     int Width(std::u16string_view text) const;
 
 private:
-    // The units 0-255, which most texts are made of, are looked up once, on first use, as the
-    // wrapping routines measure each character many times.
+    // The units 0-255, which most texts are made of, are looked up once, when the font is made, as
+    // the wrapping routines measure each character many times.
     static constexpr char16_t kCached = 256;
     struct CachedGlyph
     {
-        // -1 until looked up.
-        int glyph = -1;
+        int glyph = 0;
         int advance = 0;
         bool inFont = false;
     };
 
-    const CachedGlyph &Cached(char16_t character) const
-    {
-        const CachedGlyph &cached = m_cache[character];
-        if (cached.glyph < 0)
-            LookUpOnce(character);
-        return cached;
-    }
-    void LookUpOnce(char16_t character) const;
+    const CachedGlyph &Cached(char16_t character) const { return m_cache[character]; }
     int LookUpGlyph(char16_t character) const;
+    bool LookUpInFont(char16_t character) const;
 
     const GameFont *m_font;
+    GameVersion m_version;
     const GlyphTable *m_table;
     int m_standIn = 0;
-    mutable std::array<CachedGlyph, kCached> m_cache {};
+    std::array<CachedGlyph, kCached> m_cache {};
 };
 
 } // namespace quorvane

@@ -38,6 +38,11 @@ public:
 
     const MappedFont &Font() const { return m_isBold ? m_bold : m_font; }
     bool Displays() const { return m_draw != nullptr; }
+    void MarkHeightMayDiffer()
+    {
+        if (m_draw)
+            m_draw->MarkHeightMayDiffer();
+    }
     int Lines() const { return m_lines; }
 
     // Draws the pending line in colour (the bold code draws in the default colour).
@@ -45,8 +50,8 @@ public:
     {
         if (!m_draw)
             return;
-        const int width = Font().Width(line);
-        const int x = m_centred ? m_x + m_draw->CentredX(m_localWidth, width) : m_x;
+        // The line is measured only where it is centred.
+        const int x = m_centred ? m_x + m_draw->CentredX(m_localWidth, Font().Width(line)) : m_x;
         m_draw->Draw(line, x, m_isBold, colour);
     }
     void DrawPending() { DrawPending(m_colour); }
@@ -167,30 +172,34 @@ void NoteOriginalLine(const std::u16string &line, LayoutBuilder *draw)
                 + std::to_string(kLongestLine));
 }
 
-// A word of the original routines: onto the line when it fits without its space (`<` in the display
-// routine, `<=` in the height routine), else on a new line, however wide it is.
-void PlaceOriginalWord(const std::u16string &word, const TextBox &box, ParagraphState &state)
+// A word of the original routines, wordWidth pixels wide in the current font: onto the line when it
+// fits without its space (`<` in the display routine, `<=` in the height routine), else on a new
+// line, however wide it is.
+void PlaceOriginalWord(
+    std::u16string_view word, int wordWidth, const TextBox &box, ParagraphState &state)
 {
-    const MappedFont &font = state.Font();
-    const int wordWidth = font.Width(word);
+    const int withSpace = wordWidth + state.Font().Advance(u' ');
+    if (state.lineWidth + wordWidth == box.width)
+        state.MarkHeightMayDiffer();
     const bool fits = state.Displays() ? state.lineWidth + wordWidth < box.width
                                        : state.lineWidth + wordWidth <= box.width;
     if (fits) {
-        state.line += word + u' ';
-        state.lineWidth += font.Width(word) + font.Advance(u' ');
+        state.line.append(word);
+        state.line += u' ';
+        state.lineWidth += withSpace;
         return;
     }
     state.DrawPending();
     state.NewLine();
-    state.line = word + u' ';
-    state.lineWidth = font.Width(state.line);
+    state.line.assign(word);
+    state.line += u' ';
+    state.lineWidth = withSpace;
     state.ResetLocalWidth();
 }
 
-void NoteWiderThanBox(
-    const std::u16string &word, const TextBox &box, ParagraphState &state, LayoutBuilder *draw)
+void NoteWiderThanBox(int wordWidth, const TextBox &box, LayoutBuilder *draw)
 {
-    if (draw && state.Font().Width(word) > box.width)
+    if (draw && wordWidth > box.width)
         draw->Note(LayoutNoteKind::WordWiderThanBox,
             "a word wider than the box (" + std::to_string(box.width) + " px) sticks out of it");
 }
@@ -205,9 +214,9 @@ std::size_t NewerWordEnd(std::u16string_view text, std::size_t i)
     return i;
 }
 
-void PlaceNewerWord(std::u16string_view word, ParagraphState &state, const TextBox &box)
+void PlaceNewerWord(
+    std::u16string_view word, int wordWidth, ParagraphState &state, const TextBox &box)
 {
-    const int wordWidth = state.Font().Width(word);
     if (state.lineWidth + wordWidth > box.width) {
         state.DrawPending();
         state.NewLine();
@@ -223,23 +232,24 @@ int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const Ma
     const MappedFont &bold, LayoutBuilder *draw)
 {
     ParagraphState state(box, font, bold, draw);
-    std::u16string word;
+    // A word runs from wordStart to the space or the end that ends it.
+    std::size_t wordStart = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         const char16_t unit = At(text, i);
-        if (unit != u' ' && unit != 0) {
-            word += unit;
+        if (unit != u' ' && unit != 0)
             continue;
-        }
+        const std::u16string_view word = text.substr(wordStart, i - wordStart);
+        wordStart = i + 1;
         if (draw && !word.empty())
             NoteOriginalWord(word, *draw);
         if (!word.empty() && IsFormatCode(word.front())) {
             ApplyCode(word.front(), state);
         } else {
-            NoteWiderThanBox(word, box, state, draw);
-            PlaceOriginalWord(word, box, state);
+            const int wordWidth = state.Font().Width(word);
+            NoteWiderThanBox(wordWidth, box, draw);
+            PlaceOriginalWord(word, wordWidth, box, state);
             NoteOriginalLine(state.line, draw);
         }
-        word.clear();
     }
     state.Finish();
     return state.Lines();
@@ -262,9 +272,10 @@ int NewerParagraphWrap(std::u16string_view text, const TextBox &box, const Mappe
             continue;
         }
         const std::size_t end = NewerWordEnd(text, i);
-        const std::u16string word(text.substr(i, end - i));
-        NoteWiderThanBox(word, box, state, draw);
-        PlaceNewerWord(word, state, box);
+        const std::u16string_view word = text.substr(i, end - i);
+        const int wordWidth = state.Font().Width(word);
+        NoteWiderThanBox(wordWidth, box, draw);
+        PlaceNewerWord(word, wordWidth, state, box);
         i = end;
         if (IsCjk(At(text, i)) || IsFormatCode(At(text, i))) {
             --i;

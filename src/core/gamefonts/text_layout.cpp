@@ -6,6 +6,7 @@
 #include "gamefonts/mapped_font.h"
 #include "gamefonts/wrap_routines.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -13,17 +14,20 @@ namespace quorvane {
 
 namespace {
 
-// The characters the game draws: each unit remapped for the version, up to the first 0.
-std::u16string GameText(GameVersion version, std::u16string_view units)
+// The characters the game draws: each unit remapped for the version, up to the first 0. Where the
+// version changes none of them, the units themselves, uncopied; otherwise the remapped copy.
+std::u16string_view GameText(
+    GameVersion version, std::u16string_view units, std::u16string &remapped)
 {
-    std::u16string text;
-    text.reserve(units.size());
-    for (const char16_t unit : units) {
-        if (unit == 0)
-            break;
-        text += GameCharacter(version, unit);
-    }
-    return text;
+    units = units.substr(0, units.find(u'\0'));
+    const auto changes
+        = [version](char16_t unit) { return unit >= 0x80 && GameCharacter(version, unit) != unit; };
+    if (std::none_of(units.begin(), units.end(), changes))
+        return units;
+    remapped.assign(units);
+    for (char16_t &unit : remapped)
+        unit = GameCharacter(version, unit);
+    return remapped;
 }
 
 // A formatting code gets a glyph only where its routine does not read it as a code.
@@ -38,20 +42,50 @@ std::string MissingGlyphText(char16_t character, const std::string &standIn)
 void NoteMissingGlyphs(LayoutBuilder &out, WrapRules rules)
 {
     const std::string standIn = rules == WrapRules::Original ? "'A'" : "'?'";
-    TextLayout &layout = out.Layout();
-    for (const TextLine &line : layout.lines)
+    // Each character once, however often the text holds it.
+    std::u16string noted;
+    for (const TextLine &line : out.Layout().lines)
         for (const TextRun &run : line.runs)
             for (const char16_t character : run.text)
-                if (!out.FontOf(run.bold).HasGlyph(character))
+                if (!out.FontOf(run.bold).HasGlyph(character)
+                    && noted.find(character) == std::u16string::npos) {
+                    noted += character;
                     out.Note(LayoutNoteKind::MissingGlyph, MissingGlyphText(character, standIn));
+                }
 }
 
 void LayOutSingleLine(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
     const MappedFont &font = out.FontOf(false);
-    out.Draw(text, box.centred ? out.CentredX(box.width, font.Width(text)) : 0, false,
-        TextColour::Default);
+    out.Draw(
+        text, out.AlignedX(box.align, box.width, font.Width(text)), false, TextColour::Default);
     out.EndLine(font.Height() + box.gap);
+}
+
+// ReduceStringLength: a line wider than its box keeps the characters that fit with "..." after
+// them.
+void LayOutCutLine(
+    std::u16string_view text, const TextBox &box, WrapRules rules, LayoutBuilder &out)
+{
+    const MappedFont &font = out.FontOf(false);
+    const int width = font.Width(text);
+    if (box.width <= 0 || width <= box.width) {
+        LayOutSingleLine(text, box, out);
+        return;
+    }
+    const int dot = font.Advance(u'.');
+    std::size_t kept = 0;
+    int keptWidth = 0;
+    while (kept < text.size() && keptWidth + font.Advance(text[kept]) + 3 * dot <= box.width)
+        keptWidth += font.Advance(text[kept++]);
+    std::u16string cut(text.substr(0, kept));
+    // The original game adds the three dots whatever they take; the newer one as many as fit.
+    for (int i = 0; i < 3 && (rules == WrapRules::Original || keptWidth + dot <= box.width); ++i) {
+        cut += u'.';
+        keptWidth += dot;
+    }
+    out.Layout().uncutWidth = width;
+    LayOutSingleLine(cut, box, out);
 }
 
 int ParagraphLines(std::u16string_view text, const TextBox &box, WrapRules rules,
@@ -68,8 +102,13 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
     TextLayout &layout = out.Layout();
     const int drawn = out.LineCount();
     layout.reservedLines = drawn;
+    layout.measuredLines = drawn;
     if (box.routine == WrapRoutine::Paragraph || box.sizedByParagraphHeight) {
-        const int measured = ParagraphLines(text, box, rules, font, bold, nullptr);
+        const bool countedAlike = box.routine == WrapRoutine::Paragraph
+            && rules == WrapRules::Original && !out.HeightMayDiffer();
+        const int measured
+            = countedAlike ? drawn : ParagraphLines(text, box, rules, font, bold, nullptr);
+        layout.measuredLines = measured;
         if (box.sizedByParagraphHeight)
             layout.reservedLines = measured;
         if (measured != drawn)
@@ -78,6 +117,7 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
                     + std::to_string(measured));
     }
     layout.reservedHeight = layout.reservedLines * (font.Height() + box.gap);
+    layout.measuredHeight = layout.measuredLines * (font.Height() + box.gap);
 }
 
 } // namespace
@@ -101,10 +141,17 @@ void SplitIntoPages(TextLayout &layout, int pageHeight)
 TextLayout LayOutText(std::u16string_view units, GameVersion version, const GameFont &font,
     const GameFont *boldFont, const TextBox &box)
 {
-    const std::u16string text = GameText(version, units);
+    return LayOutText(
+        units, MappedFont(font, version), MappedFont(boldFont ? *boldFont : font, version), box);
+}
+
+TextLayout LayOutText(
+    std::u16string_view units, const MappedFont &base, const MappedFont &bold, const TextBox &box)
+{
+    const GameVersion version = base.Version();
+    std::u16string remapped;
+    const std::u16string_view text = GameText(version, units, remapped);
     const WrapRules rules = WrapRulesOf(version);
-    const MappedFont base(font, version);
-    const MappedFont bold(boldFont ? *boldFont : font, version);
     LayoutBuilder out(base, bold, rules);
     TextLayout &layout = out.Layout();
     const int lineHeight = base.Height() + box.gap;
@@ -112,6 +159,10 @@ TextLayout LayOutText(std::u16string_view units, GameVersion version, const Game
     switch (box.routine) {
     case WrapRoutine::SingleLine:
         LayOutSingleLine(text, box, out);
+        layout.height = lineHeight;
+        break;
+    case WrapRoutine::CutLine:
+        LayOutCutLine(text, box, rules, out);
         layout.height = lineHeight;
         break;
     case WrapRoutine::Plain:

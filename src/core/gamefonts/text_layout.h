@@ -10,6 +10,7 @@
 namespace quorvane {
 
 class GameFont;
+class MappedFont;
 
 // How the game draws a text in its box.
 enum class WrapRoutine {
@@ -19,17 +20,23 @@ enum class WrapRoutine {
     Plain,
     // The paragraph wrap with formatting codes (IanDisplayWrappedString): e-mails, files, help.
     Paragraph,
+    // One line that the game cuts and ends with "..." where it is wider than the box
+    // (ReduceStringLength): Bobby Ray's item names, the e-mail list's subjects.
+    CutLine,
 };
+
+// Where a line stands in its box's width.
+enum class TextAlign { Left, Centre, Right };
 
 // The box a text is drawn in, as the game's code for its screen gives it.
 struct TextBox
 {
     WrapRoutine routine = WrapRoutine::Plain;
-    // Pixels; the wrapping width, and the width lines are centred in.
+    // Pixels; the wrapping width, and the width lines are aligned in.
     int width = 0;
     // Pixels between lines; 2 for almost every text of the game files.
     int gap = 2;
-    bool centred = false;
+    TextAlign align = TextAlign::Left;
     // The game makes room for the text by measuring it with the paragraph wrap's height routine
     // (the dialogue boxes of quotes), whatever routine draws it.
     bool sizedByParagraphHeight = false;
@@ -104,10 +111,16 @@ struct TextLayout
     int height = 0;
     // Lines the game makes room for: the drawn lines, or those the height routine counts.
     int reservedLines = 0;
+    // Lines the paragraph wrap's height routine counts, by which the e-mail and files screens
+    // fill their pages; the drawn lines for the other routines.
+    int measuredLines = 0;
+    int measuredHeight = 0;
     // The pixels the game makes room for.
     int reservedHeight = 0;
     std::vector<LayoutNote> notes;
     int pages = 1;
+    // The width of the whole line where the game cut it to fit with "...", 0 where it did not.
+    int uncutWidth = 0;
 };
 
 // Splits the lines into pages of pageHeight pixels, each line whole on one page and at least one
@@ -119,5 +132,9 @@ void SplitIntoPages(TextLayout &layout, int pageHeight);
 // font when null. The fonts are only used during the call.
 TextLayout LayOutText(std::u16string_view units, GameVersion version, const GameFont &font,
     const GameFont *boldFont, const TextBox &box);
+// The same with fonts already seen through one version's table, which a caller laying out many
+// texts keeps from one to the next.
+TextLayout LayOutText(
+    std::u16string_view units, const MappedFont &font, const MappedFont &bold, const TextBox &box);
 
 } // namespace quorvane

@@ -70,6 +70,8 @@ QString RoutineName(const GameFieldLayout &layout)
     switch (layout.box.routine) {
     case WrapRoutine::SingleLine:
         return EditorText::tr("one line");
+    case WrapRoutine::CutLine:
+        return EditorText::tr("one line, cut with \"...\"");
     case WrapRoutine::Plain:
         return EditorText::tr("plain wrap");
     case WrapRoutine::Paragraph:

@@ -26,11 +26,11 @@ TEST(GameLayout, ListsGoByFieldAndTheLastEntryStandsForTheRest)
 {
     const Catalogue catalogue = Loaded({
         "[Bios]",
-        "contents=Name,80,Bio,400,Info,160",
+        "contents=Name,80,Bio,400,Info,160,Price,80",
         "fonts=FONT12ARIAL, font10arial",
-        "boxwidths=0,470",
-        "wraps=single,plain",
-        "aligns=centre,left",
+        "boxwidths=0,470,470,112",
+        "wraps=single,plain,plain,cut",
+        "aligns=centre,left,left,right",
         "limits=,3 lines,46 px",
         "pages=,20 lines",
     });
@@ -38,16 +38,20 @@ TEST(GameLayout, ListsGoByFieldAndTheLastEntryStandsForTheRest)
     EXPECT_EQ(name.font, "FONT12ARIAL");
     EXPECT_EQ(name.box.width, 0);
     EXPECT_EQ(name.box.routine, WrapRoutine::SingleLine);
-    EXPECT_TRUE(name.box.centred);
+    EXPECT_EQ(name.box.align, TextAlign::Centre);
     EXPECT_EQ(name.limit.lines, 0);
     for (const int field : { 2, 3 }) {
         const GameFieldLayout text = LayoutOf(catalogue, field);
         EXPECT_EQ(text.font, "FONT10ARIAL");
         EXPECT_EQ(text.box.width, 470);
         EXPECT_EQ(text.box.routine, WrapRoutine::Plain);
-        EXPECT_FALSE(text.box.centred);
+        EXPECT_EQ(text.box.align, TextAlign::Left);
         EXPECT_EQ(text.page.lines, 20);
     }
+    const GameFieldLayout price = LayoutOf(catalogue, 4);
+    EXPECT_EQ(price.box.routine, WrapRoutine::CutLine);
+    EXPECT_EQ(price.box.align, TextAlign::Right);
+    EXPECT_EQ(price.box.width, 112);
     EXPECT_EQ(LayoutOf(catalogue, 2).limit.lines, 3);
     EXPECT_EQ(LayoutOf(catalogue, 3).limit.height, 46);
     EXPECT_EQ(LayoutOf(catalogue, 3).limit.lines, 0);
@@ -117,10 +121,10 @@ TEST(GameLayout, AValueThatCannotBeReadFailsTheLoadWithItsLineAndReason)
         const char *reason;
     };
     const Case cases[] = {
-        { "wraps=plian", "wraps: \"plian\" is not single, plain, paragraph or dialogue" },
+        { "wraps=plian", "wraps: \"plian\" is not single, cut, plain, paragraph or dialogue" },
         { "boxwidths=wide", "boxwidths: \"wide\" is not a width in pixels, 0 to 10000" },
         { "boxwidths=-3", "boxwidths: \"-3\" is not a width in pixels, 0 to 10000" },
-        { "aligns=right", "aligns: \"right\" is not left or centre" },
+        { "aligns=justified", "aligns: \"justified\" is not left, centre or right" },
         { "limits=3", "limits: \"3\" is not a count such as \"2 lines\" or \"179 px\"" },
         { "pages=3 pages", "pages: \"3 pages\" is not a count such as \"2 lines\" or \"179 px\"" },
         { "fonts=FONT 10", "fonts: \"font 10\" is not a font name such as FONT10ARIAL" },

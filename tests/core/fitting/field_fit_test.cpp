@@ -76,7 +76,8 @@ TEST_F(FieldFitTest, AQuoteIsDrawnInQuotationMarksAndMeasuredForItsDialogueBox)
     quote.box.sizedByParagraphHeight = true;
     // 6 px a character: "\"aaaa\"" is 36 px, one line of 14 px; with another word, two lines.
     const FieldFit one = FitField(fonts, quote, u"aaaa");
-    EXPECT_EQ(one.drawn, u"\"aaaa\"");
+    ASSERT_EQ(one.layout.lines.size(), 1u);
+    EXPECT_EQ(one.layout.lines[0].runs[0].text, u"\"aaaa\"");
     EXPECT_TRUE(one.verdict.fits) << one.verdict.reason;
     EXPECT_NE(one.bold, nullptr);
     const FieldFit two = FitField(fonts, quote, u"aaaa aaaa");
@@ -84,15 +85,30 @@ TEST_F(FieldFitTest, AQuoteIsDrawnInQuotationMarksAndMeasuredForItsDialogueBox)
     EXPECT_EQ(two.verdict.reason, "28 px high; the box holds 23");
 }
 
-TEST_F(FieldFitTest, PagesAreCountedInLinesOfTheFontOrInPixels)
+TEST_F(FieldFitTest, ATextHigherThanAPageOverflowsAsTheHeightRoutineMeasuresIt)
 {
     GameFieldLayout mail = Box(WrapRoutine::Paragraph, 403);
     mail.page.lines = 2;
     const std::u16string text
         = GameUnitsOfText(u"one <B2> two <B2> three <B2> four <B2> five", CharsetId::Western);
-    EXPECT_EQ(FitField(fonts, mail, text).layout.pages, 3);
+    const FieldFit lines = FitField(fonts, mail, text);
+    EXPECT_EQ(lines.layout.pages, 3);
+    EXPECT_EQ(lines.verdict.reason, "5 lines as the game measures them; a page holds 2");
     mail.page = { 0, 36 };
-    EXPECT_EQ(FitField(fonts, mail, text).layout.pages, 2);
+    const FieldFit pixels = FitField(fonts, mail, text);
+    EXPECT_EQ(pixels.layout.pages, 2);
+    EXPECT_EQ(pixels.verdict.reason, "60 px high; a page holds 36");
+    mail.page = { 5, 0 };
+    EXPECT_TRUE(FitField(fonts, mail, text).verdict.fits);
+
+    // "aaaa aaaa" takes 43 px: the display routine wants less and draws two lines, the height
+    // routine by which the pages fill counts one, which a page of one line holds.
+    GameFieldLayout file = Box(WrapRoutine::Paragraph, 43);
+    file.page.lines = 1;
+    const FieldFit tight = FitField(fonts, file, u"aaaa aaaa");
+    EXPECT_EQ(tight.layout.lines.size(), 2u);
+    EXPECT_EQ(tight.layout.measuredLines, 1);
+    EXPECT_TRUE(tight.verdict.fits) << tight.verdict.reason;
 }
 
 TEST_F(FieldFitTest, AFontTheFolderLacksIsAProblemNotAVerdict)

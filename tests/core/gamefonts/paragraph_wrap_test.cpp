@@ -184,7 +184,7 @@ TEST(NewerParagraphWrap, TheColourCodesParameterIsSkippedOnlyWhenDrawing)
 TEST(PlainWrapInADialogueBox, OverflowsWhenItDrawsMoreLinesThanTheHeightRoutineMadeRoomFor)
 {
     static const GameFont font = BaseFont();
-    const TextBox box { WrapRoutine::Plain, 30, 2, false, true };
+    const TextBox box { WrapRoutine::Plain, 30, 2, TextAlign::Left, true };
     // The plain wrap draws an extra empty line after the code; the paragraph wrap takes the
     // code for a letter of "ccc±d".
     const TextLayout layout

@@ -31,7 +31,8 @@ TextLayout Plain(std::u16string_view text, int width, GameVersion version = Game
     bool centred = false)
 {
     static const GameFont font = BaseFont();
-    return LayOutText(text, version, font, nullptr, { WrapRoutine::Plain, width, 2, centred });
+    return LayOutText(text, version, font, nullptr,
+        { WrapRoutine::Plain, width, 2, centred ? TextAlign::Centre : TextAlign::Left });
 }
 
 bool HasNote(const TextLayout &layout, LayoutNoteKind kind)
@@ -142,11 +143,11 @@ TEST(NewerPlainWrap, BreaksAtSpacesAfterHyphensAndSplitsLongWords)
 TEST(NewerPlainWrap, BreaksBeforeCjkCharactersAndCentresRoundingDown)
 {
     static const GameFont chinese = BaseFont(GlyphTableId::Chinese, 7108);
-    const TextBox box { WrapRoutine::Plain, 20, 2, true };
+    const TextBox box { WrapRoutine::Plain, 20, 2, TextAlign::Centre };
     const TextLayout layout = LayOutText(u"中文字体", GameVersion::Chinese, chinese, nullptr, box);
     EXPECT_EQ(LineTexts(layout), (Lines { u"中文字体" }));
-    const TextLayout narrow = LayOutText(
-        u"中文字体", GameVersion::Chinese, chinese, nullptr, { WrapRoutine::Plain, 12, 2, true });
+    const TextLayout narrow = LayOutText(u"中文字体", GameVersion::Chinese, chinese, nullptr,
+        { WrapRoutine::Plain, 12, 2, TextAlign::Centre });
     // The break falls before the character that would have fitted last: the newer loop sets the
     // break before each CJK character only after it has checked the width.
     EXPECT_EQ(LineTexts(narrow), (Lines { u"中", u"文", u"字体" }));
@@ -156,11 +157,62 @@ TEST(NewerPlainWrap, BreaksBeforeCjkCharactersAndCentresRoundingDown)
 TEST(SingleLine, IsOneLineHoweverWideAndMayStickOut)
 {
     static const GameFont font = BaseFont();
-    const TextBox box { WrapRoutine::SingleLine, 30, 2, true };
+    const TextBox box { WrapRoutine::SingleLine, 30, 2, TextAlign::Centre };
     const TextLayout layout = LayOutText(u"aaa bbb", GameVersion::English, font, nullptr, box);
     ASSERT_EQ(layout.lines.size(), 1u);
     EXPECT_EQ(layout.lines[0].runs[0].x, -1) << "(30 - 33 + 1) / 2";
     EXPECT_EQ(JudgeFit(layout, box, {}).reason, "33 px wide; the box holds 30");
+}
+
+TEST(CutLine, KeepsTheCharactersThatFitWithThreeDotsAfterThem)
+{
+    // Letters 5 px, a dot 2: "..." takes 6, so a box of 20 keeps two letters (10 + 6 = 16).
+    static const GameFont font = WidthFont(GlyphTableId::English, { { u'.', 2 } }, 5, 10);
+    static const GameFont chinese = WidthFont(GlyphTableId::Chinese, { { u'.', 2 } }, 5, 10, 7108);
+    struct Case
+    {
+        const char16_t *text;
+        int width;
+        GameVersion version;
+        const char16_t *shown;
+        int shownWidth;
+        int uncutWidth;
+    };
+    const Case cases[] = {
+        { u"aaaa", 20, GameVersion::English, u"aaaa", 20, 0 },
+        { u"aaaaa", 20, GameVersion::English, u"aa...", 16, 25 },
+        { u"aaaaa", 21, GameVersion::English, u"aaa...", 21, 25 },
+        // Where the dots alone are wider than the box the original game still draws all three,
+        // the newer one as many as fit.
+        { u"aaaaa", 5, GameVersion::English, u"...", 6, 25 },
+        { u"aaaaa", 5, GameVersion::Chinese, u"..", 4, 25 },
+    };
+    for (const Case &expected : cases) {
+        const TextBox box { WrapRoutine::CutLine, expected.width };
+        const TextLayout layout = LayOutText(expected.text, expected.version,
+            expected.version == GameVersion::Chinese ? chinese : font, nullptr, box);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_EQ(LineTexts(layout)[0], expected.shown) << expected.width;
+        EXPECT_EQ(layout.lines[0].width, expected.shownWidth) << expected.width;
+        EXPECT_EQ(layout.uncutWidth, expected.uncutWidth) << expected.width;
+        EXPECT_EQ(JudgeFit(layout, box, {}).fits, expected.uncutWidth == 0) << expected.width;
+    }
+    const TextBox box { WrapRoutine::CutLine, 20 };
+    EXPECT_EQ(
+        JudgeFit(LayOutText(u"aaaaa", GameVersion::English, font, nullptr, box), box, {}).reason,
+        "25 px wide; the game cuts it to 20 with \"...\"");
+}
+
+TEST(Alignment, RightAlignedLinesEndAtTheBoxsRightEdge)
+{
+    static const GameFont font = BaseFont();
+    const TextBox line { WrapRoutine::SingleLine, 20, 2, TextAlign::Right };
+    EXPECT_EQ(LayOutText(u"aa", GameVersion::English, font, nullptr, line).lines[0].runs[0].x, 10);
+    const TextBox plain { WrapRoutine::Plain, 32, 2, TextAlign::Right };
+    const TextLayout wrapped = LayOutText(u"aaa bb i", GameVersion::English, font, nullptr, plain);
+    ASSERT_EQ(LineTexts(wrapped), (Lines { u"aaa bb", u"i" }));
+    EXPECT_EQ(wrapped.lines[0].runs[0].x, 32 - 28);
+    EXPECT_EQ(wrapped.lines[1].runs[0].x, 32 - 2);
 }
 
 TEST(GlyphLookup, CharactersWithoutAGlyphDrawTheStandInOfTheirVersion)
