@@ -5,6 +5,7 @@
 #include "support/design_window.h"
 #include "support/editor_text.h"
 #include "support/qt_code_page.h"
+#include "support/scoped_application_font.h"
 #include "support/twips_rect.h"
 #include "widgets/paste_safe_text_edit.h"
 #include "widgets/record_list.h"
@@ -129,8 +130,13 @@ FieldPane BuildFieldPane(QWidget &parent)
     pane.frame = AddPane(parent, u"RightFrame", kDesignPanes.rightFrame);
     pane.width = kDesignPanes.rightFrame.width;
     pane.height = kDesignPanes.rightFrame.height;
-    for (int i = 0; i < FileType::kMaxFields; ++i)
-        pane.fields[static_cast<size_t>(i)] = AddFieldControls(*pane.frame, i + 1);
+    {
+        // A multi-line box lays out a document of its own in the application font before it
+        // takes the pane's font: made in the pane's, the boxes load one font, not two.
+        const ScopedApplicationFont paneFont(pane.frame->font());
+        for (int i = 0; i < FileType::kMaxFields; ++i)
+            pane.fields[static_cast<size_t>(i)] = AddFieldControls(*pane.frame, i + 1);
+    }
     pane.lines = AddBevel(*pane.frame, PaneSide::Right, kDesignPanes.rightFrame);
     return pane;
 }

@@ -264,6 +264,18 @@ private slots:
         QVERIFY(!bar->findChild<QAction *>(QStringLiteral("mnusaveas"))->shortcut().isEmpty());
     }
 
+    // The boxes are made under the pane's font; message boxes and every other window keep the
+    // application's.
+    void theFieldBoxesTakeThePaneFontAndLeaveTheApplicationsAlone()
+    {
+        const QFont before = QGuiApplication::font();
+        QVERIFY(Start());
+        QCOMPARE(QGuiApplication::font(), before);
+        QPlainTextEdit *box = m_fixture->MultiLineBox(1);
+        QVERIFY(box->font() != before);
+        QCOMPARE(box->document()->defaultFont(), box->font());
+    }
+
     void theRecordListAndTheFieldsStartEmpty()
     {
         QVERIFY(Start());
