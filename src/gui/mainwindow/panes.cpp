@@ -93,8 +93,6 @@ FieldControls AddFieldControls(QWidget &pane, int index)
              static_cast<QWidget *>(controls.usage), static_cast<QWidget *>(controls.multiLine),
              static_cast<QWidget *>(controls.singleLine) })
         widget->hide();
-    SetColour(*controls.multiLine, QPalette::Base, kBoxGrey);
-    SetColour(*controls.singleLine, QPalette::Base, kBoxGrey);
     return controls;
 }
 
@@ -130,6 +128,9 @@ FieldPane BuildFieldPane(QWidget &parent)
     pane.frame = AddPane(parent, u"RightFrame", kDesignPanes.rightFrame);
     pane.width = kDesignPanes.rightFrame.width;
     pane.height = kDesignPanes.rightFrame.height;
+    // The boxes' grey, given once to the pane they inherit it from: none of its other controls
+    // draws the base colour.
+    SetColour(*pane.frame, QPalette::Base, kBoxGrey);
     {
         // A multi-line box lays out a document of its own in the application font before it
         // takes the pane's font: made in the pane's, the boxes load one font, not two.

@@ -9,6 +9,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/identify_dialog.h"
 #include "files/data_folders.h"
+#include "support/palette.h"
 #include "support/shown_caption.h"
 
 #include <QAction>
@@ -264,16 +265,20 @@ private slots:
         QVERIFY(!bar->findChild<QAction *>(QStringLiteral("mnusaveas"))->shortcut().isEmpty());
     }
 
-    // The boxes are made under the pane's font; message boxes and every other window keep the
-    // application's.
-    void theFieldBoxesTakeThePaneFontAndLeaveTheApplicationsAlone()
+    // The boxes take the pane's font and grey; message boxes and every other window keep the
+    // application's font.
+    void theFieldBoxesTakeThePanesFontAndGrey()
     {
         const QFont before = QGuiApplication::font();
         QVERIFY(Start());
         QCOMPARE(QGuiApplication::font(), before);
-        QPlainTextEdit *box = m_fixture->MultiLineBox(1);
-        QVERIFY(box->font() != before);
-        QCOMPARE(box->document()->defaultFont(), box->font());
+        for (int field = 1; field <= 10; ++field) {
+            QPlainTextEdit *multiLine = m_fixture->MultiLineBox(field);
+            QVERIFY(multiLine->font() != before);
+            QCOMPARE(multiLine->document()->defaultFont(), multiLine->font());
+            QCOMPARE(multiLine->palette().color(QPalette::Base), kBoxGrey);
+            QCOMPARE(m_fixture->SingleLineBox(field)->palette().color(QPalette::Base), kBoxGrey);
+        }
     }
 
     void theRecordListAndTheFieldsStartEmpty()
