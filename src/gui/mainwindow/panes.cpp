@@ -38,11 +38,8 @@ std::array<QWidget *, 8> AddBevel(QWidget &pane, PaneSide side, const PaneBox &b
         const int number
             = side == PaneSide::Left ? 3 + static_cast<int>(k) : 18 - static_cast<int>(k);
         const BevelLine &line = design[k];
-        QWidget *widget
-            = AddLine(pane, IndexedName(u"Line", number), line.x1, line.y1, line.x2, line.y2);
-        SetColour(*widget, QPalette::Window,
+        lines[k] = AddLine(pane, IndexedName(u"Line", number), line.x1, line.y1, line.x2, line.y2,
             QColor(line.colour.red, line.colour.green, line.colour.blue));
-        lines[k] = widget;
     }
     return lines;
 }

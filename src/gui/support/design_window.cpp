@@ -86,11 +86,13 @@ QPushButton *AddButton(
     return button;
 }
 
-QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, int y2)
+QWidget *AddLine(
+    QWidget &parent, const QString &name, int x1, int y1, int x2, int y2, const QColor &colour)
 {
     auto *line = new QWidget(&parent);
     line->setObjectName(name);
-    SetColour(*line, QPalette::Window, line->palette().color(QPalette::WindowText));
+    SetColour(*line, QPalette::Window,
+        colour.isValid() ? colour : line->palette().color(QPalette::WindowText));
     line->setAutoFillBackground(true);
     PlaceLine(*line, x1, y1, x2, y2);
     return line;
