@@ -23,8 +23,8 @@ public:
     {
         // Each size is in a folder named for it, as "48x48/apps/NAME.png".
         for (const int side : { QUORVANE_ICON_SIDES })
-            m_files.emplace(side,
-                QStringLiteral(":/icons/%1x%1/apps/" QUORVANE_APP_ID ".png").arg(side));
+            m_files.emplace(
+                side, QStringLiteral(":/icons/%1x%1/apps/" QUORVANE_APP_ID ".png").arg(side));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
