@@ -7,6 +7,7 @@
 #include "files/file_access.h"
 #include "files/utf8_path.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -19,10 +20,15 @@ namespace {
 // a carriage return alone each end a line; a last line without an end is a line too.
 template <typename Visit> void ForEachLine(std::string_view bytes, Visit &&visit)
 {
+    // A plain scan: find_first_of tries each byte against the set of ends, several times slower
+    // on a file read at every start.
+    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
     size_t start = 0;
     while (start < bytes.size()) {
-        const size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
+        const size_t end = static_cast<size_t>(
+            std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), isLineEnd)
+            - bytes.begin());
+        if (end == bytes.size()) {
             visit(bytes.substr(start));
             return;
         }

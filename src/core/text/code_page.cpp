@@ -71,12 +71,24 @@ constexpr std::array<CodePointByte, 256> MakeBytes()
 
 constexpr std::array<CodePointByte, 256> kBytes = MakeBytes();
 
+// The characters from i on that are ASCII, the same in UTF-8 and in the code page: most of a
+// catalogue, which is read at every start.
+std::size_t AsciiRunLength(std::string_view text, std::size_t i)
+{
+    const std::size_t start = i;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i - start;
+}
+
 } // namespace
 
 char32_t CodePointOfByte(unsigned char byte) { return kCodePoints[byte]; }
 
 std::optional<unsigned char> ByteOfCodePoint(char32_t codePoint)
 {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<unsigned char>(codePoint);
     const auto found = std::lower_bound(kBytes.begin(), kBytes.end(), codePoint,
         [](const CodePointByte &entry, char32_t value) { return entry.first < value; });
     if (found == kBytes.end() || found->first != codePoint)
@@ -98,6 +110,11 @@ CodePageText Utf8ToBytes(std::string_view utf8)
     CodePageText text;
     text.bytes.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t ascii = AsciiRunLength(utf8, i);
+        text.bytes.append(utf8.substr(i, ascii));
+        i += ascii;
+        if (i == utf8.size())
+            break;
         const DecodedCharacter character = DecodeUtf8At(utf8, i);
         i += character.length;
         const std::optional<unsigned char> byte = ByteOfCodePoint(character.codePoint);
@@ -110,7 +127,7 @@ CodePageText Utf8ToBytes(std::string_view utf8)
 
 bool IsUtf8(std::string_view text)
 {
-    for (std::size_t i = 0; i < text.size();) {
+    for (std::size_t i = AsciiRunLength(text, 0); i < text.size(); i += AsciiRunLength(text, i)) {
         const DecodedCharacter character = DecodeUtf8At(text, i);
         if (character.malformed)
             return false;

@@ -40,13 +40,11 @@ std::set<int> MarkedRecords(const FitMarks &marks, const Document &document)
 } // namespace
 
 GamePreviewController::GamePreviewController(EditorDocument &document, RecordEditor &editor,
-    QDockWidget &pane, GamePreview &preview, Prompts &prompts, QMenu &options,
-    std::string userFolder, QObject *parent)
+    QDockWidget &pane, Prompts &prompts, QMenu &options, std::string userFolder, QObject *parent)
     : QObject(parent)
     , m_document(document)
     , m_editor(editor)
     , m_pane(pane)
-    , m_preview(preview)
     , m_prompts(prompts)
     , m_userFolder(std::move(userFolder))
 {
@@ -61,8 +59,10 @@ GamePreviewController::GamePreviewController(EditorDocument &document, RecordEdi
     connect(&editor, &RecordEditor::currentFieldChanged, this,
         &GamePreviewController::ShowCurrentField);
     connect(&pane, &QDockWidget::visibilityChanged, this, [this](bool shown) {
-        if (shown)
-            ShowCurrentField();
+        if (!shown)
+            return;
+        MakePreview();
+        ShowCurrentField();
     });
     const GameChoice kept = ReadGameChoice(m_userFolder);
     m_choice.version = kept.version;
@@ -99,6 +99,15 @@ void GamePreviewController::AddItems(QMenu &options, QDockWidget &pane)
     // The pane's own close button unchecks the item.
     connect(&pane, &QDockWidget::visibilityChanged, show,
         [show, &pane] { show->setChecked(!pane.isHidden()); });
+}
+
+// Made when first shown: laid out in a hidden pane, its controls would cost every start.
+void GamePreviewController::MakePreview()
+{
+    if (m_preview)
+        return;
+    m_preview = new GamePreview(&m_pane);
+    m_pane.setWidget(m_preview);
 }
 
 void GamePreviewController::CheckVersionItem()
@@ -195,16 +204,16 @@ std::optional<FieldFit> GamePreviewController::CurrentFit()
 
 void GamePreviewController::ShowFit(const std::optional<FieldFit> &fit)
 {
-    if (!m_pane.isVisible())
+    if (!m_pane.isVisible() || !m_preview)
         return;
     if (!fit) {
-        m_preview.ShowMessage(NothingToDraw());
+        m_preview->ShowMessage(NothingToDraw());
         return;
     }
     const Document &document = m_document.Contents();
     const auto layout
         = GameLayoutOf(document.CurrentType, m_editor.CurrentField(), m_editor.ShownRecord() - 1);
-    m_preview.ShowFit(*fit, *layout, m_fonts->Version());
+    m_preview->ShowFit(*fit, *layout, m_fonts->Version());
 }
 
 QString GamePreviewController::NothingToDraw() const

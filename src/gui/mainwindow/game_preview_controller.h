@@ -30,16 +30,16 @@ class GamePreviewController : public QObject
     Q_OBJECT
 
 public:
-    // Adds its items to options and reads the choice kept in userFolder. Everything given must
-    // outlive the controller.
+    // Adds its items to options and reads the choice kept in userFolder; the preview is made in
+    // pane when the pane is first shown. Everything given must outlive the controller.
     GamePreviewController(EditorDocument &document, RecordEditor &editor, QDockWidget &pane,
-        GamePreview &preview, Prompts &prompts, QMenu &options, std::string userFolder,
-        QObject *parent);
+        Prompts &prompts, QMenu &options, std::string userFolder, QObject *parent);
 
     const FitMarks &Marks() const { return m_marks; }
 
 private:
     void AddItems(QMenu &options, QDockWidget &pane);
+    void MakePreview();
     void ChooseFolder();
     void ChooseVersion(GameVersion version);
     void CheckVersionItem();
@@ -58,7 +58,7 @@ private:
     EditorDocument &m_document;
     RecordEditor &m_editor;
     QDockWidget &m_pane;
-    GamePreview &m_preview;
+    GamePreview *m_preview = nullptr;
     Prompts &m_prompts;
     std::string m_userFolder;
     GameChoice m_choice;

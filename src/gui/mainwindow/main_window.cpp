@@ -21,7 +21,6 @@
 #include "support/shown_caption.h"
 #include "support/twips_rect.h"
 #include "widgets/box_context_menu.h"
-#include "widgets/game_preview.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -176,12 +175,10 @@ void MainWindow::BuildGamePreview()
 {
     auto *pane = new QDockWidget(EditorText::tr("Game preview"), this);
     pane->setObjectName(QStringLiteral("GamePreviewDock"));
-    auto *preview = new GamePreview(pane);
-    pane->setWidget(preview);
     addDockWidget(Qt::BottomDockWidgetArea, pane);
     // Hidden, the pane leaves the window's layout as designed.
     pane->hide();
-    m_gamePreview = new GamePreviewController(m_document, *m_editor, *pane, *preview, m_prompts,
+    m_gamePreview = new GamePreviewController(m_document, *m_editor, *pane, m_prompts,
         *menuBar()->findChild<QMenu *>(QStringLiteral("mnuops")), m_folders.user, this);
 }
 

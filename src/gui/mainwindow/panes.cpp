@@ -5,6 +5,7 @@
 #include "support/design_window.h"
 #include "support/editor_text.h"
 #include "support/qt_code_page.h"
+#include "support/scoped_application_font.h"
 #include "support/twips_rect.h"
 #include "widgets/paste_safe_text_edit.h"
 #include "widgets/record_list.h"
@@ -37,11 +38,8 @@ std::array<QWidget *, 8> AddBevel(QWidget &pane, PaneSide side, const PaneBox &b
         const int number
             = side == PaneSide::Left ? 3 + static_cast<int>(k) : 18 - static_cast<int>(k);
         const BevelLine &line = design[k];
-        QWidget *widget
-            = AddLine(pane, IndexedName(u"Line", number), line.x1, line.y1, line.x2, line.y2);
-        SetColour(*widget, QPalette::Window,
+        lines[k] = AddLine(pane, IndexedName(u"Line", number), line.x1, line.y1, line.x2, line.y2,
             QColor(line.colour.red, line.colour.green, line.colour.blue));
-        lines[k] = widget;
     }
     return lines;
 }
@@ -92,8 +90,6 @@ FieldControls AddFieldControls(QWidget &pane, int index)
              static_cast<QWidget *>(controls.usage), static_cast<QWidget *>(controls.multiLine),
              static_cast<QWidget *>(controls.singleLine) })
         widget->hide();
-    SetColour(*controls.multiLine, QPalette::Base, kBoxGrey);
-    SetColour(*controls.singleLine, QPalette::Base, kBoxGrey);
     return controls;
 }
 
@@ -129,8 +125,16 @@ FieldPane BuildFieldPane(QWidget &parent)
     pane.frame = AddPane(parent, u"RightFrame", kDesignPanes.rightFrame);
     pane.width = kDesignPanes.rightFrame.width;
     pane.height = kDesignPanes.rightFrame.height;
-    for (int i = 0; i < FileType::kMaxFields; ++i)
-        pane.fields[static_cast<size_t>(i)] = AddFieldControls(*pane.frame, i + 1);
+    // The boxes' grey, given once to the pane they inherit it from: none of its other controls
+    // draws the base colour.
+    SetColour(*pane.frame, QPalette::Base, kBoxGrey);
+    {
+        // A multi-line box lays out a document of its own in the application font before it
+        // takes the pane's font: made in the pane's, the boxes load one font, not two.
+        const ScopedApplicationFont paneFont(pane.frame->font());
+        for (int i = 0; i < FileType::kMaxFields; ++i)
+            pane.fields[static_cast<size_t>(i)] = AddFieldControls(*pane.frame, i + 1);
+    }
     pane.lines = AddBevel(*pane.frame, PaneSide::Right, kDesignPanes.rightFrame);
     return pane;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/program_icon.h"
 
-#include <QDirIterator>
+#include "build_info.h"
+
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -21,14 +22,9 @@ public:
     ProgramIconEngine()
     {
         // Each size is in a folder named for it, as "48x48/apps/NAME.png".
-        QDirIterator files(QStringLiteral(":/icons"), { QStringLiteral("*.png") }, QDir::Files,
-            QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const int side = file.section(u'/', 2, 2).section(u'x', 0, 0).toInt();
-            if (side > 0)
-                m_files.emplace(side, file);
-        }
+        for (const int side : { QUORVANE_ICON_SIDES })
+            m_files.emplace(
+                side, QStringLiteral(":/icons/%1x%1/apps/" QUORVANE_APP_ID ".png").arg(side));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override

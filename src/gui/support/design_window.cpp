@@ -21,11 +21,13 @@ constexpr qreal kDialogPointSize = 8.25;
 
 // The designs' font where it is installed, else the desktop's own dialog font at the same size.
 // Looked up once: a family that is not installed costs a search of the fallbacks each time a font
-// naming it is first drawn.
+// naming it is first drawn. Among the installed families rather than through hasFamily, which
+// asks fontconfig for the family's aliases first.
 QFont DialogFont(const QFont &desktopFont)
 {
     const QString design = QStringLiteral("MS Sans Serif");
-    static const bool designInstalled = QFontDatabase::hasFamily(design);
+    static const bool designInstalled
+        = QFontDatabase::families().contains(design, Qt::CaseInsensitive);
     QFont font = desktopFont;
     if (designInstalled)
         font.setFamilies({ design, desktopFont.family() });
@@ -84,11 +86,13 @@ QPushButton *AddButton(
     return button;
 }
 
-QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, int y2)
+QWidget *AddLine(
+    QWidget &parent, const QString &name, int x1, int y1, int x2, int y2, const QColor &colour)
 {
     auto *line = new QWidget(&parent);
     line->setObjectName(name);
-    SetColour(*line, QPalette::Window, line->palette().color(QPalette::WindowText));
+    SetColour(*line, QPalette::Window,
+        colour.isValid() ? colour : line->palette().color(QPalette::WindowText));
     line->setAutoFillBackground(true);
     PlaceLine(*line, x1, y1, x2, y2);
     return line;

@@ -33,9 +33,10 @@ void MakeHeading(QLabel &label);
 QPushButton *AddButton(
     QWidget &parent, const QString &name, const QString &caption, const QRect &twips);
 
-// A one-pixel straight line in the window-text colour from (x1, y1) to (x2, y2), in twips; only
-// horizontal and vertical lines occur in the designs.
-QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, int y2);
+// A one-pixel straight line in colour, or without one in the window-text colour, from (x1, y1) to
+// (x2, y2), in twips; only horizontal and vertical lines occur in the designs.
+QWidget *AddLine(QWidget &parent, const QString &name, int x1, int y1, int x2, int y2,
+    const QColor &colour = {});
 
 // Moves a line made by AddLine to new end points, in twips.
 void PlaceLine(QWidget &line, int x1, int y1, int x2, int y2);

@@ -9,6 +9,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/identify_dialog.h"
 #include "files/data_folders.h"
+#include "support/palette.h"
 #include "support/shown_caption.h"
 
 #include <QAction>
@@ -262,6 +263,22 @@ private slots:
             QCOMPARE(action->shortcuts(), expected);
         }
         QVERIFY(!bar->findChild<QAction *>(QStringLiteral("mnusaveas"))->shortcut().isEmpty());
+    }
+
+    // The boxes take the pane's font and grey; message boxes and every other window keep the
+    // application's font.
+    void theFieldBoxesTakeThePanesFontAndGrey()
+    {
+        const QFont before = QGuiApplication::font();
+        QVERIFY(Start());
+        QCOMPARE(QGuiApplication::font(), before);
+        for (int field = 1; field <= 10; ++field) {
+            QPlainTextEdit *multiLine = m_fixture->MultiLineBox(field);
+            QVERIFY(multiLine->font() != before);
+            QCOMPARE(multiLine->document()->defaultFont(), multiLine->font());
+            QCOMPARE(multiLine->palette().color(QPalette::Base), kBoxGrey);
+            QCOMPARE(m_fixture->SingleLineBox(field)->palette().color(QPalette::Base), kBoxGrey);
+        }
     }
 
     void theRecordListAndTheFieldsStartEmpty()
