@@ -7,8 +7,7 @@ namespace quorvane {
 
 // The application font set to another while it lives, and put back after, with no widget told
 // of either change: for making widgets that lay out a text in the application font before they
-// take their own, which costs a font of its own to load. Qt takes the font put back as one the
-// program chose: a change of the desktop's font while the editor runs no longer reaches it.
+// take their own, which costs a font of its own to load.
 class ScopedApplicationFont
 {
 public:
