@@ -113,8 +113,8 @@ TEST(ShippedCatalogue, GameFileNamesSelectTheIntendedEntry)
     // An empty expectation means no automatic choice: the Identify dialog opens.
     const struct
     {
-        const char *title;
-        const char *entry;
+        const char *Title;
+        const char *Entry;
     } cases[] = {
         { "ITEMDESC.EDT", "Item descriptions (ItemDesc.edt)" },
         { "BrayDesc.edt", "Bobby Ray's item descriptions (BrayDesc.edt)" },
@@ -158,7 +158,7 @@ TEST(ShippedCatalogue, GameFileNamesSelectTheIntendedEntry)
     };
     ASSERT_GT(Shipped().FileTypeCount(), 0);
     for (const auto &c : cases)
-        EXPECT_EQ(NameOfEntry(AutoSelectType(c.title, Shipped())), c.entry) << c.title;
+        EXPECT_EQ(NameOfEntry(AutoSelectType(c.Title, Shipped())), c.Entry) << c.Title;
 }
 
 // The names of the entries whose patterns, each entry on its own, select the title.
@@ -200,13 +200,13 @@ TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
 {
     struct Case
     {
-        const char *section;
-        int field;
-        int record;
-        const char *font;
-        int width;
-        WrapRoutine routine;
-        bool centred;
+        const char *Section;
+        int Field;
+        int Record;
+        const char *Font;
+        int Width;
+        WrapRoutine Routine;
+        bool Centred;
     };
     const Case cases[] = {
         { "[ItemDesc]", 3, 0, "BLOCKFONT2", 301, WrapRoutine::Plain, false },
@@ -232,19 +232,19 @@ TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
     };
     for (const Case &expected : cases) {
         const auto layout
-            = GameLayoutOf(TypeOfSection(expected.section), expected.field, expected.record);
-        ASSERT_TRUE(layout) << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->font, expected.font) << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->box.width, expected.width) << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->box.routine, expected.routine) << expected.section;
-        EXPECT_EQ(layout->box.centred, expected.centred) << expected.section;
+            = GameLayoutOf(TypeOfSection(expected.Section), expected.Field, expected.Record);
+        ASSERT_TRUE(layout) << expected.Section << " " << expected.Record;
+        EXPECT_EQ(layout->Font, expected.Font) << expected.Section << " " << expected.Record;
+        EXPECT_EQ(layout->Box.Width, expected.Width) << expected.Section << " " << expected.Record;
+        EXPECT_EQ(layout->Box.Routine, expected.Routine) << expected.Section;
+        EXPECT_EQ(layout->Box.Centred, expected.Centred) << expected.Section;
     }
     const auto quote = GameLayoutOf(TypeOfSection("[NPCQuotes]"), 1, 0);
     ASSERT_TRUE(quote);
-    EXPECT_TRUE(quote->quoted);
-    EXPECT_EQ(quote->limit.height, 179);
-    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Help]"), 1, 0)->limit.lines, 170);
-    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Email]"), 1, 0)->page.lines, 20);
+    EXPECT_TRUE(quote->Quoted);
+    EXPECT_EQ(quote->Limit.Height, 179);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Help]"), 1, 0)->Limit.Lines, 170);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Email]"), 1, 0)->Page.Lines, 20);
     EXPECT_FALSE(GameLayoutOf(TypeOfSection("[ItemDesc]"), 1, 0));
     EXPECT_FALSE(GameLayoutOf(TypeOfSection("[MainMenu]"), 1, 0));
     // Every key of the shipped catalogue is one a rule reads.

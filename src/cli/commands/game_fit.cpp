@@ -14,11 +14,11 @@ namespace quorvane {
 
 std::optional<GameFontCache> OpenGameFonts(const GameOptions &options)
 {
-    if (options.folder.empty())
+    if (options.Folder.empty())
         return std::nullopt;
     try {
         return std::optional<GameFontCache>(
-            std::in_place, Utf8Path(options.folder), options.version);
+            std::in_place, Utf8Path(options.Folder), options.Version);
     } catch (const FontFileError &error) {
         throw ToolFailure(error.what());
     }
@@ -28,9 +28,9 @@ bool FitReported(
     const Document &document, GameFontCache &fonts, DocumentFit &fit, std::ostream &err)
 {
     fit = FitDocument(document, fonts);
-    for (const std::string &problem : fit.problems)
+    for (const std::string &problem : fit.Problems)
         err << Escaped(Utf8String(fonts.Folder()) + ": " + problem) << '\n';
-    return fit.problems.empty();
+    return fit.Problems.empty();
 }
 
 std::string FieldPlace(const Document &document, int record, int field)

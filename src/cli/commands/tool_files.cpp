@@ -65,9 +65,9 @@ void WriteOutput(const std::string &path, const ContentProducer &produce,
     }
     try {
         const WriteTarget target = CheckWriteTarget(path, inputs);
-        if (target.readOnly)
+        if (target.ReadOnly)
             throw ToolFailure(path + ": the file is read-only; nothing was written");
-        ReplaceFileWith(target.path, produce, target.protection);
+        ReplaceFileWith(target.Path, produce, target.Protection);
     } catch (const ToolFailure &) {
         throw;
     } catch (const std::exception &failure) {

@@ -69,15 +69,15 @@ SourceRecord ParseRecord(const Json &record, size_t position)
         ThrowShape(where + " is not an object");
     SourceRecord parsed;
     const Json &number = Member(record, "number", where);
-    parsed.number = RecordNumber(number, where);
-    parsed.numberText = number.dump();
+    parsed.Number = RecordNumber(number, where);
+    parsed.NumberText = number.dump();
     const Json &texts = Member(record, "texts", where);
     if (!texts.is_array())
         ThrowShape(where + ": \"texts\" is not a list");
     for (const Json &text : texts) {
         if (!text.is_string())
             ThrowShape(where + ": a text is not a string");
-        parsed.texts.emplace_back(text.get<std::string>());
+        parsed.Texts.emplace_back(text.get<std::string>());
     }
     return parsed;
 }
@@ -118,7 +118,7 @@ nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
         records.push_back(RecordJson(document, record));
     Json all = {
         { "type", { { "index", typeIndex }, { "name", BytesToUtf8(document.CurrentType.name) } } },
-        { "charset", CharsetName(document.CurrentType.charset) },
+        { "charset", CharsetName(document.CurrentType.Charset) },
         { "fields", FieldsJson(document) },
         { "records", records },
     };
@@ -171,9 +171,9 @@ ImportSource ParseJsonSource(std::string_view text)
         ThrowShape("\"records\" is not a list");
     ImportSource source;
     for (size_t i = 0; i < records.size(); ++i)
-        source.records.push_back(ParseRecord(records[i], i));
-    source.tail = ParseTail(all);
-    source.type = RecordedType(all);
+        source.Records.push_back(ParseRecord(records[i], i));
+    source.Tail = ParseTail(all);
+    source.Type = RecordedType(all);
     if (const auto charset = all.find("charset"); charset != all.end())
         RecordCharset(source, charset->is_string() ? charset->get<std::string>() : charset->dump(),
             "\"charset\"");

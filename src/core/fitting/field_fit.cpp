@@ -15,18 +15,18 @@ const GameFont *FontFor(GameFontCache &fonts, const std::string &name, FieldFit 
     try {
         if (const GameFont *font = fonts.Font(name))
             return font;
-        fit.problem = "the game folder has no font " + name;
+        fit.Problem = "the game folder has no font " + name;
     } catch (const FontFileError &error) {
-        fit.problem = error.what();
+        fit.Problem = error.what();
     }
     return nullptr;
 }
 
 int PageHeight(const GameFieldLayout &layout, const GameFont &font)
 {
-    if (layout.page.lines > 0)
-        return layout.page.lines * (font.Height() + layout.box.gap);
-    return layout.page.height;
+    if (layout.Page.Lines > 0)
+        return layout.Page.Lines * (font.Height() + layout.Box.Gap);
+    return layout.Page.Height;
 }
 
 } // namespace
@@ -34,22 +34,22 @@ int PageHeight(const GameFieldLayout &layout, const GameFont &font)
 FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16string_view units)
 {
     FieldFit fit;
-    fit.drawn = layout.quoted ? u"\"" + std::u16string(units.substr(0, units.find(u'\0'))) + u"\""
+    fit.Drawn = layout.Quoted ? u"\"" + std::u16string(units.substr(0, units.find(u'\0'))) + u"\""
                               : std::u16string(units);
-    fit.font = FontFor(fonts, layout.font, fit);
-    if (!fit.font)
+    fit.Font = FontFor(fonts, layout.Font, fit);
+    if (!fit.Font)
         return fit;
     // Without the bold font the game would not start; the base font stands in for it.
     const bool needsBold
-        = layout.box.routine == WrapRoutine::Paragraph || layout.box.sizedByParagraphHeight;
+        = layout.Box.Routine == WrapRoutine::Paragraph || layout.Box.SizedByParagraphHeight;
     if (needsBold) {
         FieldFit ignored;
-        fit.bold = FontFor(fonts, kBoldFontName, ignored);
+        fit.Bold = FontFor(fonts, kBoldFontName, ignored);
     }
-    fit.layout = LayOutText(fit.drawn, fonts.Version(), *fit.font, fit.bold, layout.box);
-    if (const int pageHeight = PageHeight(layout, *fit.font); pageHeight > 0)
-        SplitIntoPages(fit.layout, pageHeight);
-    fit.verdict = JudgeFit(fit.layout, layout.box, layout.limit);
+    fit.Layout = LayOutText(fit.Drawn, fonts.Version(), *fit.Font, fit.Bold, layout.Box);
+    if (const int pageHeight = PageHeight(layout, *fit.Font); pageHeight > 0)
+        SplitIntoPages(fit.Layout, pageHeight);
+    fit.Verdict = JudgeFit(fit.Layout, layout.Box, layout.Limit);
     return fit;
 }
 

@@ -16,15 +16,15 @@ class GameFontCache;
 // A field's text laid out as the game draws it, and whether it fits.
 struct FieldFit
 {
-    TextLayout layout;
-    FitVerdict verdict;
+    TextLayout Layout;
+    FitVerdict Verdict;
     // The fonts it was drawn with; null, with the reason in problem, when the game folder lacks
     // the font or it cannot be read.
-    const GameFont *font = nullptr;
-    const GameFont *bold = nullptr;
-    std::string problem;
+    const GameFont *Font = nullptr;
+    const GameFont *Bold = nullptr;
+    std::string Problem;
     // The units drawn: the text, in quotation marks where the game puts it in them.
-    std::u16string drawn;
+    std::u16string Drawn;
 };
 
 // The paragraph wrap's bold font, whatever the base font.

@@ -13,8 +13,8 @@ FitVerdict Overflow(std::string reason) { return { false, std::move(reason) }; }
 int WidestLine(const TextLayout &layout)
 {
     int widest = 0;
-    for (const TextLine &line : layout.lines)
-        widest = std::max(widest, line.width);
+    for (const TextLine &line : layout.Lines)
+        widest = std::max(widest, line.Width);
     return widest;
 }
 
@@ -25,23 +25,23 @@ std::string Lines(int count) { return std::to_string(count) + (count == 1 ? " li
 FitVerdict JudgeFit(const TextLayout &layout, const TextBox &box, const TextLimit &limit)
 {
     const int widest = WidestLine(layout);
-    if (box.width > 0 && widest > box.width) {
-        const std::string what = box.routine == WrapRoutine::SingleLine ? "" : "a line ";
+    if (box.Width > 0 && widest > box.Width) {
+        const std::string what = box.Routine == WrapRoutine::SingleLine ? "" : "a line ";
         return Overflow(
-            what + std::to_string(widest) + " px wide; the box holds " + std::to_string(box.width));
+            what + std::to_string(widest) + " px wide; the box holds " + std::to_string(box.Width));
     }
-    const int drawn = static_cast<int>(layout.lines.size());
-    const std::string holds = "; the box holds " + std::to_string(limit.lines);
-    if (limit.lines > 0 && drawn > limit.lines)
+    const int drawn = static_cast<int>(layout.Lines.size());
+    const std::string holds = "; the box holds " + std::to_string(limit.Lines);
+    if (limit.Lines > 0 && drawn > limit.Lines)
         return Overflow(Lines(drawn) + holds);
-    if (limit.lines > 0 && layout.reservedLines > limit.lines)
-        return Overflow(Lines(layout.reservedLines) + " as the game measures them" + holds);
-    if (layout.reservedLines < drawn)
+    if (limit.Lines > 0 && layout.ReservedLines > limit.Lines)
+        return Overflow(Lines(layout.ReservedLines) + " as the game measures them" + holds);
+    if (layout.ReservedLines < drawn)
         return Overflow(
-            Lines(drawn) + "; the game makes room for " + std::to_string(layout.reservedLines));
-    if (limit.height > 0 && layout.reservedHeight > limit.height)
-        return Overflow(std::to_string(layout.reservedHeight) + " px high; the box holds "
-            + std::to_string(limit.height));
+            Lines(drawn) + "; the game makes room for " + std::to_string(layout.ReservedLines));
+    if (limit.Height > 0 && layout.ReservedHeight > limit.Height)
+        return Overflow(std::to_string(layout.ReservedHeight) + " px high; the box holds "
+            + std::to_string(limit.Height));
     return {};
 }
 

@@ -27,7 +27,7 @@ public:
     void EndLine(int lineHeight);
     void Note(LayoutNoteKind kind, std::string text);
 
-    int LineCount() const { return static_cast<int>(m_layout.lines.size()); }
+    int LineCount() const { return static_cast<int>(m_layout.Lines.size()); }
     // Pixels from the top of the box to below the last line ended.
     int Bottom() const { return m_y; }
     TextLayout &Layout() { return m_layout; }

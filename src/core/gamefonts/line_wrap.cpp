@@ -39,8 +39,8 @@ private:
 
 struct PlainLines
 {
-    std::vector<std::u16string_view> lines;
-    int width = 0;
+    std::vector<std::u16string_view> Lines;
+    int Width = 0;
 };
 
 void NoteCutAtNewLine(const Characters &text, std::size_t at, LayoutBuilder &out)
@@ -61,10 +61,10 @@ bool TakeRestAsLastLine(const Characters &text, std::size_t from, int width, con
     if (font.Width(rest) >= width)
         return false;
     const std::size_t newLine = rest.find(kNewLineCode);
-    result.lines.push_back(rest.substr(0, newLine));
+    result.Lines.push_back(rest.substr(0, newLine));
     if (newLine != std::u16string_view::npos) {
         NoteCutAtNewLine(text, from + newLine, out);
-        result.lines.push_back(u" ");
+        result.Lines.push_back(u" ");
     }
     return true;
 }
@@ -84,7 +84,7 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
         if (step > stepLimit) {
             out.Note(
                 LayoutNoteKind::WrapNeverEnds, "the game's plain wrap does not end on this text");
-            result.lines.push_back(text.From(c - d));
+            result.Lines.push_back(text.From(c - d));
             return result;
         }
         if (++steps > kStepsPerExtraPixel) {
@@ -95,7 +95,7 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
         if (unit == 0 || unit == kNewLineCode) {
             if (unit == kNewLineCode)
                 NoteCutAtNewLine(text, c, out);
-            result.lines.push_back(text.Slice(c - d, d));
+            result.Lines.push_back(text.Slice(c - d, d));
             return result;
         }
         sum += font.Advance(unit);
@@ -118,7 +118,7 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
                     + std::to_string(c + 1) + " where it breaks a widened line");
         }
         if (d > 0) {
-            result.lines.push_back(text.Slice(c - d, d));
+            result.Lines.push_back(text.Slice(c - d, d));
             sum = 0;
             ++c;
             d = 0;
@@ -129,7 +129,7 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
         // No space on the line: the box becomes as wide as the rest of the text, plus one. The
         // character is looked at again with its width still counted, as in the game.
         width = 1 + font.Width(text.From(c));
-        result.width = width;
+        result.Width = width;
         tooLong = true;
         out.Note(LayoutNoteKind::WordWiderThanBox,
             "a word wider than the box (" + std::to_string(boxWidth) + " px) widens it to "
@@ -160,7 +160,7 @@ PlainLines NewerLines(const Characters &text, int boxWidth, LayoutBuilder &out)
         }
         if (text[i] == 0) {
             if (lineStart != i)
-                result.lines.push_back(text.Slice(lineStart, i - lineStart));
+                result.Lines.push_back(text.Slice(lineStart, i - lineStart));
             return result;
         }
         const auto advance = static_cast<std::size_t>(font.Advance(text[i]));
@@ -174,7 +174,7 @@ PlainLines NewerLines(const Characters &text, int boxWidth, LayoutBuilder &out)
                 wordStart = i;
                 wordWidth = 0;
             }
-            result.lines.push_back(text.Slice(lineStart, lineEnd - lineStart));
+            result.Lines.push_back(text.Slice(lineStart, lineEnd - lineStart));
             lineStart = wordStart;
             lineEnd = wordStart;
             lineWidth = wordWidth;
@@ -213,12 +213,12 @@ std::u16string AsFormatted(std::u16string_view text, LayoutBuilder &out)
 int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &out)
 {
     const MappedFont &font = out.FontOf(false);
-    for (const std::u16string_view line : lines.lines) {
-        const int x = box.centred ? out.CentredX(lines.width, font.Width(line)) : 0;
+    for (const std::u16string_view line : lines.Lines) {
+        const int x = box.Centred ? out.CentredX(lines.Width, font.Width(line)) : 0;
         out.Draw(line, x, false, TextColour::Default);
-        out.EndLine(font.Height() + box.gap);
+        out.EndLine(font.Height() + box.Gap);
     }
-    return lines.width;
+    return lines.Width;
 }
 
 } // namespace
@@ -226,12 +226,12 @@ int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &o
 int OriginalLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
     const std::u16string formatted = AsFormatted(text, out);
-    return DrawPlainLines(OriginalLines(Characters(formatted), box.width, out), box, out);
+    return DrawPlainLines(OriginalLines(Characters(formatted), box.Width, out), box, out);
 }
 
 int NewerLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
-    return DrawPlainLines(NewerLines(Characters(text), box.width, out), box, out);
+    return DrawPlainLines(NewerLines(Characters(text), box.Width, out), box, out);
 }
 
 } // namespace quorvane

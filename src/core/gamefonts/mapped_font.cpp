@@ -17,22 +17,22 @@ void MappedFont::LookUpOnce(char16_t character) const
 {
     CachedGlyph &cached = m_cache[character];
     const auto glyph = m_table->GlyphOf(character);
-    cached.inFont = glyph && m_font->HasGlyph(*glyph);
-    cached.glyph = cached.inFont ? *glyph : m_standIn;
-    cached.advance = m_font->Advance(cached.glyph);
+    cached.InFont = glyph && m_font->HasGlyph(*glyph);
+    cached.Glyph = cached.InFont ? *glyph : m_standIn;
+    cached.Advance = m_font->Advance(cached.Glyph);
 }
 
 bool MappedFont::HasGlyph(char16_t character) const
 {
     if (character < kCached)
-        return Cached(character).inFont;
+        return Cached(character).InFont;
     const auto glyph = m_table->GlyphOf(character);
     return glyph && m_font->HasGlyph(*glyph);
 }
 
 int MappedFont::GlyphOf(char16_t character) const
 {
-    return character < kCached ? Cached(character).glyph : LookUpGlyph(character);
+    return character < kCached ? Cached(character).Glyph : LookUpGlyph(character);
 }
 
 int MappedFont::LookUpGlyph(char16_t character) const

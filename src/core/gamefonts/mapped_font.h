@@ -28,7 +28,7 @@ public:
     int GlyphOf(char16_t character) const;
     int Advance(char16_t character) const
     {
-        return character < kCached ? Cached(character).advance
+        return character < kCached ? Cached(character).Advance
                                    : m_font->Advance(GlyphOf(character));
     }
     // The sum of the advances, as the game measures a string.
@@ -41,15 +41,15 @@ private:
     struct CachedGlyph
     {
         // -1 until looked up.
-        int glyph = -1;
-        int advance = 0;
-        bool inFont = false;
+        int Glyph = -1;
+        int Advance = 0;
+        bool InFont = false;
     };
 
     const CachedGlyph &Cached(char16_t character) const
     {
         const CachedGlyph &cached = m_cache[character];
-        if (cached.glyph < 0)
+        if (cached.Glyph < 0)
             LookUpOnce(character);
         return cached;
     }

@@ -32,7 +32,7 @@ public:
         , m_font(font)
         , m_bold(bold)
         , m_draw(draw)
-        , m_localWidth(static_cast<std::uint16_t>(box.width))
+        , m_localWidth(static_cast<std::uint16_t>(box.Width))
     {
     }
 
@@ -45,9 +45,9 @@ public:
     {
         if (!m_draw)
             return;
-        const int width = Font().Width(line);
+        const int width = Font().Width(Line);
         const int x = m_centred ? m_x + m_draw->CentredX(m_localWidth, width) : m_x;
-        m_draw->Draw(line, x, m_isBold, colour);
+        m_draw->Draw(Line, x, m_isBold, colour);
     }
     void DrawPending() { DrawPending(m_colour); }
 
@@ -55,21 +55,21 @@ public:
     void NewLine()
     {
         if (m_draw)
-            m_draw->EndLine(Font().Height() + m_box.gap);
+            m_draw->EndLine(Font().Height() + m_box.Gap);
         ++m_lines;
         m_x = 0;
-        line.clear();
-        lineWidth = 0;
+        Line.clear();
+        LineWidth = 0;
     }
-    void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.width); }
+    void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.Width); }
 
     // After a bold or colour code, the next piece goes on after the pending one, in a width that
     // shrinks by the whole line so far (the game's own sum).
     void MoveOnAfterPending()
     {
-        m_x += Font().Width(line);
-        m_localWidth = static_cast<std::uint16_t>(m_localWidth - lineWidth);
-        line.clear();
+        m_x += Font().Width(Line);
+        m_localWidth = static_cast<std::uint16_t>(m_localWidth - LineWidth);
+        Line.clear();
     }
 
     void ToggleBold() { m_isBold = !m_isBold; }
@@ -84,23 +84,23 @@ public:
             m_centred = false;
             return;
         }
-        if (m_draw && line.find_first_not_of(u' ') != std::u16string::npos)
+        if (m_draw && Line.find_first_not_of(u' ') != std::u16string::npos)
             m_draw->Note(LayoutNoteKind::TextBeforeCentreLost,
                 "the text before a centre code on its line is not shown");
         m_centred = true;
-        line.clear();
-        lineWidth = 0;
+        Line.clear();
+        LineWidth = 0;
     }
 
     void Finish()
     {
         DrawPending();
         if (m_draw)
-            m_draw->EndLine(Font().Height() + m_box.gap);
+            m_draw->EndLine(Font().Height() + m_box.Gap);
     }
 
-    std::u16string line;
-    int lineWidth = 0;
+    std::u16string Line;
+    int LineWidth = 0;
 
 private:
     const TextBox &m_box;
@@ -173,26 +173,26 @@ void PlaceOriginalWord(const std::u16string &word, const TextBox &box, Paragraph
 {
     const MappedFont &font = state.Font();
     const int wordWidth = font.Width(word);
-    const bool fits = state.Displays() ? state.lineWidth + wordWidth < box.width
-                                       : state.lineWidth + wordWidth <= box.width;
+    const bool fits = state.Displays() ? state.LineWidth + wordWidth < box.Width
+                                       : state.LineWidth + wordWidth <= box.Width;
     if (fits) {
-        state.line += word + u' ';
-        state.lineWidth += font.Width(word) + font.Advance(u' ');
+        state.Line += word + u' ';
+        state.LineWidth += font.Width(word) + font.Advance(u' ');
         return;
     }
     state.DrawPending();
     state.NewLine();
-    state.line = word + u' ';
-    state.lineWidth = font.Width(state.line);
+    state.Line = word + u' ';
+    state.LineWidth = font.Width(state.Line);
     state.ResetLocalWidth();
 }
 
 void NoteWiderThanBox(
     const std::u16string &word, const TextBox &box, ParagraphState &state, LayoutBuilder *draw)
 {
-    if (draw && state.Font().Width(word) > box.width)
+    if (draw && state.Font().Width(word) > box.Width)
         draw->Note(LayoutNoteKind::WordWiderThanBox,
-            "a word wider than the box (" + std::to_string(box.width) + " px) sticks out of it");
+            "a word wider than the box (" + std::to_string(box.Width) + " px) sticks out of it");
 }
 
 // The newer routines: a word is what comes before a space, a code, a CJK character or the end.
@@ -208,13 +208,13 @@ std::size_t NewerWordEnd(std::u16string_view text, std::size_t i)
 void PlaceNewerWord(std::u16string_view word, ParagraphState &state, const TextBox &box)
 {
     const int wordWidth = state.Font().Width(word);
-    if (state.lineWidth + wordWidth > box.width) {
+    if (state.LineWidth + wordWidth > box.Width) {
         state.DrawPending();
         state.NewLine();
         state.ResetLocalWidth();
     }
-    state.lineWidth += wordWidth;
-    state.line += word;
+    state.LineWidth += wordWidth;
+    state.Line += word;
 }
 
 } // namespace
@@ -237,7 +237,7 @@ int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const Ma
         } else {
             NoteWiderThanBox(word, box, state, draw);
             PlaceOriginalWord(word, box, state);
-            NoteOriginalLine(state.line, draw);
+            NoteOriginalLine(state.Line, draw);
         }
         word.clear();
     }
@@ -269,8 +269,8 @@ int NewerParagraphWrap(std::u16string_view text, const TextBox &box, const Mappe
         if (IsCjk(At(text, i)) || IsFormatCode(At(text, i))) {
             --i;
         } else if (At(text, i) != 0) {
-            state.line += u' ';
-            state.lineWidth += state.Font().Advance(u' ');
+            state.Line += u' ';
+            state.LineWidth += state.Font().Advance(u' ');
         }
     } while (At(text, i) != 0 && At(text, ++i) != 0);
     state.Finish();

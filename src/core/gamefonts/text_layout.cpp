@@ -39,19 +39,19 @@ void NoteMissingGlyphs(LayoutBuilder &out, WrapRules rules)
 {
     const std::string standIn = rules == WrapRules::Original ? "'A'" : "'?'";
     TextLayout &layout = out.Layout();
-    for (const TextLine &line : layout.lines)
-        for (const TextRun &run : line.runs)
-            for (const char16_t character : run.text)
-                if (!out.FontOf(run.bold).HasGlyph(character))
+    for (const TextLine &line : layout.Lines)
+        for (const TextRun &run : line.Runs)
+            for (const char16_t character : run.Text)
+                if (!out.FontOf(run.Bold).HasGlyph(character))
                     out.Note(LayoutNoteKind::MissingGlyph, MissingGlyphText(character, standIn));
 }
 
 void LayOutSingleLine(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
     const MappedFont &font = out.FontOf(false);
-    out.Draw(text, box.centred ? out.CentredX(box.width, font.Width(text)) : 0, false,
+    out.Draw(text, box.Centred ? out.CentredX(box.Width, font.Width(text)) : 0, false,
         TextColour::Default);
-    out.EndLine(font.Height() + box.gap);
+    out.EndLine(font.Height() + box.Gap);
 }
 
 int ParagraphLines(std::u16string_view text, const TextBox &box, WrapRules rules,
@@ -67,17 +67,17 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
 {
     TextLayout &layout = out.Layout();
     const int drawn = out.LineCount();
-    layout.reservedLines = drawn;
-    if (box.routine == WrapRoutine::Paragraph || box.sizedByParagraphHeight) {
+    layout.ReservedLines = drawn;
+    if (box.Routine == WrapRoutine::Paragraph || box.SizedByParagraphHeight) {
         const int measured = ParagraphLines(text, box, rules, font, bold, nullptr);
-        if (box.sizedByParagraphHeight)
-            layout.reservedLines = measured;
+        if (box.SizedByParagraphHeight)
+            layout.ReservedLines = measured;
         if (measured != drawn)
             out.Note(LayoutNoteKind::HeightDisagrees,
                 "the game draws " + std::to_string(drawn) + " lines but its height routine counts "
                     + std::to_string(measured));
     }
-    layout.reservedHeight = layout.reservedLines * (font.Height() + box.gap);
+    layout.ReservedHeight = layout.ReservedLines * (font.Height() + box.Gap);
 }
 
 } // namespace
@@ -85,17 +85,17 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
 void SplitIntoPages(TextLayout &layout, int pageHeight)
 {
     int page = 0;
-    int pageTop = layout.lines.empty() ? 0 : layout.lines.front().y;
+    int pageTop = layout.Lines.empty() ? 0 : layout.Lines.front().Y;
     bool pageEmpty = true;
-    for (TextLine &line : layout.lines) {
-        if (!pageEmpty && line.y + line.height - pageTop > pageHeight) {
+    for (TextLine &line : layout.Lines) {
+        if (!pageEmpty && line.Y + line.Height - pageTop > pageHeight) {
             ++page;
-            pageTop = line.y;
+            pageTop = line.Y;
         }
         pageEmpty = false;
-        line.page = page;
+        line.Page = page;
     }
-    layout.pages = page + 1;
+    layout.Pages = page + 1;
 }
 
 TextLayout LayOutText(std::u16string_view units, GameVersion version, const GameFont &font,
@@ -107,23 +107,23 @@ TextLayout LayOutText(std::u16string_view units, GameVersion version, const Game
     const MappedFont bold(boldFont ? *boldFont : font, version);
     LayoutBuilder out(base, bold, rules);
     TextLayout &layout = out.Layout();
-    const int lineHeight = base.Height() + box.gap;
-    layout.boxWidth = box.width;
-    switch (box.routine) {
+    const int lineHeight = base.Height() + box.Gap;
+    layout.BoxWidth = box.Width;
+    switch (box.Routine) {
     case WrapRoutine::SingleLine:
         LayOutSingleLine(text, box, out);
-        layout.height = lineHeight;
+        layout.Height = lineHeight;
         break;
     case WrapRoutine::Plain:
-        layout.boxWidth = rules == WrapRules::Original ? OriginalLineWrap(text, box, out)
+        layout.BoxWidth = rules == WrapRules::Original ? OriginalLineWrap(text, box, out)
                                                        : NewerLineWrap(text, box, out);
-        layout.height = out.LineCount() * lineHeight;
+        layout.Height = out.LineCount() * lineHeight;
         break;
     case WrapRoutine::Paragraph:
-        layout.height = ParagraphLines(text, box, rules, base, bold, &out) * lineHeight;
+        layout.Height = ParagraphLines(text, box, rules, base, bold, &out) * lineHeight;
         // The newer display routine adds up the height of each line's own font.
         if (rules == WrapRules::Newer)
-            layout.height = out.Bottom();
+            layout.Height = out.Bottom();
         break;
     }
     ReserveLines(text, box, rules, base, bold, out);
