@@ -71,10 +71,10 @@ std::string CatalogueOfRepeatedNames(int sections)
 
 struct ChildLoad
 {
-    double seconds = 0;
-    long peakKilobytes = 0;
-    long startKilobytes = 0;
-    bool read = false;
+    double Seconds = 0;
+    long PeakKilobytes = 0;
+    long StartKilobytes = 0;
+    bool Read = false;
 };
 
 long PeakKilobytes()
@@ -94,14 +94,14 @@ ChildLoad LoadInChild(const std::string &path)
     const pid_t child = fork();
     if (child == 0) {
         ChildLoad load;
-        load.startKilobytes = PeakKilobytes();
+        load.StartKilobytes = PeakKilobytes();
         const auto start = std::chrono::steady_clock::now();
         Catalogue catalogue;
-        load.read = LoadCatalogueFile(path, catalogue) == CatalogueStatus::Read
+        load.Read = LoadCatalogueFile(path, catalogue) == CatalogueStatus::Read
             && catalogue.FileTypeCount() > 0;
-        load.seconds
+        load.Seconds
             = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        load.peakKilobytes = PeakKilobytes();
+        load.PeakKilobytes = PeakKilobytes();
         const bool written = write(pipeEnds[1], &load, sizeof load) == sizeof load;
         _exit(written ? 0 : 1);
     }
@@ -125,14 +125,14 @@ void BM_LoadRepeatedNamesPeakMemory(benchmark::State &state)
     ChildLoad load;
     for (auto _ : state) {
         load = LoadInChild(path);
-        if (!load.read) {
+        if (!load.Read) {
             state.SkipWithError("the catalogue did not load");
             return;
         }
-        state.SetIterationTime(load.seconds);
+        state.SetIterationTime(load.Seconds);
     }
-    const double peak = static_cast<double>(load.peakKilobytes) * 1024 / 1e6;
-    const double start = static_cast<double>(load.startKilobytes) * 1024 / 1e6;
+    const double peak = static_cast<double>(load.PeakKilobytes) * 1024 / 1e6;
+    const double start = static_cast<double>(load.StartKilobytes) * 1024 / 1e6;
     state.counters["file_MB"] = fileMegabytes;
     state.counters["start_MB"] = start;
     state.counters["peak_MB"] = peak;

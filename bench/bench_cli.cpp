@@ -49,10 +49,10 @@ void WriteDocument(const DocumentSize &size, const std::string &path)
 {
     std::ofstream out(path, std::ios::binary);
     std::string cells;
-    cells.reserve(static_cast<size_t>(size.cells) * 2);
+    cells.reserve(static_cast<size_t>(size.Cells) * 2);
     for (long record = 0; record < static_cast<long>(size.records) * kSizeFields; ++record) {
         cells.clear();
-        for (long cell = record * size.cells; cell < (record + 1) * size.cells; ++cell) {
+        for (long cell = record * size.Cells; cell < (record + 1) * size.Cells; ++cell) {
             const char code = cell % 97 == 0 ? '\xB3'
                 : cell % 7 == 0              ? ' '
                                              : static_cast<char>('b' + cell % 26);
@@ -79,7 +79,7 @@ constexpr const char *kMsgfmt = "msgfmt -o /dev/null";
 struct Command
 {
     std::string name;
-    std::vector<std::string> arguments;
+    std::vector<std::string> Arguments;
 };
 
 // Every command that reads a document: exports in each format, then imports of them, the check,
@@ -112,9 +112,9 @@ std::vector<Command> Commands(const TempDir &dir)
 
 struct Figure
 {
-    double milliseconds = 0;
-    double instructions = 0;
-    double peakKilobytes = 0;
+    double Milliseconds = 0;
+    double Instructions = 0;
+    double PeakKilobytes = 0;
 };
 
 double Median(std::vector<double> values)
@@ -138,13 +138,13 @@ bool TimeRuns(
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         const ChildRun child = RunChild(timed, nullptr, true);
-        if (!child.ok)
+        if (!child.Ok)
             return false;
-        times.push_back(child.milliseconds);
-        figure.peakKilobytes
-            = std::max(figure.peakKilobytes, std::atof(ReadWholeFile(peakFile).c_str()));
+        times.push_back(child.Milliseconds);
+        figure.PeakKilobytes
+            = std::max(figure.PeakKilobytes, std::atof(ReadWholeFile(peakFile).c_str()));
     }
-    figure.milliseconds = Median(times);
+    figure.Milliseconds = Median(times);
     return true;
 }
 
@@ -158,15 +158,15 @@ bool Measure(const DocumentSize &size, int index, Figures &figures)
         figures[kCopy][index]);
     for (const Command &command : Commands(dir)) {
         Figure &figure = figures[command.name][index];
-        if (!TimeRuns(command.arguments, Runs(index), dir, figure)) {
+        if (!TimeRuns(command.Arguments, Runs(index), dir, figure)) {
             std::fprintf(stderr, "quorvane-edt %s failed at %s\n", command.name.c_str(), size.name);
             return false;
         }
         if (CountsInstructions(index))
-            figure.instructions = ProcessInstructions(command.arguments);
+            figure.Instructions = ProcessInstructions(command.Arguments);
         std::printf("%-16s %-7s %10.1f ms %14.0f instructions %10.0f KB peak\n",
-            command.name.c_str(), size.name, figure.milliseconds, figure.instructions,
-            figure.peakKilobytes);
+            command.name.c_str(), size.name, figure.Milliseconds, figure.Instructions,
+            figure.PeakKilobytes);
         std::fflush(stdout);
     }
     // gettext's own reader of the same PO file, the anchor of the PO import.
@@ -180,7 +180,7 @@ bool Measure(const DocumentSize &size, int index, Figures &figures)
 void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
 {
     const auto bytes = [](int index) {
-        return 2.0 * kDocumentSizes[index].records * kSizeFields * kDocumentSizes[index].cells;
+        return 2.0 * kDocumentSizes[index].records * kSizeFields * kDocumentSizes[index].Cells;
     };
     for (const auto &[command, bySize] : figures) {
         if (command == kCopy || command == kMsgfmt)
@@ -188,9 +188,9 @@ void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
         for (std::size_t next = 1; next < sizes.size(); ++next) {
             const Figure &from = bySize.at(sizes[next - 1]);
             const Figure &to = bySize.at(sizes[next]);
-            const bool counted = from.instructions > 0 && to.instructions > 0;
-            const double ratio = (counted ? to.instructions / from.instructions
-                                          : to.milliseconds / from.milliseconds)
+            const bool counted = from.Instructions > 0 && to.Instructions > 0;
+            const double ratio = (counted ? to.Instructions / from.Instructions
+                                          : to.Milliseconds / from.Milliseconds)
                 / (bytes(sizes[next]) / bytes(sizes[next - 1]));
             ReportGoal("quorvane-edt " + command + " per byte, " + kDocumentSizes[sizes[next]].name
                     + (counted ? ", instructions" : ", time"),
@@ -206,24 +206,24 @@ void FormatGoals(const Figures &figures, int index)
 {
     const std::string size = kDocumentSizes[index].name;
     const double kilobytes
-        = 2.0 * kDocumentSizes[index].records * kSizeFields * kDocumentSizes[index].cells / 1024;
+        = 2.0 * kDocumentSizes[index].records * kSizeFields * kDocumentSizes[index].Cells / 1024;
     for (const std::string step : { "export", "import" }) {
         for (const std::string format : { "json", "po", "xliff" })
             ReportGoal(step + " " + format + " peak memory, " + size, "the document's bytes",
-                figures.at(step + " " + format).at(index).peakKilobytes / kilobytes, 3);
+                figures.at(step + " " + format).at(index).PeakKilobytes / kilobytes, 3);
         const Figure &xliff = figures.at(step + " xliff").at(index);
         const Figure &json = figures.at(step + " json").at(index);
         ReportGoal(step + " xliff time, " + size, step + " json",
-            xliff.milliseconds / json.milliseconds, 2);
+            xliff.Milliseconds / json.Milliseconds, 2);
         ReportGoal(step + " xliff memory, " + size, step + " json",
-            xliff.peakKilobytes / json.peakKilobytes, 2);
+            xliff.PeakKilobytes / json.PeakKilobytes, 2);
     }
     ReportGoal("check --game time, " + size, "check alone",
-        figures.at("check --game").at(index).milliseconds
-            / figures.at("check").at(index).milliseconds,
+        figures.at("check --game").at(index).Milliseconds
+            / figures.at("check").at(index).Milliseconds,
         2);
     ReportGoal("import po time, " + size, kMsgfmt,
-        figures.at("import po").at(index).milliseconds / figures.at(kMsgfmt).at(index).milliseconds,
+        figures.at("import po").at(index).Milliseconds / figures.at(kMsgfmt).at(index).Milliseconds,
         1.5);
 }
 
@@ -238,8 +238,8 @@ int main()
             return EXIT_FAILURE;
     for (const int index : sizes)
         std::printf("copy of the file %-7s %10.1f ms; msgfmt of the PO %10.1f ms\n",
-            kDocumentSizes[index].name, figures[kCopy][index].milliseconds,
-            figures[kMsgfmt][index].milliseconds);
+            kDocumentSizes[index].name, figures[kCopy][index].Milliseconds,
+            figures[kMsgfmt][index].Milliseconds);
     GrowthGoals(figures, sizes);
     for (const int index : sizes)
         if (index >= Large)

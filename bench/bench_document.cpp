@@ -42,7 +42,7 @@ FileType LargestType(CharsetId charset = CharsetId::Western)
 {
     FileType type;
     type.name = "Largest";
-    type.charset = charset;
+    type.Charset = charset;
     type.records = 1000;
     std::string contents;
     for (int field = 1; field <= 10; ++field)
@@ -194,19 +194,19 @@ void ReportReadAndWrite(const Figures &figures, const std::string &label, const 
         const CaseFigures &r = figures.at(read + arg);
         const CaseFigures &w = figures.at(write + arg);
         const CaseFigures &copy = figures.at("BM_Memcpy" + arg);
-        if (copy.time <= 0 || r.time <= 0 || w.time <= 0)
+        if (copy.Time <= 0 || r.Time <= 0 || w.Time <= 0)
             continue;
-        const double both = r.time + w.time;
+        const double both = r.Time + w.Time;
         const std::string what = label + ", " + kKinds[prose];
         std::printf("%s: read + write %.2f ms, memcpy %.3f ms, ratio %.1f", what.c_str(), both,
-            copy.time, both / copy.time);
-        if (copy.instructions > 0 && r.instructions > 0 && w.instructions > 0)
+            copy.Time, both / copy.Time);
+        if (copy.Instructions > 0 && r.Instructions > 0 && w.Instructions > 0)
             std::printf("; %.1f M instructions, memcpy %.2f M, ratio %.1f",
-                (r.instructions + w.instructions) / 1e6, copy.instructions / 1e6,
-                (r.instructions + w.instructions) / copy.instructions);
+                (r.Instructions + w.Instructions) / 1e6, copy.Instructions / 1e6,
+                (r.Instructions + w.Instructions) / copy.Instructions);
         std::printf("\n");
         if (limits[prose] > 0)
-            ReportGoal("Codec read + write " + what, "memcpy of the bytes", both / copy.time,
+            ReportGoal("Codec read + write " + what, "memcpy of the bytes", both / copy.Time,
                 limits[prose]);
     }
 }

@@ -152,9 +152,9 @@ QString WriteGameFolder()
 // The naming field drawn in the game's font, in the plain wrap of a box 300 pixels wide.
 void DrawInTheGamesFont(FileType &type)
 {
-    StoreLayoutKey("fonts", "FONT10ARIAL", type.gameLayout);
-    StoreLayoutKey("boxwidths", "300", type.gameLayout);
-    StoreLayoutKey("wraps", "plain", type.gameLayout);
+    StoreLayoutKey("fonts", "FONT10ARIAL", type.GameLayout);
+    StoreLayoutKey("boxwidths", "300", type.GameLayout);
+    StoreLayoutKey("wraps", "plain", type.GameLayout);
 }
 
 // An editor with the document of the given size open; with preview, its type gives the fields a
@@ -163,17 +163,17 @@ void DrawInTheGamesFont(FileType &type)
 struct OpenEditor
 {
     explicit OpenEditor(int size, bool preview = false)
-        : path(DocumentPath(size))
-        , prompts(QFile::decodeName(QByteArray::fromStdString(path)),
+        : Path(DocumentPath(size))
+        , Prompts(QFile::decodeName(QByteArray::fromStdString(Path)),
               preview ? WriteGameFolder() : QString())
     {
         FileType type = LargestType(kDocumentSizes[size]);
         if (preview)
             DrawInTheGamesFont(type);
-        catalogue.AddType(std::move(type));
-        editor = std::make_unique<MainWindow>(catalogue, DataFolders {}, prompts);
-        editor->resize(1000, 700);
-        editor->show();
+        Catalogue.AddType(std::move(type));
+        Editor = std::make_unique<MainWindow>(Catalogue, DataFolders {}, Prompts);
+        Editor->resize(1000, 700);
+        Editor->show();
         Open();
         if (preview) {
             Trigger(u"mnugamefolder");
@@ -185,14 +185,14 @@ struct OpenEditor
 
     void Trigger(QStringView action)
     {
-        editor->menuBar()->findChild<QAction *>(action.toString())->trigger();
+        Editor->menuBar()->findChild<QAction *>(action.toString())->trigger();
         QApplication::processEvents();
     }
 
-    std::string path;
-    Catalogue catalogue;
-    BenchPrompts prompts;
-    std::unique_ptr<MainWindow> editor;
+    std::string Path;
+    quorvane::Catalogue Catalogue;
+    BenchPrompts Prompts;
+    std::unique_ptr<MainWindow> Editor;
 };
 
 // The one editor of this process; it must go before the application does.
@@ -225,8 +225,8 @@ void BM_FillBareList(benchmark::State &state)
 {
     OpenEditor &open = Editor(SizeOf(state));
     QStringList rows;
-    for (int record = 1; record <= open.catalogue.Types().back().records; ++record)
-        rows.append(Utf8ToQString(RecordLabel(open.editor->EditedDocument().Contents(), record)));
+    for (int record = 1; record <= open.Catalogue.Types().back().records; ++record)
+        rows.append(Utf8ToQString(RecordLabel(open.Editor->EditedDocument().Contents(), record)));
     rows.append(QString());
     QListWidget list;
     list.resize(200, 600);
@@ -244,7 +244,7 @@ void BM_FillBareList(benchmark::State &state)
 void BM_SaveDocument(benchmark::State &state)
 {
     OpenEditor &open = Editor(SizeOf(state));
-    EditorDocument &document = open.editor->EditedDocument();
+    EditorDocument &document = open.Editor->EditedDocument();
     const std::u16string text = document.Contents().Texts(1, 1);
     bool typed = false;
     for (auto _ : state) {
@@ -288,14 +288,14 @@ void TypeInto(benchmark::State &state, QLineEdit &box)
 
 QLineEdit &NamingBox(OpenEditor &open)
 {
-    return *open.editor->centralWidget()->findChild<QLineEdit *>(QStringLiteral("Text2_1"));
+    return *open.Editor->centralWidget()->findChild<QLineEdit *>(QStringLiteral("Text2_1"));
 }
 
 // The record in the middle of the document, named by the box.
 QLineEdit &MiddleNamingBox(OpenEditor &open)
 {
-    const int records = open.catalogue.Types().back().records;
-    open.editor->CurrentSession().view.ShowRecord(records / 2 + 1);
+    const int records = open.Catalogue.Types().back().records;
+    open.Editor->CurrentSession().View.ShowRecord(records / 2 + 1);
     return NamingBox(open);
 }
 
@@ -306,7 +306,7 @@ void BM_KeystrokeInNamingField(benchmark::State &state)
     OpenEditor &open = Editor(SizeOf(state));
     if (state.range(1) == 0)
         QObject::disconnect(
-            &open.editor->EditedDocument(), nullptr, &open.editor->Recovery(), nullptr);
+            &open.Editor->EditedDocument(), nullptr, &open.Editor->Recovery(), nullptr);
     TypeInto(state, MiddleNamingBox(open));
 }
 
@@ -316,7 +316,7 @@ void BM_KeystrokeWithPreview(benchmark::State &state)
 {
     OpenEditor &open = Editor(SizeOf(state), true);
     QLineEdit &box = MiddleNamingBox(open);
-    open.editor->CurrentSession().view.FocusField(1);
+    open.Editor->CurrentSession().View.FocusField(1);
     TypeInto(state, box);
 }
 
@@ -327,11 +327,11 @@ void BM_KeystrokeInBareLineEdit(benchmark::State &state)
     OpenEditor &open = Editor(SizeOf(state));
     const QLineEdit &named = MiddleNamingBox(open);
     QWidget window;
-    window.resize(open.editor->size());
+    window.resize(open.Editor->size());
     QLineEdit box(named.text(), &window);
     box.setMaxLength(named.maxLength());
     box.setGeometry(named.geometry());
-    open.editor->hide();
+    open.Editor->hide();
     window.show();
     TypeInto(state, box);
 }
@@ -340,7 +340,7 @@ void BM_KeystrokeInBareLineEdit(benchmark::State &state)
 void BM_KeystrokeWhileKeeping(benchmark::State &state)
 {
     OpenEditor &open = Editor(SizeOf(state));
-    RecoveryKeeper &keeper = open.editor->Recovery();
+    RecoveryKeeper &keeper = open.Editor->Recovery();
     QLineEdit &box = MiddleNamingBox(open);
     box.setFocus();
     bool typed = false;
@@ -359,8 +359,8 @@ void BM_KeystrokeWhileKeeping(benchmark::State &state)
 void BM_KeepLargestForRecovery(benchmark::State &state)
 {
     OpenEditor &open = Editor(SizeOf(state));
-    RecoveryKeeper &keeper = open.editor->Recovery();
-    EditorDocument &document = open.editor->EditedDocument();
+    RecoveryKeeper &keeper = open.Editor->Recovery();
+    EditorDocument &document = open.Editor->EditedDocument();
     std::vector<TextChange> everyText;
     for (int field = 1; field <= document.Contents().FieldCount; ++field)
         for (int record = 1; record <= document.Contents().RecordCount; ++record) {
@@ -376,7 +376,7 @@ void BM_KeepLargestForRecovery(benchmark::State &state)
 // The Find window's default: any letter case, in every field; "Gewehr" is in every text.
 void BM_FindAllInLargest(benchmark::State &state)
 {
-    const Document &document = Editor(SizeOf(state)).editor->EditedDocument().Contents();
+    const Document &document = Editor(SizeOf(state)).Editor->EditedDocument().Contents();
     const SearchOptions options { u"gewehr", CharsetId::Western, false, false, 0 };
     std::size_t matches = 0;
     for (auto _ : state)
@@ -393,11 +393,11 @@ void BM_ReplaceAllInLargest(benchmark::State &state)
 {
     OpenEditor &open = Editor(SizeOf(state));
     open.Trigger(u"mnufind");
-    auto &find = *open.editor->findChild<FindDialog *>(QStringLiteral("FindDialog"));
+    auto &find = *open.Editor->findChild<FindDialog *>(QStringLiteral("FindDialog"));
     find.findChild<QLineEdit *>(QStringLiteral("FindText"))->setText(QStringLiteral("gewehr"));
     find.findChild<QLineEdit *>(QStringLiteral("ReplaceText"))->setText(QStringLiteral("Flinte"));
     QPushButton &replaceAll = *find.findChild<QPushButton *>(QStringLiteral("ReplaceAllButton"));
-    QUndoStack &history = open.editor->EditedDocument().History();
+    QUndoStack &history = open.Editor->EditedDocument().History();
     for (auto _ : state) {
         Counted([&] {
             replaceAll.click();
@@ -442,10 +442,10 @@ std::string Name(const char *benchmark, int size, const char *more = "")
 // Instructions when both were counted, else time; the ratio of figure to anchor.
 double Ratio(const CaseFigures &figure, const CaseFigures &anchor, const char **unit)
 {
-    const bool counted = figure.instructions > 0 && anchor.instructions > 0;
+    const bool counted = figure.Instructions > 0 && anchor.Instructions > 0;
     *unit = counted ? "instructions" : "time";
-    const double top = counted ? figure.instructions : figure.time;
-    const double bottom = counted ? anchor.instructions : anchor.time;
+    const double top = counted ? figure.Instructions : figure.Time;
+    const double bottom = counted ? anchor.Instructions : anchor.Time;
     return top > 0 && bottom > 0 ? top / bottom : 0;
 }
 
@@ -473,8 +473,8 @@ void GrowthGoals(const Figures &figures, const std::vector<int> &sizes)
             const double bytes = std::filesystem::file_size(DocumentPath(to))
                 / static_cast<double>(std::filesystem::file_size(DocumentPath(from)));
             CaseFigures perByte = figures.at(Name(benchmark, to));
-            perByte.time /= bytes;
-            perByte.instructions /= bytes;
+            perByte.Time /= bytes;
+            perByte.Instructions /= bytes;
             Goal(std::string(what) + " per byte, " + kDocumentSizes[to].name, perByte,
                 std::string("the same at ") + kDocumentSizes[from].name,
                 figures.at(Name(benchmark, from)), 1.25);
@@ -488,7 +488,7 @@ void MemoryGoals(const Figures &figures, const std::vector<int> &sizes)
         if (size < Larger)
             continue;
         const double peak
-            = static_cast<double>(figures.at(Name("BM_OpenLargest", size)).peakKilobytes);
+            = static_cast<double>(figures.at(Name("BM_OpenLargest", size)).PeakKilobytes);
         const double file = std::filesystem::file_size(DocumentPath(size)) / 1024.0;
         ReportGoal(std::string("Editor peak memory, ") + kDocumentSizes[size].name,
             "the file's size", peak / file, 2.5);
@@ -515,8 +515,8 @@ void RunEach(const char *self, const std::vector<int> &sizes)
     std::printf("\n== Figures of the benchmarks, each alone in a process of its own\n");
     std::printf("%-44s %14s %16s %12s\n", "Benchmark", "Time", "Instructions", "Peak KB");
     for (const auto &[name, figure] : figures)
-        std::printf("%-44s %14.4g %16.0f %12ld\n", name.c_str(), figure.time, figure.instructions,
-            figure.peakKilobytes);
+        std::printf("%-44s %14.4g %16.0f %12ld\n", name.c_str(), figure.Time, figure.Instructions,
+            figure.PeakKilobytes);
     const CaseFigures &keystroke = figures.at(Name("BM_KeystrokeInNamingField", Large, "/1"));
     Goal("Keystroke, 1000 records", keystroke, "the keystroke with 10 records",
         figures.at(Name("BM_KeystrokeInNamingField", Small, "/1")), 1.2);
@@ -536,9 +536,9 @@ void RunEach(const char *self, const std::vector<int> &sizes)
     // Callgrind counts each step of a repeated string instruction (the copies and fills of
     // painting), so a count can be several times what its time allows, as the bare list's is:
     // the times side by side.
-    if (open.time > 0 && bareList.time > 0)
+    if (open.Time > 0 && bareList.Time > 0)
         ReportGoal("Open until painted, 1000 records, time",
-            "filling a bare list widget with the rows", open.time / bareList.time, 0.15);
+            "filling a bare list widget with the rows", open.Time / bareList.Time, 0.15);
     GrowthGoals(figures, sizes);
     MemoryGoals(figures, sizes);
 }

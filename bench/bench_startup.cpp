@@ -31,33 +31,33 @@ double Median(std::vector<double> values)
 // A program's starts: their times, the highest peak memory, the instructions of a few.
 struct Probe
 {
-    const char *what;
-    const char *program;
-    std::vector<double> times;
-    long peakKilobytes = 0;
-    std::vector<double> instructions;
+    const char *What;
+    const char *Program;
+    std::vector<double> Times;
+    long PeakKilobytes = 0;
+    std::vector<double> Instructions;
 };
 
 bool Start(Probe &probe)
 {
-    const ChildRun run = RunChild({ probe.program }, "shown", true);
-    if (!run.ok) {
-        std::fprintf(stderr, "%s: no window shown\n", probe.what);
+    const ChildRun run = RunChild({ probe.Program }, "shown", true);
+    if (!run.Ok) {
+        std::fprintf(stderr, "%s: no window shown\n", probe.What);
         return false;
     }
-    probe.times.push_back(run.milliseconds);
-    probe.peakKilobytes = std::max(probe.peakKilobytes, run.peakKilobytes);
+    probe.Times.push_back(run.Milliseconds);
+    probe.PeakKilobytes = std::max(probe.PeakKilobytes, run.PeakKilobytes);
     return true;
 }
 
 void Print(const Probe &probe)
 {
     std::printf(
-        "  %-40s %7.1f ms %8ld KB peak", probe.what, Median(probe.times), probe.peakKilobytes);
-    if (!probe.instructions.empty())
-        std::printf(" %7.1f M instructions (%.1f to %.1f)", Median(probe.instructions) / 1e6,
-            *std::min_element(probe.instructions.begin(), probe.instructions.end()) / 1e6,
-            *std::max_element(probe.instructions.begin(), probe.instructions.end()) / 1e6);
+        "  %-40s %7.1f ms %8ld KB peak", probe.What, Median(probe.Times), probe.PeakKilobytes);
+    if (!probe.Instructions.empty())
+        std::printf(" %7.1f M instructions (%.1f to %.1f)", Median(probe.Instructions) / 1e6,
+            *std::min_element(probe.Instructions.begin(), probe.Instructions.end()) / 1e6,
+            *std::max_element(probe.Instructions.begin(), probe.Instructions.end()) / 1e6);
     std::printf("\n");
 }
 
@@ -82,7 +82,7 @@ int main()
                 return 1;
     for (int run = 0; run < kCountedRuns && CanCountInstructions(); ++run)
         for (Probe &probe : probes)
-            probe.instructions.push_back(ProcessInstructions({ probe.program }));
+            probe.Instructions.push_back(ProcessInstructions({ probe.Program }));
     std::filesystem::remove_all(dataHome);
     std::printf("Start to main window painted, offscreen, median of %d runs each:\n", kRuns);
     for (const Probe &probe : probes)
@@ -91,15 +91,15 @@ int main()
     // Any window that shows text pays for loading the fonts: the menu bar's program is the floor.
     const Probe &floor = probes[2];
     std::printf("time: ratio to the empty main window %.2f, to the menu bar's %.2f\n",
-        Median(editor.times) / Median(probes[1].times), Median(editor.times) / Median(floor.times));
-    if (!editor.instructions.empty() && Median(floor.instructions) > 0)
+        Median(editor.Times) / Median(probes[1].Times), Median(editor.Times) / Median(floor.Times));
+    if (!editor.Instructions.empty() && Median(floor.Instructions) > 0)
         ReportGoal("Start-up to the painted window, instructions",
             "a minimal Qt program with a menu bar",
-            Median(editor.instructions) / Median(floor.instructions), 1.1);
+            Median(editor.Instructions) / Median(floor.Instructions), 1.1);
     else
         ReportGoal("Start-up to the painted window, time", "a minimal Qt program with a menu bar",
-            Median(editor.times) / Median(floor.times), 1.1);
+            Median(editor.Times) / Median(floor.Times), 1.1);
     ReportGoal("Start-up peak memory", "a minimal Qt program with a menu bar",
-        static_cast<double>(editor.peakKilobytes) / static_cast<double>(floor.peakKilobytes), 1.1);
+        static_cast<double>(editor.PeakKilobytes) / static_cast<double>(floor.PeakKilobytes), 1.1);
     return 0;
 }

@@ -78,8 +78,8 @@ ChildRun RunChild(const std::vector<std::string> &arguments, const char *awaitLi
     wait4(child, &status, 0, &usage);
     if (awaitLine == nullptr)
         end = std::chrono::steady_clock::now();
-    run.milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
-    run.peakKilobytes = usage.ru_maxrss;
-    run.ok = awaited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.Milliseconds = std::chrono::duration<double, std::milli>(end - begin).count();
+    run.PeakKilobytes = usage.ru_maxrss;
+    run.Ok = awaited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }

@@ -7,9 +7,9 @@
 // A run of another program from a benchmark: its time and peak memory.
 struct ChildRun
 {
-    bool ok = false; // ended with status 0, after the awaited line when there was one
-    double milliseconds = 0; // from the start to the awaited line, or else to the end
-    long peakKilobytes = 0;
+    bool Ok = false; // ended with status 0, after the awaited line when there was one
+    double Milliseconds = 0; // from the start to the awaited line, or else to the end
+    long PeakKilobytes = 0;
 };
 
 // Runs arguments[0] (looked up in PATH when it has no slash) with the rest as its arguments, in

@@ -11,7 +11,7 @@ struct DocumentSize
 {
     const char *name;
     int records;
-    int cells;
+    int Cells;
 };
 
 inline constexpr int kSizeFields = 10;
@@ -38,6 +38,6 @@ inline std::string SizeContents(const DocumentSize &size)
     std::string contents;
     for (int field = 1; field <= kSizeFields; ++field)
         contents += (field > 1 ? ",Field " : "Field ") + std::to_string(field) + ","
-            + std::to_string(size.cells);
+            + std::to_string(size.Cells);
     return contents;
 }

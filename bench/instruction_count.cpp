@@ -18,15 +18,15 @@ struct ProfileFolder
     ProfileFolder()
     {
         static int made = 0;
-        path = std::filesystem::temp_directory_path()
+        Path = std::filesystem::temp_directory_path()
             / ("quorvane-callgrind-" + std::to_string(getpid()) + "-" + std::to_string(++made));
-        std::filesystem::create_directories(path);
+        std::filesystem::create_directories(Path);
     }
-    ~ProfileFolder() { std::filesystem::remove_all(path); }
+    ~ProfileFolder() { std::filesystem::remove_all(Path); }
     ProfileFolder(const ProfileFolder &) = delete;
     ProfileFolder &operator=(const ProfileFolder &) = delete;
 
-    std::filesystem::path path;
+    std::filesystem::path Path;
 };
 
 // The "totals:" line a callgrind profile ends with.
@@ -48,14 +48,14 @@ bool RunCallgrind(const std::vector<std::string> &arguments, const std::filesyst
         = { "valgrind", "--tool=callgrind", "-q", "--callgrind-out-file=" + profile.string() };
     run.insert(run.end(), options.begin(), options.end());
     run.insert(run.end(), arguments.begin(), arguments.end());
-    return RunChild(run, nullptr, true).ok;
+    return RunChild(run, nullptr, true).Ok;
 }
 
 } // namespace
 
 bool CanCountInstructions()
 {
-    static const bool can = RunChild({ "valgrind", "--tool=none", "-q", "true" }, nullptr, true).ok;
+    static const bool can = RunChild({ "valgrind", "--tool=none", "-q", "true" }, nullptr, true).Ok;
     return can;
 }
 
@@ -64,7 +64,7 @@ double ProcessInstructions(const std::vector<std::string> &arguments)
     if (!CanCountInstructions())
         return 0;
     const ProfileFolder folder;
-    const std::filesystem::path profile = folder.path / "out";
+    const std::filesystem::path profile = folder.Path / "out";
     return RunCallgrind(arguments, profile, {}) ? Totals(profile) : 0;
 }
 
@@ -73,7 +73,7 @@ double CountedInstructions(const std::vector<std::string> &arguments)
     if (!CanCountInstructions())
         return 0;
     const ProfileFolder folder;
-    const std::filesystem::path profile = folder.path / "out";
+    const std::filesystem::path profile = folder.Path / "out";
     if (!RunCallgrind(arguments, profile,
             { "--collect-atstart=no", "--toggle-collect=quorvane_counted",
                 "--dump-after=quorvane_counted" }))

@@ -45,13 +45,13 @@ CaseFigures RunInOwnProcess(const std::string &self, const std::string &name, bo
     const ChildRun run = RunChild({ self, filter });
     unsetenv("QUORVANE_BENCH_TIMES");
     CaseFigures figures;
-    figures.time = run.ok ? ReportedFigure(times, name) : 0;
-    figures.peakKilobytes = static_cast<long>(ReportedFigure(times, kPeakKilobytes));
+    figures.Time = run.Ok ? ReportedFigure(times, name) : 0;
+    figures.PeakKilobytes = static_cast<long>(ReportedFigure(times, kPeakKilobytes));
     std::filesystem::remove(times);
     // Under callgrind every iteration takes tens of times as long: a few are enough, in three
     // rounds so that there are at least three.
-    if (count && run.ok)
-        figures.instructions = CountedInstructions(
+    if (count && run.Ok)
+        figures.Instructions = CountedInstructions(
             { self, filter, "--benchmark_min_time=0.01", "--benchmark_repetitions=3" });
     return figures;
 }

@@ -9,9 +9,9 @@
 
 struct CaseFigures
 {
-    double time = 0; // per iteration, in the unit the benchmark is shown in
-    double instructions = 0; // per counted call (counted.h); 0 when not counted
-    long peakKilobytes = 0; // of the process, when the benchmark had run
+    double Time = 0; // per iteration, in the unit the benchmark is shown in
+    double Instructions = 0; // per counted call (counted.h); 0 when not counted
+    long PeakKilobytes = 0; // of the process, when the benchmark had run
 };
 
 // Whether this process is such a run: it was given a benchmark filter.

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Catalogue catalogue;
     const CatalogueStatus status
         = ParseCatalogue(std::string_view(reinterpret_cast<const char *>(data), size), catalogue)
-              .status;
+              .Status;
     if (status == CatalogueStatus::Read) {
         for (const FileType &type : catalogue.Types()) {
             if (type.recordnames.EntryCount() > FileType::kMaxRecordNames + 1

@@ -50,7 +50,7 @@ long long LayoutBytes(const Document &document)
 
 bool IsShifted(const Document &document, int field)
 {
-    return !FieldEncodingOf(document.CurrentType, field).unshifted;
+    return !FieldEncodingOf(document.CurrentType, field).Unshifted;
 }
 
 // Formatting codes reach a text only as tags; a shifted field's stored 181 reads as a plain 180.

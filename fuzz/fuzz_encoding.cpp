@@ -26,15 +26,15 @@ namespace {
 // first.
 struct Setup
 {
-    FieldEncoding encoding;
-    unsigned answers = 0;
+    FieldEncoding Encoding;
+    unsigned Answers = 0;
 };
 
 constexpr unsigned kAnswerBits = 6;
 
 bool Answer(const Setup &setup, size_t question)
 {
-    return (setup.answers >> (question % kAnswerBits)) & 1;
+    return (setup.Answers >> (question % kAnswerBits)) & 1;
 }
 
 // Answers from the setup and records what was asked.
@@ -52,11 +52,11 @@ public:
     }
     bool ConvertLineBreak(LineBreak lineBreak) override
     {
-        asked.push_back(static_cast<char>(lineBreak));
-        return Answer(m_setup, asked.size() - 1);
+        Asked.push_back(static_cast<char>(lineBreak));
+        return Answer(m_setup, Asked.size() - 1);
     }
 
-    std::string asked;
+    std::string Asked;
 
 private:
     const Setup &m_setup;
@@ -65,8 +65,8 @@ private:
 // One character of a text after tag translation: a formatting code from a tag, or a plain one.
 struct Unit
 {
-    char16_t code;
-    bool tag;
+    char16_t Code;
+    bool Tag;
 };
 
 // Tag translation as the format defines it: outside or inside a tag, with the pending text p.
@@ -116,9 +116,9 @@ std::u16string TagOf(unsigned code)
 // cell would not fit becomes a space.
 unsigned CellOf(char16_t c, FieldEncoding encoding)
 {
-    const unsigned largest = encoding.oldformat ? 255 : 65535;
+    const unsigned largest = encoding.OldFormat ? 255 : 65535;
     unsigned cell = c;
-    if (c > 32 && !encoding.unshifted && c != 178 && c != 179)
+    if (c > 32 && !encoding.Unshifted && c != 178 && c != 179)
         cell = c + 1U;
     return cell > largest ? 32 : cell;
 }
@@ -137,8 +137,8 @@ std::u16string ReadingOf(unsigned cell, bool unshifted)
 
 struct Expectation
 {
-    std::u16string reading;
-    std::string questions;
+    std::u16string Reading;
+    std::string Questions;
 };
 
 Expectation Expect(const std::vector<Unit> &units, const Setup &setup)
@@ -146,15 +146,15 @@ Expectation Expect(const std::vector<Unit> &units, const Setup &setup)
     Expectation expected;
     bool ended = false;
     for (const Unit &unit : units) {
-        unsigned cell = unit.tag ? unit.code : CellOf(unit.code, setup.encoding);
-        if (!unit.tag && (unit.code == 10 || unit.code == 13)) {
-            if (Answer(setup, expected.questions.size()))
+        unsigned cell = unit.Tag ? unit.Code : CellOf(unit.Code, setup.Encoding);
+        if (!unit.Tag && (unit.Code == 10 || unit.Code == 13)) {
+            if (Answer(setup, expected.Questions.size()))
                 cell = 32;
-            expected.questions += static_cast<char>(unit.code);
+            expected.Questions += static_cast<char>(unit.Code);
         }
         ended = ended || cell == 0;
         if (!ended)
-            expected.reading += ReadingOf(cell, setup.encoding.unshifted);
+            expected.Reading += ReadingOf(cell, setup.Encoding.Unshifted);
     }
     return expected;
 }
@@ -164,14 +164,14 @@ Expectation Expect(const std::vector<Unit> &units, const Setup &setup)
 void CheckWriterLaysOutTheCells(
     std::u16string_view text, const Setup &setup, const std::string &cells)
 {
-    const size_t width = setup.encoding.oldformat ? 1 : 2;
+    const size_t width = setup.Encoding.OldFormat ? 1 : 2;
     const size_t size = cells.size() / width;
     if (size > static_cast<size_t>(Document::kMaxFieldSize))
         return;
     FileType type;
     type.records = 2;
-    type.oldformat = setup.encoding.oldformat;
-    type.notencoded = setup.encoding.unshifted ? 1 : 0;
+    type.oldformat = setup.Encoding.OldFormat;
+    type.notencoded = setup.Encoding.Unshifted ? 1 : 0;
     SplitList("Text," + std::to_string(size), type, ListKind::Contents);
     Document document = SetUpDocument(type);
     document.Texts(1, 1) = std::u16string(text);
@@ -187,9 +187,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     Setup setup;
-    setup.encoding.oldformat = data[0] & 1;
-    setup.encoding.unshifted = data[0] & 2;
-    setup.answers = data[0] >> 2;
+    setup.Encoding.OldFormat = data[0] & 1;
+    setup.Encoding.Unshifted = data[0] & 2;
+    setup.Answers = data[0] >> 2;
     std::u16string text;
     for (size_t i = 1; i + 1 < size; i += 2)
         text.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
@@ -197,18 +197,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::vector<Unit> units = TranslateTags(text);
     std::u16string codes;
     for (const Unit &unit : units)
-        codes += unit.code;
+        codes += unit.Code;
     FUZZ_CHECK(TagsToCodes(text) == codes);
     FUZZ_CHECK(CodedLength(text) == units.size());
 
     ScriptedAnswers answers(setup);
     std::string cells;
-    EncodeField(text, setup.encoding, answers, cells);
-    FUZZ_CHECK(cells.size() == units.size() * (setup.encoding.oldformat ? 1 : 2));
+    EncodeField(text, setup.Encoding, answers, cells);
+    FUZZ_CHECK(cells.size() == units.size() * (setup.Encoding.OldFormat ? 1 : 2));
 
     const Expectation expected = Expect(units, setup);
-    FUZZ_CHECK(answers.asked == expected.questions);
-    FUZZ_CHECK(DecodeField(cells, setup.encoding) == expected.reading);
+    FUZZ_CHECK(answers.Asked == expected.Questions);
+    FUZZ_CHECK(DecodeField(cells, setup.Encoding) == expected.Reading);
     CheckWriterLaysOutTheCells(text, setup, cells);
     return 0;
 }

@@ -52,9 +52,9 @@ const Catalogue &Types()
 // file type. The rest is the source.
 struct Setup
 {
-    bool csv = false;
-    LineBreakPolicy policy = LineBreakPolicy::Refuse;
-    int type = 1;
+    bool Csv = false;
+    LineBreakPolicy Policy = LineBreakPolicy::Refuse;
+    int Type = 1;
 };
 
 Setup SetupOf(uint8_t flags)
@@ -115,18 +115,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const Setup setup = SetupOf(data[0]);
     const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
-    const FileType &type = Types().Type(setup.type);
+    const FileType &type = Types().Type(setup.Type);
 
     Document document;
     try {
-        document = DocumentFromSource(type, Parse(text, setup.csv), { setup.policy, false });
+        document = DocumentFromSource(type, Parse(text, setup.Csv), { setup.Policy, false });
     } catch (const ToolFailure &) {
         return 0;
     }
-    if (setup.policy == LineBreakPolicy::Refuse)
+    if (setup.Policy == LineBreakPolicy::Refuse)
         CheckNoLineBreaks(document);
 
-    ToolWriteQuestions questions(setup.policy);
+    ToolWriteQuestions questions(setup.Policy);
     std::string file;
     try {
         file = EncodeDocument(document, questions);

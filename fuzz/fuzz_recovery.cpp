@@ -25,12 +25,12 @@ namespace {
 Document DocumentOf(const RecoveryInfo &info)
 {
     std::string contents;
-    for (int field = 1; field <= info.fieldCount; ++field)
+    for (int field = 1; field <= info.FieldCount; ++field)
         contents += (field > 1 ? "," : "") + std::string("F,40");
     Catalogue catalogue;
     const std::string ini = "[T]\r\nname=T\r\nfilename=t\r\nrecords="
-        + std::to_string(info.recordCount) + "\r\ncontents=" + contents + "\r\n";
-    FUZZ_CHECK(ParseCatalogue(ini, catalogue).status == CatalogueStatus::Read);
+        + std::to_string(info.RecordCount) + "\r\ncontents=" + contents + "\r\n";
+    FUZZ_CHECK(ParseCatalogue(ini, catalogue).Status == CatalogueStatus::Read);
     return SetUpDocument(catalogue, 1);
 }
 
@@ -45,26 +45,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const RecoveryDamaged &) {
         return 0;
     }
-    for (std::size_t k = 0; k < record.texts.size(); ++k) {
-        const KeptText &text = record.texts[k];
-        FUZZ_CHECK(text.record >= 1 && text.record <= record.info.recordCount);
-        FUZZ_CHECK(text.field >= 1 && text.field <= record.info.fieldCount);
+    for (std::size_t k = 0; k < record.Texts.size(); ++k) {
+        const KeptText &text = record.Texts[k];
+        FUZZ_CHECK(text.Record >= 1 && text.Record <= record.Info.RecordCount);
+        FUZZ_CHECK(text.Field >= 1 && text.Field <= record.Info.FieldCount);
         if (k > 0)
-            FUZZ_CHECK(std::pair(record.texts[k - 1].record, record.texts[k - 1].field)
-                < std::pair(text.record, text.field));
+            FUZZ_CHECK(std::pair(record.Texts[k - 1].Record, record.Texts[k - 1].Field)
+                < std::pair(text.Record, text.Field));
     }
-    if (record.info.fieldCount == 0)
+    if (record.Info.FieldCount == 0)
         return 0;
-    Document document = DocumentOf(record.info);
+    Document document = DocumentOf(record.Info);
     SavedTexts saved;
     saved.Remember(document, input);
-    const auto edits = MergeRecoveredEdits(record, document, FileNow { input, record.info.disk });
+    const auto edits = MergeRecoveredEdits(record, document, FileNow { input, record.Info.Disk });
     FUZZ_CHECK(edits.has_value());
     for (const RecoveredEdit &edit : *edits)
-        document.Texts(edit.field, edit.record) = edit.after;
-    const RecoveryRecord again = ParseRecovery(RecoveryBytes(record.info, document, saved));
-    FUZZ_CHECK(again.texts.size() == edits->size());
+        document.Texts(edit.Field, edit.Record) = edit.After;
+    const RecoveryRecord again = ParseRecovery(RecoveryBytes(record.Info, document, saved));
+    FUZZ_CHECK(again.Texts.size() == edits->size());
     for (std::size_t k = 0; k < edits->size(); ++k)
-        FUZZ_CHECK(again.texts[k].text == (*edits)[k].after);
+        FUZZ_CHECK(again.Texts[k].Text == (*edits)[k].After);
     return 0;
 }

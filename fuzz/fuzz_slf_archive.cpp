@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         const SlfArchive archive(bytes, "fuzz.slf");
         for (const SlfEntry &entry : archive.Entries()) {
-            FUZZ_CHECK(std::uint64_t { entry.offset } + entry.length <= size);
-            const auto found = archive.Find(archive.LibraryPath() + entry.name);
+            FUZZ_CHECK(std::uint64_t { entry.Offset } + entry.Length <= size);
+            const auto found = archive.Find(archive.LibraryPath() + entry.Name);
             FUZZ_CHECK(found.has_value());
         }
     } catch (const FontFileError &error) {

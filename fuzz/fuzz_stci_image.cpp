@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(font.GlyphCount() > 0 && font.Height() >= 0);
         for (int glyph = 0; glyph < font.GlyphCount(); ++glyph) {
             const SubImage &image = font.Glyph(glyph);
-            FUZZ_CHECK(image.pixels.size() == static_cast<size_t>(image.width) * image.height);
+            FUZZ_CHECK(image.Pixels.size() == static_cast<size_t>(image.Width) * image.Height);
             FUZZ_CHECK(font.Advance(glyph) >= 0);
         }
     } catch (const FontFileError &error) {

@@ -41,13 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         units += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
 
     TextLayout layout = LayOutText(units, version, TestFont(), &TestFont(), box);
-    FUZZ_CHECK(layout.height >= 0 && layout.reservedLines >= 0);
-    FUZZ_CHECK(layout.boxWidth >= box.width);
-    for (const TextLine &line : layout.lines)
-        FUZZ_CHECK(line.width >= 0 && line.height > 0);
+    FUZZ_CHECK(layout.Height >= 0 && layout.ReservedLines >= 0);
+    FUZZ_CHECK(layout.BoxWidth >= box.Width);
+    for (const TextLine &line : layout.Lines)
+        FUZZ_CHECK(line.Width >= 0 && line.Height > 0);
     SplitIntoPages(layout, 1 + data[1]);
-    FUZZ_CHECK(layout.pages >= 1);
+    FUZZ_CHECK(layout.Pages >= 1);
     const FitVerdict verdict = JudgeFit(layout, box, { 3, 100 });
-    FUZZ_CHECK(verdict.fits == verdict.reason.empty());
+    FUZZ_CHECK(verdict.Fits == verdict.Reason.empty());
     return 0;
 }

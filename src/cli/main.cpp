@@ -89,119 +89,119 @@ constexpr const char *kFormatHelp
 // Each subcommand the parser met is set, with the options it filled in.
 struct Commands
 {
-    std::string cataloguePath;
-    std::optional<CharsetId> charset;
-    CLI::App *help = nullptr;
-    std::string helpTopic;
-    CLI::App *types = nullptr;
-    bool typesJson = false;
-    CLI::App *identify = nullptr;
-    std::string title;
-    CLI::App *exportCommand = nullptr;
-    ExportOptions exportOptions;
-    CLI::App *importCommand = nullptr;
-    ImportOptions importOptions;
-    CLI::App *checkCommand = nullptr;
-    CheckOptions checkOptions;
-    CLI::App *diffCommand = nullptr;
-    DiffOptions diffOptions;
-    CLI::App *statsCommand = nullptr;
-    StatsOptions statsOptions;
+    std::string CataloguePath;
+    std::optional<CharsetId> Charset;
+    CLI::App *Help = nullptr;
+    std::string HelpTopic;
+    CLI::App *Types = nullptr;
+    bool TypesJson = false;
+    CLI::App *Identify = nullptr;
+    std::string Title;
+    CLI::App *ExportCommand = nullptr;
+    quorvane::ExportOptions ExportOptions;
+    CLI::App *ImportCommand = nullptr;
+    quorvane::ImportOptions ImportOptions;
+    CLI::App *CheckCommand = nullptr;
+    quorvane::CheckOptions CheckOptions;
+    CLI::App *DiffCommand = nullptr;
+    quorvane::DiffOptions DiffOptions;
+    CLI::App *StatsCommand = nullptr;
+    quorvane::StatsOptions StatsOptions;
 };
 
 void AddHelp(CLI::App &app, Commands &commands)
 {
-    commands.help = app.add_subcommand("help", "Show the help of a command, or of the tool");
-    commands.help->add_option("COMMAND", commands.helpTopic, "The command");
+    commands.Help = app.add_subcommand("help", "Show the help of a command, or of the tool");
+    commands.Help->add_option("COMMAND", commands.HelpTopic, "The command");
 }
 
 void AddTypes(CLI::App &app, Commands &commands)
 {
-    commands.types = app.add_subcommand("types", "List the file types of the catalogue");
-    commands.types->add_flag(
-        "--json", commands.typesJson, "Every field of every type as one JSON object");
+    commands.Types = app.add_subcommand("types", "List the file types of the catalogue");
+    commands.Types->add_flag(
+        "--json", commands.TypesJson, "Every field of every type as one JSON object");
 }
 
 void AddIdentify(CLI::App &app, Commands &commands)
 {
-    commands.identify = app.add_subcommand(
+    commands.Identify = app.add_subcommand(
         "identify", "Print the file type that a file name selects (0 for none)");
-    commands.identify
+    commands.Identify
         ->add_option(
-            "TITLE", commands.title, "A file name without its folder, such as ITEMDESC.EDT")
+            "TITLE", commands.Title, "A file name without its folder, such as ITEMDESC.EDT")
         ->required();
 }
 
 void AddExport(CLI::App &app, Commands &commands)
 {
-    ExportOptions &options = commands.exportOptions;
+    ExportOptions &options = commands.ExportOptions;
     CLI::App *command = app.add_subcommand(
         "export", "Write the texts of EDT files as JSON, CSV, a listing, PO or XLIFF");
-    command->add_option("EDT", options.inputs, "The EDT files; - for standard input")->required();
-    command->add_option("--type", options.type, kTypeHelp)->type_name("T");
+    command->add_option("EDT", options.Inputs, "The EDT files; - for standard input")->required();
+    command->add_option("--type", options.Type, kTypeHelp)->type_name("T");
     AddChoice<FileFormat>(
         command, "--format", kExportFormats,
-        [&options](FileFormat format) { options.format = format; }, kFormatHelp);
+        [&options](FileFormat format) { options.Format = format; }, kFormatHelp);
     command
-        ->add_option("-o,--output", options.output,
+        ->add_option("-o,--output", options.Output,
             "The output file; a folder (ending in / or existing) for one output per input, named "
             "after it; - or none: standard output")
         ->type_name("PATH");
     command
-        ->add_option("--source", options.source,
+        ->add_option("--source", options.Source,
             "po and xliff: the original-language EDT file (or a folder of them) whose texts are "
             "the source texts; default: the input itself")
         ->type_name("ORIGINAL");
     command
-        ->add_option("--language", options.language,
+        ->add_option("--language", options.Language,
             "po and xliff: the language of the translations, such as de (the PO header's "
             "Language, XLIFF's target-language)")
         ->type_name("LANG");
-    commands.exportCommand = command;
+    commands.ExportCommand = command;
 }
 
 void AddImport(CLI::App &app, Commands &commands)
 {
-    ImportOptions &options = commands.importOptions;
+    ImportOptions &options = commands.ImportOptions;
     CLI::App *command
         = app.add_subcommand("import", "Write an EDT file from a JSON, CSV, PO or XLIFF file");
-    command->add_option("SRC", options.source, "The source; - for standard input")->required();
+    command->add_option("SRC", options.Source, "The source; - for standard input")->required();
     command
-        ->add_option("--type", options.type,
+        ->add_option("--type", options.Type,
             "The file type: its number or exact name; default: the one the source records")
         ->type_name("T");
     command
-        ->add_option("-o,--output", options.output, "The EDT file to write; - for standard output")
+        ->add_option("-o,--output", options.Output, "The EDT file to write; - for standard output")
         ->type_name("EDT")
         ->required();
     AddChoice<FileFormat>(
         command, "--format",
         { { "json", FileFormat::Json }, { "csv", FileFormat::Csv }, { "po", FileFormat::Po },
             { "xliff", FileFormat::Xliff } },
-        [&options](FileFormat format) { options.format = format; }, kFormatHelp);
+        [&options](FileFormat format) { options.Format = format; }, kFormatHelp);
     AddChoice<LineBreakPolicy>(
         command, "--line-breaks",
         { { "refuse", LineBreakPolicy::Refuse }, { "space", LineBreakPolicy::Space },
             { "keep", LineBreakPolicy::Keep } },
-        [&options](LineBreakPolicy policy) { options.rules.lineBreaks = policy; },
+        [&options](LineBreakPolicy policy) { options.Rules.LineBreaks = policy; },
         "Line feeds and carriage returns in texts; default: refuse");
-    command->add_flag("--lossy", options.rules.lossy,
+    command->add_flag("--lossy", options.Rules.Lossy,
         "Write characters that would not read back as themselves the editor's way, listing each");
     command
-        ->add_option("--base", options.base,
+        ->add_option("--base", options.Base,
             "An EDT file whose texts stay where the source gives none (or an empty translation)")
         ->type_name("EDT");
-    command->add_flag("--dry-run", options.dryRun, "Check the source; write nothing");
-    command->add_flag("--force-type", options.forceType,
+    command->add_flag("--dry-run", options.DryRun, "Check the source; write nothing");
+    command->add_flag("--force-type", options.ForceType,
         "Import as --type even when the source records another type");
-    commands.importCommand = command;
+    commands.ImportCommand = command;
 }
 
 // --game and --game-version, for the commands that fit texts into the game's boxes.
 void AddGameOptions(CLI::App *command, GameOptions &options)
 {
     command
-        ->add_option("--game", options.folder,
+        ->add_option("--game", options.Folder,
             "The game's folder, whose fonts show which texts do not fit their boxes")
         ->type_name("DIR");
     Choices<GameVersion> versions;
@@ -209,54 +209,54 @@ void AddGameOptions(CLI::App *command, GameOptions &options)
         versions.emplace_back(std::string(GameVersionName(version)), version);
     AddChoice<GameVersion>(
         command, "--game-version", versions,
-        [&options](GameVersion version) { options.version = version; }, "Default: English");
+        [&options](GameVersion version) { options.Version = version; }, "Default: English");
 }
 
 void AddCheck(CLI::App &app, Commands &commands)
 {
-    CheckOptions &options = commands.checkOptions;
+    CheckOptions &options = commands.CheckOptions;
     CLI::App *command = app.add_subcommand(
         "check", "Report what in EDT files would not survive opening and saving unchanged");
-    command->add_option("EDT", options.inputs, "The EDT files; - for standard input")->required();
-    command->add_option("--type", options.type, kTypeHelp)->type_name("T");
-    command->add_flag("--strict", options.strict,
+    command->add_option("EDT", options.Inputs, "The EDT files; - for standard input")->required();
+    command->add_option("--type", options.Type, kTypeHelp)->type_name("T");
+    command->add_flag("--strict", options.Strict,
         "Count the bytes beyond the layout too, which saving keeps after the records");
-    AddGameOptions(command, options.game);
+    AddGameOptions(command, options.Game);
     AddChoice<bool>(
         command, "--format", { { "text", false }, { "json", true } },
-        [&options](bool json) { options.json = json; }, "Default: text");
-    commands.checkCommand = command;
+        [&options](bool json) { options.Json = json; }, "Default: text");
+    commands.CheckCommand = command;
 }
 
 void AddDiff(CLI::App &app, Commands &commands)
 {
-    DiffOptions &options = commands.diffOptions;
+    DiffOptions &options = commands.DiffOptions;
     CLI::App *command
         = app.add_subcommand("diff", "Show the texts that differ between two EDT files");
-    command->add_option("A", options.first, "The first EDT file; - for standard input")->required();
-    command->add_option("B", options.second, "The second EDT file")->required();
-    command->add_option("--type", options.type, kTypeHelp)->type_name("T");
+    command->add_option("A", options.First, "The first EDT file; - for standard input")->required();
+    command->add_option("B", options.Second, "The second EDT file")->required();
+    command->add_option("--type", options.Type, kTypeHelp)->type_name("T");
     AddChoice<bool>(
         command, "--format", { { "text", false }, { "json", true } },
-        [&options](bool json) { options.json = json; }, "Default: text");
-    commands.diffCommand = command;
+        [&options](bool json) { options.Json = json; }, "Default: text");
+    commands.DiffCommand = command;
 }
 
 void AddStats(CLI::App &app, Commands &commands)
 {
-    StatsOptions &options = commands.statsOptions;
+    StatsOptions &options = commands.StatsOptions;
     CLI::App *command = app.add_subcommand(
         "stats", "Count the texts of translated EDT files: translated, untranslated, too long");
-    command->add_option("EDT", options.inputs, "The translated EDT files")->required();
-    command->add_option("--type", options.type, kTypeHelp)->type_name("T");
+    command->add_option("EDT", options.Inputs, "The translated EDT files")->required();
+    command->add_option("--type", options.Type, kTypeHelp)->type_name("T");
     command
-        ->add_option("--source", options.source,
+        ->add_option("--source", options.Source,
             "The original-language EDT file, or a folder of them by name; a text that is empty or "
             "equal to its original is untranslated; without it: units, texts and characters")
         ->type_name("DIR|FILE");
-    command->add_flag("--json", options.json, "One JSON list instead of a table");
-    AddGameOptions(command, options.game);
-    commands.statsCommand = command;
+    command->add_flag("--json", options.Json, "One JSON list instead of a table");
+    AddGameOptions(command, options.Game);
+    commands.StatsCommand = command;
 }
 
 void AddCommands(CLI::App &app, Commands &commands)
@@ -265,7 +265,7 @@ void AddCommands(CLI::App &app, Commands &commands)
     app.require_subcommand(1);
     app.fallthrough();
     app.footer(kFooter);
-    app.add_option("--catalogue", commands.cataloguePath,
+    app.add_option("--catalogue", commands.CataloguePath,
            "The types.ini to use; default: the first one next to the tool, in "
            "$XDG_CONFIG_HOME/quorvane or in the installed data")
         ->type_name("FILE");
@@ -273,7 +273,7 @@ void AddCommands(CLI::App &app, Commands &commands)
     for (const CharsetId charset : kAllCharsets)
         charsets.push_back({ std::string(CharsetName(charset)), charset });
     AddChoice<CharsetId>(
-        &app, "--charset", charsets, [&commands](CharsetId charset) { commands.charset = charset; },
+        &app, "--charset", charsets, [&commands](CharsetId charset) { commands.Charset = charset; },
         "The character set of every file's texts; default: the file type's charset in the "
         "catalogue, western when it gives none (import: the one the source records)");
     AddHelp(app, commands);
@@ -399,7 +399,7 @@ Catalogue InCharset(Catalogue catalogue, std::optional<CharsetId> charset)
     Catalogue given;
     given.CatalogueVersion = catalogue.CatalogueVersion;
     for (FileType type : catalogue.Types()) {
-        type.charset = *charset;
+        type.Charset = *charset;
         given.AddType(std::move(type));
     }
     return given;
@@ -471,8 +471,8 @@ int RunTool(int argc, char **argv)
         const int status = ReportParseEnd(app, error, words);
         return CheckOutputWritten(status, output.Finish());
     }
-    if (*commands.help) {
-        const int status = PrintHelp(app, commands.helpTopic);
+    if (*commands.Help) {
+        const int status = PrintHelp(app, commands.HelpTopic);
         return CheckOutputWritten(status, output.Finish());
     }
     const int status = RunReportingFailures(commands);

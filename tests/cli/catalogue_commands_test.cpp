@@ -60,8 +60,8 @@ TEST(TypesCommand, JsonHoldsEveryFieldExactlyAsLoaded)
     TempDir dir;
     const ToolRun run
         = RunTool({ "types", "--json", "--catalogue", WriteCatalogue(dir, kOddCatalogue) });
-    ASSERT_EQ(run.status, 0) << run.err;
-    const nlohmann::json all = nlohmann::json::parse(run.out);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const nlohmann::json all = nlohmann::json::parse(run.Out);
     EXPECT_EQ(all["version"], "1.1");
     ASSERT_EQ(all["types"].size(), 2u);
 
@@ -108,11 +108,11 @@ TEST(TypesCommand, ACatalogueWithoutSectionsListsNothing)
     TempDir dir;
     const std::string path = WriteCatalogue(dir, "\r\n");
     const ToolRun text = RunTool({ "--catalogue", path, "types" });
-    EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out, "");
+    EXPECT_EQ(text.Status, 0);
+    EXPECT_EQ(text.Out, "");
     const ToolRun json = RunTool({ "--catalogue", path, "types", "--json" });
-    EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(nlohmann::json::parse(json.out),
+    EXPECT_EQ(json.Status, 0);
+    EXPECT_EQ(nlohmann::json::parse(json.Out),
         nlohmann::json({ { "version", "" }, { "types", nlohmann::json::array() } }));
 }
 
@@ -124,8 +124,8 @@ TEST(IdentifyCommand, PrintsTheChosenEntryOrZeroAndSucceedsEitherWay)
         "[c]\r\nname=Both\r\nfilename=h8,[fuckyou]\r\n");
     const struct
     {
-        const char *title;
-        const char *out;
+        const char *Title;
+        const char *Out;
     } cases[] = {
         { "ITEMS.EDT", "1\tItems\n" },
         { "\u00c4X.edt", "1\tItems\n" }, // UTF-8 on the command line, Windows-1252 in the catalogue
@@ -135,9 +135,9 @@ TEST(IdentifyCommand, PrintsTheChosenEntryOrZeroAndSucceedsEitherWay)
         { "EDT", "0\n" },
     };
     for (const auto &c : cases) {
-        const ToolRun run = RunTool({ "--catalogue", path, "identify", c.title });
-        EXPECT_EQ(run.status, 0) << c.title;
-        EXPECT_EQ(run.out, c.out) << c.title;
+        const ToolRun run = RunTool({ "--catalogue", path, "identify", c.Title });
+        EXPECT_EQ(run.Status, 0) << c.Title;
+        EXPECT_EQ(run.Out, c.Out) << c.Title;
     }
 }
 
@@ -173,7 +173,7 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
     EXPECT_EQ(range.status, 2);
     EXPECT_EQ(range.err.rfind("quorvane-edt: Error loading types.ini, quitting", 0), 0u);
     EXPECT_NE(
-        range.err.find(", line 1: the value of records=40000 does not fit"), std::string::npos);
+        range.Err.find(", line 1: the value of records=40000 does not fit"), std::string::npos);
 }
 
 // A portable copy of the tool in a folder of its own (marked so where an installed copy has its
@@ -187,7 +187,7 @@ TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
     std::filesystem::copy_file(ToolPath(), tool);
     dir.write(kPortableMarker, "");
     const ToolRun missing = RunProgram(tool, { "types" });
-    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.Status, 2);
     std::string lookedAt
         = dir.file("types.ini") + ", " + NativePath(config.file("quorvane/types.ini"));
     if (!DataInstalledBesideThePrograms())
@@ -200,8 +200,8 @@ TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
 
     WriteCatalogue(dir, "[t]\r\nname=Beside\r\nrecords=2\r\n");
     const ToolRun found = RunProgram(tool, { "types" });
-    EXPECT_EQ(found.status, 0) << found.err;
-    EXPECT_EQ(found.out, "1\tBeside\t2\t0\n");
+    EXPECT_EQ(found.Status, 0) << found.Err;
+    EXPECT_EQ(found.Out, "1\tBeside\t2\t0\n");
 }
 
 // The user's own catalogue serves when none is next to the tool; one next to a portable tool still
@@ -217,14 +217,14 @@ TEST(ToolCatalogue, TheUsersCatalogueComesAfterTheOneNextToTheTool)
     std::filesystem::create_directory(config.file("quorvane"));
     config.write("quorvane/types.ini", "[t]\r\nname=Users\r\nrecords=3\r\n");
     const ToolRun users = RunProgram(tool, { "types" });
-    EXPECT_EQ(users.status, 0) << users.err;
-    EXPECT_EQ(users.out, "1\tUsers\t3\t0\n");
+    EXPECT_EQ(users.Status, 0) << users.Err;
+    EXPECT_EQ(users.Out, "1\tUsers\t3\t0\n");
 
     WriteCatalogue(dir, "[t]\r\nname=Beside\r\nrecords=2\r\n");
-    EXPECT_EQ(RunProgram(tool, { "types" }).out, "1\tBeside\t2\t0\n");
+    EXPECT_EQ(RunProgram(tool, { "types" }).Out, "1\tBeside\t2\t0\n");
 
     std::filesystem::remove(marker);
-    EXPECT_EQ(RunProgram(tool, { "types" }).out,
+    EXPECT_EQ(RunProgram(tool, { "types" }).Out,
         DataInstalledBesideThePrograms() ? "1\tUsers\t3\t0\n" : "1\tBeside\t2\t0\n");
 }
 
@@ -250,22 +250,22 @@ TEST(ToolUsage, UsageErrorsExitWithTwoAndAShortUsage)
     for (const auto &arguments : cases) {
         const ToolRun run = RunTool(arguments);
         const std::string shown = arguments.empty() ? "(none)" : arguments[0];
-        EXPECT_EQ(run.status, 2) << shown;
-        EXPECT_EQ(run.out, "") << shown;
-        EXPECT_NE(run.err.find("Usage: quorvane-edt"), std::string::npos) << shown;
-        EXPECT_EQ(run.err.rfind("quorvane-edt: ", 0), 0u) << run.err;
+        EXPECT_EQ(run.Status, 2) << shown;
+        EXPECT_EQ(run.Out, "") << shown;
+        EXPECT_NE(run.Err.find("Usage: quorvane-edt"), std::string::npos) << shown;
+        EXPECT_EQ(run.Err.rfind("quorvane-edt: ", 0), 0u) << run.Err;
         // A command's error shows that command's own usage.
         if (!arguments.empty() && arguments[0] != "frobnicate" && arguments[0] != "--catalogue") {
-            EXPECT_NE(run.err.find("Usage: quorvane-edt " + arguments[0] + " "), std::string::npos)
-                << run.err;
+            EXPECT_NE(run.Err.find("Usage: quorvane-edt " + arguments[0] + " "), std::string::npos)
+                << run.Err;
         }
     }
     // help COMMAND is COMMAND --help.
-    EXPECT_EQ(RunTool({ "help", "import" }).out, RunTool({ "import", "--help" }).out);
-    EXPECT_EQ(RunTool({ "help" }).out, RunTool({ "--help" }).out);
+    EXPECT_EQ(RunTool({ "help", "import" }).Out, RunTool({ "import", "--help" }).Out);
+    EXPECT_EQ(RunTool({ "help" }).Out, RunTool({ "--help" }).Out);
     const ToolRun unknown = RunTool({ "help", "imprt" });
-    EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(unknown.err.find("unknown command 'imprt'"), std::string::npos) << unknown.err;
+    EXPECT_EQ(unknown.Status, 2);
+    EXPECT_NE(unknown.Err.find("unknown command 'imprt'"), std::string::npos) << unknown.Err;
 }
 
 // Output lost on a full disk must not pass for success, whichever command wrote it.
@@ -305,19 +305,19 @@ TEST(ToolUsage, HelpAndVersionSucceed)
     for (const char *command :
         { "types", "identify", "export", "import", "check", "diff", "stats" }) {
         const ToolRun run = RunTool({ command, "--help" });
-        EXPECT_EQ(run.status, 0) << command;
-        EXPECT_NE(run.out.find(std::string("Usage: quorvane-edt ") + command), std::string::npos)
+        EXPECT_EQ(run.Status, 0) << command;
+        EXPECT_NE(run.Out.find(std::string("Usage: quorvane-edt ") + command), std::string::npos)
             << command;
         // No word of CLI11's own: its value types and its maps of choices.
         for (const char *internal : { " TEXT", "BOOLEAN", " INT", "->" })
-            EXPECT_EQ(run.out.find(internal), std::string::npos) << command << ":\n" << run.out;
+            EXPECT_EQ(run.Out.find(internal), std::string::npos) << command << ":\n" << run.Out;
     }
     const ToolRun help = RunTool({ "--help" });
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Usage:"), std::string::npos);
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_NE(help.Out.find("Usage:"), std::string::npos);
     const ToolRun version = RunTool({ "--version" });
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "quorvane-edt " QUORVANE_VERSION "\n");
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "quorvane-edt " QUORVANE_VERSION "\n");
     if (std::filesystem::exists("/dev/full")) {
         const ToolRun full
             = RunProgram("/bin/sh", { "-c", "'" + ToolPath() + "' --help > /dev/full" });

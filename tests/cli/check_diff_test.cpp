@@ -22,9 +22,9 @@ TEST_F(Check, AFileTheEditorSavedHasNothingToReport)
 {
     const std::string edt = Write("letters.edt", EveryFieldEdited(LettersFile(), kLetters));
     const ToolRun run = Run({ "check", edt, "--strict" });
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "");
 }
 
 // What an edit of a field would change; an untouched field is saved as it was read.
@@ -39,9 +39,9 @@ TEST_F(Check, ReportsEachKindOfChangeWithItsRecordFieldAndCells)
     const std::string bytes = record1 + LettersFile().substr(56, 56) + record3 + "tail";
     const std::string edt = Write("letters.edt", bytes);
     const ToolRun run = Run({ "check", edt, "--strict" });
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.Status, 1);
     const std::string at = edt + ": ";
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.Out,
         at
             + "its texts look like the Unicode character set rather than the Western one; give "
               "--charset unicode\n"
@@ -61,7 +61,7 @@ TEST_F(Check, ReportsEachKindOfChangeWithItsRecordFieldAndCells)
             + "record 2 (1. Note\u00ff \u00b4), field 2 (Body): bytes after the end of the text; "
               "an "
               "edit of the field saves them as 0 (cells 4, 5, 6, 7)\n");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.Err, "");
 }
 
 TEST_F(Check, OneByteCellsAndTheUnshiftedFieldAndAShortFile)
@@ -71,9 +71,9 @@ TEST_F(Check, OneByteCellsAndTheUnshiftedFieldAndAShortFile)
         + FieldBytes("!\x1F", true, 4) + FieldBytes(std::string(2, '\x01'), true, 2);
     const std::string edt = Write("old.edt", bytes);
     const ToolRun run = Run({ "check", edt });
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.Status, 1);
     const std::string at = edt + ": ";
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.Out,
         at
             + "the file is 11 bytes, the layout of its type 18: 7 bytes are missing; they read as "
               "empty texts and saving writes them in full\n"
@@ -94,8 +94,8 @@ TEST_F(Check, LongCellListsAreCut)
         + FieldBytes(std::string(20, '\x05'), false, 20) + FieldBytes("", false, 56);
     const ToolRun run = Run({ "check", Write("letters.edt", bytes) });
     EXPECT_NE(
-        run.out.find("(cells 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ... (20 in all))\n"), std::string::npos)
-        << run.out;
+        run.Out.find("(cells 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ... (20 in all))\n"), std::string::npos)
+        << run.Out;
 }
 
 TEST_F(Check, ABatchReportsFindingsAndFailuresAndGoesOn)
@@ -105,8 +105,8 @@ TEST_F(Check, ABatchReportsFindingsAndFailuresAndGoesOn)
     const std::string found = Write("old.edt", FieldBytes("", true, 19));
     const std::string unknown = Write("unknown.edt", "");
     const ToolRun run = Run({ "check", clean, missing, found, unknown, "--strict" });
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out,
         found
             + ": the file is 19 bytes, the layout of its type 18: 1 bytes lie beyond the records; "
               "saving keeps them after the records\n");
@@ -116,9 +116,9 @@ TEST_F(Check, ABatchReportsFindingsAndFailuresAndGoesOn)
               "quorvane-edt types)\n");
 
     const ToolRun withType = Run({ "check", clean, unknown, "--type", "Letters" });
-    EXPECT_EQ(withType.status, 1);
-    EXPECT_EQ(withType.out.find(clean), std::string::npos);
-    EXPECT_NE(withType.out.find(unknown + ": the file is 0 bytes"), std::string::npos);
+    EXPECT_EQ(withType.Status, 1);
+    EXPECT_EQ(withType.Out.find(clean), std::string::npos);
+    EXPECT_NE(withType.Out.find(unknown + ": the file is 0 bytes"), std::string::npos);
 }
 
 class Diff : public ToolTest
@@ -141,16 +141,16 @@ TEST_F(Diff, EqualTextsGiveNoOutputAndStatusZero)
     const std::string b
         = FieldBytes(ShiftedCodes("a b"), false, 8) + FieldBytes(std::string("\0x", 2), false, 76);
     const ToolRun run = Run({ "diff", Write("a.edt", a), Write("b.edt", b), "--type", "1" });
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
 }
 
 TEST_F(Diff, ShowsBothTextsOfEveryDifferingFieldInRecordOrder)
 {
     const ToolRun run = Run(
         { "diff", Write("letters.edt", LettersFile()), Write("letters2.edt", Changed() + "\x01") });
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_EQ(run.Out,
         "Record 2 (1. Note\u00ff \u00b4), field 1 (Title):\n"
         "- Note\u00ff \u00b4\n"
         "+ Memo\n"
@@ -169,7 +169,7 @@ TEST_F(Diff, JsonGivesTheSameAsData)
 {
     const ToolRun run = Run({ "diff", Write("a.bin", LettersFile()), Write("b.bin", Changed()),
         "--type", "Letters", "--format", "json" });
-    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.Status, 1) << run.Err;
     const nlohmann::json expected = {
         { "type", { { "index", 1 }, { "name", "Letters" } } },
         { "differences",
@@ -182,15 +182,15 @@ TEST_F(Diff, JsonGivesTheSameAsData)
                     { "a", "" }, { "b", "P.S.<B4>" } },
             } },
     };
-    EXPECT_EQ(nlohmann::json::parse(run.out), expected);
+    EXPECT_EQ(nlohmann::json::parse(run.Out), expected);
 }
 
 TEST_F(Diff, TheTypeComesFromEitherNameOrTheOption)
 {
     const std::string letters = Write("letters.edt", LettersFile());
     const std::string other = Write("other.edt", LettersFile());
-    EXPECT_EQ(Run({ "diff", other, letters }).status, 0);
-    EXPECT_EQ(Run({ "diff", letters, other }).status, 0);
+    EXPECT_EQ(Run({ "diff", other, letters }).Status, 0);
+    EXPECT_EQ(Run({ "diff", letters, other }).Status, 0);
 
     const ToolRun neither = Run({ "diff", other, other });
     EXPECT_EQ(neither.status, 2);
@@ -215,9 +215,9 @@ TEST_F(Check, ExtraBytesCountOnlyWhenStrict)
 {
     const std::string longer = Write("old.edt", FieldBytes("", true, 19));
     const ToolRun plain = Run({ "check", longer });
-    EXPECT_EQ(plain.status, 0) << plain.out;
-    EXPECT_EQ(plain.out, "");
-    EXPECT_EQ(Run({ "check", longer, "--strict" }).status, 1);
+    EXPECT_EQ(plain.Status, 0) << plain.Out;
+    EXPECT_EQ(plain.Out, "");
+    EXPECT_EQ(Run({ "check", longer, "--strict" }).Status, 1);
 }
 
 class Failures : public ToolTest

@@ -64,29 +64,29 @@ TEST_F(CheckGameTest, NamesEveryTextThatDoesNotFitWithRecordFieldAndReason)
 {
     const std::string letters = WriteLetters(true);
     const ToolRun run = Run({ "check", letters, "--game", m_game });
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_EQ(run.Out,
         letters
             + ": record 2 (1. aaaaa), field 1 (Title): does not fit: 25 px wide; the box "
               "holds 20\n"
             + letters
             + ": record 2 (1. aaaaa), field 2 (Body): does not fit: 2 lines; the box holds 1\n");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.Err, "");
 
     // Without the game folder the same file is clean.
-    EXPECT_EQ(Run({ "check", letters }).status, 0);
+    EXPECT_EQ(Run({ "check", letters }).Status, 0);
 }
 
 TEST_F(CheckGameTest, TextsThatFitAreCleanAndJsonListsTheOverflows)
 {
     const ToolRun clean = Run({ "check", WriteLetters(false), "--game", m_game });
-    EXPECT_EQ(clean.status, 0) << clean.err;
-    EXPECT_EQ(clean.out, "");
+    EXPECT_EQ(clean.Status, 0) << clean.Err;
+    EXPECT_EQ(clean.Out, "");
 
     const std::string letters = WriteLetters(true);
     const ToolRun run = Run({ "check", letters, "--game", m_game, "--format", "json" });
-    EXPECT_EQ(run.status, 1) << run.err;
-    const nlohmann::json files = nlohmann::json::parse(run.out);
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    const nlohmann::json files = nlohmann::json::parse(run.Out);
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0]["file"], letters);
     EXPECT_EQ(files[0]["findings"], nlohmann::json::array());
@@ -100,8 +100,8 @@ TEST_F(CheckGameTest, AFolderWithoutTheGamesFontsIsTrouble)
 {
     const std::string letters = WriteLetters(true);
     const ToolRun none = Run({ "check", letters, "--game", m_dir.file("nowhere") });
-    EXPECT_EQ(none.status, 2);
-    EXPECT_NE(none.err.find("is this the game's folder?"), std::string::npos) << none.err;
+    EXPECT_EQ(none.Status, 2);
+    EXPECT_NE(none.Err.find("is this the game's folder?"), std::string::npos) << none.Err;
 
     TempDir other;
     const std::string fewer
@@ -116,14 +116,14 @@ TEST_F(CheckGameTest, StatsCountTheTextsThatDoNotFit)
 {
     const std::string letters = WriteLetters(true);
     const ToolRun table = Run({ "stats", letters, "--game", m_game });
-    EXPECT_EQ(table.status, 0) << table.err;
-    EXPECT_NE(table.out.find("too wide"), std::string::npos) << table.out;
-    EXPECT_NE(table.out.find("         2  " + letters), std::string::npos) << table.out;
+    EXPECT_EQ(table.Status, 0) << table.Err;
+    EXPECT_NE(table.Out.find("too wide"), std::string::npos) << table.Out;
+    EXPECT_NE(table.Out.find("         2  " + letters), std::string::npos) << table.Out;
 
     const ToolRun json = Run({ "stats", letters, "--game", m_game, "--json" });
-    EXPECT_EQ(nlohmann::json::parse(json.out)[0]["not_fitting"], 2);
+    EXPECT_EQ(nlohmann::json::parse(json.Out)[0]["not_fitting"], 2);
     const ToolRun without = Run({ "stats", letters, "--json" });
-    EXPECT_FALSE(nlohmann::json::parse(without.out)[0].contains("not_fitting"));
+    EXPECT_FALSE(nlohmann::json::parse(without.Out)[0].contains("not_fitting"));
 }
 
 } // namespace

@@ -14,8 +14,8 @@ TEST(ReadCsvRows, ReadsCellsAsRfc4180HasThem)
 {
     struct Case
     {
-        const char *text;
-        Rows rows;
+        const char *Text;
+        std::vector<CsvRow> Rows;
     };
     const Case cases[] = {
         { "", {} },
@@ -33,16 +33,16 @@ TEST(ReadCsvRows, ReadsCellsAsRfc4180HasThem)
         { "\xC3\xA9t\xC3\xA9,\xE9", { { "\xC3\xA9t\xC3\xA9", "\xE9" } } },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ReadCsvRows(c.text), c.rows) << c.text;
+        EXPECT_EQ(ReadCsvRows(c.Text), c.Rows) << c.Text;
 }
 
 TEST(ReadCsvRows, NamesWhatIsWrongAndWhere)
 {
     struct Case
     {
-        const char *text;
-        std::string message;
-        std::size_t byte;
+        const char *Text;
+        std::string Message;
+        std::size_t Byte;
     };
     const Case cases[] = {
         { "a,b\"c", "a quote inside a cell that does not begin with one near byte 4", 4 },
@@ -52,11 +52,11 @@ TEST(ReadCsvRows, NamesWhatIsWrongAndWhere)
     };
     for (const Case &c : cases) {
         try {
-            ReadCsvRows(c.text);
-            ADD_FAILURE() << "read " << c.text;
+            ReadCsvRows(c.Text);
+            ADD_FAILURE() << "read " << c.Text;
         } catch (const CsvSyntaxError &error) {
-            EXPECT_EQ(error.what(), c.message);
-            EXPECT_EQ(error.Byte(), c.byte);
+            EXPECT_EQ(error.what(), c.Message);
+            EXPECT_EQ(error.Byte(), c.Byte);
         }
     }
 }

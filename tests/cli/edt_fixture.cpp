@@ -48,8 +48,8 @@ std::string ToolTest::MissingFormat(const std::string &format) const
     const ToolRun run = Run({ "export", Write("format.edt", LettersFile()), "--type",
         std::to_string(kLetters), "--format", format });
     std::filesystem::remove(Utf8Path(Path("format.edt")));
-    return run.status != 0 && run.err.find("this build of quorvane-edt has no") != std::string::npos
-        ? run.err
+    return run.Status != 0 && run.Err.find("this build of quorvane-edt has no") != std::string::npos
+        ? run.Err
         : std::string();
 }
 

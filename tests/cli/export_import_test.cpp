@@ -27,8 +27,8 @@ TEST_F(ExportImport, JsonHoldsTypeFieldsRecordsAndTail)
 {
     const std::string edt = Write("letters.edt", LettersFile() + "\x01\xFE");
     const ToolRun run = Run({ "export", edt });
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
     const nlohmann::json expected = {
         { "type", { { "index", 1 }, { "name", "Letters" } } },
         { "charset", "western" },
@@ -45,15 +45,15 @@ TEST_F(ExportImport, JsonHoldsTypeFieldsRecordsAndTail)
             } },
         { "tail", "01fe" },
     };
-    EXPECT_EQ(nlohmann::json::parse(run.out), expected);
+    EXPECT_EQ(nlohmann::json::parse(run.Out), expected);
 }
 
 TEST_F(ExportImport, CsvQuotesOnlyWhatNeedsItAndEndsWithTheTail)
 {
     const ToolRun run
         = Run({ "export", Write("letters.edt", LettersFile() + "\x07"), "--format", "csv" });
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out,
         "number,label,Title,Body\r\n"
         "1,0. Dear Sir,Dear Sir,\"Hi,<B2>\u20ac \"\"yes\"\"<B3>\"\r\n"
         "2,1. Note\u00ff \u00b4,Note\u00ff \u00b4,ok\r\n"
@@ -64,8 +64,8 @@ TEST_F(ExportImport, CsvQuotesOnlyWhatNeedsItAndEndsWithTheTail)
 TEST_F(ExportImport, TextIsAListingOfOneBlockPerRecord)
 {
     const ToolRun run = Run({ "export", Write("letters.edt", LettersFile()), "--format", "text" });
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out,
         "Type 1: Letters\n"
         "Fields: Title (8), Body (20)\n"
         "\n"
@@ -86,9 +86,9 @@ TEST_F(ExportImport, TextIsAListingOfOneBlockPerRecord)
 // unshifted field, control codes and stored 181s.
 struct RoundTripCase
 {
-    const char *name;
-    int type;
-    std::string bytes;
+    const char *Name;
+    int Type;
+    std::string Bytes;
 };
 
 std::vector<RoundTripCase> RoundTripCases()
@@ -113,20 +113,20 @@ TEST_F(ExportImport, ImportOfAnExportGivesTheBytesOfAnOpenAndSave)
 {
     for (const char *format : { "json", "csv" }) {
         for (const RoundTripCase &c : RoundTripCases()) {
-            SCOPED_TRACE(std::string(format) + ", " + std::to_string(c.bytes.size()) + " bytes of "
-                + c.name);
-            const std::string edt = Write(c.name, c.bytes);
+            SCOPED_TRACE(std::string(format) + ", " + std::to_string(c.Bytes.size()) + " bytes of "
+                + c.Name);
+            const std::string edt = Write(c.Name, c.Bytes);
             const std::string exported = Path(std::string("export.") + format);
-            ASSERT_EQ(Run({ "export", edt, "--format", format, "-o", exported }).status, 0);
+            ASSERT_EQ(Run({ "export", edt, "--format", format, "-o", exported }).Status, 0);
             // Control codes read as the character 255, which saving writes as spaces.
-            const ToolRun import = Run({ "import", exported, "--type", std::to_string(c.type), "-o",
+            const ToolRun import = Run({ "import", exported, "--type", std::to_string(c.Type), "-o",
                 Path("back.edt"), "--lossy" });
-            ASSERT_EQ(import.status, 0) << import.err;
-            EXPECT_EQ(Read("back.edt"), EveryFieldEdited(c.bytes, c.type));
-            const ToolRun based = Run({ "import", exported, "--type", std::to_string(c.type), "-o",
+            ASSERT_EQ(import.Status, 0) << import.Err;
+            EXPECT_EQ(Read("back.edt"), EveryFieldEdited(c.Bytes, c.Type));
+            const ToolRun based = Run({ "import", exported, "--type", std::to_string(c.Type), "-o",
                 Path("based.edt"), "--base", edt });
-            ASSERT_EQ(based.status, 0) << based.err;
-            EXPECT_EQ(Read("based.edt"), OpenAndSave(c.bytes, c.type));
+            ASSERT_EQ(based.Status, 0) << based.Err;
+            EXPECT_EQ(Read("based.edt"), OpenAndSave(c.Bytes, c.Type));
         }
     }
 }
@@ -135,13 +135,13 @@ TEST_F(ExportImport, TheTypeComesFromTheOptionOrTheFileName)
 {
     const std::string bytes = LettersFile();
     const ToolRun byName = Run({ "export", Write("LETTER07.EDT", bytes), "--format", "text" });
-    EXPECT_EQ(byName.status, 0) << byName.err;
-    EXPECT_EQ(byName.out.substr(0, 16), "Type 1: Letters\n");
+    EXPECT_EQ(byName.Status, 0) << byName.Err;
+    EXPECT_EQ(byName.Out.substr(0, 16), "Type 1: Letters\n");
 
     const ToolRun byTypeName = Run(
         { "export", Write("anything.bin", bytes), "--type", "Old notes", "--format", "text" });
-    EXPECT_EQ(byTypeName.status, 0) << byTypeName.err;
-    EXPECT_EQ(byTypeName.out.substr(0, 18), "Type 2: Old notes\n");
+    EXPECT_EQ(byTypeName.Status, 0) << byTypeName.Err;
+    EXPECT_EQ(byTypeName.Out.substr(0, 18), "Type 2: Old notes\n");
 
     const ToolRun none = Run({ "export", Path("anything.bin"), "-o", Path("out.json") });
     EXPECT_EQ(none.status, 2);
@@ -153,8 +153,8 @@ TEST_F(ExportImport, TheTypeComesFromTheOptionOrTheFileName)
 
     const struct
     {
-        const char *type;
-        const char *message;
+        const char *Type;
+        const char *Message;
     } wrong[] = {
         { "3", "no file type number 3 in the catalogue (1 to 2)" },
         { "0", "no file type number 0 in the catalogue (1 to 2)" },
@@ -194,7 +194,7 @@ TEST_F(ExportImport, ABatchGoesOnAfterAFailureAndReportsIt)
             + ": an earlier input has the same name; its export letters.edt.json is kept\n");
 
     const ToolRun clean = Run({ "export", first, "-o", folder, "--format", "csv" });
-    EXPECT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(clean.Status, 0) << clean.Err;
     EXPECT_EQ(
         ReadWholeFile(folder + "/letters.edt.csv").substr(0, 24), "number,label,Title,Body\r");
 }
@@ -221,17 +221,17 @@ TEST_F(ExportImport, ImportReadsCsvWithQuotesCommasBlanksAndLineBreaks)
     const std::string title3 = FieldBytes(ShiftedCodes("a, \"b\""), false, 8);
     const struct
     {
-        const char *policy;
-        std::string breaks;
+        const char *Policy;
+        std::string Breaks;
     } cases[] = { { "keep", "\r\n" }, { "space", "  " } };
     for (const auto &c : cases) {
         const ToolRun run = Run(
-            { "import", source, "--type", "1", "-o", Path("x.edt"), "--line-breaks", c.policy });
-        ASSERT_EQ(run.status, 0) << run.err;
+            { "import", source, "--type", "1", "-o", Path("x.edt"), "--line-breaks", c.Policy });
+        ASSERT_EQ(run.Status, 0) << run.Err;
         EXPECT_EQ(Read("x.edt"),
             record1 + record2 + title3
-                + FieldBytes(ShiftedCodes("line") + c.breaks + ShiftedCodes("break"), false, 20))
-            << c.policy;
+                + FieldBytes(ShiftedCodes("line") + c.Breaks + ShiftedCodes("break"), false, 20))
+            << c.Policy;
     }
 }
 
@@ -240,7 +240,7 @@ TEST_F(ExportImport, ImportReadsStandardInputAndRecordsInAnyOrder)
     const std::string json = R"({"records": [{"number": 2, "texts": ["B"]},
         {"number": 1, "texts": ["A", "", ""]}]})";
     const ToolRun run = Run({ "import", "-", "--type", "2", "-o", Path("old.edt") }, json);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(Read("old.edt"),
         FieldBytes(ShiftedCodes("A"), true, 9) + FieldBytes(ShiftedCodes("B"), true, 9));
 }
@@ -251,7 +251,7 @@ TEST_F(ExportImport, ImportWritesTagsAsOneCellAndZerosAfterTheText)
 {
     const std::string letters = R"({"records": [{"number": 1, "texts":
         ["<B3><B3><B3><B3>", "Hi,<B2>\u20ac \"yes\"<b3>"]}]})";
-    ASSERT_EQ(Run({ "import", "-", "--type", "1", "-o", Path("letters.edt") }, letters).status, 0);
+    ASSERT_EQ(Run({ "import", "-", "--type", "1", "-o", Path("letters.edt") }, letters).Status, 0);
     EXPECT_EQ(Read("letters.edt"),
         FieldBytes("\xB3\xB3\xB3\xB3", false, 8)
             + FieldBytes(
@@ -259,7 +259,7 @@ TEST_F(ExportImport, ImportWritesTagsAsOneCellAndZerosAfterTheText)
             + FieldBytes("", false, 56));
 
     const std::string old = R"({"records": [{"number": 2, "texts": ["k", "<B4><B4><B4><B4>"]}]})";
-    ASSERT_EQ(Run({ "import", "-", "--type", "2", "-o", Path("old.edt") }, old).status, 0);
+    ASSERT_EQ(Run({ "import", "-", "--type", "2", "-o", Path("old.edt") }, old).Status, 0);
     EXPECT_EQ(Read("old.edt"),
         FieldBytes("", true, 9) + FieldBytes(ShiftedCodes("k"), true, 5) + "\xB4\xB4\xB4\xB4");
 }
@@ -363,7 +363,7 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
             << run.err;
         EXPECT_EQ(Read("letters.edt"), LettersFile()) << c.source;
         std::filesystem::remove(source);
-        EXPECT_EQ(Files(), (Strings { "letters.edt" })) << c.source;
+        EXPECT_EQ(Files(), (Strings { "letters.edt" })) << c.Source;
     }
     // A type the catalogue lacks is trouble, not a problem of the source.
     const ToolRun noType = Run(
@@ -396,10 +396,10 @@ TEST_F(ExportImport, ImportFormatFollowsTheSourceNameUnlessGiven)
 {
     const std::string csv = "number,label,Key,Raw\r\n1,,k,\r\n";
     ASSERT_EQ(
-        Run({ "import", Write("notes.CSV", csv), "--type", "2", "-o", Path("a.edt") }).status, 0);
+        Run({ "import", Write("notes.CSV", csv), "--type", "2", "-o", Path("a.edt") }).Status, 0);
     ASSERT_EQ(Run({ "import", Write("notes.txt", csv), "--type", "2", "-o", Path("b.edt"),
                       "--format", "csv" })
-                  .status,
+                  .Status,
         0);
     EXPECT_EQ(Read("a.edt"), FieldBytes(ShiftedCodes("k"), true, 9) + FieldBytes("", true, 9));
     EXPECT_EQ(Read("b.edt"), Read("a.edt"));
@@ -424,11 +424,11 @@ TEST_F(ExportImport, ExportFormatFollowsTheOutputNameUnlessGiven)
     const std::string edt = Write("letters.edt", LettersFile());
     const struct
     {
-        const char *output;
-        const char *format;
-        const char *begins;
+        const char *Output;
+        const char *Format;
+        const char *Begins;
         // The translators' format the case needs, which a build may lack.
-        const char *needs = nullptr;
+        const char *Needs = nullptr;
     } cases[] = {
         { "de.po", nullptr, "msgid \"\"\nmsgstr \"\"\n\"Project-Id-Version: letters.edt", "po" },
         { "de.PO", nullptr, "msgid \"\"\n", "po" },
@@ -442,16 +442,16 @@ TEST_F(ExportImport, ExportFormatFollowsTheOutputNameUnlessGiven)
         { "de.txt", "csv", "number,label" },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.output) + " " + (c.format ? c.format : ""));
-        if (c.needs && !MissingFormat(c.needs).empty())
+        SCOPED_TRACE(std::string(c.Output) + " " + (c.Format ? c.Format : ""));
+        if (c.Needs && !MissingFormat(c.Needs).empty())
             continue;
-        std::vector<std::string> arguments { "export", edt, "-o", Path(c.output) };
-        if (c.format)
-            arguments.insert(arguments.end(), { "--format", c.format });
+        std::vector<std::string> arguments { "export", edt, "-o", Path(c.Output) };
+        if (c.Format)
+            arguments.insert(arguments.end(), { "--format", c.Format });
         const ToolRun run = Run(arguments);
-        ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(Read(c.output).rfind(c.begins, 0), 0u) << Read(c.output);
-        std::filesystem::remove(Path(c.output));
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(Read(c.Output).rfind(c.Begins, 0), 0u) << Read(c.Output);
+        std::filesystem::remove(Path(c.Output));
     }
 }
 
@@ -466,25 +466,25 @@ TEST_F(ExportImport, OutputsReplaceOnlyRegularFilesAndNeverAnInput)
 {
     const std::string edt = Write("letters.edt", LettersFile());
     const ToolRun self = Run({ "export", edt, "-o", edt });
-    EXPECT_EQ(self.status, 2);
-    EXPECT_NE(self.err.find("Is also an input"), std::string::npos) << self.err;
+    EXPECT_EQ(self.Status, 2);
+    EXPECT_NE(self.Err.find("Is also an input"), std::string::npos) << self.Err;
     EXPECT_EQ(Read("letters.edt"), LettersFile());
     // One input and a trailing separator is a folder; "-o -" is standard output.
-    ASSERT_EQ(Run({ "export", edt, "-o", Path("texts") + "/" }).status, 0);
+    ASSERT_EQ(Run({ "export", edt, "-o", Path("texts") + "/" }).Status, 0);
     EXPECT_TRUE(std::filesystem::exists(Path("texts/letters.edt.json")));
-    EXPECT_EQ(nlohmann::json::parse(Run({ "export", edt, "-o", "-" }).out)["type"]["index"], 1);
+    EXPECT_EQ(nlohmann::json::parse(Run({ "export", edt, "-o", "-" }).Out)["type"]["index"], 1);
     const std::string fifo = Path("pipe");
     if (MakeFifo(fifo)) {
         const ToolRun pipe = Run({ "export", edt, "-o", fifo });
-        EXPECT_EQ(pipe.status, 2);
-        EXPECT_NE(pipe.err.find("Is not a file"), std::string::npos) << pipe.err;
+        EXPECT_EQ(pipe.Status, 2);
+        EXPECT_NE(pipe.Err.find("Is not a file"), std::string::npos) << pipe.Err;
     }
     // A link writes the file it points to, whose permissions stay.
     const std::string json = Write("texts.json", "old");
     if (!HasPermissionBits() || !MakeSymbolicLink("texts.json", Path("link.json")))
         GTEST_SKIP() << "needs permission bits and symbolic links";
     std::filesystem::permissions(json, static_cast<std::filesystem::perms>(0640));
-    ASSERT_EQ(Run({ "export", edt, "-o", Path("link.json") }).status, 0);
+    ASSERT_EQ(Run({ "export", edt, "-o", Path("link.json") }).Status, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(Path("link.json")));
     EXPECT_EQ(nlohmann::json::parse(Read("texts.json"))["type"]["index"], 1);
     EXPECT_EQ(
@@ -499,7 +499,7 @@ TEST_F(ExportImport, ImportRefusesUnfaithfulCharactersUnlessLossy)
         R"({"records": [{"number": 3, "texts": ["\u00b1", "a\tb"]},
             {"number": 1, "texts": ["xxxxxxxxxx", "\u00ff"]}]})");
     const ToolRun refused = Run({ "import", source, "--type", "1", "-o", Path("out.edt") });
-    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.Status, 1);
     // A ÿ is stored as 256 in two-byte cells, and reads back as itself.
     EXPECT_EQ(refused.err,
         "quorvane-edt: " + source
@@ -518,21 +518,21 @@ TEST_F(ExportImport, ImportRefusesUnfaithfulCharactersUnlessLossy)
 TEST_F(ExportImport, CsvColumnsByCaptionAndTheRecordedJsonType)
 {
     const std::string csv = Write("texts.csv", "number,BODY,label,title\r\n1,b,x,t\r\n");
-    ASSERT_EQ(Run({ "import", csv, "--type", "1", "-o", Path("a.edt") }).status, 0);
+    ASSERT_EQ(Run({ "import", csv, "--type", "1", "-o", Path("a.edt") }).Status, 0);
     EXPECT_EQ(Read("a.edt").substr(0, 56),
         FieldBytes(ShiftedCodes("t"), false, 8) + FieldBytes(ShiftedCodes("b"), false, 20));
     const ToolRun unknown = Run({ "import", Write("u.csv", "number,Title,Body,Note\r\n"), "--type",
         "1", "-o", Path("b.edt") });
-    EXPECT_EQ(unknown.status, 1);
-    EXPECT_NE(unknown.err.find("the column \"Note\" is no field of the type"), std::string::npos);
+    EXPECT_EQ(unknown.Status, 1);
+    EXPECT_NE(unknown.Err.find("the column \"Note\" is no field of the type"), std::string::npos);
 
     const std::string edt = Write("letters.edt", LettersFile());
     const std::string json = Path("letters.json");
-    ASSERT_EQ(Run({ "export", edt, "-o", json }).status, 0);
-    ASSERT_EQ(Run({ "import", json, "-o", Path("c.edt"), "--lossy" }).status, 0);
+    ASSERT_EQ(Run({ "export", edt, "-o", json }).Status, 0);
+    ASSERT_EQ(Run({ "import", json, "-o", Path("c.edt"), "--lossy" }).Status, 0);
     const ToolRun other = Run({ "import", json, "--type", "2", "-o", Path("d.edt") });
-    EXPECT_EQ(other.status, 2);
-    EXPECT_NE(other.err.find("--force-type"), std::string::npos) << other.err;
+    EXPECT_EQ(other.Status, 2);
+    EXPECT_NE(other.Err.find("--force-type"), std::string::npos) << other.Err;
 }
 
 // The translator's round trip: PO and XLIFF out, back in, the same bytes; msgfmt accepts the PO.
@@ -548,18 +548,18 @@ TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
     for (const std::string format : { "po", "xliff" }) {
         SCOPED_TRACE(format);
         const std::string exported = Path("texts." + format);
-        ASSERT_EQ(Run({ "export", original, "--format", format, "-o", exported }).status, 0);
+        ASSERT_EQ(Run({ "export", original, "--format", format, "-o", exported }).Status, 0);
         const ToolRun back = Run({ "import", exported, "--type", "1", "-o", Path("back.edt") });
-        ASSERT_EQ(back.status, 0) << back.err;
+        ASSERT_EQ(back.Status, 0) << back.Err;
         EXPECT_EQ(Read("back.edt"), Read("LETTER01.EDT"));
         const ToolRun merged = Run(
             { "import", exported, "--type", "1", "--base", original, "-o", Path("merged.edt") });
-        ASSERT_EQ(merged.status, 0) << merged.err;
+        ASSERT_EQ(merged.Status, 0) << merged.Err;
         EXPECT_EQ(Read("merged.edt"), Read("LETTER01.EDT"));
     }
     const ToolRun msgfmt
         = RunProgram("/usr/bin/msgfmt", { "--check-format", "-o", "/dev/null", Path("texts.po") });
-    EXPECT_EQ(msgfmt.status, 0) << msgfmt.err;
+    EXPECT_EQ(msgfmt.Status, 0) << msgfmt.Err;
     const std::string po = Read("texts.po");
     EXPECT_NE(
         po.find("#. 0. Dear Sir\n#. at most 8 characters\n#, max-length:8\nmsgctxt \"0 / Title\"\n"

@@ -39,13 +39,13 @@ protected:
 TEST_F(Streams, AnOpenDescriptorIsWrittenWhereItStands)
 {
     Write("letters.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
-    const std::string csv = Run({ "export", Path("letters.edt"), "--format", "csv" }).out;
+    const std::string csv = Run({ "export", Path("letters.edt"), "--format", "csv" }).Out;
     ASSERT_FALSE(csv.empty());
     const struct
     {
-        const char *command;
-        const char *file;
-        std::string expected;
+        const char *Command;
+        const char *File;
+        std::string Expected;
     } cases[] = {
         { "{ echo before; TOOL export letters.edt --format csv -o /dev/stdout; echo after; } > "
           "out.txt",
@@ -62,11 +62,11 @@ TEST_F(Streams, AnOpenDescriptorIsWrittenWhereItStands)
             "done\n" },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.command);
-        std::filesystem::remove(Path(c.file));
-        const ToolRun run = Shell(c.command);
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(Read(c.file), c.expected);
+        SCOPED_TRACE(c.Command);
+        std::filesystem::remove(Path(c.File));
+        const ToolRun run = Shell(c.Command);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(Read(c.File), c.Expected);
     }
 }
 
@@ -75,12 +75,12 @@ TEST_F(Streams, PipesAreInputs)
 {
     Write("en.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
     Write("de.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")));
-    const std::string json = Run({ "export", Path("de.edt"), "--type", "1" }).out;
+    const std::string json = Run({ "export", Path("de.edt"), "--type", "1" }).Out;
     Write("de.json", json);
     const struct
     {
-        const char *command;
-        std::string expected;
+        const char *Command;
+        std::string Expected;
     } cases[] = {
         { "TOOL diff <(cat en.edt) de.edt --type 1 > out.txt; test $? = 1",
             "Record 1 (0. Dear), field 1 (Title):\n- Dear\n+ Lieber\n" },
@@ -96,11 +96,11 @@ TEST_F(Streams, PipesAreInputs)
             "number,label,Title,Body\r\n1,0. Lieber,Lieber,Hi\r\n" },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.command);
+        SCOPED_TRACE(c.Command);
         std::filesystem::remove(Path("out.txt"));
-        const ToolRun run = Shell(c.command);
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(Read("out.txt"), c.expected);
+        const ToolRun run = Shell(c.Command);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(Read("out.txt"), c.Expected);
     }
 }
 

@@ -55,7 +55,7 @@ protected:
         std::vector<std::string> exported { "export", german, "--source", english };
         exported.insert(exported.end(), arguments.begin(), arguments.end());
         const ToolRun run = Run(exported);
-        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.Status, 0) << run.Err;
         return german;
     }
 };
@@ -66,9 +66,9 @@ TEST_F(TranslationImport, XliffTakesFinishedTargetsWhereverTheUnitsAre)
 {
     const struct
     {
-        const char *what;
-        std::string body;
-        bool taken;
+        const char *What;
+        std::string Body;
+        bool Taken;
     } cases[] = {
         { "a group", "<group id=\"g\">" + TitleUnit("", "") + "</group>", true },
         { "groups in groups",
@@ -91,16 +91,16 @@ TEST_F(TranslationImport, XliffTakesFinishedTargetsWhereverTheUnitsAre)
     const std::string base
         = Write("base.edt", LettersWith(ShiftedCodes("Alt"), ShiftedCodes("Hi")));
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string file = Write("de.xliff", Xliff(c.body));
+        SCOPED_TRACE(c.What);
+        const std::string file = Write("de.xliff", Xliff(c.Body));
         const ToolRun merged = Import(file, base);
-        ASSERT_EQ(merged.status, 0) << merged.err;
+        ASSERT_EQ(merged.Status, 0) << merged.Err;
         EXPECT_EQ(Read("out.edt"),
-            LettersWith(ShiftedCodes(c.taken ? "Neu" : "Alt"), ShiftedCodes("Hi")));
+            LettersWith(ShiftedCodes(c.Taken ? "Neu" : "Alt"), ShiftedCodes("Hi")));
         const ToolRun alone = Import(file);
-        ASSERT_EQ(alone.status, 0) << alone.err;
+        ASSERT_EQ(alone.Status, 0) << alone.Err;
         EXPECT_EQ(Read("out.edt").substr(0, 16),
-            FieldBytes(ShiftedCodes(c.taken ? "Neu" : "Dear"), false, 8));
+            FieldBytes(ShiftedCodes(c.Taken ? "Neu" : "Dear"), false, 8));
     }
 }
 
@@ -112,10 +112,10 @@ TEST_F(TranslationImport, OwnUntranslatedUnitsKeepANewerBase)
         = Write("en.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
     const ToolRun exported = Run({ "export", english, "--type", "1", "--source", english,
         "--format", "xliff", "-o", Path("de.xliff") });
-    ASSERT_EQ(exported.status, 0) << exported.err;
+    ASSERT_EQ(exported.Status, 0) << exported.Err;
     const std::string newer = LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hallo"));
     const ToolRun merged = Import(Path("de.xliff"), Write("de.edt", newer));
-    ASSERT_EQ(merged.status, 0) << merged.err;
+    ASSERT_EQ(merged.Status, 0) << merged.Err;
     EXPECT_EQ(Read("out.edt"), newer);
 }
 
@@ -131,10 +131,10 @@ TEST_F(TranslationImport, XliffSegmentsAreReadWholeOrRefused)
         deep += "</g>";
     const struct
     {
-        const char *what;
-        std::string target;
-        std::string title; // the stored title, or empty when refused
-        std::string reason;
+        const char *What;
+        std::string Target;
+        std::string Title; // the stored title, or empty when refused
+        std::string Reason;
     } cases[] = {
         { "100,000 nested inline elements", deep, ShiftedCodes("Tief"), "" },
         { "placeholders by ctype", "a<x id=\"1\" ctype=\"lb\"/>b<ph id=\"2\" ctype=\"x-bold\"/>",
@@ -153,15 +153,15 @@ TEST_F(TranslationImport, XliffSegmentsAreReadWholeOrRefused)
             ": the file is not UTF-8; only UTF-8 is read (iconv --to-code=UTF-8 converts it)\n" },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.What);
         std::filesystem::remove(Path("out.edt"));
         const std::string file = Write("de.xliff",
             Xliff("<trans-unit id=\"1.1\" resname=\"0 / Title\"><source>Dear</source><target>"
-                + c.target + "</target></trans-unit>"));
+                + c.Target + "</target></trans-unit>"));
         const ToolRun run = Import(file);
-        if (c.reason.empty()) {
-            ASSERT_EQ(run.status, 0) << run.err;
-            EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(c.title, false, 8));
+        if (c.Reason.empty()) {
+            ASSERT_EQ(run.Status, 0) << run.Err;
+            EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(c.Title, false, 8));
             continue;
         }
         EXPECT_EQ(run.status, 1);
@@ -180,7 +180,7 @@ TEST_F(TranslationImport, XliffInUtf16IsRead)
     for (const char character : utf8)
         utf16 += std::string { character, '\0' };
     const ToolRun run = Run({ "import", Write("de.xliff", utf16), "-o", Path("out.edt") });
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(ShiftedCodes("Neu"), false, 8));
 }
 
@@ -207,9 +207,9 @@ TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)
             + " / Title\"\nmsgid \"a\"\nmsgstr \"\xE9\"\n\n";
     const struct
     {
-        const char *what;
-        std::string text;
-        std::string reason;
+        const char *What;
+        std::string Text;
+        std::string Reason;
     } cases[] = {
         { "no msgctxt",
             "msgctxt \"0 / Title\"\nmsgid \"a\"\nmsgstr \"b\"\n\nmsgid \"Hi\"\nmsgstr \"Hallo\"\n",
@@ -228,8 +228,8 @@ TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)
             ": line 1: a byte-order mark, which gettext's tools refuse too\n" },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string file = Write("de.po", c.text);
+        SCOPED_TRACE(c.What);
+        const std::string file = Write("de.po", c.Text);
         const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err,
@@ -245,9 +245,9 @@ TEST_F(TranslationImport, ProblemsNameTheUnit)
 {
     const struct
     {
-        const char *name;
-        std::string text;
-        std::string reason;
+        const char *Name;
+        std::string Text;
+        std::string Reason;
     } cases[] = {
         { "long.po", "\nmsgctxt \"1 / Title\"\nmsgid \"Note\"\nmsgstr \"Zu lang hier\"\n",
             ": unit \"1 / Title\" (line 2): the text is 12 characters long, the field holds 8\n" },
@@ -266,8 +266,8 @@ TEST_F(TranslationImport, ProblemsNameTheUnit)
             "unit \"1 / Title\" (id a)\n" },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string file = Write(c.name, c.text);
+        SCOPED_TRACE(c.Name);
+        const std::string file = Write(c.Name, c.Text);
         const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err,
@@ -286,15 +286,15 @@ TEST_F(TranslationImport, ContextsStayWhenTheTextsChange)
     const std::string german
         = Write("letters.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hallo")));
     ASSERT_EQ(Run({ "export", german, "--source", english, "--format", "po", "-o", Path("de.po") })
-                  .status,
+                  .Status,
         0);
     const std::string newer
         = Write("en2.edt", LettersWith(ShiftedCodes("Dear Sir"), ShiftedCodes("Hi")));
     ASSERT_EQ(
-        Run({ "export", newer, "--type", "1", "--format", "po", "-o", Path("new.po") }).status, 0);
+        Run({ "export", newer, "--type", "1", "--format", "po", "-o", Path("new.po") }).Status, 0);
     const ToolRun merge = RunProgram("/usr/bin/msgmerge",
         { "--quiet", "--no-wrap", Path("de.po"), Path("new.po"), "-o", Path("merged.po") });
-    ASSERT_EQ(merge.status, 0) << merge.err;
+    ASSERT_EQ(merge.Status, 0) << merge.Err;
     const std::string merged = Read("merged.po");
     EXPECT_NE(merged.find("#. at most 20 characters\nmsgctxt \"0 / Body\"\nmsgid \"Hi\"\n"
                           "msgstr \"Hallo\""),
@@ -305,7 +305,7 @@ TEST_F(TranslationImport, ContextsStayWhenTheTextsChange)
         << merged;
     const ToolRun back
         = Run({ "import", Path("merged.po"), "--base", german, "-o", Path("out.edt") });
-    ASSERT_EQ(back.status, 0) << back.err;
+    ASSERT_EQ(back.Status, 0) << back.Err;
     EXPECT_EQ(Read("out.edt"), Read("letters.edt"));
 }
 
@@ -316,8 +316,8 @@ TEST_F(TranslationImport, PoHeadersAndTemplates)
     const std::string german = ExportGerman({ "--language", "de", "-o", Path("de.po") });
     const ToolRun check = RunProgram(
         "/usr/bin/msgfmt", { "--check", "--check-header", "-o", "/dev/null", Path("de.po") });
-    EXPECT_EQ(check.status, 0) << check.err;
-    EXPECT_EQ(check.err, "");
+    EXPECT_EQ(check.Status, 0) << check.Err;
+    EXPECT_EQ(check.Err, "");
     EXPECT_NE(Read("de.po").find("\"Language: de\\n\"\n"), std::string::npos) << Read("de.po");
 
     ExportGerman({ "--language", "de", "-o", Path("letters.pot") });
@@ -326,10 +326,10 @@ TEST_F(TranslationImport, PoHeadersAndTemplates)
     EXPECT_EQ(pot.find("msgstr \"Lieber\""), std::string::npos) << pot;
     const ToolRun init = RunProgram("/usr/bin/msginit",
         { "--no-translator", "--locale=de", "-i", Path("letters.pot"), "-o", Path("init.po") });
-    ASSERT_EQ(init.status, 0) << init.err;
+    ASSERT_EQ(init.Status, 0) << init.Err;
     const ToolRun back
         = Run({ "import", Path("init.po"), "--base", german, "-o", Path("out.edt") });
-    ASSERT_EQ(back.status, 0) << back.err;
+    ASSERT_EQ(back.Status, 0) << back.Err;
     EXPECT_EQ(Read("out.edt"), Read("letters.edt"));
 }
 
@@ -340,17 +340,17 @@ TEST_F(TranslationImport, TranslateToolkitSeesTheTranslatedUnits)
     ExportGerman({ "--format", "xliff", "--language", "de", "-o", Path("de.xliff") });
     EXPECT_NE(Read("de.xliff").find("target-language=\"de\""), std::string::npos);
     const ToolRun count = RunProgram("/usr/bin/pocount", { "--csv", Path("de.xliff") });
-    ASSERT_EQ(count.status, 0) << count.err;
+    ASSERT_EQ(count.Status, 0) << count.Err;
     // The file; translated messages, source and target words; fuzzy messages and words.
-    EXPECT_NE(count.out.find("de.xliff,  1, 1, 1, 3, 3,"), std::string::npos) << count.out;
+    EXPECT_NE(count.Out.find("de.xliff,  1, 1, 1, 3, 3,"), std::string::npos) << count.Out;
     const ToolRun po
         = RunProgram("/usr/bin/xliff2po", { "--progress=none", Path("de.xliff"), Path("de.po") });
-    ASSERT_EQ(po.status, 0) << po.err;
+    ASSERT_EQ(po.Status, 0) << po.Err;
     EXPECT_NE(Read("de.po").find("msgid \"Dear\"\nmsgstr \"Lieber\""), std::string::npos)
         << Read("de.po");
     const ToolRun xliff
         = RunProgram("/usr/bin/po2xliff", { "--progress=none", Path("de.po"), Path("back.xliff") });
-    ASSERT_EQ(xliff.status, 0) << xliff.err;
+    ASSERT_EQ(xliff.Status, 0) << xliff.Err;
     EXPECT_NE(Read("back.xliff").find("approved=\"yes\"><source>Dear</source>"), std::string::npos)
         << Read("back.xliff");
 }

@@ -33,14 +33,14 @@ protected:
         if (!original.empty())
             arguments.insert(arguments.end(), { "--source", original });
         const ToolRun run = Run(arguments);
-        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.Status, 0) << run.Err;
         return file;
     }
 
     static void ExpectWellFormed(const std::string &file)
     {
         const ToolRun xmllint = RunProgram("/usr/bin/xmllint", { "--noout", file });
-        EXPECT_EQ(xmllint.status, 0) << xmllint.err;
+        EXPECT_EQ(xmllint.Status, 0) << xmllint.Err;
     }
 };
 
@@ -50,9 +50,9 @@ TEST_F(Translation, TagsAndQuotedCharactersComeBackAsThemselves)
 {
     const struct
     {
-        const char *what;
-        std::string title;
-        std::string body;
+        const char *What;
+        std::string Title;
+        std::string Body;
     } cases[] = {
         { "a tag first", "\xB3" + ShiftedCodes("Dear"), "\xB3" + ShiftedCodes("Hi") },
         { "a tag last", ShiftedCodes("Dear") + "\xB2", ShiftedCodes("Hi,") + "\xB2" },
@@ -63,10 +63,10 @@ TEST_F(Translation, TagsAndQuotedCharactersComeBackAsThemselves)
         { "spaces at the ends", ShiftedCodes("  a  "), ShiftedCodes(" \x80\xE9 ") },
     };
     for (const auto &c : cases) {
-        const std::string edt = Write("letters.edt", LettersWith(c.title, c.body));
+        const std::string edt = Write("letters.edt", LettersWith(c.Title, c.Body));
         const std::string expected = EveryFieldEdited(Read("letters.edt"), kLetters);
         for (const std::string format : kFormats) {
-            SCOPED_TRACE(std::string(c.what) + " in " + format);
+            SCOPED_TRACE(std::string(c.What) + " in " + format);
             const std::string file = Export(edt, format);
             if (format == "xliff")
                 ExpectWellFormed(file);
@@ -76,7 +76,7 @@ TEST_F(Translation, TagsAndQuotedCharactersComeBackAsThemselves)
                 if (withBase)
                     arguments.insert(arguments.end(), { "--base", edt });
                 const ToolRun back = Run(arguments);
-                ASSERT_EQ(back.status, 0) << back.err;
+                ASSERT_EQ(back.Status, 0) << back.Err;
                 EXPECT_EQ(Read("back.edt"), expected);
             }
         }
@@ -143,9 +143,9 @@ TEST_F(Translation, MalformedFilesAreRefusedWithTheirReason)
 {
     const struct
     {
-        const char *name;
-        std::string text;
-        const char *reason;
+        const char *Name;
+        std::string Text;
+        const char *Reason;
     } cases[] = {
         { "open.po", "msgctxt \"0. a / Title\"\nmsgid \"a\nmsgstr \"\"\n",
             ": line 3: end-of-line within string\n" },
@@ -165,12 +165,12 @@ TEST_F(Translation, MalformedFilesAreRefusedWithTheirReason)
         { "other.xliff", "<xliff version=\"2.0\"/>", ": not an XLIFF 1.2 file\n" },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string source = Write(c.name, c.text);
+        SCOPED_TRACE(c.Name);
+        const std::string source = Write(c.Name, c.Text);
         const ToolRun run = Run({ "import", source, "--type", "1", "-o", Path("out.edt") });
-        EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find(source + c.reason), std::string::npos) << run.err;
-        EXPECT_TRUE(run.err.ends_with(source + ": nothing was written\n")) << run.err;
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_NE(run.Err.find(source + c.Reason), std::string::npos) << run.Err;
+        EXPECT_TRUE(run.Err.ends_with(source + ": nothing was written\n")) << run.Err;
         EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
     }
 }
@@ -199,11 +199,11 @@ TEST_F(Translation, OnlyRealTranslationsReplaceTheBaseTexts)
         SCOPED_TRACE(file);
         const ToolRun merged
             = Run({ "import", file, "--type", "1", "--base", base, "-o", Path("merged.edt") });
-        ASSERT_EQ(merged.status, 0) << merged.err;
+        ASSERT_EQ(merged.Status, 0) << merged.Err;
         EXPECT_EQ(Read("merged.edt"), LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi")));
     }
     const ToolRun alone = Run({ "import", xliff, "--type", "1", "-o", Path("alone.edt") });
-    ASSERT_EQ(alone.status, 0) << alone.err;
+    ASSERT_EQ(alone.Status, 0) << alone.Err;
     // What the file does not give is empty; a unit without a target is its source text.
     EXPECT_EQ(Read("alone.edt"), LettersWith(ShiftedCodes("Lieber"), ""));
 }
@@ -218,7 +218,7 @@ TEST_F(Translation, TheRecordedTypeIsTheDefaultAndAnotherIsRefused)
         SCOPED_TRACE(format);
         const std::string file = Export(edt, format);
         const ToolRun recorded = Run({ "import", file, "-o", Path("back.edt") });
-        ASSERT_EQ(recorded.status, 0) << recorded.err;
+        ASSERT_EQ(recorded.Status, 0) << recorded.Err;
         EXPECT_EQ(Read("back.edt"), Read("letters.edt"));
         const ToolRun other = Run({ "import", file, "--type", "2", "-o", Path("other.edt") });
         EXPECT_EQ(other.status, 2);
@@ -228,10 +228,10 @@ TEST_F(Translation, TheRecordedTypeIsTheDefaultAndAnotherIsRefused)
                   "import it as that\n");
         const ToolRun forced
             = Run({ "import", file, "--type", "2", "--force-type", "-o", Path("other.edt") });
-        EXPECT_EQ(forced.status, 1);
-        EXPECT_NE(forced.err.find("): the context names no record and field of the type"),
+        EXPECT_EQ(forced.Status, 1);
+        EXPECT_NE(forced.Err.find("): the context names no record and field of the type"),
             std::string::npos)
-            << forced.err;
+            << forced.Err;
         EXPECT_FALSE(std::filesystem::exists(Path("other.edt")));
     }
 }
@@ -245,7 +245,7 @@ TEST_F(Translation, ImportReadsPoAndXliffFromStandardInput)
         const ToolRun run = Run(
             { "import", "-", "--format", format, "--type", "1", "--lossy", "-o", Path("back.edt") },
             text);
-        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.Status, 0) << run.Err;
         EXPECT_EQ(Read("back.edt"), EveryFieldEdited(LettersFile(), kLetters));
     }
 }
@@ -271,7 +271,7 @@ TEST_F(Translation, ControlCharactersOfACaptionAreEscapedAndStillNameTheField)
         const std::string file = Path("odd." + format);
         ASSERT_EQ(RunTool({ "--catalogue", catalogue, "export", edt, "--type", "1", "--format",
                               format, "-o", file })
-                      .status,
+                      .Status,
             0);
         // PO quotes the backslashes of the escapes once more.
         const std::string context = format == "po" ? "0 / Ti\\\\0tle\\\\x01" : "0 / Ti\\0tle\\x01";
@@ -280,7 +280,7 @@ TEST_F(Translation, ControlCharactersOfACaptionAreEscapedAndStillNameTheField)
             ExpectWellFormed(file);
         const ToolRun back = RunTool(
             { "--catalogue", catalogue, "import", file, "--type", "1", "-o", Path("back.edt") });
-        ASSERT_EQ(back.status, 0) << back.err;
+        ASSERT_EQ(back.Status, 0) << back.Err;
         EXPECT_EQ(Read("back.edt"), Read("odd.edt"));
     }
 }
@@ -291,8 +291,8 @@ TEST_F(Translation, SeveralInputsOnStandardOutputAreOneDocument)
     const std::string old
         = Write("old.edt", FieldBytes(ShiftedCodes("Key"), true, 5) + FieldBytes("", true, 13));
     const ToolRun json = Run({ "export", letters, old });
-    ASSERT_EQ(json.status, 0) << json.err;
-    const nlohmann::json list = nlohmann::json::parse(json.out);
+    ASSERT_EQ(json.Status, 0) << json.Err;
+    const nlohmann::json list = nlohmann::json::parse(json.Out);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]["file"], letters);
     EXPECT_EQ(list[0]["type"]["index"], kLetters);
@@ -301,16 +301,16 @@ TEST_F(Translation, SeveralInputsOnStandardOutputAreOneDocument)
     EXPECT_EQ(list[1]["records"][0]["texts"][0], "Key");
 
     const ToolRun text = Run({ "export", letters, old, "--format", "text", "-o", "-" });
-    ASSERT_EQ(text.status, 0) << text.err;
-    const size_t first = text.out.find("== " + letters + "\n");
-    const size_t second = text.out.find("== " + old + "\n");
-    EXPECT_EQ(first, 0u) << text.out;
-    EXPECT_NE(second, std::string::npos) << text.out;
+    ASSERT_EQ(text.Status, 0) << text.Err;
+    const size_t first = text.Out.find("== " + letters + "\n");
+    const size_t second = text.Out.find("== " + old + "\n");
+    EXPECT_EQ(first, 0u) << text.Out;
+    EXPECT_NE(second, std::string::npos) << text.Out;
     EXPECT_GT(second, first);
 
     const ToolRun po = Run({ "export", letters, old, "--format", "po" });
-    EXPECT_EQ(po.status, 2);
-    EXPECT_NE(po.err.find("JSON or text only"), std::string::npos) << po.err;
+    EXPECT_EQ(po.Status, 2);
+    EXPECT_NE(po.Err.find("JSON or text only"), std::string::npos) << po.Err;
 }
 
 // Per file: units translated, untranslated (the same as the original) and too long, with the
@@ -327,27 +327,27 @@ TEST_F(Translation, StatsCountUnitsAgainstTheOriginals)
         = Write("de/old.edt", FieldBytes(ShiftedCodes("Key"), true, 5) + FieldBytes("", true, 13));
 
     const ToolRun table = Run({ "stats", letters, old, "--source", Path("en") });
-    ASSERT_EQ(table.status, 0) << table.err;
-    EXPECT_EQ(table.out,
+    ASSERT_EQ(table.Status, 0) << table.Err;
+    EXPECT_EQ(table.Out,
         "  translated  untranslated  too long  file\n"
         "           2             4         0  "
             + letters + "\n" + "           0             4         0  " + old + "\n");
 
     const ToolRun json = Run({ "stats", letters, "--source", Path("en/letters.edt"), "--json" });
-    ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(nlohmann::json::parse(json.out),
+    ASSERT_EQ(json.Status, 0) << json.Err;
+    EXPECT_EQ(nlohmann::json::parse(json.Out),
         nlohmann::json::parse(R"([{"file": ")" + letters
             + R"(", "translated": 2, "untranslated": 4, "too_long": 0}])"));
 
     // Without an original: counts and lengths only, never the file against itself.
     const ToolRun alone = Run({ "stats", letters, "--json" });
-    EXPECT_EQ(nlohmann::json::parse(alone.out),
+    EXPECT_EQ(nlohmann::json::parse(alone.Out),
         nlohmann::json::parse(R"([{"file": ")" + letters
             + R"(", "units": 6, "texts": 4, "characters": 17, "too_long": 0}])"));
     // An empty translation of a text is not a translation.
     const std::string emptied = Write("de/letters.edt", LettersWith("", ShiftedCodes("Hallo")));
     const ToolRun empty = Run({ "stats", emptied, "--source", Path("en"), "--json" });
-    EXPECT_EQ(nlohmann::json::parse(empty.out)[0]["translated"], 1) << empty.out;
+    EXPECT_EQ(nlohmann::json::parse(empty.Out)[0]["translated"], 1) << empty.Out;
 
     const ToolRun missing
         = Run({ "stats", letters, Path("de/letter09.edt"), "--source", Path("en") });
@@ -369,30 +369,30 @@ TEST_F(Translation, TheReadmeRoundTripWithGettextsTools)
     const std::string german = Write(
         "de/letters.edt", LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hi,") + "\xB2"));
     const std::string po = Path("de.po");
-    ASSERT_EQ(Run({ "export", german, "--source", english, "--format", "po", "-o", po }).status, 0);
+    ASSERT_EQ(Run({ "export", german, "--source", english, "--format", "po", "-o", po }).Status, 0);
 
     const ToolRun left = RunProgram("/usr/bin/msgattrib", { "--untranslated", po });
-    ASSERT_EQ(left.status, 0) << left.err;
+    ASSERT_EQ(left.Status, 0) << left.Err;
     EXPECT_NE(
-        left.out.find("msgctxt \"0 / Body\"\nmsgid \"Hi,<B2>\"\nmsgstr \"\""), std::string::npos)
-        << left.out;
-    EXPECT_EQ(left.out.find("0 / Title"), std::string::npos) << left.out;
+        left.Out.find("msgctxt \"0 / Body\"\nmsgid \"Hi,<B2>\"\nmsgstr \"\""), std::string::npos)
+        << left.Out;
+    EXPECT_EQ(left.Out.find("0 / Title"), std::string::npos) << left.Out;
 
-    ASSERT_EQ(RunProgram("/usr/bin/msgen", { po, "-o", po }).status, 0);
+    ASSERT_EQ(RunProgram("/usr/bin/msgen", { po, "-o", po }).Status, 0);
     const ToolRun filter
         = RunProgram("/usr/bin/msgfilter", { "-i", po, "-o", po, "sed", "-e", "s/^Hi,/Hallo,/" });
-    ASSERT_EQ(filter.status, 0) << filter.err;
+    ASSERT_EQ(filter.Status, 0) << filter.Err;
     const ToolRun check
         = RunProgram("/usr/bin/msgfmt", { "--check-format", "-o", "/dev/null", po });
-    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.Status, 0) << check.Err;
 
     const ToolRun back = Run({ "import", po, "--type", "1", "--base", german, "-o", german });
-    ASSERT_EQ(back.status, 0) << back.err;
+    ASSERT_EQ(back.Status, 0) << back.Err;
     EXPECT_EQ(Read("de/letters.edt"),
         LettersWith(ShiftedCodes("Lieber"), ShiftedCodes("Hallo,") + "\xB2"));
 
     const ToolRun stats = Run({ "stats", german, "--source", english, "--json" });
-    EXPECT_EQ(nlohmann::json::parse(stats.out)[0]["translated"], 2) << stats.out;
+    EXPECT_EQ(nlohmann::json::parse(stats.Out)[0]["translated"], 2) << stats.Out;
 }
 
 } // namespace

@@ -33,16 +33,16 @@ TEST_F(UserPaths, NamesOutsideTheAnsiCodePageExportImportAndAppearInMessages)
         LettersFile());
     const std::string exported = folder + "/export.json";
     const ToolRun exportRun = Run({ "export", edt, "--type", "1", "-o", exported });
-    ASSERT_EQ(exportRun.status, 0) << exportRun.err;
+    ASSERT_EQ(exportRun.Status, 0) << exportRun.Err;
     const std::string back = folder + "/\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4.edt";
     // Control codes read back as ÿ, which saving writes as a space again.
     const ToolRun importRun = Run({ "import", exported, "--type", "1", "--lossy", "-o", back });
-    ASSERT_EQ(importRun.status, 0) << importRun.err;
+    ASSERT_EQ(importRun.Status, 0) << importRun.Err;
     EXPECT_EQ(ReadWholeFile(back), EveryFieldEdited(LettersFile(), kLetters));
 
     const std::string missing = folder + "/\xD0\x9D\xD0\xB5\xD1\x82.edt";
     const ToolRun missingRun = Run({ "export", missing, "--type", "1" });
-    EXPECT_EQ(missingRun.status, 2);
+    EXPECT_EQ(missingRun.Status, 2);
     // The message names the path as it was given, UTF-8 whatever the system.
     EXPECT_EQ(missingRun.err, "quorvane-edt: " + missing + ": No such file or directory\n");
 }
@@ -58,10 +58,10 @@ TEST_F(UserPaths, BackslashesSeparateFoldersWhereTheSystemSaysSo)
         c = c == '/' ? '\\' : c;
     const std::string out = Path("sub") + "\\out.edt";
     const ToolRun json = Run({ "export", backslashed });
-    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(json.Status, 0) << json.Err;
     // Control codes read back as ÿ, which saving writes as a space again.
-    const ToolRun import = Run({ "import", "-", "--type", "1", "--lossy", "-o", out }, json.out);
-    ASSERT_EQ(import.status, 0) << import.err;
+    const ToolRun import = Run({ "import", "-", "--type", "1", "--lossy", "-o", out }, json.Out);
+    ASSERT_EQ(import.Status, 0) << import.Err;
     EXPECT_EQ(ReadWholeFile(Path("sub/out.edt")), EveryFieldEdited(LettersFile(), kLetters));
 }
 
@@ -73,8 +73,8 @@ TEST_F(UserPaths, ANameInAnotherCaseOpensTheFileOnDiskWhereTheSystemIgnoresCase)
     if (!FileExists(typed))
         GTEST_SKIP() << "this file system tells names apart by case";
     const ToolRun run = Run({ "export", typed, "--format", "text" });
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out.substr(0, 16), "Type 1: Letters\n");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out.substr(0, 16), "Type 1: Letters\n");
 }
 
 TEST_F(UserPaths, SourcesWithCrLfLineEndsImportAsWithLf)
@@ -83,16 +83,16 @@ TEST_F(UserPaths, SourcesWithCrLfLineEndsImportAsWithLf)
     for (const char *format : { "json", "csv" }) {
         SCOPED_TRACE(format);
         const ToolRun exported = Run({ "export", edt, "--format", format });
-        ASSERT_EQ(exported.status, 0) << exported.err;
+        ASSERT_EQ(exported.Status, 0) << exported.Err;
         // CSV rows already end with CR LF; JSON gets them as a Windows editor would save it.
         std::string crlf;
-        for (const char c : exported.out)
+        for (const char c : exported.Out)
             crlf += c == '\n' && (crlf.empty() || crlf.back() != '\r') ? std::string("\r\n")
                                                                        : std::string(1, c);
         const std::string source = Write(std::string("source.") + format, crlf);
         const ToolRun import
             = Run({ "import", source, "--type", "1", "--lossy", "-o", Path("back.edt") });
-        ASSERT_EQ(import.status, 0) << import.err;
+        ASSERT_EQ(import.Status, 0) << import.Err;
         EXPECT_EQ(Read("back.edt"), EveryFieldEdited(LettersFile(), kLetters));
     }
 }

@@ -119,8 +119,8 @@ TEST(ShippedCatalogue, GameFileNamesSelectTheIntendedEntry)
     // An empty expectation means no automatic choice: the Identify dialog opens.
     const struct
     {
-        const char *title;
-        const char *entry;
+        const char *Title;
+        const char *Entry;
     } cases[] = {
         { "ITEMDESC.EDT", "Item descriptions (ItemDesc.edt)" },
         { "BrayDesc.edt", "Bobby Ray's item descriptions (BrayDesc.edt)" },
@@ -164,7 +164,7 @@ TEST(ShippedCatalogue, GameFileNamesSelectTheIntendedEntry)
     };
     ASSERT_GT(Shipped().FileTypeCount(), 0);
     for (const auto &c : cases)
-        EXPECT_EQ(NameOfEntry(AutoSelectType(c.title, Shipped())), c.entry) << c.title;
+        EXPECT_EQ(NameOfEntry(AutoSelectType(c.Title, Shipped())), c.Entry) << c.Title;
 }
 
 // The names of the entries whose patterns, each entry on its own, select the title.

@@ -36,8 +36,8 @@ std::string SourcePath(const std::string &name)
 
 struct OpenedSample
 {
-    int type = 0;
-    Document document;
+    int Type = 0;
+    quorvane::Document Document;
 };
 
 OpenedSample Open(const std::string &name)
@@ -46,9 +46,9 @@ OpenedSample Open(const std::string &name)
     EXPECT_EQ(
         LoadCatalogue(DataFolders { { QUORVANE_PROGRAM_DIR } }, catalogue), CatalogueStatus::Read);
     OpenedSample opened;
-    opened.type = AutoSelectType(name, catalogue);
-    if (opened.type != 0)
-        opened.document = ReadEdtFile(SamplePath(name), catalogue.Type(opened.type));
+    opened.Type = AutoSelectType(name, catalogue);
+    if (opened.Type != 0)
+        opened.Document = ReadEdtFile(SamplePath(name), catalogue.Type(opened.Type));
     return opened;
 }
 
@@ -57,12 +57,12 @@ TEST(ShippedSamples, OpenUnderTheirOwnTypeAndSaveUnchanged)
     for (const char *name : kSamples) {
         SCOPED_TRACE(name);
         const OpenedSample opened = Open(name);
-        ASSERT_NE(opened.type, 0);
-        EXPECT_FALSE(opened.document.Texts(1, 1).empty());
-        EXPECT_TRUE(opened.document.Tail.empty());
+        ASSERT_NE(opened.Type, 0);
+        EXPECT_FALSE(opened.Document.Texts(1, 1).empty());
+        EXPECT_TRUE(opened.Document.Tail.empty());
         // No question is expected: every sample saves as it is.
         ScriptedWriteQuestions questions;
-        EXPECT_EQ(EncodeDocument(opened.document, questions), ReadWholeFile(SamplePath(name)));
+        EXPECT_EQ(EncodeDocument(opened.Document, questions), ReadWholeFile(SamplePath(name)));
     }
 }
 
@@ -71,12 +71,12 @@ TEST(ShippedSamples, HoldTheTextsOfTheirSources)
     for (const char *name : kSamples) {
         SCOPED_TRACE(name);
         const OpenedSample opened = Open(name);
-        ASSERT_NE(opened.type, 0);
-        const Document source = DocumentFromSource(opened.document.CurrentType,
+        ASSERT_NE(opened.Type, 0);
+        const Document source = DocumentFromSource(opened.Document.CurrentType,
             ParseJsonSource(ReadWholeFile(SourcePath(name))), ImportRules {});
         for (int i = 1; i <= source.RecordCount; ++i)
             for (int j = 1; j <= source.FieldCount; ++j)
-                EXPECT_EQ(opened.document.Texts(j, i), source.Texts(j, i))
+                EXPECT_EQ(opened.Document.Texts(j, i), source.Texts(j, i))
                     << "record " << i << ", field " << j;
     }
 }
@@ -84,10 +84,10 @@ TEST(ShippedSamples, HoldTheTextsOfTheirSources)
 TEST(ShippedSamples, EmailShowsAllThreeTags)
 {
     const OpenedSample opened = Open("Email.edt");
-    ASSERT_NE(opened.type, 0);
+    ASSERT_NE(opened.Type, 0);
     std::u16string all;
-    for (int i = 1; i <= opened.document.RecordCount; ++i)
-        all += opened.document.Texts(1, i);
+    for (int i = 1; i <= opened.Document.RecordCount; ++i)
+        all += opened.Document.Texts(1, i);
     for (const char16_t *tag : { u"<B2>", u"<B3>", u"<B4>" })
         EXPECT_NE(all.find(tag), std::u16string::npos);
 }
@@ -98,18 +98,18 @@ TEST(ShippedSamples, ExportThenImportGivesThemBackByteForByte)
     const std::string catalogue = std::string(QUORVANE_PROGRAM_DIR) + "/types.ini";
     for (const char *name : kSamples) {
         const OpenedSample opened = Open(name);
-        ASSERT_NE(opened.type, 0) << name;
+        ASSERT_NE(opened.Type, 0) << name;
         for (const char *format : { "json", "csv" }) {
             SCOPED_TRACE(std::string(name) + " as " + format);
             const std::string exported = folder.file(std::string(name) + "." + format);
             const std::string imported = folder.file(std::string(format) + "_" + name);
             ASSERT_EQ(RunTool({ "--catalogue", catalogue, "export", SamplePath(name), "--format",
                                   format, "-o", exported })
-                          .status,
+                          .Status,
                 0);
             ASSERT_EQ(RunTool({ "--catalogue", catalogue, "import", exported, "--format", format,
-                                  "--type", std::to_string(opened.type), "-o", imported })
-                          .status,
+                                  "--type", std::to_string(opened.Type), "-o", imported })
+                          .Status,
                 0);
             EXPECT_EQ(ReadWholeFile(imported), ReadWholeFile(SamplePath(name)));
         }

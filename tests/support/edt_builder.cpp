@@ -26,7 +26,7 @@ FileType TestFileType(const std::vector<TestField> &fields, int records, bool ol
     std::string contents;
     for (const TestField &field : fields)
         contents
-            += (contents.empty() ? "" : ",") + field.caption + "," + std::to_string(field.size);
+            += (contents.empty() ? "" : ",") + field.Caption + "," + std::to_string(field.Size);
     SplitList(contents, type, ListKind::Contents);
     if (!recordnames.empty())
         SplitList(recordnames, type, ListKind::Names);

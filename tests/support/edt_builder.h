@@ -13,8 +13,8 @@ namespace quorvane {
 // A field of a test file type: its caption and its size in characters.
 struct TestField
 {
-    std::string caption;
-    int size = 0;
+    std::string Caption;
+    int Size = 0;
 };
 
 // The bytes of the given codes, one byte each.

@@ -20,9 +20,9 @@ std::string Encoded(const TestGlyph &glyph)
 {
     const std::vector<std::uint8_t> pixels = TestGlyphPixels(glyph);
     std::string rows;
-    for (int y = 0; y < glyph.height; ++y)
+    for (int y = 0; y < glyph.Height; ++y)
         rows += EtrleRow(std::vector<std::uint8_t>(
-            pixels.begin() + y * glyph.width, pixels.begin() + (y + 1) * glyph.width));
+            pixels.begin() + y * glyph.Width, pixels.begin() + (y + 1) * glyph.Width));
     return rows;
 }
 
@@ -39,8 +39,8 @@ std::string LittleEndian(std::uint64_t value, int bytes)
 std::vector<std::uint8_t> TestGlyphPixels(const TestGlyph &glyph)
 {
     std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < glyph.height; ++y)
-        for (int x = 0; x < glyph.width; ++x)
+    for (int y = 0; y < glyph.Height; ++y)
+        for (int x = 0; x < glyph.Width; ++x)
             pixels.push_back(static_cast<std::uint8_t>((x + 2 * y) % 4));
     return pixels;
 }
@@ -75,12 +75,12 @@ std::string StciFontBytes(const std::vector<TestGlyph> &glyphs)
     for (const TestGlyph &glyph : glyphs) {
         const std::string rows = Encoded(glyph);
         table += LittleEndian(data.size(), 4) + LittleEndian(rows.size(), 4)
-            + LittleEndian(static_cast<std::uint16_t>(glyph.offsetX), 2)
-            + LittleEndian(static_cast<std::uint16_t>(glyph.offsetY), 2)
-            + LittleEndian(glyph.height, 2) + LittleEndian(glyph.width, 2);
+            + LittleEndian(static_cast<std::uint16_t>(glyph.OffsetX), 2)
+            + LittleEndian(static_cast<std::uint16_t>(glyph.OffsetY), 2)
+            + LittleEndian(glyph.Height, 2) + LittleEndian(glyph.Width, 2);
         data += rows;
-        widest = std::max(widest, glyph.width);
-        tallest = std::max(tallest, glyph.height);
+        widest = std::max(widest, glyph.Width);
+        tallest = std::max(tallest, glyph.Height);
     }
     std::string palette;
     for (int i = 0; i < 256; ++i)
@@ -124,10 +124,10 @@ std::string SlfBuilder::Bytes() const
     std::string contents;
     std::string table;
     for (const File &file : m_files) {
-        table += Padded(file.name, 256) + LittleEndian(header.size() + contents.size(), 4)
-            + LittleEndian(file.bytes.size(), 4) + static_cast<char>(file.state)
+        table += Padded(file.Name, 256) + LittleEndian(header.size() + contents.size(), 4)
+            + LittleEndian(file.Bytes.size(), 4) + static_cast<char>(file.State)
             + std::string(3, '\0') + std::string(8, '\0') + std::string(4, '\0');
-        contents += file.bytes;
+        contents += file.Bytes;
     }
     return header + contents + table;
 }

@@ -8,13 +8,13 @@
 namespace quorvane {
 
 // A glyph of a test font: its size and the offsets the game draws it at; its advance is
-// width + offsetX.
+// Width + OffsetX.
 struct TestGlyph
 {
-    int width = 0;
-    int height = 0;
-    int offsetX = 0;
-    int offsetY = 0;
+    int Width = 0;
+    int Height = 0;
+    int OffsetX = 0;
+    int OffsetY = 0;
 };
 
 // The palette indices of a test glyph, row by row: a fixed pattern of transparent (0), shadow (1)
@@ -44,9 +44,9 @@ public:
 private:
     struct File
     {
-        std::string name;
-        std::string bytes;
-        std::uint8_t state;
+        std::string Name;
+        std::string Bytes;
+        std::uint8_t State;
     };
     std::string m_libraryPath;
     std::vector<File> m_files;

@@ -13,14 +13,14 @@ namespace quorvane {
 // language's text in the first field of the first record.
 struct LanguageFixture
 {
-    std::string name; // also the file's name: "russian.edt"
-    CharsetId charset = CharsetId::Western;
-    std::string bytes;
+    std::string Name; // also the file's name: "russian.edt"
+    CharsetId Charset = CharsetId::Western;
+    std::string Bytes;
     // The first text as the set shows it, in UTF-8.
-    std::string text;
+    std::string Text;
     // Cells that an edit of the field writes otherwise (control codes, a space stored as 33,
     // bytes after the end): the formats carry them only with the file as a base.
-    bool oddCells = false;
+    bool OddCells = false;
 };
 
 // The layout of every fixture; its set is Western, as types.ini has it when it names none.

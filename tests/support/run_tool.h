@@ -9,9 +9,9 @@ namespace quorvane {
 // What one run of quorvane-edt left behind.
 struct ToolRun
 {
-    int status = -1;
-    std::string out;
-    std::string err;
+    int Status = -1;
+    std::string Out;
+    std::string Err;
 };
 
 // Runs the built quorvane-edt (or another program) with the arguments, standard input read from

@@ -57,9 +57,9 @@ ToolRun RunProgram(
         throw std::runtime_error("waitpid failed");
 
     ToolRun run;
-    run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
-    run.out = ReadWholeFile(outPath);
-    run.err = ReadWholeFile(errPath);
+    run.Status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
+    run.Out = ReadWholeFile(outPath);
+    run.Err = ReadWholeFile(errPath);
     return run;
 }
 

@@ -93,15 +93,15 @@ ToolRun RunProgram(
         GetExitCodeProcess(process.hProcess, &status);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
-        run.status = static_cast<int>(status);
+        run.Status = static_cast<int>(status);
     }
-    run.out = ReadWholeFile(outPath);
+    run.Out = ReadWholeFile(outPath);
     // The C runtime writes standard error in text mode, with CR LF; the messages are the same.
     for (const char c : ReadWholeFile(errPath)) {
-        if (c == '\n' && !run.err.empty() && run.err.back() == '\r')
-            run.err.back() = '\n';
+        if (c == '\n' && !run.Err.empty() && run.Err.back() == '\r')
+            run.Err.back() = '\n';
         else
-            run.err += c;
+            run.Err += c;
     }
     return run;
 }

@@ -56,12 +56,12 @@ void ScriptedPrompts::ExpectAsk(const QString &title, const QString &text, Promp
     PromptButtons buttons, PromptAnswer answer)
 {
     Expectation expected;
-    expected.kind = Kind::Ask;
-    expected.title = title;
-    expected.text = text;
-    expected.icon = icon;
-    expected.buttons = buttons;
-    expected.answer = answer;
+    expected.Kind = Kind::Ask;
+    expected.Title = title;
+    expected.Text = text;
+    expected.Icon = icon;
+    expected.Buttons = buttons;
+    expected.Answer = answer;
     m_expected.push_back(std::move(expected));
 }
 
@@ -69,12 +69,12 @@ void ScriptedPrompts::ExpectChoose(const QString &title, const QString &text, Pr
     const QStringList &buttons, int answer)
 {
     Expectation expected;
-    expected.kind = Kind::Choose;
-    expected.title = title;
-    expected.text = text;
-    expected.icon = icon;
-    expected.choices = buttons;
-    expected.button = answer;
+    expected.Kind = Kind::Choose;
+    expected.Title = title;
+    expected.Text = text;
+    expected.Icon = icon;
+    expected.Choices = buttons;
+    expected.Button = answer;
     m_expected.push_back(std::move(expected));
 }
 
@@ -94,28 +94,28 @@ void ScriptedPrompts::ExpectFileDialog(
     Kind kind, const QString &title, const FileChoice &choice, const QString &filter)
 {
     Expectation expected;
-    expected.kind = kind;
-    expected.title = title;
-    expected.choice = choice;
-    expected.filter = filter;
+    expected.Kind = kind;
+    expected.Title = title;
+    expected.Choice = choice;
+    expected.Filter = filter;
     m_expected.push_back(std::move(expected));
 }
 
 void ScriptedPrompts::ExpectPickFolder(const QString &title, const QString &folder)
 {
     Expectation expected;
-    expected.kind = Kind::PickFolder;
-    expected.title = title;
-    expected.choice.path = folder;
+    expected.Kind = Kind::PickFolder;
+    expected.Title = title;
+    expected.Choice.Path = folder;
     m_expected.push_back(std::move(expected));
 }
 
 void ScriptedPrompts::ExpectShowModal(const QString &objectName, std::function<void(QDialog &)> act)
 {
     Expectation expected;
-    expected.kind = Kind::ShowModal;
-    expected.title = objectName;
-    expected.act = std::move(act);
+    expected.Kind = Kind::ShowModal;
+    expected.Title = objectName;
+    expected.Act = std::move(act);
     m_expected.push_back(std::move(expected));
 }
 
@@ -125,7 +125,7 @@ bool ScriptedPrompts::VerifyAllConsumed()
         return true;
     const Expectation &next = m_expected.front();
     Fail(QString::number(m_expected.size()) + QStringLiteral(" expected call(s) not made, first: ")
-        + Describe(KindName(static_cast<int>(next.kind)), next.title));
+        + Describe(KindName(static_cast<int>(next.Kind)), next.Title));
     return false;
 }
 
@@ -139,13 +139,13 @@ PromptAnswer ScriptedPrompts::Ask(const QString &title, const QString &text, Pro
     Expectation expected;
     if (!TakeNext(Kind::Ask, title, call, expected))
         return PromptAnswer::Cancel;
-    if (expected.text != text || expected.icon != icon || expected.buttons != buttons) {
-        Fail(QStringLiteral("expected Ask \"") + expected.text + QStringLiteral("\" ")
-            + IconName(expected.icon) + QLatin1Char(' ') + ButtonsName(expected.buttons)
+    if (expected.Text != text || expected.Icon != icon || expected.Buttons != buttons) {
+        Fail(QStringLiteral("expected Ask \"") + expected.Text + QStringLiteral("\" ")
+            + IconName(expected.Icon) + QLatin1Char(' ') + ButtonsName(expected.Buttons)
             + QStringLiteral(", got ") + call);
         return PromptAnswer::Cancel;
     }
-    return expected.answer;
+    return expected.Answer;
 }
 
 int ScriptedPrompts::Choose(const QString &title, const QString &text, PromptIcon icon,
@@ -157,13 +157,13 @@ int ScriptedPrompts::Choose(const QString &title, const QString &text, PromptIco
     Expectation expected;
     if (!TakeNext(Kind::Choose, title, call, expected))
         return escapeButton;
-    if (expected.text != text || expected.icon != icon || expected.choices != buttons) {
-        Fail(QStringLiteral("expected Choose \"") + expected.text + QStringLiteral("\" ")
-            + IconName(expected.icon) + QLatin1Char(' ') + expected.choices.join(QLatin1Char('/'))
+    if (expected.Text != text || expected.Icon != icon || expected.Choices != buttons) {
+        Fail(QStringLiteral("expected Choose \"") + expected.Text + QStringLiteral("\" ")
+            + IconName(expected.Icon) + QLatin1Char(' ') + expected.Choices.join(QLatin1Char('/'))
             + QStringLiteral(", got ") + call);
         return escapeButton;
     }
-    return expected.button;
+    return expected.Button;
 }
 
 FileChoice ScriptedPrompts::OpenFile(
@@ -184,7 +184,7 @@ QString ScriptedPrompts::PickFolder(const QString &title, const QString &start)
     if (!TakeNext(Kind::PickFolder, title, Describe(QStringLiteral("PickFolder"), title, start),
             expected))
         return {};
-    return expected.choice.path;
+    return expected.Choice.Path;
 }
 
 FileChoice ScriptedPrompts::AnswerFileDialog(
@@ -195,12 +195,12 @@ FileChoice ScriptedPrompts::AnswerFileDialog(
     Expectation expected;
     if (!TakeNext(kind, title, call, expected))
         return {};
-    if (!expected.filter.isEmpty() && expected.filter != filter) {
-        Fail(QStringLiteral("expected filter ") + expected.filter + QStringLiteral(", got ")
+    if (!expected.Filter.isEmpty() && expected.Filter != filter) {
+        Fail(QStringLiteral("expected filter ") + expected.Filter + QStringLiteral(", got ")
             + filter);
         return {};
     }
-    return expected.choice;
+    return expected.Choice;
 }
 
 // The window is shown without a modal loop and the test's action runs on it; the action must hide
@@ -212,8 +212,8 @@ void ScriptedPrompts::ShowModal(QDialog &window)
             Describe(QStringLiteral("ShowModal"), window.objectName()), expected))
         return;
     window.show();
-    if (expected.act)
-        expected.act(window);
+    if (expected.Act)
+        expected.Act(window);
     if (window.isVisible()) {
         Fail(QStringLiteral("window ") + window.objectName() + QStringLiteral(" still shown"));
         window.hide();
@@ -228,10 +228,10 @@ bool ScriptedPrompts::TakeNext(
         Fail(QStringLiteral("unexpected call ") + call);
         return false;
     }
-    if (m_expected.front().kind != kind || m_expected.front().title != title) {
+    if (m_expected.front().Kind != kind || m_expected.front().Title != title) {
         Fail(QStringLiteral("expected ")
             + Describe(
-                KindName(static_cast<int>(m_expected.front().kind)), m_expected.front().title)
+                KindName(static_cast<int>(m_expected.front().Kind)), m_expected.front().Title)
             + QStringLiteral(", got ") + call);
         m_expected.pop_front();
         return false;

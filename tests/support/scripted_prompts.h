@@ -51,17 +51,17 @@ private:
     enum class Kind { Ask, OpenFile, SaveFile, ShowModal, Choose, PickFolder };
     struct Expectation
     {
-        Kind kind = Kind::Ask;
-        QString title;
-        QString text;
-        PromptIcon icon = PromptIcon::Information;
-        PromptButtons buttons = PromptButtons::Ok;
-        PromptAnswer answer = PromptAnswer::Cancel;
-        QStringList choices;
-        int button = -1;
-        FileChoice choice;
-        QString filter;
-        std::function<void(QDialog &)> act;
+        ScriptedPrompts::Kind Kind = ScriptedPrompts::Kind::Ask;
+        QString Title;
+        QString Text;
+        PromptIcon Icon = PromptIcon::Information;
+        PromptButtons Buttons = PromptButtons::Ok;
+        PromptAnswer Answer = PromptAnswer::Cancel;
+        QStringList Choices;
+        int Button = -1;
+        FileChoice Choice;
+        QString Filter;
+        std::function<void(QDialog &)> Act;
     };
 
     void ExpectFileDialog(

@@ -28,13 +28,13 @@ public:
         return *this;
     }
     // Runs while the read-only question is being answered, to change the disk meanwhile.
-    std::function<void()> duringReadOnly;
+    std::function<void()> DuringReadOnly;
 
     ReadOnlyAnswer RemoveReadOnly() override
     {
-        asked.push_back("read-only");
-        if (duringReadOnly)
-            duringReadOnly();
+        Asked.push_back("read-only");
+        if (DuringReadOnly)
+            DuringReadOnly();
         if (m_readOnly.empty()) {
             ADD_FAILURE() << "unexpected read-only question";
             return ReadOnlyAnswer::Cancel;
@@ -46,7 +46,7 @@ public:
 
     bool ConvertLineBreak(LineBreak lineBreak) override
     {
-        asked.push_back(lineBreak == LineBreak::LineFeed ? "LF" : "CR");
+        Asked.push_back(lineBreak == LineBreak::LineFeed ? "LF" : "CR");
         if (m_lineBreaks.empty()) {
             ADD_FAILURE() << "unexpected line break question";
             return true;
@@ -56,7 +56,7 @@ public:
         return convert;
     }
 
-    std::vector<std::string> asked;
+    std::vector<std::string> Asked;
 
 private:
     std::deque<ReadOnlyAnswer> m_readOnly;

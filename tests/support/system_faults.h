@@ -14,8 +14,8 @@ namespace quorvane {
 // What a child process wrote back, and whether it ended normally with status 0.
 struct ChildReport
 {
-    bool exited = false;
-    std::string message;
+    bool Exited = false;
+    std::string Message;
 };
 
 // True where the tests can fork child processes and kill them (POSIX).

@@ -29,11 +29,11 @@ ChildReport RunInChild(const std::function<std::string()> &body)
     ChildReport report;
     char buffer[4096];
     for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.message.append(buffer, static_cast<std::size_t>(count));
+        report.Message.append(buffer, static_cast<std::size_t>(count));
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    report.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    report.Exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return report;
 }
 

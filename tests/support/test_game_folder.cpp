@@ -18,7 +18,7 @@ std::string TableFontBytes(GlyphTableId table, const std::map<char16_t, int> &wi
     for (const auto &[character, width] : widths)
         if (const auto glyph = GlyphTable::Of(table).GlyphOf(character);
             glyph && *glyph < glyphCount)
-            glyphs[*glyph].width = width;
+            glyphs[*glyph].Width = width;
     return StciFontBytes(glyphs);
 }
 

@@ -28,9 +28,9 @@ nlohmann::ordered_json ListJson(const ListField &list, int cap)
 nlohmann::ordered_json LayoutJson(const GameLayoutRules &rules)
 {
     nlohmann::ordered_json settings = nlohmann::ordered_json::array();
-    for (const LayoutSetting &setting : rules.settings)
-        settings.push_back({ { "key", LayoutKeyName(setting.key) }, { "records", setting.records },
-            { "entries", setting.entries } });
+    for (const LayoutSetting &setting : rules.Settings)
+        settings.push_back({ { "key", LayoutKeyName(setting.Key) }, { "records", setting.Records },
+            { "entries", setting.Entries } });
     return settings;
 }
 
@@ -51,8 +51,8 @@ nlohmann::ordered_json TypeJson(const FileType &type, int index)
         { "contents", ListJson(type.contents, FileType::kMaxContents) },
         { "boxheights", ListJson(type.boxheights, FileType::kMaxBoxHeights) },
         { "singleline", singleline },
-        { "charset", CharsetName(type.charset) },
-        { "layout", LayoutJson(type.gameLayout) },
+        { "charset", CharsetName(type.Charset) },
+        { "layout", LayoutJson(type.GameLayout) },
     };
 }
 
@@ -96,7 +96,7 @@ void PrintIdentifiedType(
     const EggCallback egg = [&err](const std::string &eggTitle, const std::string &text) {
         WriteMessage(err, eggTitle + ": " + text);
     };
-    const int index = AutoSelectType(Utf8ToBytes(title).bytes, catalogue, egg);
+    const int index = AutoSelectType(Utf8ToBytes(title).Bytes, catalogue, egg);
     out << index;
     if (index != 0)
         out << '\t' << BytesToUtf8(catalogue.Type(index).name);

@@ -25,26 +25,26 @@ namespace {
 // The 1-based cells of one field that hold each kind of finding.
 struct FieldCells
 {
-    std::vector<size_t> control;
-    std::vector<size_t> afterEnd;
-    std::vector<size_t> space33;
-    std::vector<size_t> spelledTag;
+    std::vector<size_t> Control;
+    std::vector<size_t> AfterEnd;
+    std::vector<size_t> Space33;
+    std::vector<size_t> SpelledTag;
 
     bool Empty() const
     {
-        return control.empty() && afterEnd.empty() && space33.empty() && spelledTag.empty();
+        return Control.empty() && AfterEnd.empty() && Space33.empty() && SpelledTag.empty();
     }
 };
 
 bool IsFormattingCell(char16_t cell, FieldEncoding encoding)
 {
-    return cell == kLineFeedCode || cell == kBoldCode || cell == encoding.centerCell;
+    return cell == kLineFeedCode || cell == kBoldCode || cell == encoding.CenterCell;
 }
 
 // Walks the cells of a field's bytes beside the text the reader made of them.
 FieldCells ScanField(std::string_view bytes, FieldEncoding encoding, std::u16string_view text)
 {
-    const size_t width = encoding.oldformat ? 1 : 2;
+    const size_t width = encoding.OldFormat ? 1 : 2;
     FieldCells cells;
     bool ended = false;
     size_t textPosition = 0;
@@ -55,7 +55,7 @@ FieldCells ScanField(std::string_view bytes, FieldEncoding encoding, std::u16str
         const auto code = static_cast<char16_t>(low | high << 8);
         if (ended) {
             if (code != 0)
-                cells.afterEnd.push_back(cell);
+                cells.AfterEnd.push_back(cell);
             continue;
         }
         if (code == 0) {
@@ -63,15 +63,15 @@ FieldCells ScanField(std::string_view bytes, FieldEncoding encoding, std::u16str
             continue;
         }
         if (code < u' ')
-            cells.control.push_back(cell);
-        else if (code == u'!' && !encoding.unshifted)
-            cells.space33.push_back(cell);
+            cells.Control.push_back(cell);
+        else if (code == u'!' && !encoding.Unshifted)
+            cells.Space33.push_back(cell);
         if (IsFormattingCell(code, encoding)) {
             textPosition += 4;
             continue;
         }
         if (TagCodeAt(text, textPosition) != 0)
-            cells.spelledTag.push_back(cell);
+            cells.SpelledTag.push_back(cell);
         ++textPosition;
     }
     return cells;
@@ -108,7 +108,7 @@ public:
             for (int field = 1; field <= m_document.FieldCount; ++field) {
                 const FieldLayout &layout = layouts[static_cast<size_t>(field)];
                 CheckField(record, field, offset, layout);
-                offset += layout.bytes;
+                offset += layout.Bytes;
             }
         }
         return std::move(m_findings);
@@ -117,7 +117,7 @@ public:
 private:
     void CheckCharset()
     {
-        const CharsetId charset = m_document.CurrentType.charset;
+        const CharsetId charset = m_document.CurrentType.Charset;
         if (const std::optional<CharsetId> likelier = LikelierCharset(m_document))
             m_findings.push_back("its texts look like the " + std::string(CharsetTitle(*likelier))
                 + " character set rather than the " + std::string(CharsetTitle(charset))
@@ -128,7 +128,7 @@ private:
     {
         size_t recordSize = 0;
         for (const FieldLayout &layout : layouts)
-            recordSize += layout.bytes;
+            recordSize += layout.Bytes;
         const size_t layout = recordSize * static_cast<size_t>(m_document.RecordCount);
         const std::string sizes = "the file is " + std::to_string(m_bytes.size())
             + " bytes, the layout of its type " + std::to_string(layout) + ": ";
@@ -143,23 +143,23 @@ private:
     void CheckField(int record, int field, size_t offset, const FieldLayout &layout)
     {
         const std::string_view original
-            = offset < m_bytes.size() ? m_bytes.substr(offset, layout.bytes) : "";
+            = offset < m_bytes.size() ? m_bytes.substr(offset, layout.Bytes) : "";
         const FieldCells cells
-            = ScanField(original, layout.encoding, m_document.Texts(field, record));
+            = ScanField(original, layout.Encoding, m_document.Texts(field, record));
         const std::string where = FieldPlace(m_document, record, field) + ": ";
-        const std::string savedControl = layout.encoding.oldformat && !layout.encoding.unshifted
+        const std::string savedControl = layout.Encoding.OldFormat && !layout.Encoding.Unshifted
             ? "spaces"
             : "the character 255";
-        Report(where, cells.control,
+        Report(where, cells.Control,
             "control codes, shown as the character 255; an edit of the field saves them as "
                 + savedControl);
-        Report(where, cells.afterEnd,
+        Report(where, cells.AfterEnd,
             "bytes after the end of the text; an edit of the field saves them as 0");
-        Report(where, cells.space33, "spaces stored as 33; an edit of the field saves them as 32");
-        Report(where, cells.spelledTag,
+        Report(where, cells.Space33, "spaces stored as 33; an edit of the field saves them as 32");
+        Report(where, cells.SpelledTag,
             "a tag spelt out in plain characters; an edit of the field saves it as its formatting "
             "code");
-        const bool whole = original.size() == layout.bytes;
+        const bool whole = original.size() == layout.Bytes;
         if (cells.Empty() && whole && original != Reencoded(field, record, layout))
             m_findings.push_back(where + "an edit of the field changes its bytes");
     }
@@ -168,10 +168,10 @@ private:
     std::string Reencoded(int field, int record, const FieldLayout &layout) const
     {
         ToolWriteQuestions keepLineBreaks(LineBreakPolicy::Keep);
-        std::string bytes(layout.bytes + 4 * m_document.Texts(field, record).size(), '\0');
+        std::string bytes(layout.Bytes + 4 * m_document.Texts(field, record).size(), '\0');
         EncodeFieldInto(
-            m_document.Texts(field, record), layout.encoding, keepLineBreaks, bytes.data());
-        bytes.resize(layout.bytes);
+            m_document.Texts(field, record), layout.Encoding, keepLineBreaks, bytes.data());
+        bytes.resize(layout.Bytes);
         return bytes;
     }
 
@@ -199,12 +199,12 @@ namespace {
 // The findings and the texts that do not fit of one file, as check prints them.
 struct FileCheck
 {
-    std::string file;
-    std::vector<std::string> findings;
-    nlohmann::ordered_json overflows = nlohmann::ordered_json::array();
-    std::vector<std::string> overflowLines;
+    std::string File;
+    std::vector<std::string> Findings;
+    nlohmann::ordered_json Overflows = nlohmann::ordered_json::array();
+    std::vector<std::string> OverflowLines;
 
-    bool Clean() const { return findings.empty() && overflowLines.empty(); }
+    bool Clean() const { return Findings.empty() && OverflowLines.empty(); }
 };
 
 void AddOverflows(FileCheck &check, const Document &document, const DocumentFit &fit, bool json)
@@ -229,16 +229,16 @@ void AddOverflows(FileCheck &check, const Document &document, const DocumentFit 
 
 void PrintText(const FileCheck &check, std::ostream &out)
 {
-    for (const std::string &finding : check.findings)
-        out << Escaped(check.file + ": " + finding) << '\n';
-    for (const std::string &line : check.overflowLines)
-        out << Escaped(check.file + ": " + line) << '\n';
+    for (const std::string &finding : check.Findings)
+        out << Escaped(check.File + ": " + finding) << '\n';
+    for (const std::string &line : check.OverflowLines)
+        out << Escaped(check.File + ": " + line) << '\n';
 }
 
 nlohmann::ordered_json CheckJson(const FileCheck &check)
 {
-    return { { "file", check.file }, { "findings", check.findings },
-        { "overflows", check.overflows } };
+    return { { "file", check.File }, { "findings", check.Findings },
+        { "overflows", check.Overflows } };
 }
 
 } // namespace
@@ -246,25 +246,25 @@ nlohmann::ordered_json CheckJson(const FileCheck &check)
 int RunCheck(
     const Catalogue &catalogue, const CheckOptions &options, std::ostream &out, std::ostream &err)
 {
-    std::optional<GameFontCache> fonts = OpenGameFonts(options.game);
+    std::optional<GameFontCache> fonts = OpenGameFonts(options.Game);
     bool clean = true;
     bool fontsUsable = true;
     nlohmann::ordered_json files = nlohmann::ordered_json::array();
     const bool read = ForEachInput(
-        options.inputs,
+        options.Inputs,
         [&](const std::string &input) {
-            const FileType &type = catalogue.Type(ChooseFileType(catalogue, options.type, input));
+            const FileType &type = catalogue.Type(ChooseFileType(catalogue, options.Type, input));
             const std::string bytes = ReadInput(input);
             FileCheck check;
-            check.file = input;
-            check.findings = CheckFindings(bytes, type, options.strict);
+            check.File = input;
+            check.Findings = CheckFindings(bytes, type, options.Strict);
             if (fonts) {
                 const Document document = ReadEdtBytes(bytes, type);
                 DocumentFit fit;
                 fontsUsable = FitReported(document, *fonts, fit, err) && fontsUsable;
-                AddOverflows(check, document, fit, options.json);
+                AddOverflows(check, document, fit, options.Json);
             }
-            if (options.json)
+            if (options.Json)
                 files.push_back(CheckJson(check));
             else
                 PrintText(check, out);
@@ -272,7 +272,7 @@ int RunCheck(
             return true;
         },
         err);
-    if (options.json)
+    if (options.Json)
         out << files.dump(2) << '\n';
     return !read || !fontsUsable ? kStatusTrouble : clean ? kStatusClean : kStatusFound;
 }

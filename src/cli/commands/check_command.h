@@ -15,13 +15,13 @@ struct FileType;
 
 struct CheckOptions
 {
-    std::vector<std::string> inputs;
-    std::string type;
+    std::vector<std::string> Inputs;
+    std::string Type;
     // The bytes beyond the layout, which saving keeps, count as a finding too.
-    bool strict = false;
+    bool Strict = false;
     // With a game folder, every text that does not fit its box in the game is a finding too.
-    GameOptions game;
-    bool json = false;
+    GameOptions Game;
+    bool Json = false;
 };
 
 // What in the bytes of an EDT file of the given type an edit would change, one sentence each (an

@@ -21,8 +21,8 @@ using Json = nlohmann::ordered_json;
 
 struct Difference
 {
-    int record = 0;
-    int field = 0;
+    int Record = 0;
+    int Field = 0;
 };
 
 // The type given, or the one either name selects; two names that select different types need one.
@@ -56,10 +56,10 @@ void PrintText(const Document &a, const Document &b, const std::vector<Differenc
     std::ostream &out)
 {
     for (const Difference &d : differences) {
-        out << "Record " << d.record << " (" << RecordLabel(a, d.record) << "), field " << d.field
-            << " (" << BytesToUtf8(FieldCaption(a.CurrentType, d.field)) << "):\n"
-            << "- " << Utf8Text(a, a.Texts(d.field, d.record)) << '\n'
-            << "+ " << Utf8Text(b, b.Texts(d.field, d.record)) << '\n';
+        out << "Record " << d.Record << " (" << RecordLabel(a, d.Record) << "), field " << d.Field
+            << " (" << BytesToUtf8(FieldCaption(a.CurrentType, d.Field)) << "):\n"
+            << "- " << Utf8Text(a, a.Texts(d.Field, d.Record)) << '\n'
+            << "+ " << Utf8Text(b, b.Texts(d.Field, d.Record)) << '\n';
     }
     if (a.Tail != b.Tail)
         out << "Beyond the layout:\n- " << a.Tail.size() << " bytes: " << ToHex(a.Tail) << "\n+ "
@@ -71,10 +71,10 @@ void PrintJson(int typeIndex, const Document &a, const Document &b,
 {
     Json list = Json::array();
     for (const Difference &d : differences)
-        list.push_back({ { "number", d.record }, { "label", RecordLabel(a, d.record) },
-            { "field", d.field }, { "caption", BytesToUtf8(FieldCaption(a.CurrentType, d.field)) },
-            { "a", Utf8Text(a, a.Texts(d.field, d.record)) },
-            { "b", Utf8Text(b, b.Texts(d.field, d.record)) } });
+        list.push_back({ { "number", d.Record }, { "label", RecordLabel(a, d.Record) },
+            { "field", d.Field }, { "caption", BytesToUtf8(FieldCaption(a.CurrentType, d.Field)) },
+            { "a", Utf8Text(a, a.Texts(d.Field, d.Record)) },
+            { "b", Utf8Text(b, b.Texts(d.Field, d.Record)) } });
     Json all
         = { { "type", { { "index", typeIndex }, { "name", BytesToUtf8(a.CurrentType.name) } } },
               { "differences", list } };
@@ -89,10 +89,10 @@ int RunDiff(const Catalogue &catalogue, const DiffOptions &options, std::ostream
 {
     const int index = DiffType(catalogue, options);
     const FileType &type = catalogue.Type(index);
-    const Document a = ReadEdtInput(options.first, type);
-    const Document b = ReadEdtInput(options.second, type);
+    const Document a = ReadEdtInput(options.First, type);
+    const Document b = ReadEdtInput(options.Second, type);
     const std::vector<Difference> differences = Differences(a, b);
-    if (options.json)
+    if (options.Json)
         PrintJson(index, a, b, differences, out);
     else
         PrintText(a, b, differences, out);

@@ -10,10 +10,10 @@ class Catalogue;
 
 struct DiffOptions
 {
-    std::string first;
-    std::string second;
-    std::string type;
-    bool json = false;
+    std::string First;
+    std::string Second;
+    std::string Type;
+    bool Json = false;
 };
 
 // `diff`: the records and fields whose texts differ between two EDT files of one type, both texts

@@ -31,9 +31,9 @@ bool ToStandardOutput(const std::string &output) { return output.empty() || outp
 std::optional<Document> SourceDocument(
     const ExportOptions &options, const std::string &input, const FileType &type)
 {
-    if (options.source.empty())
+    if (options.Source.empty())
         return std::nullopt;
-    return ReadEdtInput(OriginalOf(options.source, input), type);
+    return ReadEdtInput(OriginalOf(options.Source, input), type);
 }
 
 class Exporter
@@ -43,11 +43,11 @@ public:
         : m_catalogue(catalogue)
         , m_options(options)
         , m_out(out)
-        , m_format(ChosenFormat(options.format, options.output))
-        , m_stdout(ToStandardOutput(options.output))
-        , m_folder(!m_stdout && (options.inputs.size() > 1 || IsFolderOutput(options.output)))
+        , m_format(ChosenFormat(options.Format, options.Output))
+        , m_stdout(ToStandardOutput(options.Output))
+        , m_folder(!m_stdout && (options.Inputs.size() > 1 || IsFolderOutput(options.Output)))
     {
-        const bool several = m_stdout && options.inputs.size() > 1;
+        const bool several = m_stdout && options.Inputs.size() > 1;
         if (several && m_format != FileFormat::Json && m_format != FileFormat::Text)
             throw ToolFailure("several inputs on standard output are JSON or text only; give a "
                               "folder with -o for one file per input");
@@ -58,7 +58,7 @@ public:
 
     void Export(const std::string &input)
     {
-        const int index = ChooseFileType(m_catalogue, m_options.type, input);
+        const int index = ChooseFileType(m_catalogue, m_options.Type, input);
         const FileType &type = m_catalogue.Type(index);
         const Document document = ReadEdtInput(input, type);
         if (m_several && m_format == FileFormat::Json) {
@@ -78,7 +78,7 @@ public:
                 sink(heading);
                 Exported(input, document, original ? *original : document, index, sink);
             },
-            m_options.inputs, m_out);
+            m_options.Inputs, m_out);
     }
 
     // Ends the JSON list of several inputs on standard output.
@@ -92,9 +92,9 @@ private:
     void MakeFolder() const
     {
         std::error_code error;
-        if (fs::is_directory(Utf8Path(m_options.output), error))
+        if (fs::is_directory(Utf8Path(m_options.Output), error))
             return;
-        fs::create_directories(Utf8Path(m_options.output), error);
+        fs::create_directories(Utf8Path(m_options.Output), error);
         if (error)
             throw FileFailure(m_options.output, "cannot make the folder: " + error.message());
     }
@@ -114,7 +114,7 @@ private:
             return ExportTranslation(
                 m_format == FileFormat::Xliff ? TranslationFormat::Xliff : TranslationFormat::Po,
                 document, source,
-                { index, Utf8String(Utf8Path(input).filename()), m_options.language,
+                { index, Utf8String(Utf8Path(input).filename()), m_options.Language,
                     m_format == FileFormat::PoTemplate },
                 sink);
         case FileFormat::Json:
@@ -128,13 +128,13 @@ private:
         if (m_stdout)
             return "-";
         if (!m_folder)
-            return m_options.output;
+            return m_options.Output;
         const std::string name = Utf8String(Utf8Path(input == "-" ? "stdin" : input).filename())
             + FormatExtension(m_format);
         if (!m_names.insert(name).second)
             throw ToolFailure(
                 "an earlier input has the same name; its export " + name + " is kept");
-        return Utf8String(Utf8Path(m_options.output) / Utf8Path(name));
+        return Utf8String(Utf8Path(m_options.Output) / Utf8Path(name));
     }
 
     const Catalogue &m_catalogue;
@@ -155,7 +155,7 @@ int RunExport(
 {
     Exporter exporter(catalogue, options, out);
     const bool all = ForEachInput(
-        options.inputs,
+        options.Inputs,
         [&](const std::string &input) {
             exporter.Export(input);
             return true;

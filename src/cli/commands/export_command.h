@@ -17,19 +17,19 @@ class Catalogue;
 struct ExportOptions
 {
     // EDT files; "-" for standard input.
-    std::vector<std::string> inputs;
+    std::vector<std::string> Inputs;
     // A catalogue index or type name; empty to choose by each file's name.
-    std::string type;
+    std::string Type;
     // None to go by the output's name, JSON for standard output and folders.
-    std::optional<FileFormat> format;
+    std::optional<FileFormat> Format;
     // A file for one input; a folder (an existing one, or a name ending in "/") for one output per
     // input; empty or "-" for standard output.
-    std::string output;
+    std::string Output;
     // For PO and XLIFF: the original-language file (or a folder of them, by name) whose texts are
     // the source texts; empty for the input itself.
-    std::string source;
+    std::string Source;
     // For PO and XLIFF: the language of the translations, as a tag such as "de".
-    std::string language;
+    std::string Language;
 };
 
 // `export`: writes each EDT file's texts in the chosen format. Several inputs on standard output

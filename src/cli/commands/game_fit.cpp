@@ -14,11 +14,11 @@ namespace quorvane {
 
 std::optional<GameFontCache> OpenGameFonts(const GameOptions &options)
 {
-    if (options.folder.empty())
+    if (options.Folder.empty())
         return std::nullopt;
     try {
         return std::optional<GameFontCache>(
-            std::in_place, Utf8Path(options.folder), options.version);
+            std::in_place, Utf8Path(options.Folder), options.Version);
     } catch (const FontFileError &error) {
         throw ToolFailure(error.what());
     }

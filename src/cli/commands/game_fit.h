@@ -16,8 +16,8 @@ class Document;
 // The game folder a command fits texts into (--game), and its version (--game-version).
 struct GameOptions
 {
-    std::string folder;
-    GameVersion version = GameVersion::English;
+    std::string Folder;
+    GameVersion Version = GameVersion::English;
 };
 
 // The fonts of the game folder; nothing when no folder is given. Throws ToolFailure naming the

@@ -25,12 +25,12 @@ namespace {
 // one entry of that name; 0 when none.
 int RecordedEntry(const Catalogue &catalogue, const SourceType &recorded)
 {
-    const std::string name = Utf8ToBytes(recorded.name).bytes;
-    if (recorded.index >= 1 && recorded.index <= catalogue.FileTypeCount()
-        && catalogue.Type(static_cast<int>(recorded.index)).name == name)
-        return static_cast<int>(recorded.index);
+    const std::string name = Utf8ToBytes(recorded.Name).Bytes;
+    if (recorded.Index >= 1 && recorded.Index <= catalogue.FileTypeCount()
+        && catalogue.Type(static_cast<int>(recorded.Index)).name == name)
+        return static_cast<int>(recorded.Index);
     try {
-        return TypeFromOption(catalogue, recorded.name);
+        return TypeFromOption(catalogue, recorded.Name);
     } catch (const ToolFailure &) {
         return 0;
     }
@@ -42,7 +42,7 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     const std::optional<SourceType> &recorded)
 {
     const int entry = recorded ? RecordedEntry(catalogue, *recorded) : 0;
-    if (options.type.empty()) {
+    if (options.Type.empty()) {
         if (entry != 0)
             return entry;
         throw FileFailure(options.source,
@@ -64,7 +64,7 @@ ImportSource ParseSource(
 {
     // libgettextpo reads a regular file itself; a pipe's text goes through a copy.
     const std::string file
-        = path != "-" && InspectPath(path).kind == PathKind::File ? path : std::string();
+        = path != "-" && InspectPath(path).Kind == PathKind::File ? path : std::string();
     switch (format) {
     case FileFormat::Csv:
         return ParseCsvSource(text);
@@ -95,29 +95,29 @@ int ReportProblems(const std::string &source, const SourceProblems &problems, st
 int RunImport(const Catalogue &catalogue, const ImportOptions &options,
     std::optional<CharsetId> charset, std::ostream &out, std::ostream &err)
 {
-    const FileFormat format = ChosenFormat(options.format, options.source);
+    const FileFormat format = ChosenFormat(options.Format, options.Source);
     try {
-        std::string text = ReadInput(options.source);
+        std::string text = ReadInput(options.Source);
         ImportSource source
-            = ParseSource(format, std::move(text), !options.base.empty(), options.source);
-        const int index = ImportType(catalogue, options, source.type);
+            = ParseSource(format, std::move(text), !options.Base.empty(), options.Source);
+        const int index = ImportType(catalogue, options, source.Type);
         // The set given, else the one the source records, else the type's.
         FileType type = catalogue.Type(index);
-        type.charset = charset.value_or(source.charset.value_or(type.charset));
+        type.Charset = charset.value_or(source.Charset.value_or(type.Charset));
         // The translators' formats name their fields by caption, which needs the type.
         PlaceUnits(source, type);
         const Document base
-            = options.base.empty() ? SetUpDocument(type) : ReadEdtInput(options.base, type);
+            = options.Base.empty() ? SetUpDocument(type) : ReadEdtInput(options.Base, type);
         std::vector<std::string> changes;
-        const Document document = DocumentFromSource(base, source, options.rules, &changes);
+        const Document document = DocumentFromSource(base, source, options.Rules, &changes);
         for (const std::string &change : changes)
             WriteMessage(err, options.source + ": " + change);
         if (options.dryRun)
             return kStatusClean;
-        ToolWriteQuestions questions(options.rules.lineBreaks);
-        WriteOutput(options.output, EncodeDocument(document, questions), { options.source }, out);
+        ToolWriteQuestions questions(options.Rules.LineBreaks);
+        WriteOutput(options.Output, EncodeDocument(document, questions), { options.Source }, out);
     } catch (const SourceProblems &problems) {
-        return ReportProblems(options.source, problems, err);
+        return ReportProblems(options.Source, problems, err);
     }
     return kStatusClean;
 }

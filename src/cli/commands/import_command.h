@@ -18,19 +18,19 @@ class Catalogue;
 struct ImportOptions
 {
     // An export file, or "-" for standard input.
-    std::string source;
+    std::string Source;
     // Empty for the type the source records (a JSON, PO or XLIFF export).
-    std::string type;
+    std::string Type;
     // The EDT file to write, or "-" for standard output.
-    std::string output;
+    std::string Output;
     // None to go by the source's name, JSON otherwise; a text listing is refused.
-    std::optional<FileFormat> format;
-    ImportRules rules;
+    std::optional<FileFormat> Format;
+    ImportRules Rules;
     // An EDT file whose texts stay where the source gives none; empty for none.
-    std::string base;
-    bool dryRun = false;
+    std::string Base;
+    bool DryRun = false;
     // A --type other than the one the source records is taken.
-    bool forceType = false;
+    bool ForceType = false;
 };
 
 // `import`: writes the EDT file of an export exactly as the editor would save it, atomically.

@@ -23,29 +23,29 @@ namespace {
 
 struct FileStats
 {
-    std::string file;
+    std::string File;
     // Against an original: units translated (not empty and not the original's text) and not.
-    int translated = 0;
-    int untranslated = 0;
+    int Translated = 0;
+    int Untranslated = 0;
     // Without one: units, those with a text, and their characters as the fields count them.
-    int units = 0;
-    int texts = 0;
-    std::size_t characters = 0;
-    int tooLong = 0;
+    int Units = 0;
+    int Texts = 0;
+    std::size_t Characters = 0;
+    int TooLong = 0;
     // Counted only with a game folder.
-    std::optional<int> overflowing;
+    std::optional<int> Overflowing;
 };
 
 FileStats StatsOf(const std::string &input, const Document &target, const Document &source)
 {
     FileStats stats;
-    stats.file = input;
+    stats.File = input;
     ForEachTranslationUnit(target, source, [&](const TranslationUnit &unit) {
-        ++stats.units;
-        stats.texts += unit.target.empty() ? 0 : 1;
-        stats.characters += CodedLength(target.Texts(unit.field, unit.record));
-        ++(unit.untranslated || unit.target.empty() ? stats.untranslated : stats.translated);
-        stats.tooLong += unit.tooLong ? 1 : 0;
+        ++stats.Units;
+        stats.Texts += unit.Target.empty() ? 0 : 1;
+        stats.Characters += CodedLength(target.Texts(unit.Field, unit.Record));
+        ++(unit.Untranslated || unit.Target.empty() ? stats.Untranslated : stats.Translated);
+        stats.TooLong += unit.TooLong ? 1 : 0;
     });
     return stats;
 }
@@ -62,14 +62,14 @@ void PrintTable(const std::vector<FileStats> &all, bool compared, bool game, std
     out << "  file\n";
     for (const FileStats &s : all) {
         if (compared)
-            out << std::setw(12) << s.translated << std::setw(14) << s.untranslated;
+            out << std::setw(12) << s.Translated << std::setw(14) << s.Untranslated;
         else
-            out << std::setw(8) << s.units << std::setw(8) << s.texts << std::setw(12)
-                << s.characters;
-        out << std::setw(10) << s.tooLong;
-        if (s.overflowing)
-            out << std::setw(10) << *s.overflowing;
-        out << "  " << Escaped(s.file) << '\n';
+            out << std::setw(8) << s.Units << std::setw(8) << s.Texts << std::setw(12)
+                << s.Characters;
+        out << std::setw(10) << s.TooLong;
+        if (s.Overflowing)
+            out << std::setw(10) << *s.Overflowing;
+        out << "  " << Escaped(s.File) << '\n';
     }
 }
 
@@ -77,18 +77,18 @@ void PrintJson(const std::vector<FileStats> &all, bool compared, std::ostream &o
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const FileStats &s : all) {
-        nlohmann::ordered_json entry = { { "file", s.file } };
+        nlohmann::ordered_json entry = { { "file", s.File } };
         if (compared) {
-            entry["translated"] = s.translated;
-            entry["untranslated"] = s.untranslated;
+            entry["translated"] = s.Translated;
+            entry["untranslated"] = s.Untranslated;
         } else {
-            entry["units"] = s.units;
-            entry["texts"] = s.texts;
-            entry["characters"] = s.characters;
+            entry["units"] = s.Units;
+            entry["texts"] = s.Texts;
+            entry["characters"] = s.Characters;
         }
-        entry["too_long"] = s.tooLong;
-        if (s.overflowing)
-            entry["not_fitting"] = *s.overflowing;
+        entry["too_long"] = s.TooLong;
+        if (s.Overflowing)
+            entry["not_fitting"] = *s.Overflowing;
         list.push_back(std::move(entry));
     }
     out << list.dump(2) << '\n';
@@ -99,29 +99,29 @@ void PrintJson(const std::vector<FileStats> &all, bool compared, std::ostream &o
 int RunStats(
     const Catalogue &catalogue, const StatsOptions &options, std::ostream &out, std::ostream &err)
 {
-    std::optional<GameFontCache> fonts = OpenGameFonts(options.game);
+    std::optional<GameFontCache> fonts = OpenGameFonts(options.Game);
     bool fontsUsable = true;
     std::vector<FileStats> all;
     const bool read = ForEachInput(
-        options.inputs,
+        options.Inputs,
         [&](const std::string &input) {
-            const int index = ChooseFileType(catalogue, options.type, input);
+            const int index = ChooseFileType(catalogue, options.Type, input);
             const FileType &type = catalogue.Type(index);
             const Document target = ReadEdtInput(input, type);
-            const Document source = options.source.empty()
+            const Document source = options.Source.empty()
                 ? target
-                : ReadEdtInput(OriginalOf(options.source, input), type);
+                : ReadEdtInput(OriginalOf(options.Source, input), type);
             all.push_back(StatsOf(input, target, source));
             if (fonts) {
                 DocumentFit fit;
                 fontsUsable = FitReported(target, *fonts, fit, err) && fontsUsable;
-                all.back().overflowing = static_cast<int>(fit.overflows.size());
+                all.back().Overflowing = static_cast<int>(fit.Overflows.size());
             }
             return true;
         },
         err);
-    const bool compared = !options.source.empty();
-    if (options.json)
+    const bool compared = !options.Source.empty();
+    if (options.Json)
         PrintJson(all, compared, out);
     else
         PrintTable(all, compared, fonts.has_value(), out);

@@ -14,13 +14,13 @@ class Catalogue;
 struct StatsOptions
 {
     // Translated EDT files.
-    std::vector<std::string> inputs;
-    std::string type;
+    std::vector<std::string> Inputs;
+    std::string Type;
     // The original-language file, or a folder holding the originals by name; empty for none.
-    std::string source;
-    bool json = false;
+    std::string Source;
+    bool Json = false;
     // With a game folder, the texts that do not fit their boxes in the game are counted too.
-    GameOptions game;
+    GameOptions Game;
 };
 
 // `stats`: per file, its units (fields of records) translated, untranslated (empty, or the same

@@ -33,14 +33,14 @@ ToolCatalogue LoadToolCatalogue(const std::string &path)
     Catalogue catalogue;
     const CatalogueResult loaded = LoadCatalogueFile(file, catalogue);
     // A file the user named is missing, not a catalogue to go and look for.
-    if (loaded.status == CatalogueStatus::Missing && !path.empty())
+    if (loaded.Status == CatalogueStatus::Missing && !path.empty())
         throw ToolFailure(
             path + ": No such file or directory; --catalogue names the types.ini to use");
-    if (loaded.status == CatalogueStatus::Missing)
-        throw ToolFailure(std::string(CatalogueStatusMessage(loaded.status)) + " ("
+    if (loaded.Status == CatalogueStatus::Missing)
+        throw ToolFailure(std::string(CatalogueStatusMessage(loaded.Status)) + " ("
             + LookedAt(path, folders) + ")");
-    if (loaded.status != CatalogueStatus::Read)
-        throw ToolFailure(std::string(CatalogueStatusMessage(loaded.status)) + " ("
+    if (loaded.Status != CatalogueStatus::Read)
+        throw ToolFailure(std::string(CatalogueStatusMessage(loaded.Status)) + " ("
             + CatalogueFailureText(loaded) + ")");
     return { std::move(catalogue), file };
 }
@@ -53,7 +53,7 @@ int TypeFromOption(const Catalogue &catalogue, const std::string &option)
                 + std::to_string(catalogue.FileTypeCount()) + ")");
         return static_cast<int>(*index);
     }
-    const std::string name = Utf8ToBytes(option).bytes;
+    const std::string name = Utf8ToBytes(option).Bytes;
     int found = 0;
     for (int t = 1; t <= catalogue.FileTypeCount(); ++t) {
         if (catalogue.Type(t).name != name)
@@ -71,7 +71,7 @@ int TypeFromOption(const Catalogue &catalogue, const std::string &option)
 int TypeOfFileName(const Catalogue &catalogue, const std::string &path)
 {
     const std::string title = Utf8String(Utf8Path(path).filename());
-    return AutoSelectType(Utf8ToBytes(title).bytes, catalogue);
+    return AutoSelectType(Utf8ToBytes(title).Bytes, catalogue);
 }
 
 int ChooseFileType(

@@ -87,11 +87,11 @@ std::vector<std::string> TextCaptions(const Row &header, std::vector<bool> &text
 SourceRecord RecordOfRow(const Row &row, const std::vector<bool> &textColumn)
 {
     SourceRecord record;
-    record.numberText = row[0];
-    record.number = WholeNumber(row[0]).value_or(0);
+    record.NumberText = row[0];
+    record.Number = WholeNumber(row[0]).value_or(0);
     for (size_t i = 1; i < row.size(); ++i)
         if (i >= textColumn.size() || textColumn[i])
-            record.texts.emplace_back(row[i]);
+            record.Texts.emplace_back(row[i]);
     return record;
 }
 
@@ -127,7 +127,7 @@ ImportSource ParseCsvSource(std::string_view text)
                                "number,label,<field captions>" });
     ImportSource source;
     std::vector<bool> textColumn;
-    source.captions = TextCaptions(rows.front(), textColumn);
+    source.Captions = TextCaptions(rows.front(), textColumn);
     for (size_t i = 1; i < rows.size(); ++i) {
         const Row &row = rows[i];
         const std::string where = "line " + std::to_string(lines[i]) + " of the CSV source: ";
@@ -135,24 +135,24 @@ ImportSource ParseCsvSource(std::string_view text)
             continue;
         if (row[0] != kTailCell && row.size() != rows.front().size()) {
             // A row cut short (a file cut inside a cell) or one with a cell too many.
-            source.problems.push_back({ 0,
+            source.Problems.push_back({ 0,
                 where + "the row has " + std::to_string(row.size()) + " cells, the header "
                     + std::to_string(rows.front().size()) });
         } else if (row[0] != kTailCell) {
             SourceRecord record = RecordOfRow(row, textColumn);
             if (!WholeNumber(row[0]))
-                source.problems.push_back(
+                source.Problems.push_back(
                     { 0, where + "\"" + row[0] + "\" is not a record number" });
             else
-                source.records.push_back(std::move(record));
-        } else if (source.tail) {
-            source.problems.push_back({ LLONG_MAX, where + "a second tail row" });
+                source.Records.push_back(std::move(record));
+        } else if (source.Tail) {
+            source.Problems.push_back({ LLONG_MAX, where + "a second tail row" });
         } else if (const std::optional<std::string> bytes = TailBytes(row)) {
-            source.tail = *bytes;
+            source.Tail = *bytes;
         } else {
-            source.problems.push_back(
+            source.Problems.push_back(
                 { LLONG_MAX, where + "a tail row holds \"tail\" and hexadecimal digit pairs" });
-            source.tail = "";
+            source.Tail = "";
         }
     }
     return source;

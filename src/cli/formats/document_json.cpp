@@ -78,7 +78,7 @@ SourceRecord ParseRecord(const Json &record, size_t position, const JsonSource &
     for (const Json &text : texts) {
         if (!text.is_string())
             ThrowShape(where + ": a text is not a string");
-        parsed.texts.emplace_back(text.get<std::string>());
+        parsed.Texts.emplace_back(text.get<std::string>());
     }
     return parsed;
 }
@@ -119,7 +119,7 @@ nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
         records.push_back(RecordJson(document, record));
     Json all = {
         { "type", { { "index", typeIndex }, { "name", BytesToUtf8(document.CurrentType.name) } } },
-        { "charset", CharsetName(document.CurrentType.charset) },
+        { "charset", CharsetName(document.CurrentType.Charset) },
         { "fields", FieldsJson(document) },
         { "records", records },
     };

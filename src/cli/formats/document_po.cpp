@@ -69,8 +69,8 @@ private:
 // read, and goes on safely from there; the caller checks the report afterwards.
 struct ReadReport
 {
-    std::vector<std::pair<size_t, std::string>> errors;
-    bool lost = false;
+    std::vector<std::pair<size_t, std::string>> Errors;
+    bool Lost = false;
 };
 thread_local ReadReport *t_report = nullptr;
 
@@ -82,9 +82,9 @@ void OnError(
     if (severity == PO_SEVERITY_WARNING || t_report == nullptr)
         return;
     try {
-        t_report->errors.emplace_back(line == size_t(-1) ? 0 : line, text ? text : "");
+        t_report->Errors.emplace_back(line == size_t(-1) ? 0 : line, text ? text : "");
     } catch (...) {
-        t_report->lost = true;
+        t_report->Lost = true;
     }
 }
 
@@ -124,19 +124,19 @@ std::string RevisionDate()
 // The standard fields gettext's tools check, then the ones of this tool.
 std::string Header(const Document &target, const TranslationFile &file)
 {
-    std::string header = "Project-Id-Version: " + Escaped(file.original) + "\n"
+    std::string header = "Project-Id-Version: " + Escaped(file.Original) + "\n"
         + "PO-Revision-Date: " + RevisionDate() + "\n"
         + "Last-Translator: \n"
           "Language-Team: \n"
           "Language: "
-        + (file.asTemplate ? "" : file.language) + "\n"
+        + (file.AsTemplate ? "" : file.Language) + "\n"
         + "MIME-Version: 1.0\n"
           "Content-Type: text/plain; charset=UTF-8\n"
           "Content-Transfer-Encoding: 8bit\n";
-    header += std::string(kTypeField) + ": " + std::to_string(file.typeIndex) + " "
+    header += std::string(kTypeField) + ": " + std::to_string(file.TypeIndex) + " "
         + Escaped(BytesToUtf8(target.CurrentType.name)) + "\n";
     header += std::string(kCharsetField) + ": "
-        + std::string(CharsetName(target.CurrentType.charset)) + "\n";
+        + std::string(CharsetName(target.CurrentType.Charset)) + "\n";
     if (!target.Tail.empty())
         header += std::string(kTailField) + ": " + ToHex(target.Tail) + "\n";
     return header;
@@ -193,15 +193,15 @@ void AppendHeader(std::string &out, const std::string &header)
 // writes them).
 void AppendMessage(std::string &out, const TranslationUnit &unit, bool asTemplate)
 {
-    const std::string size = std::to_string(unit.maxLength);
-    out += "\n#. " + unit.recordLabel + "\n#. at most " + size
+    const std::string size = std::to_string(unit.MaxLength);
+    out += "\n#. " + unit.RecordLabel + "\n#. at most " + size
         + " characters\n#, max-length:" + size + "\nmsgctxt ";
-    AppendQuoted(out, unit.context);
+    AppendQuoted(out, unit.Context);
     out += "msgid ";
-    AppendQuoted(out, unit.source);
+    AppendQuoted(out, unit.Source);
     out += "msgstr ";
     AppendQuoted(
-        out, unit.untranslated || asTemplate ? std::string_view() : std::string_view(unit.target));
+        out, unit.Untranslated || asTemplate ? std::string_view() : std::string_view(unit.Target));
 }
 
 std::optional<std::string> HeaderField(const char *header, const char *name)
@@ -231,19 +231,19 @@ std::string Charset(const char *header)
 void ReadHeader(const char *header, ImportSource &source)
 {
     if (const std::optional<std::string> type = HeaderField(header, kTypeField))
-        source.type = RecordedType(*type);
+        source.Type = RecordedType(*type);
     const std::string charset = Charset(header);
     if (!charset.empty() && charset != "utf-8" && charset != "utf8" && charset != "charset"
         && charset != "ascii" && charset != "us-ascii")
-        source.problems.push_back({ 0,
+        source.Problems.push_back({ 0,
             "the header gives the charset " + charset
                 + "; only UTF-8 is read (msgconv --to-code=UTF-8 converts the file)" });
     if (const std::optional<std::string> charset = HeaderField(header, kCharsetField))
         RecordCharset(source, *charset, std::string("the header field ") + kCharsetField);
     if (const std::optional<std::string> tail = HeaderField(header, kTailField)) {
-        source.tail = FromHex(*tail);
-        if (!source.tail)
-            source.problems.push_back({ LLONG_MAX,
+        source.Tail = FromHex(*tail);
+        if (!source.Tail)
+            source.Problems.push_back({ LLONG_MAX,
                 std::string("the header field ") + kTailField
                     + " is not hexadecimal digit pairs" });
     }
@@ -283,13 +283,13 @@ void ReadMessage(
     if (po_message_is_obsolete(message) || header)
         return;
     if (context == nullptr) {
-        source.problems.push_back({ 0,
+        source.Problems.push_back({ 0,
             where + ": the message \"" + po_message_msgid(message)
                 + "\" has no msgctxt, which names its record and field" });
         return;
     }
     if (po_message_msgid_plural(message) != nullptr) {
-        source.problems.push_back(
+        source.Problems.push_back(
             { 0, where + ": unit \"" + context + "\" has plural forms, which a game text cannot" });
         return;
     }
@@ -300,7 +300,7 @@ void ReadMessage(
         text = translation;
     else if (!keepBase)
         text = po_message_msgid(message);
-    source.units.push_back(
+    source.Units.push_back(
         { context, "unit \"" + std::string(context) + "\" (" + where + ")", std::move(text) });
 }
 
@@ -326,7 +326,7 @@ void DocumentPo(const Document &target, const Document &source, const Translatio
     ChunkedText text(sink);
     AppendHeader(text.Text(), Header(target, file));
     ForEachTranslationUnit(target, source, [&](const TranslationUnit &unit) {
-        AppendMessage(text.Text(), unit, file.asTemplate);
+        AppendMessage(text.Text(), unit, file.AsTemplate);
         text.Ready();
     });
     text.Finish();
@@ -350,19 +350,19 @@ ImportSource ParsePoSource(std::string text, bool keepBase, const std::string &f
     ReadReport report;
     const PoFile po = ReadPo(scratch ? scratch->Path() : file, report);
     ImportSource source;
-    for (const auto &[line, error] : report.errors)
-        source.problems.push_back({ 0, "line " + std::to_string(line) + ": " + error });
-    if (report.lost)
+    for (const auto &[line, error] : report.Errors)
+        source.Problems.push_back({ 0, "line " + std::to_string(line) + ": " + error });
+    if (report.Lost)
         throw ToolFailure("not enough memory to read the PO text");
     if (!po)
         throw SourceProblems({ "not a PO file"
-            + (report.errors.empty() ? "" : ": " + report.errors.front().second) });
+            + (report.Errors.empty() ? "" : ": " + report.Errors.front().second) });
     // Despite its const, the header is a copy for the caller to free.
     const std::unique_ptr<char, decltype(&std::free)> header(
         const_cast<char *>(po_file_domain_header(po.get(), nullptr)), &std::free);
     ReadHeader(header.get(), source);
     ReadMessages(po.get(), lines, keepBase, source);
-    if (source.units.empty() && source.problems.empty())
+    if (source.Units.empty() && source.Problems.empty())
         throw SourceProblems({ "the file holds no messages" });
     return source;
 }

@@ -104,21 +104,21 @@ void AppendElement(std::string &out, std::string_view indent, std::string_view n
 
 void AppendUnit(std::string &out, const TranslationUnit &unit, bool asTemplate)
 {
-    const bool untranslated = unit.untranslated || asTemplate;
+    const bool untranslated = unit.Untranslated || asTemplate;
     out += "      <trans-unit";
-    AppendAttribute(out, "id", std::to_string(unit.record) + "." + std::to_string(unit.field));
-    AppendAttribute(out, "resname", unit.context);
-    AppendAttribute(out, "maxwidth", std::to_string(unit.maxLength));
+    AppendAttribute(out, "id", std::to_string(unit.Record) + "." + std::to_string(unit.Field));
+    AppendAttribute(out, "resname", unit.Context);
+    AppendAttribute(out, "maxwidth", std::to_string(unit.MaxLength));
     out += " size-unit=\"char\" xml:space=\"preserve\"";
     if (!untranslated)
         out += " approved=\"yes\"";
     out += ">\n";
-    AppendElement(out, "        ", "source", {}, unit.source);
+    AppendElement(out, "        ", "source", {}, unit.Source);
     AppendElement(out, "        ", "target",
         untranslated ? " state=\"needs-translation\"" : " state=\"translated\"",
-        asTemplate ? unit.source : unit.target);
+        asTemplate ? unit.Source : unit.Target);
     out += "        <note from=\"record\">";
-    AppendEscaped(out, unit.recordLabel, false);
+    AppendEscaped(out, unit.RecordLabel, false);
     out += "</note>\n      </trans-unit>\n";
 }
 
@@ -135,14 +135,14 @@ void AppendFileStart(std::string &out, const Document &target, const Translation
 {
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<xliff version=\"1.2\" xmlns=\"urn:oasis:names:tc:xliff:document:1.2\">\n  <file";
-    AppendAttribute(out, "original", Escaped(file.original));
+    AppendAttribute(out, "original", Escaped(file.Original));
     out += " datatype=\"plaintext\" source-language=\"en\"";
-    if (!file.language.empty() && !file.asTemplate)
-        AppendAttribute(out, "target-language", file.language);
+    if (!file.Language.empty() && !file.AsTemplate)
+        AppendAttribute(out, "target-language", file.Language);
     out += ">\n    <header>\n";
     AppendNote(out, "type",
-        std::to_string(file.typeIndex) + " " + Escaped(BytesToUtf8(target.CurrentType.name)));
-    AppendNote(out, "charset", CharsetName(target.CurrentType.charset));
+        std::to_string(file.TypeIndex) + " " + Escaped(BytesToUtf8(target.CurrentType.name)));
+    AppendNote(out, "charset", CharsetName(target.CurrentType.Charset));
     if (!target.Tail.empty())
         AppendNote(out, "tail", ToHex(target.Tail));
     out += "    </header>\n    <body>\n";
@@ -156,7 +156,7 @@ void DocumentXliff(const Document &target, const Document &source, const Transla
     ChunkedText text(sink);
     AppendFileStart(text.Text(), target, file);
     ForEachTranslationUnit(target, source, [&](const TranslationUnit &unit) {
-        AppendUnit(text.Text(), unit, file.asTemplate);
+        AppendUnit(text.Text(), unit, file.AsTemplate);
         text.Ready();
     });
     text.Text() += "    </body>\n  </file>\n</xliff>\n";

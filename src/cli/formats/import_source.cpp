@@ -20,9 +20,9 @@ namespace {
 
 struct Problem
 {
-    long long record = 0;
-    int field = 0;
-    std::string text;
+    long long Record = 0;
+    int Field = 0;
+    std::string Text;
 };
 
 std::string CodePointName(char32_t codePoint)
@@ -58,19 +58,19 @@ public:
 
     Document Run()
     {
-        for (const auto &[record, text] : m_source.problems)
+        for (const auto &[record, text] : m_source.Problems)
             m_problems.push_back({ record, 0, text });
         NoteUnitNames();
         const std::vector<int> fields = ColumnFields();
-        for (const SourceRecord &record : m_source.records)
+        for (const SourceRecord &record : m_source.Records)
             if (CheckRecordNumber(record))
                 TakeTexts(record, fields);
-        if (m_source.tail)
-            m_document.Tail = *m_source.tail;
+        if (m_source.Tail)
+            m_document.Tail = *m_source.Tail;
         for (const OverlongText &text : OverlongTexts(m_document))
-            Add(text.record, text.field,
-                "the text is " + std::to_string(text.length) + " characters long, the field holds "
-                    + std::to_string(text.size));
+            Add(text.Record, text.Field,
+                "the text is " + std::to_string(text.Length) + " characters long, the field holds "
+                    + std::to_string(text.Size));
         if (!m_problems.empty())
             throw SourceProblems(Lines());
         return std::move(m_document);
@@ -94,20 +94,20 @@ private:
     void NoteUnitNames()
     {
         m_unitNames.assign(static_cast<size_t>(m_document.RecordCount) + 1, nullptr);
-        for (const SourceRecord &record : m_source.records)
-            if (record.number >= 1 && record.number <= m_document.RecordCount)
-                m_unitNames[static_cast<size_t>(record.number)] = &record.unitNames;
+        for (const SourceRecord &record : m_source.Records)
+            if (record.Number >= 1 && record.Number <= m_document.RecordCount)
+                m_unitNames[static_cast<size_t>(record.Number)] = &record.UnitNames;
     }
 
     // A translators' file numbers the records as the list's labels do, from 0.
     std::string OutsideDocument(const SourceRecord &record) const
     {
-        const auto named = std::find_if(record.unitNames.begin(), record.unitNames.end(),
+        const auto named = std::find_if(record.UnitNames.begin(), record.UnitNames.end(),
             [](const std::string &name) { return !name.empty(); });
-        if (named == record.unitNames.end())
-            return "record " + record.numberText + " is outside the document (records 1 to "
+        if (named == record.UnitNames.end())
+            return "record " + record.NumberText + " is outside the document (records 1 to "
                 + std::to_string(m_document.RecordCount) + ")";
-        return *named + ": the document has no record " + std::to_string(record.number - 1)
+        return *named + ": the document has no record " + std::to_string(record.Number - 1)
             + " (its records are " + RecordNumber(m_document, 1) + " to "
             + RecordNumber(m_document, m_document.RecordCount) + ")";
     }
@@ -123,13 +123,13 @@ private:
     std::vector<int> ColumnFields()
     {
         std::vector<int> fields;
-        if (m_source.captions.empty()) {
+        if (m_source.Captions.empty()) {
             for (int field = 1; field <= std::max<int>(m_document.FieldCount, Widest()); ++field)
                 fields.push_back(field);
             return fields;
         }
         std::vector<bool> given(static_cast<size_t>(m_document.FieldCount) + 1, false);
-        for (const std::string &caption : m_source.captions) {
+        for (const std::string &caption : m_source.Captions) {
             const int field = FieldOfCaption(caption);
             if (field == 0)
                 m_problems.push_back(
@@ -151,14 +151,14 @@ private:
     int Widest() const
     {
         size_t widest = 0;
-        for (const SourceRecord &record : m_source.records)
-            widest = std::max(widest, record.texts.size());
+        for (const SourceRecord &record : m_source.Records)
+            widest = std::max(widest, record.Texts.size());
         return static_cast<int>(widest);
     }
 
     int FieldOfCaption(const std::string &caption) const
     {
-        const std::string wanted = LowerCase(Utf8ToBytes(caption).bytes);
+        const std::string wanted = LowerCase(Utf8ToBytes(caption).Bytes);
         for (int field = 1; field <= m_document.FieldCount; ++field)
             if (LowerCase(FieldCaption(m_document.CurrentType, field)) == wanted)
                 return field;
@@ -167,7 +167,7 @@ private:
 
     bool CheckRecordNumber(const SourceRecord &record)
     {
-        const long long number = record.number;
+        const long long number = record.Number;
         const long long order = number < 1 ? 0 : number;
         if (number < 1 || number > m_document.RecordCount) {
             m_problems.push_back({ order, 0, OutsideDocument(record) });
@@ -183,11 +183,11 @@ private:
 
     void TakeTexts(const SourceRecord &record, const std::vector<int> &fields)
     {
-        const int number = static_cast<int>(record.number);
-        for (size_t column = 0; column < record.texts.size(); ++column) {
-            const std::optional<std::string> &text = record.texts[column];
+        const int number = static_cast<int>(record.Number);
+        for (size_t column = 0; column < record.Texts.size(); ++column) {
+            const std::optional<std::string> &text = record.Texts[column];
             const int field = column < fields.size() ? fields[column] : 0;
-            if (!text || (field == 0 && !m_source.captions.empty()))
+            if (!text || (field == 0 && !m_source.Captions.empty()))
                 continue;
             if (field == 0 || field > m_document.FieldCount) {
                 if (!text->empty())
@@ -205,21 +205,21 @@ private:
     // back with the bytes it was read from.
     std::u16string StoredText(int record, int field, const std::string &utf8)
     {
-        const CharsetId charset = m_document.CurrentType.charset;
+        const CharsetId charset = m_document.CurrentType.Charset;
         const CharsetText converted = Utf8ToUnits(utf8, charset);
         constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-        for (const RefusedCharacter &c : converted.unstorable)
+        for (const RefusedCharacter &c : converted.Unstorable)
             Add(record, field,
-                "character " + std::to_string(c.position + 1) + ": "
-                    + (c.codePoint == 0xFFFD
+                "character " + std::to_string(c.Position + 1) + ": "
+                    + (c.CodePoint == 0xFFFD
                                 && utf8.find(kReplacementCharacter) == std::string::npos
                             ? std::string("the text is not valid UTF-8")
-                            : "the character " + CodePointName(c.codePoint)
+                            : "the character " + CodePointName(c.CodePoint)
                                 + " cannot be stored in the game's texts"));
-        const std::u16string &units = converted.units;
+        const std::u16string &units = converted.Units;
         if (units == m_document.Texts(field, record))
             return units;
-        if (m_rules.lineBreaks == LineBreakPolicy::Refuse) {
+        if (m_rules.LineBreaks == LineBreakPolicy::Refuse) {
             const size_t lineBreak = units.find_first_of(u"\r\n");
             if (lineBreak != std::string::npos)
                 Add(record, field,
@@ -229,15 +229,15 @@ private:
         }
         const FieldEncoding encoding = FieldEncodingOf(m_document.CurrentType, field);
         for (const UnfaithfulCharacter &c : UnfaithfulCharacters(units, encoding)) {
-            const std::string what = "character " + std::to_string(c.position + 1) + ": "
-                + CharacterName(c.unit, charset);
+            const std::string what = "character " + std::to_string(c.Position + 1) + ": "
+                + CharacterName(c.Unit, charset);
             // A character 0 would cut the text: never written, whatever the rules.
-            if (m_rules.lossy && c.unit != 0 && m_changes)
+            if (m_rules.Lossy && c.Unit != 0 && m_changes)
                 m_changes->push_back(FieldName(std::to_string(record), field) + ", " + what
-                    + " is written so that it reads back as " + std::string(c.readsBack));
-            else if (!m_rules.lossy || c.unit == 0)
+                    + " is written so that it reads back as " + std::string(c.ReadsBack));
+            else if (!m_rules.Lossy || c.Unit == 0)
                 Add(record, field,
-                    what + " would read back as " + std::string(c.readsBack)
+                    what + " would read back as " + std::string(c.ReadsBack)
                         + "; --lossy writes it so");
         }
         return units;
@@ -247,11 +247,11 @@ private:
     {
         std::stable_sort(
             m_problems.begin(), m_problems.end(), [](const Problem &a, const Problem &b) {
-                return a.record != b.record ? a.record < b.record : a.field < b.field;
+                return a.Record != b.Record ? a.Record < b.Record : a.Field < b.Field;
             });
         std::vector<std::string> lines;
         for (Problem &problem : m_problems)
-            lines.push_back(std::move(problem.text));
+            lines.push_back(std::move(problem.Text));
         return lines;
     }
 
@@ -269,9 +269,9 @@ private:
 
 void RecordCharset(ImportSource &source, std::string_view name, const std::string &what)
 {
-    source.charset = CharsetNamed(name);
-    if (!source.charset)
-        source.problems.push_back({ 0,
+    source.Charset = CharsetNamed(name);
+    if (!source.Charset)
+        source.Problems.push_back({ 0,
             what + " names no character set (western, russian, polish or unicode): "
                 + std::string(name) });
 }

@@ -16,29 +16,29 @@ struct FileType;
 // it is one), and its UTF-8 texts by column; a column without a text keeps what the document has.
 struct SourceRecord
 {
-    long long number = 0;
-    std::string numberText;
-    std::vector<std::optional<std::string>> texts;
+    long long Number = 0;
+    std::string NumberText;
+    std::vector<std::optional<std::string>> Texts;
     // For a translators' file: the unit of each column as the file names it, which messages use
     // in place of the record and field; empty for the other formats.
-    std::vector<std::string> unitNames;
+    std::vector<std::string> UnitNames;
 };
 
 // The type an export recorded.
 struct SourceType
 {
-    long long index = 0;
-    std::string name;
+    long long Index = 0;
+    std::string Name;
 };
 
 // A unit of a translators' file: the context that names its record and field, and its text; none
 // keeps what the document has.
 struct SourceUnit
 {
-    std::string context;
+    std::string Context;
     // The unit as its file names it, for messages: its context and its line or id.
-    std::string name;
-    std::optional<std::string> text;
+    std::string Name;
+    std::optional<std::string> Text;
 };
 
 // What an export gives back: texts by record number and column, the bytes that lay beyond the
@@ -47,16 +47,16 @@ struct ImportSource
 {
     // The caption of each column, matched to the fields without regard to case; empty when the
     // columns are the fields in order.
-    std::vector<std::string> captions;
-    std::vector<SourceRecord> records;
+    std::vector<std::string> Captions;
+    std::vector<SourceRecord> Records;
     // The units of a translators' file, placed into records once the type is known.
-    std::vector<SourceUnit> units;
-    std::optional<std::string> tail;
-    std::optional<SourceType> type;
+    std::vector<SourceUnit> Units;
+    std::optional<std::string> Tail;
+    std::optional<SourceType> Type;
     // The character set the export was written in.
-    std::optional<CharsetId> charset;
+    std::optional<CharsetId> Charset;
     // Problems found while reading, each with the record number it belongs to (0: before all).
-    std::vector<std::pair<long long, std::string>> problems;
+    std::vector<std::pair<long long, std::string>> Problems;
 };
 
 // Takes the set a source names in what (a member, header field or note); a name of no set is a
@@ -68,10 +68,10 @@ enum class LineBreakPolicy { Refuse, Space, Keep };
 
 struct ImportRules
 {
-    LineBreakPolicy lineBreaks = LineBreakPolicy::Refuse;
+    LineBreakPolicy LineBreaks = LineBreakPolicy::Refuse;
     // Characters that would not read back as themselves are written the editor's way, each change
     // listed, instead of being refused.
-    bool lossy = false;
+    bool Lossy = false;
 };
 
 // The document of the source's texts over base (the texts of records and fields the source does

@@ -16,13 +16,13 @@ enum class TranslationFormat { Po, Xliff };
 // What a translators' file says besides its units.
 struct TranslationFile
 {
-    int typeIndex = 0;
+    int TypeIndex = 0;
     // The game file's name.
-    std::string original;
+    std::string Original;
     // The language of the translations (a tag such as "de"); empty when not given.
-    std::string language;
+    std::string Language;
     // A template (.pot): every translation empty, no language.
-    bool asTemplate = false;
+    bool AsTemplate = false;
 };
 
 // Writes the export of target with the source texts of source to the sink, in chunks; throws

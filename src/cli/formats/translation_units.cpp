@@ -26,17 +26,17 @@ void ForEachTranslationUnit(const Document &target, const Document &source,
     TranslationUnit unit;
     for (int record = 1; record <= target.RecordCount; ++record) {
         const std::string number = RecordNumber(source, record) + std::string(kSeparator);
-        unit.recordLabel = Escaped(RecordLabel(source, record));
-        unit.record = record;
+        unit.RecordLabel = Escaped(RecordLabel(source, record));
+        unit.Record = record;
         for (int field = 1; field <= target.FieldCount; ++field) {
-            unit.field = field;
-            unit.context = number + ContextPart(FieldCaption(target.CurrentType, field));
+            unit.Field = field;
+            unit.Context = number + ContextPart(FieldCaption(target.CurrentType, field));
             const std::u16string &text = target.Texts(field, record);
-            unit.source = Utf8Text(source, source.Texts(field, record));
-            unit.target = Utf8Text(target, text);
-            unit.maxLength = static_cast<size_t>(std::max(FieldSize(target.CurrentType, field), 0));
-            unit.untranslated = text == source.Texts(field, record);
-            unit.tooLong = CodedLength(text) > unit.maxLength;
+            unit.Source = Utf8Text(source, source.Texts(field, record));
+            unit.Target = Utf8Text(target, text);
+            unit.MaxLength = static_cast<size_t>(std::max(FieldSize(target.CurrentType, field), 0));
+            unit.Untranslated = text == source.Texts(field, record);
+            unit.TooLong = CodedLength(text) > unit.MaxLength;
             visit(unit);
         }
     }
@@ -73,11 +73,11 @@ void PlaceUnits(ImportSource &source, const FileType &type)
     // By record number: the record with its texts, and which fields a unit gave.
     std::vector<SourceRecord> records;
     std::vector<std::vector<bool>> given;
-    for (SourceUnit &unit : source.units) {
-        const auto place = UnitOfContext(unit.context, type);
+    for (SourceUnit &unit : source.Units) {
+        const auto place = UnitOfContext(unit.Context, type);
         if (!place) {
-            source.problems.push_back(
-                { 0, unit.name + ": the context names no record and field of the type" });
+            source.Problems.push_back(
+                { 0, unit.Name + ": the context names no record and field of the type" });
             continue;
         }
         const auto number = static_cast<size_t>(place->first);
@@ -87,26 +87,26 @@ void PlaceUnits(ImportSource &source, const FileType &type)
             given.resize(number + 1);
         }
         SourceRecord &record = records[number];
-        record.texts.resize(fields);
-        record.unitNames.resize(fields);
+        record.Texts.resize(fields);
+        record.UnitNames.resize(fields);
         given[number].resize(fields, false);
         if (given[number][field]) {
-            source.problems.push_back({ static_cast<long long>(number),
-                unit.name + ": the record and field are given twice, first by "
-                    + record.unitNames[field] });
+            source.Problems.push_back({ static_cast<long long>(number),
+                unit.Name + ": the record and field are given twice, first by "
+                    + record.UnitNames[field] });
             continue;
         }
         given[number][field] = true;
-        record.texts[field] = std::move(unit.text);
-        record.unitNames[field] = std::move(unit.name);
+        record.Texts[field] = std::move(unit.Text);
+        record.UnitNames[field] = std::move(unit.Name);
     }
-    source.units.clear();
+    source.Units.clear();
     for (size_t number = 1; number < records.size(); ++number) {
-        if (records[number].texts.empty())
+        if (records[number].Texts.empty())
             continue;
-        records[number].number = static_cast<long long>(number);
-        records[number].numberText = std::to_string(number);
-        source.records.push_back(std::move(records[number]));
+        records[number].Number = static_cast<long long>(number);
+        records[number].NumberText = std::to_string(number);
+        source.Records.push_back(std::move(records[number]));
     }
 }
 

@@ -16,20 +16,20 @@ struct FileType;
 // them.
 struct TranslationUnit
 {
-    int record = 0;
-    int field = 0;
+    int Record = 0;
+    int Field = 0;
     // "record number / field caption": nothing in it changes when a text changes, so that a merge
     // with a newer original does not mark the unchanged units of a record as fuzzy. Control
     // characters escaped.
-    std::string context;
+    std::string Context;
     // The record's label in the original ("004. Field radio"), for people to read.
-    std::string recordLabel;
-    std::string source;
-    std::string target;
-    std::size_t maxLength = 0;
+    std::string RecordLabel;
+    std::string Source;
+    std::string Target;
+    std::size_t MaxLength = 0;
     // The target is the source (written as untranslated) and the one that is longer than its field.
-    bool untranslated = false;
-    bool tooLong = false;
+    bool Untranslated = false;
+    bool TooLong = false;
 };
 
 // Calls visit with the unit of every field of every record of target, in order, the source texts

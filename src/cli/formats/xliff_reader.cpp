@@ -124,15 +124,15 @@ bool IsFinished(pugi::xml_node unit, pugi::xml_node target)
 SourceUnit ReadUnit(pugi::xml_node unit, bool keepBase)
 {
     SourceUnit read;
-    read.context = unit.attribute("resname").value();
-    read.name = "unit \"" + read.context + "\" (id " + unit.attribute("id").value() + ")";
+    read.Context = unit.attribute("resname").value();
+    read.Name = "unit \"" + read.Context + "\" (id " + unit.attribute("id").value() + ")";
     const pugi::xml_node target = unit.child("target");
-    const std::string text = SegmentText(target, read.name);
+    const std::string text = SegmentText(target, read.Name);
     // An unfinished target is kept as a fuzzy PO entry is: the base text stays.
     if (!text.empty() && IsFinished(unit, target))
-        read.text = text;
+        read.Text = text;
     else if (!keepBase)
-        read.text = SegmentText(unit.child("source"), read.name);
+        read.Text = SegmentText(unit.child("source"), read.Name);
     return read;
 }
 
@@ -141,13 +141,13 @@ void ReadHeaderNotes(pugi::xml_node file, ImportSource &source)
     for (pugi::xml_node note : file.child("header").children("note")) {
         const std::string_view from = note.attribute("from").value();
         if (from == "type") {
-            source.type = RecordedType(note.text().get());
+            source.Type = RecordedType(note.text().get());
         } else if (from == "charset") {
             RecordCharset(source, note.text().get(), "the charset note");
         } else if (from == "tail") {
-            source.tail = FromHex(note.text().get());
-            if (!source.tail)
-                source.problems.push_back(
+            source.Tail = FromHex(note.text().get());
+            if (!source.Tail)
+                source.Problems.push_back(
                     { LLONG_MAX, "the tail note is not hexadecimal digit pairs" });
         }
     }
@@ -159,7 +159,7 @@ void ReadUnits(pugi::xml_node file, bool keepBase, ImportSource &source)
     WalkBelow(file.child("body"), [&](pugi::xml_node node) {
         const std::string_view name = node.name();
         if (name == "trans-unit")
-            source.units.push_back(ReadUnit(node, keepBase));
+            source.Units.push_back(ReadUnit(node, keepBase));
         return name == "group";
     });
 }

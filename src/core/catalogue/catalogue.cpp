@@ -63,8 +63,8 @@ using StoreValue = bool (*)(const std::string &value, FileType &entry, Catalogue
 
 struct KeyRule
 {
-    std::string_view key;
-    StoreValue store;
+    std::string_view Key;
+    StoreValue Store;
 };
 
 constexpr KeyRule kKeyRules[] = {
@@ -109,7 +109,7 @@ constexpr KeyRule kKeyRules[] = {
     { "charset",
         [](const std::string &value, FileType &entry, Catalogue &) {
             const std::optional<CharsetId> charset = CharsetNamed(value);
-            entry.charset = charset.value_or(entry.charset);
+            entry.Charset = charset.value_or(entry.Charset);
             return charset.has_value();
         } },
     { "version",
@@ -122,8 +122,8 @@ constexpr KeyRule kKeyRules[] = {
 // What storing a key line did: whether a rule read it, and why its value was refused.
 struct KeyLineOutcome
 {
-    bool known = true;
-    std::string refusal;
+    bool Known = true;
+    std::string Refusal;
 };
 
 // Stores a key line into entry; unknown keys are ignored, but said to be unknown.
@@ -132,16 +132,16 @@ KeyLineOutcome StoreKeyLine(const std::string &line, FileType &entry, Catalogue 
     const auto [key, value] = SplitKeyValue(line);
     const std::string lowerKey = LowerCase(key);
     for (const KeyRule &rule : kKeyRules) {
-        if (lowerKey == rule.key) {
-            if (rule.store(value, entry, catalogue))
+        if (lowerKey == rule.Key) {
+            if (rule.Store(value, entry, catalogue))
                 return {};
             return { true, "the value of " + line + " does not fit in -32768 to 32767" };
         }
     }
-    LayoutKeyOutcome layout = StoreLayoutKey(lowerKey, value, entry.gameLayout);
-    if (!layout.refusal.empty())
-        layout.refusal = key + ": " + layout.refusal;
-    return { layout.isLayoutKey || line.empty(), std::move(layout.refusal) };
+    LayoutKeyOutcome layout = StoreLayoutKey(lowerKey, value, entry.GameLayout);
+    if (!layout.Refusal.empty())
+        layout.Refusal = key + ": " + layout.Refusal;
+    return { layout.IsLayoutKey || line.empty(), std::move(layout.Refusal) };
 }
 
 size_t CountSections(std::string_view bytes)
@@ -183,12 +183,12 @@ std::string FindCatalogue(const DataFolders &folders)
 
 std::string CatalogueFailureText(const CatalogueResult &result)
 {
-    if (result.status == CatalogueStatus::Read)
+    if (result.Status == CatalogueStatus::Read)
         return {};
-    std::string text = result.path;
-    if (result.line > 0)
-        text += (text.empty() ? "line " : ", line ") + std::to_string(result.line);
-    return text.empty() ? result.reason : text + ": " + result.reason;
+    std::string text = result.Path;
+    if (result.Line > 0)
+        text += (text.empty() ? "line " : ", line ") + std::to_string(result.Line);
+    return text.empty() ? result.Reason : text + ": " + result.Reason;
 }
 
 CatalogueResult LoadCatalogue(const DataFolders &folders, Catalogue &catalogue)
@@ -207,7 +207,7 @@ CatalogueResult LoadCatalogueFile(const std::string &path, Catalogue &catalogue)
         return { CatalogueStatus::Failed, path, 0, error.what() };
     }
     CatalogueResult result = ParseCatalogue(bytes, catalogue);
-    result.path = path;
+    result.Path = path;
     return result;
 }
 
@@ -228,7 +228,7 @@ CatalogueResult ParseCatalogue(std::string_view fileBytes, Catalogue &catalogue)
     CatalogueResult result;
     ForEachLine(bytes, [&](std::string_view line) {
         ++lineNumber;
-        if (result.status != CatalogueStatus::Read)
+        if (result.Status != CatalogueStatus::Read)
             return;
         std::string trimmed = TrimBlanks(line);
         if (IsSectionLine(trimmed)) {
@@ -236,14 +236,14 @@ CatalogueResult ParseCatalogue(std::string_view fileBytes, Catalogue &catalogue)
             entry->section = std::move(trimmed);
         } else if (!IsCommentLine(trimmed)) {
             KeyLineOutcome outcome = StoreKeyLine(trimmed, *entry, loaded);
-            if (!outcome.known)
+            if (!outcome.Known)
                 loaded.m_unknownKeys.push_back(
                     { lineNumber, entry->section, SplitKeyValue(trimmed).first });
-            if (!outcome.refusal.empty())
-                result = { CatalogueStatus::Failed, {}, lineNumber, std::move(outcome.refusal) };
+            if (!outcome.Refusal.empty())
+                result = { CatalogueStatus::Failed, {}, lineNumber, std::move(outcome.Refusal) };
         }
     });
-    if (result.status == CatalogueStatus::Read)
+    if (result.Status == CatalogueStatus::Read)
         catalogue = std::move(loaded);
     return result;
 }

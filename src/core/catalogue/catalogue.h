@@ -16,15 +16,15 @@ enum class CatalogueStatus { Read = 0, Missing = 1, Failed = 2 };
 // How loading a catalogue went, and when it did not, why and where.
 struct CatalogueResult
 {
-    CatalogueStatus status = CatalogueStatus::Read;
+    CatalogueStatus Status = CatalogueStatus::Read;
     // The file read; "" when none was found.
-    std::string path;
+    std::string Path;
     // The line (1-based) whose value could not be stored; 0 when the failure is the whole file's.
-    int line = 0;
+    int Line = 0;
     // Why it failed, in words; "" when it was read.
-    std::string reason;
+    std::string Reason;
 
-    bool operator==(CatalogueStatus other) const { return status == other; }
+    bool operator==(CatalogueStatus other) const { return Status == other; }
 };
 
 // Where and why loading failed: "PATH, line N: REASON", "PATH: REASON" or "REASON"; "" when read.
@@ -33,10 +33,10 @@ std::string CatalogueFailureText(const CatalogueResult &result);
 // A key line of types.ini that no rule reads, which the programs ignore: where it is and its key.
 struct UnknownKey
 {
-    int line = 0;
+    int Line = 0;
     // The section it stands in, "" before the first.
-    std::string section;
-    std::string key;
+    std::string Section;
+    std::string Key;
 };
 
 // The file-type catalogue read from types.ini: its file types, numbered 1..FileTypeCount() in file

@@ -32,9 +32,9 @@ struct FileType
     ListField boxheights;
     std::array<uint8_t, kMaxFields + 1> singleline {};
     // The character set of its texts: the key charset, Western when absent.
-    CharsetId charset = CharsetId::Western;
+    CharsetId Charset = CharsetId::Western;
     // How the game draws the fields, for the preview and the fit check: the optional layout keys.
-    GameLayoutRules gameLayout;
+    GameLayoutRules GameLayout;
 };
 
 // The number of complete caption-and-size pairs of an entry's contents, 0 to kMaxFields: a half

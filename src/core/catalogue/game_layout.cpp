@@ -13,8 +13,8 @@ namespace {
 
 struct KeyName
 {
-    std::string_view name;
-    LayoutKey key;
+    std::string_view Name;
+    LayoutKey Key;
 };
 
 constexpr KeyName kKeyNames[] = {
@@ -32,8 +32,8 @@ constexpr int kMaxPixels = 10000;
 std::optional<LayoutKey> LayoutKeyNamed(std::string_view name)
 {
     for (const KeyName &known : kKeyNames)
-        if (known.name == name)
-            return known.key;
+        if (known.Name == name)
+            return known.Key;
     return std::nullopt;
 }
 
@@ -61,9 +61,9 @@ bool ReadLimit(std::string_view text, TextLimit &limit)
     if (!number)
         return false;
     if (unit == "lines" || unit == "line")
-        limit.lines = *number;
+        limit.Lines = *number;
     else if (unit == "px")
-        limit.height = *number;
+        limit.Height = *number;
     else
         return false;
     return true;
@@ -71,22 +71,22 @@ bool ReadLimit(std::string_view text, TextLimit &limit)
 
 bool ReadWrap(std::string_view text, GameFieldLayout &layout)
 {
-    layout.quoted = false;
-    layout.box.sizedByParagraphHeight = false;
+    layout.Quoted = false;
+    layout.Box.SizedByParagraphHeight = false;
     if (text == "single" || text.empty())
         layout.box.routine = WrapRoutine::SingleLine;
     else if (text == "cut")
         layout.box.routine = WrapRoutine::CutLine;
     else if (text == "plain")
-        layout.box.routine = WrapRoutine::Plain;
+        layout.Box.Routine = WrapRoutine::Plain;
     else if (text == "paragraph")
-        layout.box.routine = WrapRoutine::Paragraph;
+        layout.Box.Routine = WrapRoutine::Paragraph;
     else if (text == "dialogue") {
         // The dialogue box of a quote: the plain wrap of the quote in quotation marks, the box made
         // as high as the paragraph wrap's height routine counts.
-        layout.box.routine = WrapRoutine::Plain;
-        layout.box.sizedByParagraphHeight = true;
-        layout.quoted = true;
+        layout.Box.Routine = WrapRoutine::Plain;
+        layout.Box.SizedByParagraphHeight = true;
+        layout.Quoted = true;
     } else
         return false;
     return true;
@@ -126,11 +126,11 @@ bool ApplyEntry(LayoutKey key, std::string_view entry, GameFieldLayout &layout)
 {
     switch (key) {
     case LayoutKey::Font:
-        layout.font = UpperCase(entry);
+        layout.Font = UpperCase(entry);
         return IsFontName(entry);
     case LayoutKey::BoxWidth: {
         const std::optional<int> width = entry.empty() ? 0 : WholeNumber(entry);
-        layout.box.width = width.value_or(0);
+        layout.Box.Width = width.value_or(0);
         return width.has_value();
     }
     case LayoutKey::Wrap:
@@ -138,9 +138,9 @@ bool ApplyEntry(LayoutKey key, std::string_view entry, GameFieldLayout &layout)
     case LayoutKey::Align:
         return ReadAlign(entry, layout.box.align);
     case LayoutKey::Limit:
-        return ReadLimit(entry, layout.limit);
+        return ReadLimit(entry, layout.Limit);
     case LayoutKey::Pages:
-        return ReadLimit(entry, layout.page);
+        return ReadLimit(entry, layout.Page);
     }
     return false;
 }
@@ -196,16 +196,16 @@ std::optional<std::vector<std::pair<int, int>>> ReadRecords(std::string_view tex
 
 bool CoversRecord(const LayoutSetting &setting, int record)
 {
-    return setting.records.empty()
-        || std::any_of(setting.records.begin(), setting.records.end(), [record](const auto &range) {
+    return setting.Records.empty()
+        || std::any_of(setting.Records.begin(), setting.Records.end(), [record](const auto &range) {
                return record >= range.first && record <= range.second;
            });
 }
 
 const std::string &EntryForField(const LayoutSetting &setting, int field)
 {
-    const size_t index = std::min(static_cast<size_t>(field), setting.entries.size()) - 1;
-    return setting.entries[index];
+    const size_t index = std::min(static_cast<size_t>(field), setting.Entries.size()) - 1;
+    return setting.Entries[index];
 }
 
 } // namespace
@@ -213,8 +213,8 @@ const std::string &EntryForField(const LayoutSetting &setting, int field)
 std::string_view LayoutKeyName(LayoutKey key)
 {
     for (const KeyName &known : kKeyNames)
-        if (known.key == key)
-            return known.name;
+        if (known.Key == key)
+            return known.Name;
     return {};
 }
 
@@ -234,43 +234,43 @@ LayoutKeyOutcome StoreLayoutKey(
         if (!ranges)
             return { true,
                 "the records in brackets are not numbers or ranges such as (3) or (1-2,5)" };
-        setting.records = *ranges;
+        setting.Records = *ranges;
     }
-    if (setting.entries.size() > static_cast<size_t>(FileType::kMaxFields))
+    if (setting.Entries.size() > static_cast<size_t>(FileType::kMaxFields))
         return { true, "more entries than the 10 fields a type can have" };
     GameFieldLayout scratch;
-    for (const std::string &entry : setting.entries)
-        if (!ApplyEntry(setting.key, entry, scratch))
-            return { true, "\"" + entry + "\" is not " + std::string(ExpectedText(setting.key)) };
-    rules.settings.push_back(std::move(setting));
+    for (const std::string &entry : setting.Entries)
+        if (!ApplyEntry(setting.Key, entry, scratch))
+            return { true, "\"" + entry + "\" is not " + std::string(ExpectedText(setting.Key)) };
+    rules.Settings.push_back(std::move(setting));
     return { true, {} };
 }
 
 std::optional<GameFieldLayout> GameLayoutOf(const FileType &type, int field, int record)
 {
     GameFieldLayout layout;
-    layout.box.routine = WrapRoutine::SingleLine;
+    layout.Box.Routine = WrapRoutine::SingleLine;
     for (const KeyName &known : kKeyNames) {
         // A line for some records wins over one for every record; of two alike, the later.
         const LayoutSetting *chosen = nullptr;
-        for (const LayoutSetting &setting : type.gameLayout.settings)
-            if (setting.key == known.key && CoversRecord(setting, record)
-                && (!chosen || chosen->records.empty() || !setting.records.empty()))
+        for (const LayoutSetting &setting : type.GameLayout.Settings)
+            if (setting.Key == known.Key && CoversRecord(setting, record)
+                && (!chosen || chosen->Records.empty() || !setting.Records.empty()))
                 chosen = &setting;
         if (chosen)
-            ApplyEntry(known.key, EntryForField(*chosen, field), layout);
+            ApplyEntry(known.Key, EntryForField(*chosen, field), layout);
     }
-    if (layout.font.empty())
+    if (layout.Font.empty())
         return std::nullopt;
     return layout;
 }
 
 bool HasGameLayout(const FileType &type)
 {
-    return std::any_of(type.gameLayout.settings.begin(), type.gameLayout.settings.end(),
+    return std::any_of(type.GameLayout.Settings.begin(), type.GameLayout.Settings.end(),
         [](const LayoutSetting &setting) {
-            return setting.key == LayoutKey::Font
-                && std::any_of(setting.entries.begin(), setting.entries.end(),
+            return setting.Key == LayoutKey::Font
+                && std::any_of(setting.Entries.begin(), setting.Entries.end(),
                     [](const std::string &entry) { return !entry.empty(); });
         });
 }

@@ -26,35 +26,35 @@ std::string_view LayoutKeyName(LayoutKey key);
 // first..last pairs, and its entries by field from field 1, as given.
 struct LayoutSetting
 {
-    LayoutKey key;
-    std::vector<std::pair<int, int>> records;
-    std::vector<std::string> entries;
+    LayoutKey Key;
+    std::vector<std::pair<int, int>> Records;
+    std::vector<std::string> Entries;
 };
 
 // The layout key lines of a section, in file order.
 struct GameLayoutRules
 {
-    std::vector<LayoutSetting> settings;
+    std::vector<LayoutSetting> Settings;
 };
 
 // How the game draws one field of one record.
 struct GameFieldLayout
 {
     // The font's name as the game loads it, in capitals ("FONT10ARIAL").
-    std::string font;
-    TextBox box;
-    TextLimit limit;
+    std::string Font;
+    TextBox Box;
+    TextLimit Limit;
     // The height of a page where the game pages the text; 0 for none.
-    TextLimit page;
+    TextLimit Page;
     // Quotes are drawn in quotation marks, which take room in the box too.
-    bool quoted = false;
+    bool Quoted = false;
 };
 
 // What storing a key line did: not a layout key, stored, or refused with the reason.
 struct LayoutKeyOutcome
 {
-    bool isLayoutKey = false;
-    std::string refusal;
+    bool IsLayoutKey = false;
+    std::string Refusal;
 };
 
 // Stores the layout key line key=value (key in lower case) into rules; a key that is not a layout

@@ -54,7 +54,7 @@ std::string IniTextInCodePage(std::string_view bytes)
     if (bytes.starts_with(kUtf8Mark))
         bytes.remove_prefix(kUtf8Mark.size());
     if (IsUtf8(bytes))
-        return Utf8ToBytes(bytes).bytes;
+        return Utf8ToBytes(bytes).Bytes;
     return std::string(bytes);
 }
 

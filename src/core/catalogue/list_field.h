@@ -18,15 +18,15 @@ public:
     ListField(std::initializer_list<std::string> entries);
 
     // One past the last entry stored; 0 when none is.
-    int EntryCount() const { return m_runs.empty() ? 0 : m_runs.back().last + 1; }
+    int EntryCount() const { return m_runs.empty() ? 0 : m_runs.back().Last + 1; }
 
 private:
     // Entries first..last, each holding text.
     struct Run
     {
-        int first = 0;
-        int last = 0;
-        std::string text;
+        int First = 0;
+        int Last = 0;
+        std::string Text;
     };
 
     friend const std::string &ListItem(const ListField &list, int i);

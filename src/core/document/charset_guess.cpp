@@ -20,29 +20,29 @@ bool IsWindows1252Special(char16_t unit)
 
 struct UnitCounts
 {
-    bool foreign = false;
-    std::size_t letters = 0;
-    std::size_t ascii = 0;
-    std::size_t high = 0; // letters 0xC0-0xFF, А-я in the Russian set
+    bool Foreign = false;
+    std::size_t Letters = 0;
+    std::size_t Ascii = 0;
+    std::size_t High = 0; // letters 0xC0-0xFF, А-я in the Russian set
 };
 
 UnitCounts CountUnits(const Document &document)
 {
-    const CharsetId charset = document.CurrentType.charset;
+    const CharsetId charset = document.CurrentType.Charset;
     UnitCounts counts;
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
             for (const char16_t unit : document.Texts(field, record)) {
                 if (unit >= 0x100)
-                    counts.foreign = counts.foreign
+                    counts.Foreign = counts.Foreign
                         || (!IsRemappedUnit(charset, unit) && !IsWindows1252Special(unit));
                 else if (unit >= 0xC0)
-                    ++counts.high;
+                    ++counts.High;
                 else if ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z')
-                    ++counts.ascii;
+                    ++counts.Ascii;
                 else
                     continue;
-                counts.letters += unit < 0x100;
+                counts.Letters += unit < 0x100;
             }
         }
     }
@@ -53,12 +53,12 @@ UnitCounts CountUnits(const Document &document)
 
 std::optional<CharsetId> LikelierCharset(const Document &document)
 {
-    const CharsetId charset = document.CurrentType.charset;
+    const CharsetId charset = document.CurrentType.Charset;
     const UnitCounts counts = CountUnits(document);
-    if (counts.foreign && charset != CharsetId::Unicode)
+    if (counts.Foreign && charset != CharsetId::Unicode)
         return CharsetId::Unicode;
-    if (charset != CharsetId::Russian && counts.letters >= kRussianLetters
-        && 2 * counts.high >= counts.letters && 5 * counts.ascii < counts.letters)
+    if (charset != CharsetId::Russian && counts.Letters >= kRussianLetters
+        && 2 * counts.High >= counts.Letters && 5 * counts.Ascii < counts.Letters)
         return CharsetId::Russian;
     return std::nullopt;
 }

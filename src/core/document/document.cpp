@@ -90,7 +90,7 @@ const std::string &FieldCaption(const FileType &type, int field)
 
 FieldEncoding FieldEncodingOf(const FileType &type, int field)
 {
-    return { type.oldformat, field == type.notencoded, CenterCell(type.charset) };
+    return { type.oldformat, field == type.notencoded, CenterCell(type.Charset) };
 }
 
 std::vector<FieldLayout> FieldLayouts(const Document &document)
@@ -118,7 +118,7 @@ std::string RecordName(const Document &document, int record)
 
 std::string Utf8Text(const Document &document, std::u16string_view text)
 {
-    return UnitsToUtf8(text, document.CurrentType.charset);
+    return UnitsToUtf8(text, document.CurrentType.Charset);
 }
 
 std::string RecordNumber(const Document &document, int record)

@@ -65,9 +65,9 @@ const std::string &FieldCaption(const FileType &type, int field);
 // Where a field's bytes go in every record, and how they are stored.
 struct FieldLayout
 {
-    std::size_t size = 0; // characters
-    std::size_t bytes = 0;
-    FieldEncoding encoding;
+    std::size_t Size = 0; // characters
+    std::size_t Bytes = 0;
+    FieldEncoding Encoding;
 };
 
 // The layout of fields 1..FieldCount of the document's file type (entry 0 unused), for the loops

@@ -28,7 +28,7 @@ constexpr char16_t FormattingCode(char16_t cell, FieldEncoding encoding)
 {
     if (cell == kLineFeedCode || cell == kBoldCode)
         return cell;
-    return cell == encoding.centerCell ? kCenterCode : 0;
+    return cell == encoding.CenterCell ? kCenterCode : 0;
 }
 
 // The block arithmetic of one encoding, its constants made once per field.
@@ -36,12 +36,12 @@ class BlockDecoder
 {
 public:
     explicit BlockDecoder(FieldEncoding encoding)
-        : m_shifted(!encoding.unshifted)
+        : m_shifted(!encoding.Unshifted)
         , m_space(Splat(u' '))
         , m_lastControl(Splat(u' ' - 1))
         , m_lineFeed(Splat(kLineFeedCode))
         , m_bold(Splat(kBoldCode))
-        , m_center(Splat(encoding.centerCell))
+        , m_center(Splat(encoding.CenterCell))
     {
     }
 
@@ -89,7 +89,7 @@ std::size_t DecodeCellsOf(std::string_view bytes, FieldEncoding encoding, char16
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t cells = (bytes.size() + Width - 1) / Width;
-    const bool shifted = !encoding.unshifted;
+    const bool shifted = !encoding.Unshifted;
     const BlockDecoder decoder(encoding);
     char16_t *out = scratch;
     for (std::size_t k = 0; k < cells;) {
@@ -122,7 +122,7 @@ std::u16string DecodeCells(std::string_view bytes, FieldEncoding encoding, std::
     const std::size_t room = 4 * bytes.size() + kBlockUnits;
     if (scratch.size() < room)
         scratch.resize(room);
-    const std::size_t length = encoding.oldformat
+    const std::size_t length = encoding.OldFormat
         ? DecodeCellsOf<1>(bytes, encoding, scratch.data())
         : DecodeCellsOf<2>(bytes, encoding, scratch.data());
     return scratch.substr(0, length);
@@ -146,12 +146,12 @@ void FillDocument(Document &document, std::shared_ptr<const std::string> origina
         for (int field = 1; field <= document.FieldCount; ++field) {
             const FieldLayout &place = layout[static_cast<std::size_t>(field)];
             document.Texts(field, record)
-                = DecodeCells(Window(bytes, offset, place.bytes), place.encoding, scratch);
-            offset += place.bytes;
+                = DecodeCells(Window(bytes, offset, place.Bytes), place.Encoding, scratch);
+            offset += place.Bytes;
         }
     }
     document.Original = std::move(original);
-    document.OriginalCharset = document.CurrentType.charset;
+    document.OriginalCharset = document.CurrentType.Charset;
     document.Tail = std::string(Window(bytes, offset, std::string_view::npos));
 }
 
@@ -199,25 +199,25 @@ void ChangeCharset(Document &document, CharsetId charset)
     std::size_t offset = 0;
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
-            FieldEncoding encoding = layout[static_cast<std::size_t>(field)].encoding;
+            FieldEncoding encoding = layout[static_cast<std::size_t>(field)].Encoding;
             const std::string_view cells
-                = Window(bytes, offset, layout[static_cast<std::size_t>(field)].bytes);
-            offset += layout[static_cast<std::size_t>(field)].bytes;
-            encoding.centerCell = CenterCell(document.OriginalCharset);
+                = Window(bytes, offset, layout[static_cast<std::size_t>(field)].Bytes);
+            offset += layout[static_cast<std::size_t>(field)].Bytes;
+            encoding.CenterCell = CenterCell(document.OriginalCharset);
             std::u16string &text = document.Texts(field, record);
             if (text != DecodeCells(cells, encoding, scratch))
                 continue;
-            encoding.centerCell = CenterCell(charset);
+            encoding.CenterCell = CenterCell(charset);
             text = DecodeCells(cells, encoding, scratch);
         }
     }
-    document.CurrentType.charset = charset;
+    document.CurrentType.Charset = charset;
     document.OriginalCharset = charset;
 }
 
 std::u16string DecodeField(std::string_view bytes, FieldEncoding encoding)
 {
-    if (!encoding.oldformat && bytes.size() % 2 != 0)
+    if (!encoding.OldFormat && bytes.size() % 2 != 0)
         throw DocumentError(DocumentFailure::Decode,
             "a field of two-byte cells has " + std::to_string(bytes.size()) + " bytes");
     std::u16string scratch;

@@ -23,8 +23,8 @@ namespace {
 // text is known to fit.
 struct EncodedDocument
 {
-    std::string bytes;
-    LineBreakCells lineBreaks;
+    std::string Bytes;
+    LineBreakCells LineBreaks;
 };
 
 // How far the cells of any text could run past the end of its field: a text with more characters
@@ -36,9 +36,9 @@ std::size_t Overrun(const Document &document, const std::vector<FieldLayout> &la
         for (int field = 1; field <= document.FieldCount; ++field) {
             const FieldLayout &place = layout[static_cast<std::size_t>(field)];
             const std::size_t characters = document.Texts(field, record).size();
-            const std::size_t width = place.encoding.oldformat ? 1 : 2;
-            if (characters > place.size)
-                overrun = std::max(overrun, (characters - place.size) * width);
+            const std::size_t width = place.Encoding.OldFormat ? 1 : 2;
+            if (characters > place.Size)
+                overrun = std::max(overrun, (characters - place.Size) * width);
         }
     }
     return overrun;
@@ -59,19 +59,19 @@ public:
     bool Holds(std::u16string_view text, const FieldLayout &place, std::size_t offset,
         std::string_view encoded) const
     {
-        if (offset + place.bytes > m_bytes.size())
+        if (offset + place.Bytes > m_bytes.size())
             return false;
-        const std::string_view original = m_bytes.substr(offset, place.bytes);
+        const std::string_view original = m_bytes.substr(offset, place.Bytes);
         if (original == encoded)
             return true;
-        FieldEncoding read = place.encoding;
-        read.centerCell = CenterCell(m_charset);
+        FieldEncoding read = place.Encoding;
+        read.CenterCell = CenterCell(m_charset);
         return DecodeField(original, read) == text;
     }
 
     std::string_view Bytes(const FieldLayout &place, std::size_t offset) const
     {
-        return m_bytes.substr(offset, place.bytes);
+        return m_bytes.substr(offset, place.Bytes);
     }
 
 private:
@@ -100,7 +100,7 @@ EncodedDocument EncodeFields(const Document &document)
     const std::vector<FieldLayout> layout = FieldLayouts(document);
     std::size_t recordSize = 0;
     for (const FieldLayout &field : layout)
-        recordSize += field.bytes;
+        recordSize += field.Bytes;
     const std::size_t layoutSize = recordSize * static_cast<std::size_t>(document.RecordCount);
     // All zeros at first: the fill after each text and the high bytes of two-byte cells. A text too
     // long for its field runs into the next one, or past the last one into the room after it.
@@ -116,46 +116,46 @@ EncodedDocument EncodeFields(const Document &document)
             const std::u16string &text = document.Texts(field, record);
             if (const std::u16string *ahead = TextAfter(document, field, record, kTextsAhead))
                 PrefetchUnits(ahead->data(), ahead->size());
-            const std::size_t lineBreaks = encoded.lineBreaks.size();
+            const std::size_t lineBreaks = encoded.LineBreaks.size();
             const std::size_t cells = EncodeCells(
-                text, place.encoding, encoded.bytes.data(), offset, encoded.lineBreaks);
-            if (cells > place.size)
+                text, place.Encoding, encoded.Bytes.data(), offset, encoded.LineBreaks);
+            if (cells > place.Size)
                 throw DocumentError::TooLong(record, RecordNumber(document, record), field,
                     FieldCaption(document.CurrentType, field), static_cast<int>(cells),
-                    static_cast<int>(place.size));
-            char *const bytes = encoded.bytes.data() + offset;
-            if (original.Holds(text, place, offset, std::string_view(bytes, place.bytes))) {
+                    static_cast<int>(place.Size));
+            char *const bytes = encoded.Bytes.data() + offset;
+            if (original.Holds(text, place, offset, std::string_view(bytes, place.Bytes))) {
                 const std::string_view kept = original.Bytes(place, offset);
                 std::copy(kept.begin(), kept.end(), bytes);
-                encoded.lineBreaks.resize(lineBreaks);
+                encoded.LineBreaks.resize(lineBreaks);
             }
-            offset += place.bytes;
+            offset += place.Bytes;
         }
     }
-    encoded.bytes.replace(layoutSize, std::string::npos, document.Tail);
+    encoded.Bytes.replace(layoutSize, std::string::npos, document.Tail);
     return encoded;
 }
 
 struct SavePlan
 {
-    bool cancelled = false;
+    bool Cancelled = false;
     // The file written: the path, or the file its link points to.
-    std::string path;
+    std::string Path;
     // The saved file's protection; none for a file that is new.
-    std::optional<FileProtection> protection;
+    std::optional<FileProtection> Protection;
 };
 
 // Checks the target and asks the read-only question when it is a read-only file.
 SavePlan PlanSave(const std::string &path, WriteQuestions &questions)
 {
     const WriteTarget target = CheckWriteTarget(path);
-    if (!target.readOnly)
-        return { false, target.path, target.protection };
+    if (!target.ReadOnly)
+        return { false, target.Path, target.Protection };
     switch (questions.RemoveReadOnly()) {
     case ReadOnlyAnswer::Yes:
-        return { false, target.path, Writable(*target.protection) };
+        return { false, target.Path, Writable(*target.Protection) };
     case ReadOnlyAnswer::No:
-        return { false, target.path, target.protection };
+        return { false, target.Path, target.Protection };
     case ReadOnlyAnswer::Cancel:
         break;
     }
@@ -170,10 +170,10 @@ WriteOutcome WriteEdtFile(
     try {
         EncodedDocument encoded = EncodeFields(document);
         const SavePlan plan = PlanSave(path, questions);
-        if (plan.cancelled)
+        if (plan.Cancelled)
             return WriteOutcome::Cancelled;
-        AskLineBreaks(encoded.lineBreaks, encoded.bytes.data(), questions);
-        ReplaceFile(plan.path, encoded.bytes, plan.protection);
+        AskLineBreaks(encoded.LineBreaks, encoded.Bytes.data(), questions);
+        ReplaceFile(plan.Path, encoded.Bytes, plan.Protection);
     } catch (const std::system_error &error) {
         throw DocumentError::CannotSave(path, error.code().message());
     } catch (const std::bad_alloc &) {
@@ -185,8 +185,8 @@ WriteOutcome WriteEdtFile(
 std::string EncodeDocument(const Document &document, WriteQuestions &questions)
 {
     EncodedDocument encoded = EncodeFields(document);
-    AskLineBreaks(encoded.lineBreaks, encoded.bytes.data(), questions);
-    return std::move(encoded.bytes);
+    AskLineBreaks(encoded.LineBreaks, encoded.Bytes.data(), questions);
+    return std::move(encoded.Bytes);
 }
 
 std::vector<OverlongText> OverlongTexts(const Document &document)
@@ -196,7 +196,7 @@ std::vector<OverlongText> OverlongTexts(const Document &document)
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
             const std::u16string &text = document.Texts(field, record);
-            const std::size_t size = layout[static_cast<std::size_t>(field)].size;
+            const std::size_t size = layout[static_cast<std::size_t>(field)].Size;
             // Tags only shrink a text, so most texts need no counting.
             if (text.size() <= size)
                 continue;

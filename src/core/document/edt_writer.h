@@ -33,10 +33,10 @@ std::string EncodeDocument(const Document &document, WriteQuestions &questions);
 // A text longer than its field after tag translation.
 struct OverlongText
 {
-    int record = 0;
-    int field = 0;
-    std::size_t length = 0;
-    std::size_t size = 0;
+    int Record = 0;
+    int Field = 0;
+    std::size_t Length = 0;
+    std::size_t Size = 0;
 };
 
 // Every text longer than its field, in record and field order.

@@ -16,7 +16,7 @@ namespace {
 // cell of 179.
 char16_t KeptBoldUnit(FieldEncoding encoding)
 {
-    return encoding.centerCell == kCenterCode ? kBoldCode : kLineFeedCode;
+    return encoding.CenterCell == kCenterCode ? kBoldCode : kLineFeedCode;
 }
 
 // The block arithmetic of one encoding, its constants made once per text.
@@ -24,15 +24,15 @@ class BlockCoder
 {
 public:
     explicit BlockCoder(FieldEncoding encoding)
-        : m_unshifted(encoding.unshifted)
+        : m_unshifted(encoding.Unshifted)
         , m_lineFeed(Splat(kLineFeedCode))
         , m_bold(Splat(KeptBoldUnit(encoding)))
         , m_space(Splat(u' '))
         , m_tagStart(Splat(u'<'))
         , m_lineBreak(Splat(u'\n'))
         , m_return(Splat(u'\r'))
-        , m_lastPlain(Splat(encoding.oldformat ? (encoding.unshifted ? 255 : 254)
-                                               : (encoding.unshifted ? 0xFFFF : 0xFFFE)))
+        , m_lastPlain(Splat(encoding.OldFormat ? (encoding.Unshifted ? 255 : 254)
+                                               : (encoding.Unshifted ? 0xFFFF : 0xFFFE)))
     {
     }
 
@@ -86,7 +86,7 @@ private:
         const char16_t tag = TagCodeAt(text, i);
         if (tag != 0) {
             i += 3;
-            return tag == kCenterCode ? encoding.centerCell : tag;
+            return tag == kCenterCode ? encoding.CenterCell : tag;
         }
     }
     const unsigned cell = PlainCell(unit, encoding);
@@ -152,11 +152,11 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
 
 } // namespace
 
-unsigned MaxCell(FieldEncoding encoding) { return encoding.oldformat ? 0xFF : 0xFFFF; }
+unsigned MaxCell(FieldEncoding encoding) { return encoding.OldFormat ? 0xFF : 0xFFFF; }
 
 unsigned PlainCell(char16_t unit, FieldEncoding encoding)
 {
-    if (encoding.unshifted || unit <= u' ' || unit == kLineFeedCode
+    if (encoding.Unshifted || unit <= u' ' || unit == kLineFeedCode
         || unit == KeptBoldUnit(encoding))
         return unit;
     return unsigned { unit } + 1;
@@ -165,7 +165,7 @@ unsigned PlainCell(char16_t unit, FieldEncoding encoding)
 std::size_t EncodeCells(std::u16string_view text, FieldEncoding encoding, char *bytes,
     std::size_t offset, LineBreakCells &lineBreaks)
 {
-    return encoding.oldformat ? EncodeCellsOf<1>(text, encoding, bytes, offset, lineBreaks)
+    return encoding.OldFormat ? EncodeCellsOf<1>(text, encoding, bytes, offset, lineBreaks)
                               : EncodeCellsOf<2>(text, encoding, bytes, offset, lineBreaks);
 }
 
@@ -190,7 +190,7 @@ std::size_t EncodeFieldInto(
 void EncodeField(
     std::u16string_view text, FieldEncoding encoding, WriteQuestions &questions, std::string &out)
 {
-    const std::size_t width = encoding.oldformat ? 1 : 2;
+    const std::size_t width = encoding.OldFormat ? 1 : 2;
     const std::size_t start = out.size();
     // Tags only shrink the text, so this is room enough; the end is cut to what was written.
     out.resize(start + text.size() * width, '\0');

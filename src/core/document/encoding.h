@@ -14,11 +14,11 @@ class WriteQuestions;
 struct FieldEncoding
 {
     // One byte per cell (the file type's oldformat); otherwise a cell code and a byte 0.
-    bool oldformat = false;
+    bool OldFormat = false;
     // The field is stored without the character shift (it is the file type's notencoded field).
-    bool unshifted = false;
+    bool Unshifted = false;
     // The cell of the center code "<B4>": 180, or 183 in the Polish set.
-    char16_t centerCell = 180;
+    char16_t CenterCell = 180;
 };
 
 // Appends the cells of a document text, tags included, to out: one cell per unit after tag

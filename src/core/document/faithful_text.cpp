@@ -19,7 +19,7 @@ std::string_view ReadBack(char16_t unit, FieldEncoding encoding)
     const unsigned cell = PlainCell(unit, encoding);
     if (cell > MaxCell(encoding))
         return "a space";
-    if (cell == encoding.centerCell)
+    if (cell == encoding.CenterCell)
         return "<B4>";
     return cell == kLineFeedCode ? "<B2>" : cell == kBoldCode ? "<B3>" : "";
 }

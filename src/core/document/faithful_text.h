@@ -10,13 +10,13 @@
 namespace quorvane {
 
 // A unit of a document text that saving writes as something else: read back, the file gives
-// readsBack in its place.
+// ReadsBack in its place.
 struct UnfaithfulCharacter
 {
     // Index in the text of the unit.
-    std::size_t position = 0;
-    char16_t unit = 0;
-    std::string_view readsBack;
+    std::size_t Position = 0;
+    char16_t Unit = 0;
+    std::string_view ReadsBack;
 };
 
 // Every unit of a text (tags as the editor shows them) that would not read back as itself from a

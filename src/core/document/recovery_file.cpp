@@ -38,17 +38,17 @@ class Writer
 public:
     void Line(std::string_view key, std::string_view value)
     {
-        bytes.append(key).append(" ").append(value).append("\n");
+        Bytes.append(key).append(" ").append(value).append("\n");
     }
     void Number(std::string_view key, std::int64_t value) { Line(key, std::to_string(value)); }
     // Any bytes, line breaks included: the length first, then the bytes on lines of their own.
     void Block(std::string_view key, std::string_view value)
     {
         Number(key, static_cast<std::int64_t>(value.size()));
-        bytes.append(value).append("\n");
+        Bytes.append(value).append("\n");
     }
 
-    std::string bytes { kMagic };
+    std::string Bytes { kMagic };
 };
 
 class Reader
@@ -149,25 +149,25 @@ std::string_view CheckedContent(std::string_view bytes)
 RecoveryInfo ReadInfo(Reader &reader, bool withCharset)
 {
     RecoveryInfo info;
-    info.processId = reader.Number("process", 0, INT64_MAX);
-    info.writtenAt = reader.Number("time", INT64_MIN, INT64_MAX);
-    info.fileName = reader.Block("file");
-    info.typeSection = reader.Block("type");
+    info.ProcessId = reader.Number("process", 0, INT64_MAX);
+    info.WrittenAt = reader.Number("time", INT64_MIN, INT64_MAX);
+    info.FileName = reader.Block("file");
+    info.TypeSection = reader.Block("type");
     if (withCharset) {
         const std::optional<CharsetId> charset = CharsetNamed(reader.Line("charset"));
         if (!charset)
             throw RecoveryDamaged("an unknown character set in its \"charset\" line");
-        info.charset = *charset;
+        info.Charset = *charset;
     }
-    info.recordCount = static_cast<int>(reader.Number("records", 0, Document::kMaxRecords));
-    info.fieldCount = static_cast<int>(reader.Number("fields", 0, FileType::kMaxFields));
+    info.RecordCount = static_cast<int>(reader.Number("records", 0, Document::kMaxRecords));
+    info.FieldCount = static_cast<int>(reader.Number("fields", 0, FileType::kMaxFields));
     if (reader.Number("disk", 0, 1) == 1) {
         FileStamp stamp;
-        stamp.size = static_cast<std::uintmax_t>(reader.Number("size", 0, INT64_MAX));
-        stamp.modified = reader.Number("modified", INT64_MIN, INT64_MAX);
-        info.disk = stamp;
+        stamp.Size = static_cast<std::uintmax_t>(reader.Number("size", 0, INT64_MAX));
+        stamp.Modified = reader.Number("modified", INT64_MIN, INT64_MAX);
+        info.Disk = stamp;
     }
-    info.tailDigest = reader.HexNumber("tail");
+    info.TailDigest = reader.HexNumber("tail");
     return info;
 }
 
@@ -175,9 +175,9 @@ RecoveryInfo ReadInfo(Reader &reader, bool withCharset)
 std::vector<KeptText> ReadEveryText(Reader &reader, const RecoveryInfo &info)
 {
     std::vector<KeptText> texts;
-    texts.reserve(static_cast<std::size_t>(info.recordCount) * info.fieldCount);
-    for (int record = 1; record <= info.recordCount; ++record)
-        for (int field = 1; field <= info.fieldCount; ++field)
+    texts.reserve(static_cast<std::size_t>(info.RecordCount) * info.FieldCount);
+    for (int record = 1; record <= info.RecordCount; ++record)
+        for (int field = 1; field <= info.FieldCount; ++field)
             texts.push_back({ record, field, WidenCodes(reader.Block("text")), std::nullopt });
     if (!reader.AtEnd())
         throw RecoveryDamaged("it has more texts than its counts say");
@@ -190,15 +190,15 @@ std::vector<KeptText> ReadChangedTexts(Reader &reader, const RecoveryInfo &info,
     std::vector<KeptText> texts;
     while (!reader.AtEnd()) {
         KeptText kept;
-        kept.record = static_cast<int>(reader.Number("record", 1, info.recordCount));
-        kept.field = static_cast<int>(reader.Number("field", 1, info.fieldCount));
+        kept.Record = static_cast<int>(reader.Number("record", 1, info.RecordCount));
+        kept.Field = static_cast<int>(reader.Number("field", 1, info.FieldCount));
         if (!texts.empty()
-            && std::pair(kept.record, kept.field)
-                <= std::pair(texts.back().record, texts.back().field))
+            && std::pair(kept.Record, kept.Field)
+                <= std::pair(texts.back().Record, texts.back().Field))
             throw RecoveryDamaged("its texts are out of order");
-        kept.readDigest = reader.HexNumber("read");
+        kept.ReadDigest = reader.HexNumber("read");
         const std::string text = reader.Block("text");
-        kept.text = wide ? BytesUnits(text) : WidenCodes(text);
+        kept.Text = wide ? BytesUnits(text) : WidenCodes(text);
         texts.push_back(std::move(kept));
     }
     return texts;
@@ -213,20 +213,20 @@ std::string RecoveryBytes(RecoveryInfo info, const Document &document, const Sav
 
 std::string RecoveryContent(RecoveryInfo info, const Document &document, const SavedTexts &saved)
 {
-    info.recordCount = document.RecordCount;
-    info.fieldCount = document.FieldCount;
+    info.RecordCount = document.RecordCount;
+    info.FieldCount = document.FieldCount;
     Writer writer;
-    writer.Number("process", info.processId);
-    writer.Number("time", info.writtenAt);
-    writer.Block("file", info.fileName);
-    writer.Block("type", info.typeSection);
-    writer.Line("charset", CharsetName(document.CurrentType.charset));
-    writer.Number("records", info.recordCount);
-    writer.Number("fields", info.fieldCount);
-    writer.Number("disk", info.disk ? 1 : 0);
-    if (info.disk) {
-        writer.Number("size", static_cast<std::int64_t>(info.disk->size));
-        writer.Number("modified", info.disk->modified);
+    writer.Number("process", info.ProcessId);
+    writer.Number("time", info.WrittenAt);
+    writer.Block("file", info.FileName);
+    writer.Block("type", info.TypeSection);
+    writer.Line("charset", CharsetName(document.CurrentType.Charset));
+    writer.Number("records", info.RecordCount);
+    writer.Number("fields", info.FieldCount);
+    writer.Number("disk", info.Disk ? 1 : 0);
+    if (info.Disk) {
+        writer.Number("size", static_cast<std::int64_t>(info.Disk->Size));
+        writer.Number("modified", info.Disk->Modified);
     }
     writer.Line("tail", Hex(Digest(document.Tail)));
     for (int record = 1; record <= document.RecordCount; ++record) {
@@ -237,7 +237,7 @@ std::string RecoveryContent(RecoveryInfo info, const Document &document, const S
             writer.Block("text", UnitBytes(document.Texts(field, record)));
         }
     }
-    return std::move(writer.bytes);
+    return std::move(writer.Bytes);
 }
 
 std::string SealRecovery(std::string content)
@@ -253,9 +253,9 @@ RecoveryRecord ParseRecovery(std::string_view bytes)
     const bool wide = content.starts_with(kMagic);
     Reader reader(content.substr(kMagic.size()));
     RecoveryRecord record;
-    record.info = ReadInfo(reader, wide);
-    record.texts = content.starts_with(kFirstMagic) ? ReadEveryText(reader, record.info)
-                                                    : ReadChangedTexts(reader, record.info, wide);
+    record.Info = ReadInfo(reader, wide);
+    record.Texts = content.starts_with(kFirstMagic) ? ReadEveryText(reader, record.Info)
+                                                    : ReadChangedTexts(reader, record.Info, wide);
     return record;
 }
 

@@ -23,8 +23,8 @@ class SavedTexts;
 // The size and modification time of a file, to tell whether it changed since it was read or saved.
 struct FileStamp
 {
-    std::uintmax_t size = 0;
-    std::int64_t modified = 0;
+    std::uintmax_t Size = 0;
+    std::int64_t Modified = 0;
 
     bool operator==(const FileStamp &) const = default;
 };
@@ -33,41 +33,41 @@ struct FileStamp
 struct RecoveryInfo
 {
     // The editor process that wrote it.
-    std::int64_t processId = 0;
+    std::int64_t ProcessId = 0;
     // When it was written, in seconds since 1970 (UTC).
-    std::int64_t writtenAt = 0;
+    std::int64_t WrittenAt = 0;
     // The document's name: "Untitled" for a new document, otherwise the file's path.
-    std::string fileName;
+    std::string FileName;
     // The catalogue section of the document's file type.
-    std::string typeSection;
+    std::string TypeSection;
     // The document's character set (Western in files of the first two versions).
-    CharsetId charset = CharsetId::Western;
-    int recordCount = 0;
-    int fieldCount = 0;
+    CharsetId Charset = CharsetId::Western;
+    int RecordCount = 0;
+    int FieldCount = 0;
     // The file as it was last read or saved; none for a new document.
-    std::optional<FileStamp> disk;
+    std::optional<FileStamp> Disk;
     // Digest of the bytes beyond the layout, which the recovery file does not hold.
-    std::uint64_t tailDigest = 0;
+    std::uint64_t TailDigest = 0;
 };
 
 // The text of a field the user changed.
 struct KeptText
 {
-    int record = 0;
-    int field = 0;
-    std::u16string text;
+    int Record = 0;
+    int Field = 0;
+    std::u16string Text;
     // The digest of the field's bytes in the file when they were read or saved, from which the
     // user's edit started; none in a file of the first version, which kept every text instead.
-    std::optional<std::uint64_t> readDigest;
+    std::optional<std::uint64_t> ReadDigest;
 
     bool operator==(const KeptText &) const = default;
 };
 
 struct RecoveryRecord
 {
-    RecoveryInfo info;
+    RecoveryInfo Info;
     // In record and field order, each field once.
-    std::vector<KeptText> texts;
+    std::vector<KeptText> Texts;
 };
 
 // A recovery file that cannot be used: cut short, altered, or of another program.

@@ -12,7 +12,7 @@ namespace {
 // changed at all since.
 bool ChangedSinceKept(const RecoveryInfo &info, const Document &now, const FileNow &file)
 {
-    return file.stamp != info.disk || Digest(now.Tail) != info.tailDigest;
+    return file.Stamp != info.Disk || Digest(now.Tail) != info.TailDigest;
 }
 
 } // namespace
@@ -20,21 +20,21 @@ bool ChangedSinceKept(const RecoveryInfo &info, const Document &now, const FileN
 std::optional<std::vector<RecoveredEdit>> MergeRecoveredEdits(
     const RecoveryRecord &kept, const Document &now, const std::optional<FileNow> &file)
 {
-    if (kept.info.recordCount != now.RecordCount || kept.info.fieldCount != now.FieldCount)
+    if (kept.Info.RecordCount != now.RecordCount || kept.Info.FieldCount != now.FieldCount)
         return std::nullopt;
     SavedTexts disk;
     if (file)
-        disk.Remember(now, file->bytes);
-    const bool fileChanged = file && ChangedSinceKept(kept.info, now, *file);
+        disk.Remember(now, file->Bytes);
+    const bool fileChanged = file && ChangedSinceKept(kept.Info, now, *file);
     std::vector<RecoveredEdit> edits;
-    for (const KeptText &text : kept.texts) {
-        const std::u16string &before = now.Texts(text.field, text.record);
-        if (before == text.text)
+    for (const KeptText &text : kept.Texts) {
+        const std::u16string &before = now.Texts(text.Field, text.Record);
+        if (before == text.Text)
             continue;
-        const bool conflict = text.readDigest
-            ? file && disk.ReadDigest(text.field, text.record) != *text.readDigest
+        const bool conflict = text.ReadDigest
+            ? file && disk.ReadDigest(text.Field, text.Record) != *text.ReadDigest
             : fileChanged;
-        edits.push_back({ text.record, text.field, before, text.text, conflict });
+        edits.push_back({ text.Record, text.Field, before, text.Text, conflict });
     }
     return edits;
 }

@@ -15,21 +15,21 @@ class Document;
 // The file that recovered edits go onto, as it is now.
 struct FileNow
 {
-    std::string_view bytes;
-    std::optional<FileStamp> stamp;
+    std::string_view Bytes;
+    std::optional<FileStamp> Stamp;
 };
 
 // A kept text to put back onto the document as the file is now.
 struct RecoveredEdit
 {
-    int record = 0;
-    int field = 0;
+    int Record = 0;
+    int Field = 0;
     // The field's text in the file now, and the text the user made.
-    std::u16string before;
-    std::u16string after;
+    std::u16string Before;
+    std::u16string After;
     // The field changed on disk too since the user's edit started from it; the user's text is
     // still the one put back.
-    bool conflict = false;
+    bool Conflict = false;
 
     bool operator==(const RecoveredEdit &) const = default;
 };

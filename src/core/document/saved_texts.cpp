@@ -89,7 +89,7 @@ std::vector<std::uint64_t> FieldDigests(const Document &document, std::string_vi
     std::size_t offset = 0;
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
-            const std::size_t size = layout[static_cast<std::size_t>(field)].bytes;
+            const std::size_t size = layout[static_cast<std::size_t>(field)].Bytes;
             digests.push_back(Digest(
                 offset < fileBytes.size() ? fileBytes.substr(offset, size) : std::string_view()));
             offset += size;

@@ -22,7 +22,7 @@ class Searcher
 public:
     explicit Searcher(const SearchOptions &options)
         : m_options(options)
-        , m_needle(Folded(options.text))
+        , m_needle(Folded(options.Text))
     {
     }
 
@@ -32,13 +32,13 @@ public:
         if (m_needle.empty())
             return starts;
         std::u16string_view haystack = text;
-        if (!m_options.matchCase) {
+        if (!m_options.MatchCase) {
             m_folded = Folded(text);
             haystack = m_folded;
         }
         for (std::size_t at = haystack.find(m_needle); at != std::u16string_view::npos;
              at = haystack.find(m_needle, at)) {
-            if (m_options.wholeWords && !IsWholeWord(text, at, m_needle.size())) {
+            if (m_options.WholeWords && !IsWholeWord(text, at, m_needle.size())) {
                 ++at;
                 continue;
             }
@@ -52,16 +52,16 @@ private:
     std::u16string Folded(std::u16string_view text) const
     {
         std::u16string folded(text);
-        if (m_options.matchCase)
+        if (m_options.MatchCase)
             return folded;
         for (char16_t &unit : folded)
-            unit = LowerCase(CharacterOfUnit(m_options.charset, unit));
+            unit = LowerCase(CharacterOfUnit(m_options.Charset, unit));
         return folded;
     }
 
     bool IsWordUnit(char16_t unit) const
     {
-        return IsWordCharacter(CharacterOfUnit(m_options.charset, unit));
+        return IsWordCharacter(CharacterOfUnit(m_options.Charset, unit));
     }
 
     bool IsWholeWord(std::u16string_view text, std::size_t start, std::size_t length) const
@@ -81,7 +81,7 @@ class TextOrder
 public:
     TextOrder(const Document &document, const SearchOptions &options)
         : m_document(document)
-        , m_field(options.field >= 1 && options.field <= document.FieldCount ? options.field : 0)
+        , m_field(options.Field >= 1 && options.Field <= document.FieldCount ? options.Field : 0)
         , m_perRecord(m_field != 0 ? 1 : document.FieldCount)
     {
     }
@@ -97,11 +97,11 @@ public:
     // The index of from's text and the offset in it where a search from there begins.
     std::pair<int, std::size_t> Start(const TextPlace &from) const
     {
-        const int record = std::clamp(from.record, 1, m_document.RecordCount);
+        const int record = std::clamp(from.Record, 1, m_document.RecordCount);
         if (m_field != 0)
-            return { record - 1, from.field == m_field ? from.offset : 0 };
-        const int field = std::clamp(from.field, 1, m_document.FieldCount);
-        return { (record - 1) * m_perRecord + field - 1, from.offset };
+            return { record - 1, from.Field == m_field ? from.Offset : 0 };
+        const int field = std::clamp(from.Field, 1, m_document.FieldCount);
+        return { (record - 1) * m_perRecord + field - 1, from.Offset };
     }
 
     TextMatch Match(int index, std::size_t start, std::size_t length) const
@@ -130,40 +130,40 @@ bool Fits(std::size_t newLength, std::size_t oldLength, std::size_t size)
 // The text with the matches at starts replaced where the text then still fits its field.
 struct Rewrite
 {
-    std::u16string text;
-    int replaced = 0;
-    int refused = 0;
+    std::u16string Text;
+    int Replaced = 0;
+    int Refused = 0;
 };
 
 Rewrite RewriteText(std::u16string_view text, const std::vector<std::size_t> &starts,
     std::size_t length, std::u16string_view replacement, std::size_t size)
 {
     Rewrite out;
-    out.text.reserve(text.size());
+    out.Text.reserve(text.size());
     std::size_t coded = CodedLength(text);
     std::size_t done = 0;
     for (const std::size_t start : starts) {
-        out.text.append(text.substr(done, start - done));
+        out.Text.append(text.substr(done, start - done));
         // Tags cannot overlap, so the ones an edit makes or breaks lie within kTagTail characters
         // of it: counting them there is counting the whole text again.
         const std::u16string before
-            = out.text.substr(out.text.size() - std::min(out.text.size(), kTagTail));
+            = out.Text.substr(out.Text.size() - std::min(out.Text.size(), kTagTail));
         const std::u16string_view after = text.substr(start + length, kTagTail);
         const std::u16string_view match = text.substr(start, length);
         const std::size_t changed = coded
             - CodedLength(before + std::u16string(match) + std::u16string(after))
             + CodedLength(before + std::u16string(replacement) + std::u16string(after));
         if (Fits(changed, coded, size)) {
-            out.text.append(replacement);
+            out.Text.append(replacement);
             coded = changed;
-            ++out.replaced;
+            ++out.Replaced;
         } else {
-            out.text.append(match);
-            ++out.refused;
+            out.Text.append(match);
+            ++out.Refused;
         }
         done = start + length;
     }
-    out.text.append(text.substr(done));
+    out.Text.append(text.substr(done));
     return out;
 }
 
@@ -201,8 +201,8 @@ std::optional<TextMatch> FindFrom(
                 continue;
             if (step == count && ahead)
                 break;
-            TextMatch match = order.Match(index, start, options.text.size());
-            match.wentRound = step == count || (forward ? first + step >= count : step > first);
+            TextMatch match = order.Match(index, start, options.Text.size());
+            match.WentRound = step == count || (forward ? first + step >= count : step > first);
             return match;
         }
     }
@@ -230,7 +230,7 @@ std::vector<TextMatch> FindAll(const Document &document, const SearchOptions &op
     std::vector<TextMatch> matches;
     for (int index = 0; index < order.Count(); ++index)
         for (const std::size_t start : searcher.Matches(order.Text(index)))
-            matches.push_back(order.Match(index, start, options.text.size()));
+            matches.push_back(order.Match(index, start, options.Text.size()));
     return matches;
 }
 
@@ -246,12 +246,12 @@ ReplaceAllResult ReplaceAll(
         if (starts.empty())
             continue;
         Rewrite rewrite = RewriteText(
-            text, starts, options.text.size(), replacement, SizeOf(document, order.Field(index)));
-        result.replaced += rewrite.replaced;
-        result.refused += rewrite.refused;
-        if (rewrite.replaced > 0)
-            result.texts.push_back(
-                { order.Record(index), order.Field(index), std::move(rewrite.text) });
+            text, starts, options.Text.size(), replacement, SizeOf(document, order.Field(index)));
+        result.Replaced += rewrite.Replaced;
+        result.Refused += rewrite.Refused;
+        if (rewrite.Replaced > 0)
+            result.Texts.push_back(
+                { order.Record(index), order.Field(index), std::move(rewrite.Text) });
     }
     return result;
 }
@@ -259,11 +259,11 @@ ReplaceAllResult ReplaceAll(
 std::optional<std::u16string> ReplaceMatch(
     const Document &document, const TextMatch &match, std::u16string_view replacement)
 {
-    const std::u16string &text = document.Texts(match.field, match.record);
-    std::u16string replaced = text.substr(0, match.start);
+    const std::u16string &text = document.Texts(match.Field, match.Record);
+    std::u16string replaced = text.substr(0, match.Start);
     replaced.append(replacement);
-    replaced.append(text, match.start + match.length);
-    if (!Fits(CodedLength(replaced), CodedLength(text), SizeOf(document, match.field)))
+    replaced.append(text, match.Start + match.Length);
+    if (!Fits(CodedLength(replaced), CodedLength(text), SizeOf(document, match.Field)))
         return std::nullopt;
     return replaced;
 }

@@ -18,31 +18,31 @@ class Document;
 
 struct SearchOptions
 {
-    std::u16string text; // in document units; an empty text matches nothing
+    std::u16string Text; // in document units; an empty text matches nothing
     // The set whose characters are compared when the case need not match, and make up words.
-    CharsetId charset = CharsetId::Western;
-    bool matchCase = false;
-    bool wholeWords = false;
-    int field = 0; // 0: every field; otherwise only this one (1-based)
+    CharsetId Charset = CharsetId::Western;
+    bool MatchCase = false;
+    bool WholeWords = false;
+    int Field = 0; // 0: every field; otherwise only this one (1-based)
 };
 
 // A place in a text of the document.
 struct TextPlace
 {
-    int record = 1;
-    int field = 1;
-    std::size_t offset = 0;
+    int Record = 1;
+    int Field = 1;
+    std::size_t Offset = 0;
 };
 
 struct TextMatch
 {
-    int record = 0;
-    int field = 0;
-    std::size_t start = 0;
-    std::size_t length = 0;
+    int Record = 0;
+    int Field = 0;
+    std::size_t Start = 0;
+    std::size_t Length = 0;
     // Found only past the end of the searched texts (or, backward, their start), from the other
     // end.
-    bool wentRound = false;
+    bool WentRound = false;
 };
 
 // The starts of the matches in one text, in order and not overlapping.
@@ -63,18 +63,18 @@ std::vector<TextMatch> FindAll(const Document &document, const SearchOptions &op
 // The new text of one field.
 struct TextReplacement
 {
-    int record = 0;
-    int field = 0;
-    std::u16string text;
+    int Record = 0;
+    int Field = 0;
+    std::u16string Text;
 };
 
 struct ReplaceAllResult
 {
-    std::vector<TextReplacement> texts; // every text that changed
-    int replaced = 0;
+    std::vector<TextReplacement> Texts; // every text that changed
+    int Replaced = 0;
     // Places left as they were, since the replacement would have made the text longer than its
     // field.
-    int refused = 0;
+    int Refused = 0;
 };
 
 // Replaces every match of the searched fields; the document is not changed.

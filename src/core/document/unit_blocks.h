@@ -26,28 +26,28 @@ inline constexpr std::size_t kBlockUnits = 8;
 
 struct UnitBlock
 {
-    __m128i v;
+    __m128i V;
 };
 
 inline UnitBlock Splat(std::uint16_t unit) { return { _mm_set1_epi16(static_cast<short>(unit)) }; }
-inline UnitBlock operator|(UnitBlock a, UnitBlock b) { return { _mm_or_si128(a.v, b.v) }; }
-inline UnitBlock operator&(UnitBlock a, UnitBlock b) { return { _mm_and_si128(a.v, b.v) }; }
+inline UnitBlock operator|(UnitBlock a, UnitBlock b) { return { _mm_or_si128(a.V, b.V) }; }
+inline UnitBlock operator&(UnitBlock a, UnitBlock b) { return { _mm_and_si128(a.V, b.V) }; }
 // a where mask is clear.
-inline UnitBlock AndNot(UnitBlock a, UnitBlock mask) { return { _mm_andnot_si128(mask.v, a.v) }; }
-inline UnitBlock operator+(UnitBlock a, UnitBlock b) { return { _mm_add_epi16(a.v, b.v) }; }
-inline UnitBlock operator-(UnitBlock a, UnitBlock b) { return { _mm_sub_epi16(a.v, b.v) }; }
-inline UnitBlock Equal(UnitBlock a, UnitBlock b) { return { _mm_cmpeq_epi16(a.v, b.v) }; }
+inline UnitBlock AndNot(UnitBlock a, UnitBlock mask) { return { _mm_andnot_si128(mask.V, a.V) }; }
+inline UnitBlock operator+(UnitBlock a, UnitBlock b) { return { _mm_add_epi16(a.V, b.V) }; }
+inline UnitBlock operator-(UnitBlock a, UnitBlock b) { return { _mm_sub_epi16(a.V, b.V) }; }
+inline UnitBlock Equal(UnitBlock a, UnitBlock b) { return { _mm_cmpeq_epi16(a.V, b.V) }; }
 // Unsigned: a unit above its limit leaves something when the limit is taken off with saturation.
 inline UnitBlock Above(UnitBlock a, UnitBlock limits)
 {
-    const __m128i left = _mm_subs_epu16(a.v, limits.v);
+    const __m128i left = _mm_subs_epu16(a.V, limits.V);
     return { _mm_xor_si128(_mm_cmpeq_epi16(left, _mm_setzero_si128()), _mm_set1_epi16(-1)) };
 }
 
 // The position of the first marked unit, kBlockUnits when none is marked.
 inline std::size_t FirstMarked(UnitBlock mask)
 {
-    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(mask.v));
+    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(mask.V));
     return bits == 0 ? kBlockUnits : static_cast<std::size_t>(std::countr_zero(bits)) / 2;
 }
 
@@ -57,7 +57,7 @@ inline UnitBlock LoadUnits(const char16_t *units)
 }
 inline void StoreUnits(UnitBlock block, char16_t *out)
 {
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), block.v);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), block.V);
 }
 
 // Eight cells of Width bytes, two-byte cells low byte first, as units.
@@ -74,9 +74,9 @@ template <std::size_t Width> UnitBlock LoadCells(const unsigned char *bytes)
 template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out)
 {
     if constexpr (Width == 1)
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(cells.v, cells.v));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(cells.V, cells.V));
     else
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), cells.v);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), cells.V);
 }
 
 // Asks for count units from units to be brought into the cache ahead of their use.
@@ -91,14 +91,14 @@ inline void PrefetchUnits(const char16_t *units, std::size_t count)
 
 struct UnitBlock
 {
-    std::uint16_t v[kBlockUnits];
+    std::uint16_t V[kBlockUnits];
 };
 
 template <typename Operation> UnitBlock EachUnit(Operation operation)
 {
     UnitBlock block;
     for (std::size_t k = 0; k < kBlockUnits; ++k)
-        block.v[k] = static_cast<std::uint16_t>(operation(k));
+        block.V[k] = static_cast<std::uint16_t>(operation(k));
     return block;
 }
 
@@ -108,37 +108,37 @@ inline UnitBlock Splat(std::uint16_t unit)
 }
 inline UnitBlock operator|(UnitBlock a, UnitBlock b)
 {
-    return EachUnit([&](std::size_t k) { return a.v[k] | b.v[k]; });
+    return EachUnit([&](std::size_t k) { return a.V[k] | b.V[k]; });
 }
 inline UnitBlock operator&(UnitBlock a, UnitBlock b)
 {
-    return EachUnit([&](std::size_t k) { return a.v[k] & b.v[k]; });
+    return EachUnit([&](std::size_t k) { return a.V[k] & b.V[k]; });
 }
 inline UnitBlock AndNot(UnitBlock a, UnitBlock mask)
 {
-    return EachUnit([&](std::size_t k) { return a.v[k] & ~mask.v[k]; });
+    return EachUnit([&](std::size_t k) { return a.V[k] & ~mask.V[k]; });
 }
 inline UnitBlock operator+(UnitBlock a, UnitBlock b)
 {
-    return EachUnit([&](std::size_t k) { return a.v[k] + b.v[k]; });
+    return EachUnit([&](std::size_t k) { return a.V[k] + b.V[k]; });
 }
 inline UnitBlock operator-(UnitBlock a, UnitBlock b)
 {
-    return EachUnit([&](std::size_t k) { return a.v[k] - b.v[k]; });
+    return EachUnit([&](std::size_t k) { return a.V[k] - b.V[k]; });
 }
 inline UnitBlock Equal(UnitBlock a, UnitBlock b)
 {
-    return EachUnit([&](std::size_t k) { return a.v[k] == b.v[k] ? 0xFFFF : 0; });
+    return EachUnit([&](std::size_t k) { return a.V[k] == b.V[k] ? 0xFFFF : 0; });
 }
 inline UnitBlock Above(UnitBlock a, UnitBlock limits)
 {
-    return EachUnit([&](std::size_t k) { return a.v[k] > limits.v[k] ? 0xFFFF : 0; });
+    return EachUnit([&](std::size_t k) { return a.V[k] > limits.V[k] ? 0xFFFF : 0; });
 }
 
 inline std::size_t FirstMarked(UnitBlock mask)
 {
     std::size_t k = 0;
-    while (k < kBlockUnits && mask.v[k] == 0)
+    while (k < kBlockUnits && mask.V[k] == 0)
         ++k;
     return k;
 }
@@ -150,7 +150,7 @@ inline UnitBlock LoadUnits(const char16_t *units)
 inline void StoreUnits(UnitBlock block, char16_t *out)
 {
     for (std::size_t k = 0; k < kBlockUnits; ++k)
-        out[k] = block.v[k];
+        out[k] = block.V[k];
 }
 
 template <std::size_t Width> UnitBlock LoadCells(const unsigned char *bytes)
@@ -165,9 +165,9 @@ inline void PrefetchUnits(const char16_t *, std::size_t) { }
 template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out)
 {
     for (std::size_t k = 0; k < kBlockUnits; ++k) {
-        out[k * Width] = static_cast<unsigned char>(cells.v[k]);
+        out[k * Width] = static_cast<unsigned char>(cells.V[k]);
         if constexpr (Width == 2)
-            out[2 * k + 1] = static_cast<unsigned char>(cells.v[k] >> 8);
+            out[2 * k + 1] = static_cast<unsigned char>(cells.V[k] >> 8);
     }
 }
 

@@ -38,21 +38,21 @@ DataFolders StandardDataFolders(const std::string &programDir, const std::string
     const bool programsFirst = !besidePrograms || FileExists(Joined(programDir, kPortableMarker));
     DataFolders folders;
     if (programsFirst)
-        folders.searched.push_back(programDir);
+        folders.Searched.push_back(programDir);
     if (!userFolder.empty())
-        folders.searched.push_back(userFolder);
+        folders.Searched.push_back(userFolder);
     if (!programsFirst)
-        folders.searched.push_back(programDir);
+        folders.Searched.push_back(programDir);
     else if (!besidePrograms)
-        folders.searched.push_back(Joined(programDir, QUORVANE_DATA_FROM_PROGRAMS));
-    folders.user = userFolder;
+        folders.Searched.push_back(Joined(programDir, QUORVANE_DATA_FROM_PROGRAMS));
+    folders.User = userFolder;
     return folders;
 }
 
 std::vector<std::string> DataFilePaths(const DataFolders &folders, const std::string &name)
 {
     std::vector<std::string> paths;
-    for (const std::string &folder : folders.searched)
+    for (const std::string &folder : folders.Searched)
         paths.push_back(Joined(folder, name));
     return paths;
 }
@@ -60,19 +60,19 @@ std::vector<std::string> DataFilePaths(const DataFolders &folders, const std::st
 std::string FindDataFile(const DataFolders &folders, const std::string &name)
 {
     const size_t found = FoundIndex(folders, name);
-    return found < folders.searched.size() ? Joined(folders.searched[found], name) : std::string();
+    return found < folders.Searched.size() ? Joined(folders.Searched[found], name) : std::string();
 }
 
 std::string EditableDataFile(const DataFolders &folders, const std::string &name)
 {
     const size_t found = FoundIndex(folders, name);
-    const auto user = std::find(folders.searched.begin(), folders.searched.end(), folders.user);
-    if (found == folders.searched.size() || folders.user.empty()
-        || found <= static_cast<size_t>(user - folders.searched.begin()))
+    const auto user = std::find(folders.Searched.begin(), folders.Searched.end(), folders.User);
+    if (found == folders.Searched.size() || folders.User.empty()
+        || found <= static_cast<size_t>(user - folders.Searched.begin()))
         return FindDataFile(folders, name);
-    const std::string copy = Joined(folders.user, name);
-    std::filesystem::create_directories(Utf8Path(folders.user));
-    ReplaceFile(copy, ReadFileBytes(Joined(folders.searched[found], name)), std::nullopt);
+    const std::string copy = Joined(folders.User, name);
+    std::filesystem::create_directories(Utf8Path(folders.User));
+    ReplaceFile(copy, ReadFileBytes(Joined(folders.Searched[found], name)), std::nullopt);
     return copy;
 }
 

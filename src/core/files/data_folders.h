@@ -13,9 +13,9 @@ namespace quorvane {
 struct DataFolders
 {
     // The folders looked in, in order; the first that holds a file wins.
-    std::vector<std::string> searched;
+    std::vector<std::string> Searched;
     // The user's own folder, one of searched, where an editable copy goes; "" when there is none.
-    std::string user = {};
+    std::string User = {};
 };
 
 // The file beside the programs that marks a portable copy, whose data there come first.

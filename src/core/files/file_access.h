@@ -40,7 +40,7 @@ std::error_code WriteDescriptor(int descriptor, std::string_view bytes);
 // attributes on Win32. Only the functions below look inside.
 struct FileProtection
 {
-    std::uint32_t bits = 0;
+    std::uint32_t Bits = 0;
 };
 
 // True when nobody may write the file: no write permission at all on POSIX (what Linux has for the
@@ -62,8 +62,8 @@ enum class PathKind {
 
 struct PathState
 {
-    PathKind kind = PathKind::Missing;
-    FileProtection protection;
+    PathKind Kind = PathKind::Missing;
+    FileProtection Protection;
 };
 
 // What path names, following symbolic links; Missing also when the system cannot tell.

@@ -130,7 +130,7 @@ public:
 
     void SetProtection(FileProtection protection)
     {
-        if (::fchmod(m_fd.get(), static_cast<mode_t>(protection.bits)) != 0)
+        if (::fchmod(m_fd.get(), static_cast<mode_t>(protection.Bits)) != 0)
             ThrowSystemError("cannot set the permissions of " + Quoted(m_path));
     }
 
@@ -230,9 +230,9 @@ std::error_code WriteDescriptor(int descriptor, std::string_view bytes)
     return {};
 }
 
-bool IsReadOnly(FileProtection protection) { return (protection.bits & kWriteBits) == 0; }
+bool IsReadOnly(FileProtection protection) { return (protection.Bits & kWriteBits) == 0; }
 
-FileProtection Writable(FileProtection protection) { return { protection.bits | S_IWUSR }; }
+FileProtection Writable(FileProtection protection) { return { protection.Bits | S_IWUSR }; }
 
 FileProtection PrivateFile() { return { S_IRUSR | S_IWUSR }; }
 
@@ -282,7 +282,7 @@ void ReplaceFileWith(const std::string &path,
 bool FileExists(const std::string &path)
 {
     // Only regular files: a directory opens on this platform and a named pipe would block the open.
-    if (InspectPath(path).kind != PathKind::File)
+    if (InspectPath(path).Kind != PathKind::File)
         return false;
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     return fd.get() >= 0;

@@ -259,12 +259,12 @@ std::error_code WriteDescriptor(int, std::string_view)
 
 bool IsReadOnly(FileProtection protection)
 {
-    return (protection.bits & FILE_ATTRIBUTE_READONLY) != 0;
+    return (protection.Bits & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
 FileProtection Writable(FileProtection protection)
 {
-    return { protection.bits & ~static_cast<std::uint32_t>(FILE_ATTRIBUTE_READONLY) };
+    return { protection.Bits & ~static_cast<std::uint32_t>(FILE_ATTRIBUTE_READONLY) };
 }
 
 FileProtection PrivateFile() { return { FILE_ATTRIBUTE_NORMAL }; }
@@ -330,7 +330,7 @@ void ReplaceFileWith(const std::string &path,
     file.PutInPlaceOf(path);
     if (protection
         && !SetFileAttributesW(SystemPath(path).c_str(),
-            protection->bits != 0 ? protection->bits : FILE_ATTRIBUTE_NORMAL))
+            protection->Bits != 0 ? protection->Bits : FILE_ATTRIBUTE_NORMAL))
         ThrowSystemError("cannot set the attributes of " + Quoted(path));
 }
 

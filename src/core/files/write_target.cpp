@@ -27,9 +27,9 @@ bool SameFile(const std::string &target, const std::string &input)
 WriteTarget CheckWriteTarget(const std::string &path, const std::vector<std::string> &inputs)
 {
     WriteTarget target;
-    target.path = SaveTarget(path);
-    const PathState state = InspectPath(target.path);
-    switch (state.kind) {
+    target.Path = SaveTarget(path);
+    const PathState state = InspectPath(target.Path);
+    switch (state.Kind) {
     case PathKind::Missing:
         return target;
     case PathKind::File:
@@ -41,10 +41,10 @@ WriteTarget CheckWriteTarget(const std::string &path, const std::vector<std::str
         Refuse(path, FileKindError::NotAFile);
     }
     for (const std::string &input : inputs)
-        if (SameFile(target.path, input))
+        if (SameFile(target.Path, input))
             Refuse(path, FileKindError::SameAsInput);
-    target.protection = state.protection;
-    target.readOnly = IsReadOnly(state.protection);
+    target.Protection = state.Protection;
+    target.ReadOnly = IsReadOnly(state.Protection);
     return target;
 }
 

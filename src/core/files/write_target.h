@@ -13,11 +13,11 @@ namespace quorvane {
 struct WriteTarget
 {
     // The path itself, or the file its symbolic link points to (the link is kept).
-    std::string path;
+    std::string Path;
     // The protection of the file replaced, for the new one to keep; none for a file that is new.
-    std::optional<FileProtection> protection;
+    std::optional<FileProtection> Protection;
     // The file exists and is read-only (no write permission at all, or the read-only attribute).
-    bool readOnly = false;
+    bool ReadOnly = false;
 };
 
 // Checks where a write to path would land: only a regular file is replaced (or made, in a folder

@@ -17,11 +17,11 @@ std::string OverflowOf(const Document &document, int field, int record, GameFont
     if (!layout)
         return {};
     const FieldFit fit = FitField(fonts, *layout,
-        GameUnitsOfText(document.Texts(field, record), document.CurrentType.charset));
-    if (!fit.problem.empty() && problems
-        && std::find(problems->begin(), problems->end(), fit.problem) == problems->end())
-        problems->push_back(fit.problem);
-    return fit.verdict.fits ? std::string() : fit.verdict.reason;
+        GameUnitsOfText(document.Texts(field, record), document.CurrentType.Charset));
+    if (!fit.Problem.empty() && problems
+        && std::find(problems->begin(), problems->end(), fit.Problem) == problems->end())
+        problems->push_back(fit.Problem);
+    return fit.Verdict.Fits ? std::string() : fit.Verdict.Reason;
 }
 
 DocumentFit FitDocument(const Document &document, GameFontCache &fonts)
@@ -31,9 +31,9 @@ DocumentFit FitDocument(const Document &document, GameFontCache &fonts)
         return result;
     for (int record = 1; record <= document.RecordCount; ++record)
         for (int field = 1; field <= document.FieldCount; ++field)
-            if (std::string reason = OverflowOf(document, field, record, fonts, &result.problems);
+            if (std::string reason = OverflowOf(document, field, record, fonts, &result.Problems);
                 !reason.empty())
-                result.overflows.push_back({ field, record, std::move(reason) });
+                result.Overflows.push_back({ field, record, std::move(reason) });
     return result;
 }
 

@@ -13,17 +13,17 @@ class GameFontCache;
 struct FieldOverflow
 {
     // 1-based, as the document counts them.
-    int field = 0;
-    int record = 0;
-    std::string reason;
+    int Field = 0;
+    int Record = 0;
+    std::string Reason;
 };
 
 // What fitting every text of a document found.
 struct DocumentFit
 {
-    std::vector<FieldOverflow> overflows;
+    std::vector<FieldOverflow> Overflows;
     // Each font problem once ("the game folder has no font FONT14ARIAL"), in the order met.
-    std::vector<std::string> problems;
+    std::vector<std::string> Problems;
 };
 
 // Lays out every text of the document that its type gives a layout, in record order.

@@ -15,18 +15,18 @@ const MappedFont *FontFor(GameFontCache &fonts, const std::string &name, FieldFi
     try {
         if (const MappedFont *font = fonts.Mapped(name))
             return font;
-        fit.problem = "the game folder has no font " + name;
+        fit.Problem = "the game folder has no font " + name;
     } catch (const FontFileError &error) {
-        fit.problem = error.what();
+        fit.Problem = error.what();
     }
     return nullptr;
 }
 
 int PageHeight(const GameFieldLayout &layout, const GameFont &font)
 {
-    if (layout.page.lines > 0)
-        return layout.page.lines * (font.Height() + layout.box.gap);
-    return layout.page.height;
+    if (layout.Page.Lines > 0)
+        return layout.Page.Lines * (font.Height() + layout.Box.Gap);
+    return layout.Page.Height;
 }
 
 } // namespace

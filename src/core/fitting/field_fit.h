@@ -16,8 +16,8 @@ class GameFontCache;
 // A field's text laid out as the game draws it, and whether it fits.
 struct FieldFit
 {
-    TextLayout layout;
-    FitVerdict verdict;
+    TextLayout Layout;
+    FitVerdict Verdict;
     // The fonts it was drawn with; null, with the reason in problem, when the game folder lacks
     // the font or it cannot be read.
     const GameFont *font = nullptr;

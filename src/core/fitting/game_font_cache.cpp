@@ -15,7 +15,7 @@ const GameFont *GameFontCache::Font(const std::string &name)
     auto known = m_fonts.find(name);
     if (known == m_fonts.end())
         known = m_fonts.emplace(name, m_files.Find(name)).first;
-    return known->second ? &known->second->font : nullptr;
+    return known->second ? &known->second->Font : nullptr;
 }
 
 const MappedFont *GameFontCache::Mapped(const std::string &name)

@@ -13,8 +13,8 @@ FitVerdict Overflow(std::string reason) { return { false, std::move(reason) }; }
 int WidestLine(const TextLayout &layout)
 {
     int widest = 0;
-    for (const TextLine &line : layout.lines)
-        widest = std::max(widest, line.width);
+    for (const TextLine &line : layout.Lines)
+        widest = std::max(widest, line.Width);
     return widest;
 }
 
@@ -46,15 +46,15 @@ FitVerdict JudgeFit(
             = box.routine == WrapRoutine::SingleLine || box.routine == WrapRoutine::CutLine;
         const std::string what = oneLine ? "" : "a line ";
         return Overflow(
-            what + std::to_string(widest) + " px wide; the box holds " + std::to_string(box.width));
+            what + std::to_string(widest) + " px wide; the box holds " + std::to_string(box.Width));
     }
-    const int drawn = static_cast<int>(layout.lines.size());
-    const std::string holds = "; the box holds " + std::to_string(limit.lines);
-    if (limit.lines > 0 && drawn > limit.lines)
+    const int drawn = static_cast<int>(layout.Lines.size());
+    const std::string holds = "; the box holds " + std::to_string(limit.Lines);
+    if (limit.Lines > 0 && drawn > limit.Lines)
         return Overflow(Lines(drawn) + holds);
-    if (limit.lines > 0 && layout.reservedLines > limit.lines)
-        return Overflow(Lines(layout.reservedLines) + " as the game measures them" + holds);
-    if (layout.reservedLines < drawn)
+    if (limit.Lines > 0 && layout.ReservedLines > limit.Lines)
+        return Overflow(Lines(layout.ReservedLines) + " as the game measures them" + holds);
+    if (layout.ReservedLines < drawn)
         return Overflow(
             Lines(drawn) + "; the game makes room for " + std::to_string(layout.reservedLines));
     if (limit.height > 0 && layout.reservedHeight > limit.height)

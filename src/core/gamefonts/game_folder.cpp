@@ -49,11 +49,11 @@ GameFontPlaces FindGameFontPlaces(const std::filesystem::path &gameFolder, GameV
     if (data.empty())
         return {};
     GameFontPlaces places;
-    places.looseFonts = Existing(FindNameInAnyCase(data, "Fonts"), true);
+    places.LooseFonts = Existing(FindNameInAnyCase(data, "Fonts"), true);
     const std::string language = LanguageArchiveOf(version);
     if (!language.empty())
-        places.languageArchive = FindFileInAnyCase(data, language);
-    places.fontsArchive = FindFileInAnyCase(data, "Fonts.slf");
+        places.LanguageArchive = FindFileInAnyCase(data, language);
+    places.FontsArchive = FindFileInAnyCase(data, "Fonts.slf");
     return places;
 }
 

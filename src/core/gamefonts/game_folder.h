@@ -14,11 +14,11 @@ namespace quorvane {
 struct GameFontPlaces
 {
     // Data/Fonts, where a mod puts loose .sti files that override the archives.
-    std::filesystem::path looseFonts;
+    std::filesystem::path LooseFonts;
     // The version's own archive, such as Data/Russian.slf.
-    std::filesystem::path languageArchive;
+    std::filesystem::path LanguageArchive;
     // Data/Fonts.slf.
-    std::filesystem::path fontsArchive;
+    std::filesystem::path FontsArchive;
 };
 
 GameFontPlaces FindGameFontPlaces(const std::filesystem::path &gameFolder, GameVersion version);

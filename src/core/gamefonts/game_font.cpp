@@ -10,17 +10,17 @@ namespace quorvane {
 GameFont::GameFont(std::string_view bytes, const std::string &fileName)
     : m_image(ReadStciImage(bytes, fileName))
 {
-    if (m_image.subImages.empty())
+    if (m_image.SubImages.empty())
         throw FontFileError(fileName, "the font holds no glyphs");
-    const SubImage &first = m_image.subImages.front();
-    m_height = std::max(0, first.height + first.offsetY);
+    const SubImage &first = m_image.SubImages.front();
+    m_height = std::max(0, first.Height + first.OffsetY);
 }
 
 int GameFont::Advance(int glyph) const
 {
     if (!HasGlyph(glyph))
         return 0;
-    return std::max(0, Glyph(glyph).width + Glyph(glyph).offsetX);
+    return std::max(0, Glyph(glyph).Width + Glyph(glyph).OffsetX);
 }
 
 } // namespace quorvane

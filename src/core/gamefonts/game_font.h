@@ -17,11 +17,11 @@ public:
     // image cannot be read or holds no glyph.
     GameFont(std::string_view bytes, const std::string &fileName);
 
-    int GlyphCount() const { return static_cast<int>(m_image.subImages.size()); }
+    int GlyphCount() const { return static_cast<int>(m_image.SubImages.size()); }
     bool HasGlyph(int glyph) const { return glyph >= 0 && glyph < GlyphCount(); }
     // The pixels of a glyph that HasGlyph.
-    const SubImage &Glyph(int glyph) const { return m_image.subImages[glyph]; }
-    const std::vector<PaletteColour> &Palette() const { return m_image.palette; }
+    const SubImage &Glyph(int glyph) const { return m_image.SubImages[glyph]; }
+    const std::vector<PaletteColour> &Palette() const { return m_image.Palette; }
 
     // Width plus x offset of a glyph, never below 0; 0 for a glyph the font does not have.
     int Advance(int glyph) const;

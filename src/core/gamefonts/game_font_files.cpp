@@ -36,17 +36,17 @@ std::optional<SlfArchive> OpenArchive(const std::filesystem::path &path)
 GameFontFiles::GameFontFiles(const std::filesystem::path &gameFolder, GameVersion version)
     : m_places(FindGameFontPlaces(gameFolder, version))
 {
-    if (m_places.looseFonts.empty() && m_places.languageArchive.empty()
-        && m_places.fontsArchive.empty())
+    if (m_places.LooseFonts.empty() && m_places.LanguageArchive.empty()
+        && m_places.FontsArchive.empty())
         throw FontFileError(Utf8String(gameFolder),
             "no Data/Fonts.slf, language archive or Data/Fonts folder: is this the game's folder?");
-    m_languageArchive = OpenArchive(m_places.languageArchive);
-    m_fontsArchive = OpenArchive(m_places.fontsArchive);
+    m_languageArchive = OpenArchive(m_places.LanguageArchive);
+    m_fontsArchive = OpenArchive(m_places.FontsArchive);
 }
 
 std::optional<FoundFont> GameFontFiles::FindLoose(const std::string &fileName) const
 {
-    const std::filesystem::path path = FindFileInAnyCase(m_places.looseFonts, fileName);
+    const std::filesystem::path path = FindFileInAnyCase(m_places.LooseFonts, fileName);
     if (path.empty())
         return std::nullopt;
     const std::string source = Utf8String(path);

@@ -17,8 +17,8 @@ namespace quorvane {
 // messages.
 struct FoundFont
 {
-    GameFont font;
-    std::string source;
+    GameFont Font;
+    std::string Source;
 };
 
 // The fonts of a game folder, looked up as the game does: a loose Data/Fonts/NAME.sti, then the

@@ -9,7 +9,7 @@ namespace {
 
 bool ByCharacter(const GlyphTableEntry &a, const GlyphTableEntry &b)
 {
-    return a.character < b.character;
+    return a.Character < b.Character;
 }
 
 } // namespace
@@ -45,9 +45,9 @@ std::optional<int> GlyphTable::Search(char16_t character) const
 {
     const auto found = std::lower_bound(
         m_entries.begin(), m_entries.end(), GlyphTableEntry { character, 0 }, ByCharacter);
-    if (found == m_entries.end() || found->character != character)
+    if (found == m_entries.end() || found->Character != character)
         return std::nullopt;
-    return found->glyph;
+    return found->Glyph;
 }
 
 } // namespace quorvane

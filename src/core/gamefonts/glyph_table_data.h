@@ -11,8 +11,8 @@ enum class GlyphTableId { English, French, Russian, RussianGold, Chinese };
 
 struct GlyphTableEntry
 {
-    char16_t character;
-    std::uint16_t glyph;
+    char16_t Character;
+    std::uint16_t Glyph;
 };
 
 // The entries of a table in the order of its glyphs; several characters may share a glyph. The

@@ -36,17 +36,17 @@ int LayoutBuilder::AlignedX(TextAlign align, int width, int textWidth) const
 void LayoutBuilder::Draw(std::u16string_view text, int x, bool bold, TextColour colour)
 {
     if (!text.empty())
-        m_line.runs.push_back({ std::u16string(text), x, bold, colour });
+        m_line.Runs.push_back({ std::u16string(text), x, bold, colour });
 }
 
 int LayoutBuilder::TrailingSpaceWidth() const
 {
     int width = 0;
-    for (auto run = m_line.runs.rbegin(); run != m_line.runs.rend(); ++run) {
-        const auto last = run->text.find_last_not_of(u' ');
+    for (auto run = m_line.Runs.rbegin(); run != m_line.Runs.rend(); ++run) {
+        const auto last = run->Text.find_last_not_of(u' ');
         const std::size_t spaces
-            = last == std::u16string::npos ? run->text.size() : run->text.size() - last - 1;
-        width += static_cast<int>(spaces) * FontOf(run->bold).Advance(u' ');
+            = last == std::u16string::npos ? run->Text.size() : run->Text.size() - last - 1;
+        width += static_cast<int>(spaces) * FontOf(run->Bold).Advance(u' ');
         if (last != std::u16string::npos)
             break;
     }
@@ -55,22 +55,22 @@ int LayoutBuilder::TrailingSpaceWidth() const
 
 void LayoutBuilder::EndLine(int lineHeight)
 {
-    m_line.y = m_y;
-    m_line.height = lineHeight;
-    m_line.width = -TrailingSpaceWidth();
-    for (const TextRun &run : m_line.runs)
-        m_line.width += FontOf(run.bold).Width(run.text);
-    m_layout.lines.push_back(std::move(m_line));
+    m_line.Y = m_y;
+    m_line.Height = lineHeight;
+    m_line.Width = -TrailingSpaceWidth();
+    for (const TextRun &run : m_line.Runs)
+        m_line.Width += FontOf(run.Bold).Width(run.Text);
+    m_layout.Lines.push_back(std::move(m_line));
     m_line = {};
     m_y += lineHeight;
 }
 
 void LayoutBuilder::Note(LayoutNoteKind kind, std::string text)
 {
-    const bool known = std::any_of(m_layout.notes.begin(), m_layout.notes.end(),
-        [&](const LayoutNote &note) { return note.kind == kind && note.text == text; });
+    const bool known = std::any_of(m_layout.Notes.begin(), m_layout.Notes.end(),
+        [&](const LayoutNote &note) { return note.Kind == kind && note.Text == text; });
     if (!known)
-        m_layout.notes.push_back({ kind, std::move(text) });
+        m_layout.Notes.push_back({ kind, std::move(text) });
 }
 
 std::string CharacterName(char16_t character)

@@ -34,7 +34,7 @@ public:
     void MarkHeightMayDiffer() { m_heightMayDiffer = true; }
     bool HeightMayDiffer() const { return m_heightMayDiffer; }
 
-    int LineCount() const { return static_cast<int>(m_layout.lines.size()); }
+    int LineCount() const { return static_cast<int>(m_layout.Lines.size()); }
     // Pixels from the top of the box to below the last line ended.
     int Bottom() const { return m_y; }
     TextLayout &Layout() { return m_layout; }

@@ -70,8 +70,8 @@ private:
 
 struct PlainLines
 {
-    std::vector<std::u16string_view> lines;
-    int width = 0;
+    std::vector<std::u16string_view> Lines;
+    int Width = 0;
 };
 
 void NoteCutAtNewLine(const Characters &text, std::size_t at, LayoutBuilder &out)
@@ -116,7 +116,7 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
         if (step > stepLimit) {
             out.Note(
                 LayoutNoteKind::WrapNeverEnds, "the game's plain wrap does not end on this text");
-            result.lines.push_back(text.From(c - d));
+            result.Lines.push_back(text.From(c - d));
             return result;
         }
         if (++steps > kStepsPerExtraPixel) {
@@ -127,7 +127,7 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
         if (unit == 0 || unit == kNewLineCode) {
             if (unit == kNewLineCode)
                 NoteCutAtNewLine(text, c, out);
-            result.lines.push_back(text.Slice(c - d, d));
+            result.Lines.push_back(text.Slice(c - d, d));
             return result;
         }
         sum += rest.AdvanceAt(c);
@@ -150,7 +150,7 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
                     + std::to_string(c + 1) + " where it breaks a widened line");
         }
         if (d > 0) {
-            result.lines.push_back(text.Slice(c - d, d));
+            result.Lines.push_back(text.Slice(c - d, d));
             sum = 0;
             ++c;
             d = 0;
@@ -192,7 +192,7 @@ PlainLines NewerLines(const Characters &text, int boxWidth, LayoutBuilder &out)
         }
         if (text[i] == 0) {
             if (lineStart != i)
-                result.lines.push_back(text.Slice(lineStart, i - lineStart));
+                result.Lines.push_back(text.Slice(lineStart, i - lineStart));
             return result;
         }
         const auto advance = static_cast<std::size_t>(font.Advance(text[i]));
@@ -206,7 +206,7 @@ PlainLines NewerLines(const Characters &text, int boxWidth, LayoutBuilder &out)
                 wordStart = i;
                 wordWidth = 0;
             }
-            result.lines.push_back(text.Slice(lineStart, lineEnd - lineStart));
+            result.Lines.push_back(text.Slice(lineStart, lineEnd - lineStart));
             lineStart = wordStart;
             lineEnd = wordStart;
             lineWidth = wordWidth;
@@ -251,9 +251,9 @@ int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &o
             ? 0
             : out.AlignedX(box.align, lines.width, font.Width(line));
         out.Draw(line, x, false, TextColour::Default);
-        out.EndLine(font.Height() + box.gap);
+        out.EndLine(font.Height() + box.Gap);
     }
-    return lines.width;
+    return lines.Width;
 }
 
 } // namespace
@@ -271,7 +271,7 @@ int OriginalLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder
 
 int NewerLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
-    return DrawPlainLines(NewerLines(Characters(text), box.width, out), box, out);
+    return DrawPlainLines(NewerLines(Characters(text), box.Width, out), box, out);
 }
 
 } // namespace quorvane

@@ -32,7 +32,7 @@ public:
         , m_font(font)
         , m_bold(bold)
         , m_draw(draw)
-        , m_localWidth(static_cast<std::uint16_t>(box.width))
+        , m_localWidth(static_cast<std::uint16_t>(box.Width))
     {
     }
 
@@ -60,21 +60,21 @@ public:
     void NewLine()
     {
         if (m_draw)
-            m_draw->EndLine(Font().Height() + m_box.gap);
+            m_draw->EndLine(Font().Height() + m_box.Gap);
         ++m_lines;
         m_x = 0;
-        line.clear();
-        lineWidth = 0;
+        Line.clear();
+        LineWidth = 0;
     }
-    void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.width); }
+    void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.Width); }
 
     // After a bold or colour code, the next piece goes on after the pending one, in a width that
     // shrinks by the whole line so far (the game's own sum).
     void MoveOnAfterPending()
     {
-        m_x += Font().Width(line);
-        m_localWidth = static_cast<std::uint16_t>(m_localWidth - lineWidth);
-        line.clear();
+        m_x += Font().Width(Line);
+        m_localWidth = static_cast<std::uint16_t>(m_localWidth - LineWidth);
+        Line.clear();
     }
 
     void ToggleBold() { m_isBold = !m_isBold; }
@@ -89,23 +89,23 @@ public:
             m_centred = false;
             return;
         }
-        if (m_draw && line.find_first_not_of(u' ') != std::u16string::npos)
+        if (m_draw && Line.find_first_not_of(u' ') != std::u16string::npos)
             m_draw->Note(LayoutNoteKind::TextBeforeCentreLost,
                 "the text before a centre code on its line is not shown");
         m_centred = true;
-        line.clear();
-        lineWidth = 0;
+        Line.clear();
+        LineWidth = 0;
     }
 
     void Finish()
     {
         DrawPending();
         if (m_draw)
-            m_draw->EndLine(Font().Height() + m_box.gap);
+            m_draw->EndLine(Font().Height() + m_box.Gap);
     }
 
-    std::u16string line;
-    int lineWidth = 0;
+    std::u16string Line;
+    int LineWidth = 0;
 
 private:
     const TextBox &m_box;
@@ -201,7 +201,7 @@ void NoteWiderThanBox(int wordWidth, const TextBox &box, LayoutBuilder *draw)
 {
     if (draw && wordWidth > box.width)
         draw->Note(LayoutNoteKind::WordWiderThanBox,
-            "a word wider than the box (" + std::to_string(box.width) + " px) sticks out of it");
+            "a word wider than the box (" + std::to_string(box.Width) + " px) sticks out of it");
 }
 
 // The newer routines: a word is what comes before a space, a code, a CJK character or the end.
@@ -222,8 +222,8 @@ void PlaceNewerWord(
         state.NewLine();
         state.ResetLocalWidth();
     }
-    state.lineWidth += wordWidth;
-    state.line += word;
+    state.LineWidth += wordWidth;
+    state.Line += word;
 }
 
 } // namespace
@@ -280,8 +280,8 @@ int NewerParagraphWrap(std::u16string_view text, const TextBox &box, const Mappe
         if (IsCjk(At(text, i)) || IsFormatCode(At(text, i))) {
             --i;
         } else if (At(text, i) != 0) {
-            state.line += u' ';
-            state.lineWidth += state.Font().Advance(u' ');
+            state.Line += u' ';
+            state.LineWidth += state.Font().Advance(u' ');
         }
     } while (At(text, i) != 0 && At(text, ++i) != 0);
     state.Finish();

@@ -34,10 +34,10 @@ std::vector<SlfEntry> ReadEntries(const ByteReader &file)
             continue;
         SlfEntry entry { file.Text(at, kNameSize, "the entry table"),
             file.U32(at + 256, "the entry table"), file.U32(at + 260, "the entry table") };
-        if (!file.Holds(entry.offset, entry.length)
-            || std::uint64_t { entry.offset } + entry.length > tableStart)
-            throw BadFontData("the entry " + entry.name + " lies outside the file (offset "
-                + std::to_string(entry.offset) + ", " + std::to_string(entry.length) + " bytes)");
+        if (!file.Holds(entry.Offset, entry.Length)
+            || std::uint64_t { entry.Offset } + entry.Length > tableStart)
+            throw BadFontData("the entry " + entry.Name + " lies outside the file (offset "
+                + std::to_string(entry.Offset) + ", " + std::to_string(entry.Length) + " bytes)");
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -75,7 +75,7 @@ SlfArchive::SlfArchive(std::string bytes, std::string fileName)
 
 std::string_view SlfArchive::BytesOf(const SlfEntry &entry) const
 {
-    return std::string_view(m_bytes).substr(entry.offset, entry.length);
+    return std::string_view(m_bytes).substr(entry.Offset, entry.Length);
 }
 
 std::optional<std::string_view> SlfArchive::Find(std::string_view path) const
@@ -83,7 +83,7 @@ std::optional<std::string_view> SlfArchive::Find(std::string_view path) const
     const std::string key = GamePathKey(path);
     const SlfEntry *inFolder = nullptr;
     for (const SlfEntry &entry : m_entries) {
-        const std::string entryKey = GamePathKey(m_libraryPath + entry.name);
+        const std::string entryKey = GamePathKey(m_libraryPath + entry.Name);
         if (entryKey == key)
             return BytesOf(entry);
         if (!inFolder && EndsAfterSeparator(entryKey, key))

@@ -13,9 +13,9 @@ namespace quorvane {
 // path, `\` separators) and where its bytes lie. The game's archives store files uncompressed.
 struct SlfEntry
 {
-    std::string name;
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
+    std::string Name;
+    std::uint32_t Offset = 0;
+    std::uint32_t Length = 0;
 };
 
 // The game's SLF archive: a 532-byte header, the files' bytes, and a table of 280-byte entries at

@@ -54,12 +54,12 @@ SubImage ReadSubImage(
     if (!pixelData.Holds(offset, length))
         throw BadFontData(name + " lies outside the pixel data (offset " + std::to_string(offset)
             + ", " + std::to_string(length) + " bytes)");
-    if (static_cast<std::uint64_t>(image.width) * image.height > kMaxSubImagePixels)
-        throw BadFontData(name + " claims " + std::to_string(image.width) + " × "
-            + std::to_string(image.height) + " pixels, more than a glyph can have");
+    if (static_cast<std::uint64_t>(image.Width) * image.Height > kMaxSubImagePixels)
+        throw BadFontData(name + " claims " + std::to_string(image.Width) + " × "
+            + std::to_string(image.Height) + " pixels, more than a glyph can have");
     try {
-        image.pixels = DecodeEtrle(
-            pixelData.Bytes(offset, length, "the pixel data"), image.width, image.height);
+        image.Pixels = DecodeEtrle(
+            pixelData.Bytes(offset, length, "the pixel data"), image.Width, image.Height);
     } catch (const BadFontData &fault) {
         throw BadFontData(name + ": " + fault.what());
     }
@@ -70,9 +70,9 @@ IndexedImage ReadImage(const ByteReader &file)
 {
     CheckKind(file);
     IndexedImage image;
-    image.palette = ReadPalette(file, file.U32(24, "the header"));
+    image.Palette = ReadPalette(file, file.U32(24, "the header"));
     const std::uint16_t count = file.U16(28, "the header");
-    const std::uint64_t table = kHeaderSize + image.palette.size() * 3;
+    const std::uint64_t table = kHeaderSize + image.Palette.size() * 3;
     const std::uint64_t dataStart = table + count * kSubImageEntrySize;
     file.Bytes(table, count * kSubImageEntrySize, "the sub-image table");
     const std::uint32_t storedSize = file.U32(8, "the header");
@@ -81,7 +81,7 @@ IndexedImage ReadImage(const ByteReader &file)
             + " bytes of pixel data, more than the file holds");
     const ByteReader pixelData(file.Bytes(dataStart, storedSize, "the pixel data"));
     for (std::uint16_t i = 0; i < count; ++i)
-        image.subImages.push_back(ReadSubImage(file, table + i * kSubImageEntrySize, pixelData, i));
+        image.SubImages.push_back(ReadSubImage(file, table + i * kSubImageEntrySize, pixelData, i));
     return image;
 }
 

@@ -10,27 +10,27 @@ namespace quorvane {
 
 struct PaletteColour
 {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
 };
 
-// One sub-image of an indexed STCI file: where the game draws it relative to the pen (offsetX,
-// offsetY), its size, and its palette indices row by row (0 transparent).
+// One sub-image of an indexed STCI file: where the game draws it relative to the pen (OffsetX,
+// OffsetY), its size, and its palette indices row by row (0 transparent).
 struct SubImage
 {
-    int offsetX = 0;
-    int offsetY = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
+    int OffsetX = 0;
+    int OffsetY = 0;
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Pixels;
 };
 
 // An indexed STCI image with ETRLE-compressed sub-images, as the game's fonts are stored.
 struct IndexedImage
 {
-    std::vector<PaletteColour> palette;
-    std::vector<SubImage> subImages;
+    std::vector<PaletteColour> Palette;
+    std::vector<SubImage> SubImages;
 };
 
 // Reads the bytes of an indexed, ETRLE-compressed STCI image; fileName names it in messages. Throws

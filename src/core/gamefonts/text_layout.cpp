@@ -125,17 +125,17 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
 void SplitIntoPages(TextLayout &layout, int pageHeight)
 {
     int page = 0;
-    int pageTop = layout.lines.empty() ? 0 : layout.lines.front().y;
+    int pageTop = layout.Lines.empty() ? 0 : layout.Lines.front().Y;
     bool pageEmpty = true;
-    for (TextLine &line : layout.lines) {
-        if (!pageEmpty && line.y + line.height - pageTop > pageHeight) {
+    for (TextLine &line : layout.Lines) {
+        if (!pageEmpty && line.Y + line.Height - pageTop > pageHeight) {
             ++page;
-            pageTop = line.y;
+            pageTop = line.Y;
         }
         pageEmpty = false;
-        line.page = page;
+        line.Page = page;
     }
-    layout.pages = page + 1;
+    layout.Pages = page + 1;
 }
 
 TextLayout LayOutText(std::u16string_view units, GameVersion version, const GameFont &font,
@@ -154,27 +154,27 @@ TextLayout LayOutText(
     const WrapRules rules = WrapRulesOf(version);
     LayoutBuilder out(base, bold, rules);
     TextLayout &layout = out.Layout();
-    const int lineHeight = base.Height() + box.gap;
-    layout.boxWidth = box.width;
-    switch (box.routine) {
+    const int lineHeight = base.Height() + box.Gap;
+    layout.BoxWidth = box.Width;
+    switch (box.Routine) {
     case WrapRoutine::SingleLine:
         LayOutSingleLine(text, box, out);
-        layout.height = lineHeight;
+        layout.Height = lineHeight;
         break;
     case WrapRoutine::CutLine:
         LayOutCutLine(text, box, rules, out);
         layout.height = lineHeight;
         break;
     case WrapRoutine::Plain:
-        layout.boxWidth = rules == WrapRules::Original ? OriginalLineWrap(text, box, out)
+        layout.BoxWidth = rules == WrapRules::Original ? OriginalLineWrap(text, box, out)
                                                        : NewerLineWrap(text, box, out);
-        layout.height = out.LineCount() * lineHeight;
+        layout.Height = out.LineCount() * lineHeight;
         break;
     case WrapRoutine::Paragraph:
-        layout.height = ParagraphLines(text, box, rules, base, bold, &out) * lineHeight;
+        layout.Height = ParagraphLines(text, box, rules, base, bold, &out) * lineHeight;
         // The newer display routine adds up the height of each line's own font.
         if (rules == WrapRules::Newer)
-            layout.height = out.Bottom();
+            layout.Height = out.Bottom();
         break;
     }
     ReserveLines(text, box, rules, base, bold, out);

@@ -39,7 +39,7 @@ struct TextBox
     TextAlign align = TextAlign::Left;
     // The game makes room for the text by measuring it with the paragraph wrap's height routine
     // (the dialogue boxes of quotes), whatever routine draws it.
-    bool sizedByParagraphHeight = false;
+    bool SizedByParagraphHeight = false;
 };
 
 // The colour of a run: the text's own, or the paragraph wrap's colour code (the game's index 184).
@@ -48,23 +48,23 @@ enum class TextColour { Default, Highlight };
 // A piece of a line drawn in one go, at x pixels from the box's left edge.
 struct TextRun
 {
-    std::u16string text;
-    int x = 0;
-    bool bold = false;
-    TextColour colour = TextColour::Default;
+    std::u16string Text;
+    int X = 0;
+    bool Bold = false;
+    TextColour Colour = TextColour::Default;
 };
 
 struct TextLine
 {
-    std::vector<TextRun> runs;
+    std::vector<TextRun> Runs;
     // Pixels from the top of the box; a page starts at the y of its first line.
-    int y = 0;
+    int Y = 0;
     // Pixels down to the next line: the height of the line's font and the gap.
-    int height = 0;
+    int Height = 0;
     // Pixels the line's characters take, without its trailing spaces.
-    int width = 0;
+    int Width = 0;
     // The page the line is on, from 0, once split into pages.
-    int page = 0;
+    int Page = 0;
 };
 
 // What the game does with a text that a translator should know, with the place in plain words.
@@ -97,18 +97,18 @@ enum class LayoutNoteKind {
 
 struct LayoutNote
 {
-    LayoutNoteKind kind;
-    std::string text;
+    LayoutNoteKind Kind;
+    std::string Text;
 };
 
 // A text laid out as the game draws it.
 struct TextLayout
 {
-    std::vector<TextLine> lines;
+    std::vector<TextLine> Lines;
     // The width the game laid the text out in: the box's, or more where a word widened it.
-    int boxWidth = 0;
+    int BoxWidth = 0;
     // Pixels of height the drawing routine reports: lines × (font height + gap).
-    int height = 0;
+    int Height = 0;
     // Lines the game makes room for: the drawn lines, or those the height routine counts.
     int reservedLines = 0;
     // Lines the paragraph wrap's height routine counts, by which the e-mail and files screens

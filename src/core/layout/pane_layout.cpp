@@ -26,30 +26,30 @@ constexpr double kMaxBoxHeight = 1 << 24;
 
 MainPanes PlacePanes(MainPanes panes)
 {
-    panes.sizer.left = panes.leftFrame.width;
-    panes.rightFrame.left = panes.sizer.left + panes.sizer.width;
+    panes.Sizer.Left = panes.LeftFrame.Width;
+    panes.RightFrame.Left = panes.Sizer.Left + panes.Sizer.Width;
     return panes;
 }
 
 MainPanes ResizePanes(MainPanes panes, int innerWidth, int innerHeight)
 {
     if (innerHeight > kMinFollowedHeight) {
-        panes.leftFrame.height = innerHeight;
-        panes.sizer.height = innerHeight;
-        panes.rightFrame.height = innerHeight;
+        panes.LeftFrame.Height = innerHeight;
+        panes.Sizer.Height = innerHeight;
+        panes.RightFrame.Height = innerHeight;
     }
-    const int rightWidth = innerWidth - panes.leftFrame.width - panes.sizer.width;
+    const int rightWidth = innerWidth - panes.LeftFrame.Width - panes.Sizer.Width;
     if (rightWidth > kMinResizedPane) {
-        panes.rightFrame.width = rightWidth;
+        panes.RightFrame.Width = rightWidth;
         return panes;
     }
     // The right pane is as narrow as it may get: the left pane gives way, down to its own limit,
     // past which the panes run beyond the window's edge.
-    const int leftWidth = innerWidth - panes.sizer.width - panes.rightFrame.width;
+    const int leftWidth = innerWidth - panes.Sizer.Width - panes.RightFrame.Width;
     if (leftWidth > kMinResizedPane) {
-        panes.sizer.left = leftWidth;
-        panes.rightFrame.left = leftWidth + panes.sizer.width;
-        panes.leftFrame.width = leftWidth;
+        panes.Sizer.Left = leftWidth;
+        panes.RightFrame.Left = leftWidth + panes.Sizer.Width;
+        panes.LeftFrame.Width = leftWidth;
     }
     return panes;
 }
@@ -61,14 +61,14 @@ MainPanes DragSplitter(MainPanes panes, int grabOffset, int pointerX, int button
     // Left and right together do not drag.
     if (buttons != kLeftButton)
         return panes;
-    const int splitter = panes.sizer.left - (grabOffset - pointerX);
+    const int splitter = panes.Sizer.Left - (grabOffset - pointerX);
     if (splitter <= kMinDraggedLeftPane
-        || splitter >= innerWidth - panes.sizer.width - kMinDraggedRightPane)
+        || splitter >= innerWidth - panes.Sizer.Width - kMinDraggedRightPane)
         return panes;
-    panes.sizer.left = splitter;
-    panes.leftFrame.width = splitter;
-    panes.rightFrame.left = panes.sizer.left + panes.sizer.width;
-    panes.rightFrame.width = innerWidth - panes.sizer.width - splitter;
+    panes.Sizer.Left = splitter;
+    panes.LeftFrame.Width = splitter;
+    panes.RightFrame.Left = panes.Sizer.Left + panes.Sizer.Width;
+    panes.RightFrame.Width = innerWidth - panes.Sizer.Width - splitter;
     return panes;
 }
 
@@ -93,10 +93,10 @@ std::array<BevelLine, 8> BevelLines(PaneSide side, int width, int height)
 ListPaneLayout PlaceListPane(int width, int height)
 {
     ListPaneLayout layout;
-    layout.captionWidth = width - 2 * kMargin;
-    layout.listWidth = width - 2 * kMargin;
-    layout.listHeight = height - kListTop - kMargin;
-    layout.lines = BevelLines(PaneSide::Left, width, height);
+    layout.CaptionWidth = width - 2 * kMargin;
+    layout.ListWidth = width - 2 * kMargin;
+    layout.ListHeight = height - kListTop - kMargin;
+    layout.Lines = BevelLines(PaneSide::Left, width, height);
     return layout;
 }
 
@@ -106,8 +106,8 @@ std::vector<FieldSpec> FieldSpecsOf(const FileType &type, int fieldCount)
     const int count = std::clamp(fieldCount, 0, FileType::kMaxFields);
     for (int i = 1; i <= count; ++i) {
         FieldSpec field;
-        field.singleLine = type.singleline[static_cast<size_t>(i)] != 0;
-        field.boxHeightPercent = NumericValue(ListItem(type.boxheights, i));
+        field.SingleLine = type.singleline[static_cast<size_t>(i)] != 0;
+        field.BoxHeightPercent = NumericValue(ListItem(type.boxheights, i));
         fields.push_back(field);
     }
     return fields;
@@ -116,26 +116,26 @@ std::vector<FieldSpec> FieldSpecsOf(const FileType &type, int fieldCount)
 FieldPaneLayout PlaceFields(const std::vector<FieldSpec> &fields, int width, int height)
 {
     FieldPaneLayout layout;
-    layout.controlWidth = width - 2 * kMargin;
+    layout.ControlWidth = width - 2 * kMargin;
     int y = kMargin;
     for (const FieldSpec &field : fields) {
         FieldPlace place;
-        place.singleLine = field.singleLine;
-        place.captionTop = y;
-        place.boxTop = y + kFieldCaptionHeight;
-        if (field.singleLine) {
-            place.boxHeight = kSingleLineBoxHeight;
+        place.SingleLine = field.SingleLine;
+        place.CaptionTop = y;
+        place.BoxTop = y + kFieldCaptionHeight;
+        if (field.SingleLine) {
+            place.BoxHeight = kSingleLineBoxHeight;
         } else {
-            const double share = field.boxHeightPercent / 100.0 * (height - 2 * kMargin);
+            const double share = field.BoxHeightPercent / 100.0 * (height - 2 * kMargin);
             // A short pane or a negative percentage would leave less than the caption: the box
             // then shrinks to nothing rather than to a negative height.
             const double box = std::round(share) - kFieldCaptionHeight;
-            place.boxHeight = static_cast<int>(std::clamp(box, 0.0, kMaxBoxHeight));
+            place.BoxHeight = static_cast<int>(std::clamp(box, 0.0, kMaxBoxHeight));
         }
-        y = place.boxTop + place.boxHeight;
-        layout.fields.push_back(place);
+        y = place.BoxTop + place.BoxHeight;
+        layout.Fields.push_back(place);
     }
-    layout.lines = BevelLines(PaneSide::Right, width, height);
+    layout.Lines = BevelLines(PaneSide::Right, width, height);
     return layout;
 }
 

@@ -15,9 +15,9 @@ struct FileType;
 // A pane's left edge and size; every pane's top edge is 0.
 struct PaneBox
 {
-    int left = 0;
-    int width = 0;
-    int height = 0;
+    int Left = 0;
+    int Width = 0;
+    int Height = 0;
 
     bool operator==(const PaneBox &) const = default;
 };
@@ -25,9 +25,9 @@ struct PaneBox
 // The record-list pane, the splitter bar and the record-editor pane, side by side.
 struct MainPanes
 {
-    PaneBox leftFrame;
-    PaneBox sizer;
-    PaneBox rightFrame;
+    PaneBox LeftFrame;
+    PaneBox Sizer;
+    PaneBox RightFrame;
 
     bool operator==(const MainPanes &) const = default;
 };
@@ -64,9 +64,9 @@ MainPanes DragSplitter(MainPanes panes, int grabOffset, int pointerX, int button
 // A colour as red, green and blue from 0 to 255.
 struct Rgb
 {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
+    int Red = 0;
+    int Green = 0;
+    int Blue = 0;
 
     bool operator==(const Rgb &) const = default;
 };
@@ -74,11 +74,11 @@ struct Rgb
 // A straight line, one pixel wide, from (x1, y1) to (x2, y2) inside its pane.
 struct BevelLine
 {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-    Rgb colour;
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+    Rgb Colour;
 
     bool operator==(const BevelLine &) const = default;
 };
@@ -93,10 +93,10 @@ std::array<BevelLine, 8> BevelLines(PaneSide side, int width, int height);
 // design left edge of 120; the list keeps its top edge of 360.
 struct ListPaneLayout
 {
-    int captionWidth = 0;
-    int listWidth = 0;
-    int listHeight = 0;
-    std::array<BevelLine, 8> lines;
+    int CaptionWidth = 0;
+    int ListWidth = 0;
+    int ListHeight = 0;
+    std::array<BevelLine, 8> Lines;
 };
 
 ListPaneLayout PlaceListPane(int width, int height);
@@ -104,9 +104,9 @@ ListPaneLayout PlaceListPane(int width, int height);
 // What the field layout needs to know of a field.
 struct FieldSpec
 {
-    bool singleLine = false;
+    bool SingleLine = false;
     // The share of the pane's height that caption and box take together, for a multi-line field.
-    double boxHeightPercent = 0;
+    double BoxHeightPercent = 0;
 };
 
 // The fields of a file type, from its boxheights and singleline lists; at most fieldCount.
@@ -116,17 +116,17 @@ std::vector<FieldSpec> FieldSpecsOf(const FileType &type, int fieldCount);
 // at the left edge 120.
 struct FieldPlace
 {
-    int captionTop = 0;
-    int boxTop = 0;
-    int boxHeight = 0;
-    bool singleLine = false;
+    int CaptionTop = 0;
+    int BoxTop = 0;
+    int BoxHeight = 0;
+    bool SingleLine = false;
 };
 
 struct FieldPaneLayout
 {
-    std::vector<FieldPlace> fields;
-    int controlWidth = 0;
-    std::array<BevelLine, 8> lines;
+    std::vector<FieldPlace> Fields;
+    int ControlWidth = 0;
+    std::array<BevelLine, 8> Lines;
 };
 
 inline constexpr int kFieldCaptionHeight = 255;

@@ -103,10 +103,10 @@ constexpr std::size_t kUnits = 0x10000;
 // Both directions of one set's permutation.
 struct CharsetTables
 {
-    std::array<char16_t, kUnits> characters {};
-    std::array<char16_t, kUnits> units {};
+    std::array<char16_t, kUnits> Characters {};
+    std::array<char16_t, kUnits> Units {};
     // The units of the set's own remaps.
-    std::array<bool, kUnits> remapped {};
+    std::array<bool, kUnits> Remapped {};
 };
 
 // Every remapped unit takes its character; a unit whose own character went elsewhere takes the
@@ -119,10 +119,10 @@ std::unique_ptr<CharsetTables> MakeTables(CharsetId charset)
     std::vector<bool> taken(kUnits, false);
     auto tables = std::make_unique<CharsetTables>();
     for (std::size_t unit = 0; unit < kUnits; ++unit)
-        tables->characters[unit] = static_cast<char16_t>(unit);
+        tables->Characters[unit] = static_cast<char16_t>(unit);
     for (const auto &[unit, character] : remaps) {
-        tables->characters[unit] = character;
-        tables->remapped[unit] = true;
+        tables->Characters[unit] = character;
+        tables->Remapped[unit] = true;
         named[unit] = true;
         taken[character] = true;
         remapped[character] = unit;
@@ -133,10 +133,10 @@ std::unique_ptr<CharsetTables> MakeTables(CharsetId charset)
         char16_t start = unit;
         while (taken[start])
             start = remapped[start];
-        tables->characters[character] = start;
+        tables->Characters[character] = start;
     }
     for (std::size_t unit = 0; unit < kUnits; ++unit)
-        tables->units[tables->characters[unit]] = static_cast<char16_t>(unit);
+        tables->Units[tables->Characters[unit]] = static_cast<char16_t>(unit);
     return tables;
 }
 
@@ -183,15 +183,15 @@ std::optional<CharsetId> CharsetNamed(std::string_view name)
 
 char16_t CharacterOfUnit(CharsetId charset, char16_t unit)
 {
-    return TablesOf(charset).characters[unit];
+    return TablesOf(charset).Characters[unit];
 }
 
 char16_t UnitOfCharacter(CharsetId charset, char16_t character)
 {
-    return TablesOf(charset).units[character];
+    return TablesOf(charset).Units[character];
 }
 
-bool IsRemappedUnit(CharsetId charset, char16_t unit) { return TablesOf(charset).remapped[unit]; }
+bool IsRemappedUnit(CharsetId charset, char16_t unit) { return TablesOf(charset).Remapped[unit]; }
 
 char16_t CenterCell(CharsetId charset) { return charset == CharsetId::Polish ? 183 : 180; }
 
@@ -201,7 +201,7 @@ std::string UnitsToUtf8(std::u16string_view units, CharsetId charset)
     std::string utf8;
     utf8.reserve(units.size());
     for (const char16_t unit : units) {
-        const char16_t character = tables.characters[unit];
+        const char16_t character = tables.Characters[unit];
         AppendUtf8(IsSurrogate(character) ? kReplacementCharacter : character, utf8);
     }
     return utf8;
@@ -211,14 +211,14 @@ CharsetText Utf8ToUnits(std::string_view utf8, CharsetId charset)
 {
     const CharsetTables &tables = TablesOf(charset);
     CharsetText text;
-    text.units.reserve(utf8.size());
+    text.Units.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const DecodedCharacter character = DecodeUtf8At(utf8, i);
-        i += character.length;
-        if (character.malformed || !IsStorableCharacter(character.codePoint))
-            text.unstorable.push_back({ text.units.size(), character.codePoint });
+        i += character.Length;
+        if (character.Malformed || !IsStorableCharacter(character.CodePoint))
+            text.Unstorable.push_back({ text.Units.size(), character.CodePoint });
         else
-            text.units.push_back(tables.units[character.codePoint]);
+            text.Units.push_back(tables.Units[character.CodePoint]);
     }
     return text;
 }

@@ -63,9 +63,9 @@ std::string UnitsToUtf8(std::u16string_view units, CharsetId charset);
 
 struct CharsetText
 {
-    std::u16string units;
+    std::u16string Units;
     // Every character that was left out, in text order; empty when the conversion was exact.
-    std::vector<RefusedCharacter> unstorable;
+    std::vector<RefusedCharacter> Unstorable;
 };
 
 // The units of a UTF-8 text in a set; each character beyond the set, and each malformed sequence,

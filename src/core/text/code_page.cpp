@@ -108,7 +108,7 @@ std::string BytesToUtf8(std::string_view bytes)
 CodePageText Utf8ToBytes(std::string_view utf8)
 {
     CodePageText text;
-    text.bytes.reserve(utf8.size());
+    text.Bytes.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t ascii = AsciiRunLength(utf8, i);
         text.bytes.append(utf8.substr(i, ascii));
@@ -116,11 +116,11 @@ CodePageText Utf8ToBytes(std::string_view utf8)
         if (i == utf8.size())
             break;
         const DecodedCharacter character = DecodeUtf8At(utf8, i);
-        i += character.length;
-        const std::optional<unsigned char> byte = ByteOfCodePoint(character.codePoint);
+        i += character.Length;
+        const std::optional<unsigned char> byte = ByteOfCodePoint(character.CodePoint);
         if (!byte)
-            text.unmappable.push_back({ text.bytes.size(), character.codePoint });
-        text.bytes.push_back(static_cast<char>(byte.value_or('?')));
+            text.Unmappable.push_back({ text.Bytes.size(), character.CodePoint });
+        text.Bytes.push_back(static_cast<char>(byte.value_or('?')));
     }
     return text;
 }
@@ -129,9 +129,9 @@ bool IsUtf8(std::string_view text)
 {
     for (std::size_t i = AsciiRunLength(text, 0); i < text.size(); i += AsciiRunLength(text, i)) {
         const DecodedCharacter character = DecodeUtf8At(text, i);
-        if (character.malformed)
+        if (character.Malformed)
             return false;
-        i += character.length;
+        i += character.Length;
     }
     return true;
 }

@@ -27,9 +27,9 @@ std::string BytesToUtf8(std::string_view bytes);
 // A UTF-8 text converted to code-page bytes.
 struct CodePageText
 {
-    std::string bytes;
+    std::string Bytes;
     // Every character that became "?", in text order; empty when the conversion was exact.
-    std::vector<RefusedCharacter> unmappable;
+    std::vector<RefusedCharacter> Unmappable;
 };
 
 // Converts UTF-8 to code-page bytes, one byte per character; each character the code page cannot

@@ -19,15 +19,15 @@ void AppendUtf8(char32_t codePoint, std::string &out);
 // for a malformed sequence.
 struct RefusedCharacter
 {
-    std::size_t position = 0;
-    char32_t codePoint = 0;
+    std::size_t Position = 0;
+    char32_t CodePoint = 0;
 };
 
 struct DecodedCharacter
 {
-    char32_t codePoint;
-    std::size_t length;
-    bool malformed = false;
+    char32_t CodePoint;
+    std::size_t Length;
+    bool Malformed = false;
 };
 
 // The character that starts at position i of a UTF-8 text. A malformed sequence gives U+FFFD and

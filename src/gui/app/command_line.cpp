@@ -16,8 +16,8 @@ namespace {
 
 struct InformationOptions
 {
-    QCommandLineOption help;
-    QCommandLineOption version;
+    QCommandLineOption Help;
+    QCommandLineOption Version;
 };
 
 // `quorvane [FILE]`, the same for both readings of the command line.
@@ -42,9 +42,9 @@ void AnswerInformationOptions(int argc, char *argv[])
     const InformationOptions options = DescribeCommandLine(parser);
     // Qt's own options of the GUI are unknown here; QApplication takes them out later.
     parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(options.help))
+    if (parser.isSet(options.Help))
         parser.showHelp();
-    if (parser.isSet(options.version))
+    if (parser.isSet(options.Version))
         parser.showVersion();
 }
 

@@ -28,13 +28,13 @@ std::unique_ptr<MainWindow> StartEditor(
     const DataFolders &folders, Catalogue &catalogue, Prompts &prompts)
 {
     const CatalogueResult loaded = LoadCatalogue(folders, catalogue);
-    if (loaded.status != CatalogueStatus::Read) {
+    if (loaded.Status != CatalogueStatus::Read) {
         // Where the file is and what is wrong with it go to the details; a missing file has none.
-        const std::string detail = loaded.status == CatalogueStatus::Failed
+        const std::string detail = loaded.Status == CatalogueStatus::Failed
             ? CatalogueFailureText(loaded)
             : std::string();
         prompts.Ask(CodePageToQString(kInitializationErrorTitle),
-            CodePageToQString(CatalogueStatusMessage(loaded.status)), PromptIcon::Critical,
+            CodePageToQString(CatalogueStatusMessage(loaded.Status)), PromptIcon::Critical,
             PromptButtons::Ok, CodePageToQString(detail));
         return nullptr;
     }
@@ -59,7 +59,7 @@ int RunEditor(
     // A recovered document is not replaced without asking.
     if (!file.isEmpty())
         QTimer::singleShot(0, editor.get(), [session = &editor->CurrentSession(), file, recovered] {
-            if (!recovered || ChooseFileOverRecovered(session->prompts, file))
+            if (!recovered || ChooseFileOverRecovered(session->Prompts, file))
                 OpenDocumentFile(*session, file);
         });
     return application.exec();

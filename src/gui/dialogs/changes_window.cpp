@@ -134,7 +134,7 @@ void ChangesWindow::ShowFields()
     if (record == 0)
         return;
     const Document &contents = m_document.Contents();
-    const CharsetId charset = contents.CurrentType.charset;
+    const CharsetId charset = contents.CurrentType.Charset;
     for (const int field : m_document.Saved().ChangedFields(contents, record))
         new QTreeWidgetItem(m_fields,
             { CodePageToQString(FieldCaption(contents.CurrentType, field)),

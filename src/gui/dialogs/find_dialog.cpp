@@ -108,7 +108,7 @@ bool FindDialog::eventFilter(QObject *watched, QEvent *event)
 QString FindDialog::Unstorable(bool replacing, CharsetId charset, char16_t lastUnit) const
 {
     const QString text = replacing ? m_find->text() + m_replacement->text() : m_find->text();
-    const std::optional<char32_t> refused = StorableUnits(text, charset, lastUnit).refused;
+    const std::optional<char32_t> refused = StorableUnits(text, charset, lastUnit).Refused;
     return refused ? QString::fromUcs4(&*refused, 1) : QString();
 }
 

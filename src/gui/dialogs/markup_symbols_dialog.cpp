@@ -15,9 +15,9 @@ namespace {
 
 struct MarkupRow
 {
-    const char16_t *tag;
-    const char16_t *ascii;
-    const char *description; // translated when shown
+    const char16_t *Tag;
+    const char16_t *Ascii;
+    const char *Description; // translated when shown
 };
 
 constexpr std::array<MarkupRow, 3> kRows { {
@@ -48,11 +48,11 @@ void AddRows(QWidget &window)
         const QString number = QString::number(i + 1);
         AddLabel(window, QStringLiteral("lbl_file1_") + QString::number(i),
             QStringLiteral("email.edt"), QRect(240, top, 855, 255));
-        AddLabel(window, QStringLiteral("lbl_tag1_") + number, QString::fromUtf16(row.tag),
+        AddLabel(window, QStringLiteral("lbl_tag1_") + number, QString::fromUtf16(row.Tag),
             QRect(1200, top, 615, 255));
-        AddLabel(window, QStringLiteral("lbl_ascii1_") + number, QString::fromUtf16(row.ascii),
+        AddLabel(window, QStringLiteral("lbl_ascii1_") + number, QString::fromUtf16(row.Ascii),
             QRect(1920, top, 735, 255));
-        AddLabel(window, QStringLiteral("lbl_desc1_") + number, EditorText::tr(row.description),
+        AddLabel(window, QStringLiteral("lbl_desc1_") + number, EditorText::tr(row.Description),
             QRect(2760, top, 2655, 255));
     }
 }

@@ -36,9 +36,9 @@ TextsCommand::TextsCommand(
 {
 }
 
-void TextsCommand::undo() { Apply(&TextChange::before); }
+void TextsCommand::undo() { Apply(&TextChange::Before); }
 
-void TextsCommand::redo() { Apply(&TextChange::after); }
+void TextsCommand::redo() { Apply(&TextChange::After); }
 
 int TextsCommand::id() const { return m_typing ? kTypingId : -1; }
 
@@ -47,26 +47,26 @@ bool TextsCommand::mergeWith(const QUndoCommand *other)
     const auto &next = static_cast<const TextsCommand &>(*other);
     TextChange &mine = m_changes.front();
     const TextChange &theirs = next.m_changes.front();
-    if (theirs.field != mine.field || theirs.record != mine.record)
+    if (theirs.Field != mine.Field || theirs.Record != mine.Record)
         return false;
-    mine.after = theirs.after;
+    mine.After = theirs.After;
     // Typed and deleted again: no step at all.
-    setObsolete(mine.after == mine.before);
+    setObsolete(mine.After == mine.Before);
     return true;
 }
 
 ChangePlace TextsCommand::Place(bool undone) const
 {
     const TextChange &change = m_changes.front();
-    const std::u16string &shown = undone ? change.before : change.after;
-    const std::u16string &other = undone ? change.after : change.before;
-    return { change.field, change.record, ChangeEnd(other, shown) };
+    const std::u16string &shown = undone ? change.Before : change.After;
+    const std::u16string &other = undone ? change.After : change.Before;
+    return { change.Field, change.Record, ChangeEnd(other, shown) };
 }
 
 void TextsCommand::Apply(std::u16string TextChange::*text)
 {
     for (const TextChange &change : m_changes)
-        m_document.SetText(change.field, change.record, change.*text);
+        m_document.SetText(change.Field, change.Record, change.*text);
 }
 
 } // namespace quorvane

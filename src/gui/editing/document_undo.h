@@ -15,19 +15,19 @@ class EditorDocument;
 // One text before and after a change.
 struct TextChange
 {
-    int field = 0;
-    int record = 0;
-    std::u16string before;
-    std::u16string after;
+    int Field = 0;
+    int Record = 0;
+    std::u16string Before;
+    std::u16string After;
 };
 
 // Where a step of the history leaves the user: the record and field (1-based) of its first text,
 // and the caret just after the part of that text it changed.
 struct ChangePlace
 {
-    int field = 0;
-    int record = 0;
-    int caret = 0;
+    int Field = 0;
+    int Record = 0;
+    int Caret = 0;
 };
 
 // Texts of the document changed in one step of its history, which Undo takes back and Redo makes

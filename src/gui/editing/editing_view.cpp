@@ -14,7 +14,7 @@ void ShowPlace(EditingView &view, int field, int record, int start, int length)
 
 void ShowChangePlace(EditingView &view, const ChangePlace &place)
 {
-    ShowPlace(view, place.field, place.record, place.caret, 0);
+    ShowPlace(view, place.Field, place.Record, place.Caret, 0);
 }
 
 } // namespace quorvane

@@ -9,8 +9,8 @@ struct ChangePlace;
 // none are selected.
 struct TextSelection
 {
-    int start = 0;
-    int end = 0;
+    int Start = 0;
+    int End = 0;
 };
 
 // A window that shows one record of an EditorDocument at a time, a box for each field, as the

@@ -84,7 +84,7 @@ void EditorDocument::TypeText(int field, int record, std::u16string text)
 
 void EditorDocument::SetCharset(CharsetId charset)
 {
-    if (m_document.CurrentType.charset == charset)
+    if (m_document.CurrentType.Charset == charset)
         return;
     ChangeCharset(m_document, charset);
     if (!m_modified) {

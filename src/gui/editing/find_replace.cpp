@@ -35,7 +35,7 @@ TextPlace SearchStart(const EditorDocument &document, const EditingView &view, b
     if (!document.IsRecord(record))
         return { 1, 1, 0 };
     const TextSelection selection = view.SelectionIn(field);
-    return { record, field, static_cast<std::size_t>(backward ? selection.start : selection.end) };
+    return { record, field, static_cast<std::size_t>(backward ? selection.Start : selection.End) };
 }
 
 // The match the box of the current field has selected, if its selection is one.
@@ -44,17 +44,17 @@ std::optional<TextMatch> SelectedMatch(
 {
     const int record = view.ShownRecord();
     const int field = SearchField(document, view);
-    if (!document.IsRecord(record) || (options.field != 0 && options.field != field))
+    if (!document.IsRecord(record) || (options.Field != 0 && options.Field != field))
         return std::nullopt;
     const TextSelection selection = view.SelectionIn(field);
-    const auto start = static_cast<std::size_t>(selection.start);
-    if (static_cast<std::size_t>(selection.end - selection.start) != options.text.size())
+    const auto start = static_cast<std::size_t>(selection.Start);
+    if (static_cast<std::size_t>(selection.End - selection.Start) != options.Text.size())
         return std::nullopt;
     const std::vector<std::size_t> starts
         = MatchesIn(document.Contents().Texts(field, record), options);
     if (!std::binary_search(starts.begin(), starts.end(), start))
         return std::nullopt;
-    return TextMatch { record, field, start, options.text.size() };
+    return TextMatch { record, field, start, options.Text.size() };
 }
 
 void TellNotFitting(Prompts &prompts, const QString &title, const QString &text)
@@ -65,12 +65,12 @@ void TellNotFitting(Prompts &prompts, const QString &title, const QString &text)
 // How many matches the searched fields hold, and whether the search went round to find this one.
 QString FoundStatus(const Document &document, const SearchOptions &options, const TextMatch &match)
 {
-    const QString scope = options.field == 0
+    const QString scope = options.Field == 0
         ? EditorText::tr("all fields")
-        : CodePageToQString(FieldCaption(document.CurrentType, options.field));
+        : CodePageToQString(FieldCaption(document.CurrentType, options.Field));
     const QString count = Matches(static_cast<int>(FindAll(document, options).size()))
         + EditorText::tr(" in ") + scope + QLatin1Char('.');
-    return match.wentRound ? EditorText::tr("Search went round. ") + count : count;
+    return match.WentRound ? EditorText::tr("Search went round. ") + count : count;
 }
 
 } // namespace
@@ -89,8 +89,8 @@ QString FindMatch(
         : FindNext(document.Contents(), options, from);
     if (!match)
         return EditorText::tr("Not found.");
-    ShowPlace(view, match->field, match->record, static_cast<int>(match->start),
-        static_cast<int>(match->length));
+    ShowPlace(view, match->Field, match->Record, static_cast<int>(match->Start),
+        static_cast<int>(match->Length));
     return FoundStatus(document.Contents(), options, *match);
 }
 
@@ -104,14 +104,14 @@ std::optional<QString> ReplaceMatch(EditorDocument &document, EditingView &view,
         if (!text) {
             TellNotFitting(prompts, EditorText::tr("Replace"),
                 EditorText::tr("Not replaced: the text would not fit its field, which holds ")
-                    + QString::number(FieldSize(contents.CurrentType, match->field))
+                    + QString::number(FieldSize(contents.CurrentType, match->Field))
                     + EditorText::tr(" characters."));
             return std::nullopt;
         }
         document.ChangeTexts(EditorText::tr("Replace"),
-            { { match->field, match->record, contents.Texts(match->field, match->record),
+            { { match->Field, match->Record, contents.Texts(match->Field, match->Record),
                 *text } });
-        view.SelectIn(match->field, static_cast<int>(match->start + replacement.size()), 0);
+        view.SelectIn(match->Field, static_cast<int>(match->Start + replacement.size()), 0);
     }
     return FindMatch(document, view, options, false);
 }
@@ -121,17 +121,17 @@ QString ReplaceAllMatches(EditorDocument &document, Prompts &prompts, const Sear
 {
     const Document &contents = document.Contents();
     const ReplaceAllResult result = quorvane::ReplaceAll(contents, options, replacement);
-    if (result.replaced == 0 && result.refused == 0)
+    if (result.Replaced == 0 && result.Refused == 0)
         return EditorText::tr("Not found.");
     std::vector<TextChange> changes;
-    changes.reserve(result.texts.size());
-    for (const TextReplacement &text : result.texts)
+    changes.reserve(result.Texts.size());
+    for (const TextReplacement &text : result.Texts)
         changes.push_back(
-            { text.field, text.record, contents.Texts(text.field, text.record), text.text });
+            { text.Field, text.Record, contents.Texts(text.Field, text.Record), text.Text });
     document.ChangeTexts(EditorText::tr("Replace all"), std::move(changes));
-    QString status = Places(result.replaced) + EditorText::tr(" replaced.");
-    if (result.refused > 0) {
-        status += QLatin1Char(' ') + Places(result.refused)
+    QString status = Places(result.Replaced) + EditorText::tr(" replaced.");
+    if (result.Refused > 0) {
+        status += QLatin1Char(' ') + Places(result.Refused)
             + EditorText::tr(" not replaced: the text would not fit its field.");
         TellNotFitting(prompts, EditorText::tr("Replace all"), status);
     }

@@ -125,7 +125,7 @@ QString WhyNotFitting(const Document &document, const RecordTexts &texts)
         const auto wide
             = std::find_if(text.begin(), text.end(), [](char16_t unit) { return unit > 0xFF; });
         if (document.CurrentType.oldformat && wide != text.end())
-            return UnstorableText(CharacterOfUnit(document.CurrentType.charset, *wide), true);
+            return UnstorableText(CharacterOfUnit(document.CurrentType.Charset, *wide), true);
         const std::size_t length = CodedLength(text);
         const int size = FieldSize(document.CurrentType, field);
         if (length > static_cast<std::size_t>(size))
@@ -163,7 +163,7 @@ void CopyRecord(const EditorDocument &document, const EditingView &view)
     const RecordTexts texts = TextsOf(document.Contents(), record);
     QString plain;
     for (const std::u16string &text : texts)
-        plain += UnitsToQString(text, document.Contents().CurrentType.charset) + QLatin1Char('\n');
+        plain += UnitsToQString(text, document.Contents().CurrentType.Charset) + QLatin1Char('\n');
     auto *data = new QMimeData;
     data->setText(plain);
     data->setData(RecordMimeType(), Encode(texts));
@@ -186,7 +186,7 @@ void PasteRecord(EditorDocument &document, const EditingView &view, Prompts &pro
     if (!document.IsRecord(record))
         return;
     const std::optional<RecordTexts> texts
-        = ClipboardRecord(document.Contents().CurrentType.charset);
+        = ClipboardRecord(document.Contents().CurrentType.Charset);
     if (!texts) {
         Refuse(prompts, EditorText::tr("The clipboard holds no record."));
         return;

@@ -25,36 +25,36 @@ QString TitleOf(CharsetId charset) { return Utf8ToQString(std::string(CharsetTit
 
 FileType DocumentType(const Session &session, int typeIndex)
 {
-    FileType type = session.catalogue.Type(typeIndex);
-    type.charset = session.settings.CharsetFor(type);
+    FileType type = session.Catalogue.Type(typeIndex);
+    type.Charset = session.Settings.CharsetFor(type);
     return type;
 }
 
 void SwitchCharset(Session &session, CharsetId charset)
 {
-    session.settings.RememberCharset(session.document.Contents().CurrentType, charset);
-    session.document.SetCharset(charset);
+    session.Settings.RememberCharset(session.Document.Contents().CurrentType, charset);
+    session.Document.SetCharset(charset);
 }
 
 void ShowCharset(const CharsetMenu &menu, const EditorDocument &document)
 {
-    menu.menu->setEnabled(document.IsOpen());
-    menu.menu->menuAction()->setEnabled(document.IsOpen());
+    menu.Menu->setEnabled(document.IsOpen());
+    menu.Menu->menuAction()->setEnabled(document.IsOpen());
     for (const CharsetId charset : kAllCharsets)
         menu.Item(charset)->setChecked(
-            document.IsOpen() && charset == document.Contents().CurrentType.charset);
+            document.IsOpen() && charset == document.Contents().CurrentType.Charset);
 }
 
 void OfferLikelierCharset(Session &session)
 {
-    const Document &document = session.document.Contents();
+    const Document &document = session.Document.Contents();
     const std::optional<CharsetId> likelier = LikelierCharset(document);
     if (!likelier)
         return;
     const QString text = EditorText::tr("The texts look like the %1 character set, not the %2 one. "
                                         "Show them in the %1 set?")
-                             .arg(TitleOf(*likelier), TitleOf(document.CurrentType.charset));
-    if (session.prompts.Ask(
+                             .arg(TitleOf(*likelier), TitleOf(document.CurrentType.Charset));
+    if (session.Prompts.Ask(
             EditorText::tr("Character set"), text, PromptIcon::Exclamation, PromptButtons::YesNo)
         == PromptAnswer::Yes)
         SwitchCharset(session, *likelier);

@@ -39,16 +39,16 @@ void Report(Session &session, const DocumentError &error)
         = error.Failure() == DocumentFailure::Read || error.Failure() == DocumentFailure::Write;
     const QString text
         = systemFailure ? Utf8ToQString(error.Text()) : CodePageToQString(error.Text());
-    session.prompts.Ask(CodePageToQString(error.Title()), text, PromptIcon::Critical,
+    session.Prompts.Ask(CodePageToQString(error.Title()), text, PromptIcon::Critical,
         PromptButtons::Ok, Utf8ToQString(error.Detail()));
 }
 
 // Shows the Identify dialog; its answer is the type of the next document, 0 when cancelled.
 int AskForType(Session &session)
 {
-    session.prompts.ShowModal(session.identify);
-    session.selectedTypeIndex = session.identify.SelectedTypeIndex();
-    return session.selectedTypeIndex;
+    session.Prompts.ShowModal(session.Identify);
+    session.SelectedTypeIndex = session.Identify.SelectedTypeIndex();
+    return session.SelectedTypeIndex;
 }
 
 // The type of the file picked for Open: the one its name selects; when none does, or Auto-select is
@@ -56,14 +56,14 @@ int AskForType(Session &session)
 // cancelled.
 int ChooseTypeOf(Session &session, const QString &fileTitle)
 {
-    session.selectedTypeIndex = AutoSelectType(QStringToCodePage(fileTitle), session.catalogue,
+    session.SelectedTypeIndex = AutoSelectType(QStringToCodePage(fileTitle), session.Catalogue,
         [&session](const std::string &title, const std::string &text) {
-            session.prompts.Ask(CodePageToQString(title), CodePageToQString(text),
+            session.Prompts.Ask(CodePageToQString(title), CodePageToQString(text),
                 PromptIcon::Information, PromptButtons::Ok);
         });
-    if (session.selectedTypeIndex != 0 && session.settings.AutoSelectEnabled())
-        return session.selectedTypeIndex;
-    session.identify.HighlightRow(session.selectedTypeIndex - 1);
+    if (session.SelectedTypeIndex != 0 && session.Settings.AutoSelectEnabled())
+        return session.SelectedTypeIndex;
+    session.Identify.HighlightRow(session.SelectedTypeIndex - 1);
     return AskForType(session);
 }
 
@@ -82,23 +82,23 @@ template <typename Make> std::optional<Document> MakeDocument(Session &session, 
 // off.
 bool CloseAnyDocument(Session &session)
 {
-    return !session.document.IsOpen() || CloseDocument(session);
+    return !session.Document.IsOpen() || CloseDocument(session);
 }
 
 // Selects the record and field an over-long text was found in, so the user sees what to shorten.
 void ShowTooLongText(Session &session, const DocumentError &error)
 {
-    session.view.ShowRecord(error.Record());
-    if (error.Field() >= 1 && error.Field() <= session.document.Contents().FieldCount)
-        session.view.FocusField(error.Field());
+    session.View.ShowRecord(error.Record());
+    if (error.Field() >= 1 && error.Field() <= session.Document.Contents().FieldCount)
+        session.View.FocusField(error.Field());
 }
 
 // Writes the document to path; true when the file now holds it.
 bool WriteDocument(Session &session, const QString &path)
 {
-    PromptedWriteQuestions questions(session.prompts);
+    PromptedWriteQuestions questions(session.Prompts);
     try {
-        if (WriteEdtFile(QStringToUtf8(path), session.document.Contents(), questions)
+        if (WriteEdtFile(QStringToUtf8(path), session.Document.Contents(), questions)
             != WriteOutcome::Written)
             return false;
     } catch (const DocumentError &error) {
@@ -114,7 +114,7 @@ bool WriteDocument(Session &session, const QString &path)
     } catch (const DocumentError &) {
         // Not readable (a file for writing only): a later recovery finds each edited field changed.
     }
-    session.document.MarkSaved(written);
+    session.Document.MarkSaved(written);
     return true;
 }
 
@@ -122,15 +122,15 @@ bool WriteDocument(Session &session, const QString &path)
 // given up, false when the user cancelled or the save did not happen.
 bool SaveOrDiscardChanges(Session &session)
 {
-    if (!session.document.IsModified())
+    if (!session.Document.IsModified())
         return true;
-    switch (session.prompts.Ask(EditorText::tr("Changes made"),
+    switch (session.Prompts.Ask(EditorText::tr("Changes made"),
         EditorText::tr("Save changes before closing file?"), PromptIcon::Exclamation,
         PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
         return SaveDocument(session);
     case PromptAnswer::No:
-        session.document.GiveUpEdits();
+        session.Document.GiveUpEdits();
         return true;
     case PromptAnswer::Ok:
     case PromptAnswer::Cancel:
@@ -146,13 +146,13 @@ void OpenPickedFile(Session &session, const FileChoice &file)
 {
     std::shared_ptr<const std::string> bytes;
     try {
-        bytes = std::make_shared<const std::string>(ReadEdtFileBytes(QStringToUtf8(file.path)));
+        bytes = std::make_shared<const std::string>(ReadEdtFileBytes(QStringToUtf8(file.Path)));
     } catch (const DocumentError &error) {
         if (CloseAnyDocument(session))
             Report(session, error);
         return;
     }
-    const int type = ChooseTypeOf(session, file.title);
+    const int type = ChooseTypeOf(session, file.Title);
     if (type == 0 || !CloseAnyDocument(session))
         return;
     // The previous document is closed now, so a type that cannot be set up leaves none open.
@@ -160,7 +160,7 @@ void OpenPickedFile(Session &session, const FileChoice &file)
         [&session, &bytes, type] { return ReadEdtBytes(bytes, DocumentType(session, type)); });
     if (!document)
         return;
-    session.document.Open(std::move(*document), file.path, true, *bytes);
+    session.Document.Open(std::move(*document), file.Path, true, *bytes);
     OfferLikelierCharset(session);
 }
 
@@ -176,14 +176,14 @@ void NewDocument(Session &session)
         session, [&session, type] { return SetUpDocument(DocumentType(session, type)); });
     if (!document || !CloseAnyDocument(session))
         return;
-    session.document.Open(std::move(*document), std::nullopt, false);
+    session.Document.Open(std::move(*document), std::nullopt, false);
 }
 
 void OpenDocument(Session &session)
 {
     const FileChoice file
-        = session.prompts.OpenFile(EditorText::tr("Open EDT"), FileFilter(), kDefaultExtension);
-    if (!file.path.isEmpty())
+        = session.Prompts.OpenFile(EditorText::tr("Open EDT"), FileFilter(), kDefaultExtension);
+    if (!file.Path.isEmpty())
         OpenPickedFile(session, file);
 }
 
@@ -199,27 +199,27 @@ bool CloseDocument(Session &session)
     if (!SaveOrDiscardChanges(session))
         return false;
     // Saved or given up: no edits are left to ask about.
-    session.document.Close();
+    session.Document.Close();
     return true;
 }
 
 bool SaveDocument(Session &session)
 {
     // After a Close there is no document, so nothing is written and nothing can be lost.
-    if (!session.document.IsOpen())
+    if (!session.Document.IsOpen())
         return true;
-    if (!session.document.Path())
+    if (!session.Document.Path())
         return SaveDocumentAs(session);
-    return WriteDocument(session, *session.document.Path());
+    return WriteDocument(session, *session.Document.Path());
 }
 
 bool SaveDocumentAs(Session &session)
 {
     const FileChoice file
-        = session.prompts.SaveFile(EditorText::tr("Save EDT"), FileFilter(), kDefaultExtension);
-    if (file.path.isEmpty() || !WriteDocument(session, file.path))
+        = session.Prompts.SaveFile(EditorText::tr("Save EDT"), FileFilter(), kDefaultExtension);
+    if (file.Path.isEmpty() || !WriteDocument(session, file.Path))
         return false;
-    session.document.SetPath(file.path);
+    session.Document.SetPath(file.Path);
     return true;
 }
 

@@ -39,44 +39,44 @@ EditCommands::EditCommands(
 
 void EditCommands::FollowShownRecord()
 {
-    const bool record = m_session.document.IsRecord(m_session.view.ShownRecord());
-    for (QAction *item : { m_menu.cut, m_menu.copy, m_menu.paste })
+    const bool record = m_session.Document.IsRecord(m_session.View.ShownRecord());
+    for (QAction *item : { m_menu.Cut, m_menu.Copy, m_menu.Paste })
         item->setEnabled(record);
 }
 
 void EditCommands::ConnectHistory()
 {
     // After the history's own connection, which has taken the step.
-    connect(m_menu.undo, &QAction::triggered, this, [this] { ShowStepPlace(true); });
-    connect(m_menu.redo, &QAction::triggered, this, [this] { ShowStepPlace(false); });
+    connect(m_menu.Undo, &QAction::triggered, this, [this] { ShowStepPlace(true); });
+    connect(m_menu.Redo, &QAction::triggered, this, [this] { ShowStepPlace(false); });
 }
 
 void EditCommands::ShowStepPlace(bool undone)
 {
-    const QUndoStack &history = m_session.document.History();
+    const QUndoStack &history = m_session.Document.History();
     const int step = undone ? history.index() : history.index() - 1;
     if (const auto *texts = dynamic_cast<const TextsCommand *>(history.command(step)))
-        ShowChangePlace(m_session.view, texts->Place(undone));
+        ShowChangePlace(m_session.View, texts->Place(undone));
 }
 
 void EditCommands::ConnectRecordItems()
 {
-    connect(m_menu.changes, &QAction::triggered, this, [this] { Changes().Present(); });
-    connect(m_menu.cut, &QAction::triggered, this,
-        [this] { CutRecord(m_session.document, m_session.view); });
-    connect(m_menu.copy, &QAction::triggered, this,
-        [this] { CopyRecord(m_session.document, m_session.view); });
-    connect(m_menu.paste, &QAction::triggered, this,
-        [this] { PasteRecord(m_session.document, m_session.view, m_session.prompts); });
+    connect(m_menu.Changes, &QAction::triggered, this, [this] { Changes().Present(); });
+    connect(m_menu.Cut, &QAction::triggered, this,
+        [this] { CutRecord(m_session.Document, m_session.View); });
+    connect(m_menu.Copy, &QAction::triggered, this,
+        [this] { CopyRecord(m_session.Document, m_session.View); });
+    connect(m_menu.Paste, &QAction::triggered, this,
+        [this] { PasteRecord(m_session.Document, m_session.View, m_session.Prompts); });
 }
 
 void EditCommands::ConnectFind()
 {
-    connect(m_menu.find, &QAction::triggered, this, [this] {
+    connect(m_menu.Find, &QAction::triggered, this, [this] {
         Find().Present(SelectedText());
         NameCurrentField();
     });
-    connect(m_menu.findNext, &QAction::triggered, this, [this] {
+    connect(m_menu.FindNext, &QAction::triggered, this, [this] {
         if (Find().HasSearchText())
             FindFromWindow(false);
         else
@@ -86,16 +86,16 @@ void EditCommands::ConnectFind()
 
 void EditCommands::ConnectRecordSteps()
 {
-    connect(m_menu.findPrevious, &QAction::triggered, this, [this] {
+    connect(m_menu.FindPrevious, &QAction::triggered, this, [this] {
         if (Find().HasSearchText())
             FindFromWindow(true);
         else
             Find().Present();
     });
-    connect(m_menu.nextRecord, &QAction::triggered, this,
-        [this] { StepRecord(m_session.document, m_session.view, 1); });
-    connect(m_menu.previousRecord, &QAction::triggered, this,
-        [this] { StepRecord(m_session.document, m_session.view, -1); });
+    connect(m_menu.NextRecord, &QAction::triggered, this,
+        [this] { StepRecord(m_session.Document, m_session.View, 1); });
+    connect(m_menu.PreviousRecord, &QAction::triggered, this,
+        [this] { StepRecord(m_session.Document, m_session.View, -1); });
 }
 
 FindDialog &EditCommands::Find()
@@ -108,40 +108,40 @@ FindDialog &EditCommands::Find()
     connect(m_find, &FindDialog::replace, this, &EditCommands::ReplaceFromWindow);
     connect(m_find, &FindDialog::replaceAll, this, &EditCommands::ReplaceAllFromWindow);
     // F3, Shift+F3 and the history's keys work in the Find window too.
-    m_find->addActions({ m_menu.findNext, m_menu.findPrevious, m_menu.undo, m_menu.redo });
-    m_find->SetSearchable(m_menu.find->isEnabled());
-    connect(m_menu.find, &QAction::enabledChanged, m_find, &FindDialog::SetSearchable);
+    m_find->addActions({ m_menu.FindNext, m_menu.FindPrevious, m_menu.Undo, m_menu.Redo });
+    m_find->SetSearchable(m_menu.Find->isEnabled());
+    connect(m_menu.Find, &QAction::enabledChanged, m_find, &FindDialog::SetSearchable);
     return *m_find;
 }
 
 ChangesWindow &EditCommands::Changes()
 {
     if (!m_changes) {
-        m_changes = new ChangesWindow(m_session.document, m_session.view, &m_window);
-        m_changes->addActions({ m_menu.undo, m_menu.redo });
+        m_changes = new ChangesWindow(m_session.Document, m_session.View, &m_window);
+        m_changes->addActions({ m_menu.Undo, m_menu.Redo });
     }
     return *m_changes;
 }
 
 QString EditCommands::SelectedText() const
 {
-    const EditorDocument &document = m_session.document;
-    if (!document.IsRecord(m_session.view.ShownRecord()))
+    const EditorDocument &document = m_session.Document;
+    if (!document.IsRecord(m_session.View.ShownRecord()))
         return {};
-    const int field = SearchField(document, m_session.view);
-    const TextSelection selection = m_session.view.SelectionIn(field);
+    const int field = SearchField(document, m_session.View);
+    const TextSelection selection = m_session.View.SelectionIn(field);
     const Document &contents = document.Contents();
     return UnitsToQString(
-        contents.Texts(field, m_session.view.ShownRecord()), contents.CurrentType.charset)
-        .mid(selection.start, selection.end - selection.start);
+        contents.Texts(field, m_session.View.ShownRecord()), contents.CurrentType.Charset)
+        .mid(selection.Start, selection.End - selection.Start);
 }
 
 void EditCommands::NameCurrentField()
 {
     if (!m_find)
         return;
-    const Document &contents = m_session.document.Contents();
-    const int field = SearchField(m_session.document, m_session.view);
+    const Document &contents = m_session.Document.Contents();
+    const int field = SearchField(m_session.Document, m_session.View);
     m_find->NameCurrentField(field <= contents.FieldCount
             ? CodePageToQString(FieldCaption(contents.CurrentType, field))
             : QString());
@@ -151,13 +151,13 @@ void EditCommands::NameCurrentField()
 // document's texts cannot hold is refused, never left out. True when there is none.
 bool EditCommands::Storable(bool replacing, const QString &title)
 {
-    const FileType &type = m_session.document.Contents().CurrentType;
+    const FileType &type = m_session.Document.Contents().CurrentType;
     // One-byte cells hold units up to 255.
     const QString unstorable
-        = Find().Unstorable(replacing, type.charset, type.oldformat ? 0xFF : 0xFFFF);
+        = Find().Unstorable(replacing, type.Charset, type.oldformat ? 0xFF : 0xFFFF);
     if (unstorable.isEmpty())
         return true;
-    m_session.prompts.Ask(title,
+    m_session.Prompts.Ask(title,
         EditorText::tr("The texts of this document cannot hold %1: %2")
             .arg(unstorable,
                 replacing ? EditorText::tr("nothing was replaced.")
@@ -170,15 +170,15 @@ void EditCommands::FindFromWindow(bool backward)
 {
     if (!Storable(false, EditorText::tr("Find")))
         return;
-    const EditorDocument &document = m_session.document;
-    Find().ShowStatus(FindMatch(document, m_session.view, SearchOptionsOfWindow(), backward));
+    const EditorDocument &document = m_session.Document;
+    Find().ShowStatus(FindMatch(document, m_session.View, SearchOptionsOfWindow(), backward));
 }
 
 SearchOptions EditCommands::SearchOptionsOfWindow()
 {
-    const EditorDocument &document = m_session.document;
+    const EditorDocument &document = m_session.Document;
     return Find().Options(
-        SearchField(document, m_session.view), document.Contents().CurrentType.charset);
+        SearchField(document, m_session.View), document.Contents().CurrentType.Charset);
 }
 
 void EditCommands::ReplaceFromWindow()
@@ -186,10 +186,10 @@ void EditCommands::ReplaceFromWindow()
     if (!Storable(true, EditorText::tr("Replace")))
         return;
     FindDialog &find = Find();
-    EditorDocument &document = m_session.document;
+    EditorDocument &document = m_session.Document;
     if (const std::optional<QString> status
-        = ReplaceMatch(document, m_session.view, m_session.prompts, SearchOptionsOfWindow(),
-            find.Replacement(document.Contents().CurrentType.charset)))
+        = ReplaceMatch(document, m_session.View, m_session.Prompts, SearchOptionsOfWindow(),
+            find.Replacement(document.Contents().CurrentType.Charset)))
         find.ShowStatus(*status);
 }
 
@@ -198,9 +198,9 @@ void EditCommands::ReplaceAllFromWindow()
     if (!Storable(true, EditorText::tr("Replace all")))
         return;
     FindDialog &find = Find();
-    EditorDocument &document = m_session.document;
-    find.ShowStatus(ReplaceAllMatches(document, m_session.prompts, SearchOptionsOfWindow(),
-        find.Replacement(document.Contents().CurrentType.charset)));
+    EditorDocument &document = m_session.Document;
+    find.ShowStatus(ReplaceAllMatches(document, m_session.Prompts, SearchOptionsOfWindow(),
+        find.Replacement(document.Contents().CurrentType.Charset)));
 }
 
 } // namespace quorvane

@@ -26,9 +26,9 @@ GameChoice ReadGameChoice(const std::string &userFolder)
         return {};
     const QSettings settings(SettingsFile(userFolder), QSettings::IniFormat);
     GameChoice choice;
-    choice.folder = settings.value(kFolderKey).toString();
+    choice.Folder = settings.value(kFolderKey).toString();
     const std::string version = QStringToUtf8(settings.value(kVersionKey).toString());
-    choice.version = GameVersionNamed(version).value_or(GameVersion::English);
+    choice.Version = GameVersionNamed(version).value_or(GameVersion::English);
     return choice;
 }
 
@@ -38,8 +38,8 @@ void WriteGameChoice(const std::string &userFolder, const GameChoice &choice)
         return;
     QDir().mkpath(Utf8ToQString(userFolder));
     QSettings settings(SettingsFile(userFolder), QSettings::IniFormat);
-    settings.setValue(kFolderKey, choice.folder);
-    settings.setValue(kVersionKey, Utf8ToQString(GameVersionName(choice.version)));
+    settings.setValue(kFolderKey, choice.Folder);
+    settings.setValue(kVersionKey, Utf8ToQString(GameVersionName(choice.Version)));
 }
 
 } // namespace quorvane

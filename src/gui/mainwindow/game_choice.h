@@ -13,8 +13,8 @@ namespace quorvane {
 // them; kept in settings.ini of the user's folder.
 struct GameChoice
 {
-    QString folder;
-    GameVersion version = GameVersion::English;
+    QString Folder;
+    GameVersion Version = GameVersion::English;
 };
 
 // The choice kept in userFolder; an empty folder and English when none is, or userFolder is "".

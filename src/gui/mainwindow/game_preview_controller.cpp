@@ -65,9 +65,9 @@ GamePreviewController::GamePreviewController(EditorDocument &document, RecordEdi
         ShowCurrentField();
     });
     const GameChoice kept = ReadGameChoice(m_userFolder);
-    m_choice.version = kept.version;
+    m_choice.Version = kept.Version;
     CheckVersionItem();
-    if (!kept.folder.isEmpty())
+    if (!kept.Folder.isEmpty())
         UseChoice(kept, false);
     ShowCurrentField();
 }
@@ -113,34 +113,34 @@ void GamePreviewController::MakePreview()
 void GamePreviewController::CheckVersionItem()
 {
     for (QAction *item : m_versionMenu->actions())
-        item->setChecked(item->data().toInt() == static_cast<int>(m_choice.version));
+        item->setChecked(item->data().toInt() == static_cast<int>(m_choice.Version));
 }
 
 void GamePreviewController::ChooseFolder()
 {
-    const QString folder = m_prompts.PickFolder(GameFolderTitle(), m_choice.folder);
+    const QString folder = m_prompts.PickFolder(GameFolderTitle(), m_choice.Folder);
     if (folder.isEmpty())
         return;
-    if (UseChoice({ folder, m_choice.version }, true))
+    if (UseChoice({ folder, m_choice.Version }, true))
         WriteGameChoice(m_userFolder, m_choice);
 }
 
 void GamePreviewController::ChooseVersion(GameVersion version)
 {
-    if (m_choice.folder.isEmpty()) {
-        m_choice.version = version;
+    if (m_choice.Folder.isEmpty()) {
+        m_choice.Version = version;
         CheckVersionItem();
         WriteGameChoice(m_userFolder, m_choice);
         return;
     }
-    if (UseChoice({ m_choice.folder, version }, true))
+    if (UseChoice({ m_choice.Folder, version }, true))
         WriteGameChoice(m_userFolder, m_choice);
 }
 
 bool GamePreviewController::UseChoice(const GameChoice &choice, bool tell)
 {
     try {
-        m_fonts.emplace(Utf8Path(QStringToUtf8(choice.folder)), choice.version);
+        m_fonts.emplace(Utf8Path(QStringToUtf8(choice.Folder)), choice.Version);
         m_fontProblem.clear();
     } catch (const FontFileError &error) {
         if (tell) {
@@ -163,9 +163,9 @@ void GamePreviewController::FitDocumentTexts()
     std::set<int> records = MarkedRecords(m_marks, document);
     m_marks.Clear();
     if (m_fonts && m_document.IsOpen())
-        for (const FieldOverflow &overflow : FitDocument(document, *m_fonts).overflows) {
-            m_marks.Set(overflow.field, overflow.record, Utf8ToQString(overflow.reason));
-            records.insert(overflow.record);
+        for (const FieldOverflow &overflow : FitDocument(document, *m_fonts).Overflows) {
+            m_marks.Set(overflow.Field, overflow.Record, Utf8ToQString(overflow.Reason));
+            records.insert(overflow.Record);
         }
     for (const int record : records)
         m_editor.ShowFitMarks(record);
@@ -179,7 +179,7 @@ void GamePreviewController::FitText(int field, int record)
     std::optional<FieldFit> fit = current ? CurrentFit() : std::nullopt;
     if (m_fonts) {
         const bool marked = m_marks.RecordMarked(record);
-        const std::string reason = fit ? (fit->verdict.fits ? std::string() : fit->verdict.reason)
+        const std::string reason = fit ? (fit->Verdict.Fits ? std::string() : fit->Verdict.Reason)
                                        : OverflowOf(m_document.Contents(), field, record, *m_fonts);
         m_marks.Set(field, record, Utf8ToQString(reason));
         if (marked || m_marks.RecordMarked(record))
@@ -199,7 +199,7 @@ std::optional<FieldFit> GamePreviewController::CurrentFit()
     const int field = m_editor.CurrentField();
     const int record = m_editor.ShownRecord();
     return FitField(*m_fonts, *GameLayoutOf(document.CurrentType, field, record - 1),
-        GameUnitsOfText(document.Texts(field, record), document.CurrentType.charset));
+        GameUnitsOfText(document.Texts(field, record), document.CurrentType.Charset));
 }
 
 void GamePreviewController::ShowFit(const std::optional<FieldFit> &fit)

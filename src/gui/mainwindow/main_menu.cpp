@@ -92,33 +92,33 @@ QAction *AddHistoryItem(QMenu &menu, const char16_t *name, QAction *item)
 void AddEditMenu(QMainWindow &window, MainMenu &menu, QUndoStack &history)
 {
     QMenu *edit = AddMenu(window, u"mnuedit", EditorText::tr("Edit"));
-    menu.edit = edit;
-    menu.undo
+    menu.Edit = edit;
+    menu.Undo
         = AddHistoryItem(*edit, u"mnuundo", history.createUndoAction(edit, EditorText::tr("Undo")));
-    menu.undo->setShortcuts(QKeySequence::Undo);
-    menu.redo
+    menu.Undo->setShortcuts(QKeySequence::Undo);
+    menu.Redo
         = AddHistoryItem(*edit, u"mnuredo", history.createRedoAction(edit, EditorText::tr("Redo")));
-    menu.redo->setShortcuts(RedoKeys());
+    menu.Redo->setShortcuts(RedoKeys());
     AddSeparator(*edit, u"mnus8");
-    menu.changes = AddItem(*edit, u"mnuchanges", EditorText::tr("Changes made..."), Qt::Key_H);
+    menu.Changes = AddItem(*edit, u"mnuchanges", EditorText::tr("Changes made..."), Qt::Key_H);
     AddSeparator(*edit, u"mnus4");
-    menu.cut = AddItem(*edit, u"mnucut", EditorText::tr("Cut record"), Qt::Key_X);
-    menu.copy = AddItem(*edit, u"mnucopy", EditorText::tr("Copy record"), Qt::Key_C);
-    menu.paste = AddItem(*edit, u"mnupaste", EditorText::tr("Paste record"), Qt::Key_V);
+    menu.Cut = AddItem(*edit, u"mnucut", EditorText::tr("Cut record"), Qt::Key_X);
+    menu.Copy = AddItem(*edit, u"mnucopy", EditorText::tr("Copy record"), Qt::Key_C);
+    menu.Paste = AddItem(*edit, u"mnupaste", EditorText::tr("Paste record"), Qt::Key_V);
     AddSeparator(*edit, u"mnus5");
     AddFixedRecordItems(*edit);
     AddSeparator(*edit, u"mnus6");
-    menu.find
+    menu.Find
         = AddItem(*edit, u"mnufind", EditorText::tr("Find (and replace)..."), QKeySequence::Find);
-    menu.findNext
+    menu.FindNext
         = AddItem(*edit, u"mnufindnext", EditorText::tr("Find next"), QKeySequence::FindNext);
-    menu.findPrevious = AddItem(
+    menu.FindPrevious = AddItem(
         *edit, u"mnufindprev", EditorText::tr("Find previous"), QKeySequence::FindPrevious);
     AddSeparator(*edit, u"mnus9");
-    menu.nextRecord = AddItem(*edit, u"mnunextrecord", EditorText::tr("Next record"));
-    menu.nextRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    menu.previousRecord = AddItem(*edit, u"mnuprevrecord", EditorText::tr("Previous record"));
-    menu.previousRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    menu.NextRecord = AddItem(*edit, u"mnunextrecord", EditorText::tr("Next record"));
+    menu.NextRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    menu.PreviousRecord = AddItem(*edit, u"mnuprevrecord", EditorText::tr("Previous record"));
+    menu.PreviousRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
     for (QAction *item : DocumentItems(menu))
         item->setEnabled(false);
     edit->setEnabled(false);
@@ -129,8 +129,8 @@ void AddEditMenu(QMainWindow &window, MainMenu &menu, QUndoStack &history)
 
 QList<QAction *> DocumentItems(const MainMenu &menu)
 {
-    return { menu.changes, menu.find, menu.findNext, menu.findPrevious, menu.nextRecord,
-        menu.previousRecord };
+    return { menu.Changes, menu.Find, menu.FindNext, menu.FindPrevious, menu.NextRecord,
+        menu.PreviousRecord };
 }
 
 MainMenu BuildMainMenu(
@@ -138,30 +138,30 @@ MainMenu BuildMainMenu(
 {
     MainMenu menu;
     QMenu *file = AddMenu(window, u"mnufile", EditorText::tr("File"));
-    menu.newDocument = AddItem(*file, u"mnunew", EditorText::tr("New..."), QKeySequence::New);
+    menu.NewDocument = AddItem(*file, u"mnunew", EditorText::tr("New..."), QKeySequence::New);
     AddSeparator(*file, u"mnus1");
-    menu.open = AddItem(*file, u"mnuopen", EditorText::tr("Open..."), QKeySequence::Open);
-    menu.close = AddItem(*file, u"mnuclose", EditorText::tr("Close"), QKeySequence::Close);
+    menu.Open = AddItem(*file, u"mnuopen", EditorText::tr("Open..."), QKeySequence::Open);
+    menu.Close = AddItem(*file, u"mnuclose", EditorText::tr("Close"), QKeySequence::Close);
     AddSeparator(*file, u"mnus2");
-    menu.save = AddItem(*file, u"mnusave", EditorText::tr("Save"), QKeySequence::Save);
-    menu.saveAs = AddItem(*file, u"mnusaveas", EditorText::tr("Save as..."), QKeySequence::SaveAs,
+    menu.Save = AddItem(*file, u"mnusave", EditorText::tr("Save"), QKeySequence::Save);
+    menu.SaveAs = AddItem(*file, u"mnusaveas", EditorText::tr("Save as..."), QKeySequence::SaveAs,
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddSeparator(*file, u"mnus3");
-    menu.quit = AddItem(*file, u"mnuquit", EditorText::tr("Quit"), QKeySequence::Quit,
+    menu.Quit = AddItem(*file, u"mnuquit", EditorText::tr("Quit"), QKeySequence::Quit,
         QKeySequence(Qt::CTRL | Qt::Key_Q));
-    menu.close->setEnabled(false);
-    menu.save->setEnabled(false);
-    menu.saveAs->setEnabled(false);
+    menu.Close->setEnabled(false);
+    menu.Save->setEnabled(false);
+    menu.SaveAs->setEnabled(false);
 
     AddEditMenu(window, menu, history);
 
-    menu.settings = AddOptionsMenu(*window.menuBar(), folders, prompts, menu.charsets);
+    menu.Settings = AddOptionsMenu(*window.menuBar(), folders, prompts, menu.Charsets);
 
     QMenu *help = AddMenu(window, u"mnuhelp", EditorText::tr("Help"));
-    menu.readme = AddItem(*help, u"mnureadme", EditorText::tr("Readme.txt"));
-    menu.markup = AddItem(*help, u"mnumarkup", EditorText::tr("Markup symbols..."));
+    menu.Readme = AddItem(*help, u"mnureadme", EditorText::tr("Readme.txt"));
+    menu.Markup = AddItem(*help, u"mnumarkup", EditorText::tr("Markup symbols..."));
     AddSeparator(*help, u"mnus7");
-    menu.about = AddItem(*help, u"mnuabout", EditorText::tr("About..."));
+    menu.About = AddItem(*help, u"mnuabout", EditorText::tr("About..."));
     return menu;
 }
 

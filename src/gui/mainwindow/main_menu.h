@@ -22,29 +22,29 @@ class Prompts;
 // standard keys; the record items take Ctrl+Shift and a letter, which no box takes.
 struct MainMenu
 {
-    QAction *newDocument = nullptr;
-    QAction *open = nullptr;
-    QAction *close = nullptr;
-    QAction *save = nullptr;
-    QAction *saveAs = nullptr;
-    QAction *quit = nullptr;
-    QMenu *edit = nullptr;
-    QAction *undo = nullptr;
-    QAction *redo = nullptr;
-    QAction *changes = nullptr;
-    QAction *cut = nullptr;
-    QAction *copy = nullptr;
-    QAction *paste = nullptr;
-    QAction *find = nullptr;
-    QAction *findNext = nullptr;
-    QAction *findPrevious = nullptr;
-    QAction *nextRecord = nullptr;
-    QAction *previousRecord = nullptr;
-    std::optional<Settings> settings;
-    CharsetMenu charsets;
-    QAction *readme = nullptr;
-    QAction *markup = nullptr;
-    QAction *about = nullptr;
+    QAction *NewDocument = nullptr;
+    QAction *Open = nullptr;
+    QAction *Close = nullptr;
+    QAction *Save = nullptr;
+    QAction *SaveAs = nullptr;
+    QAction *Quit = nullptr;
+    QMenu *Edit = nullptr;
+    QAction *Undo = nullptr;
+    QAction *Redo = nullptr;
+    QAction *Changes = nullptr;
+    QAction *Cut = nullptr;
+    QAction *Copy = nullptr;
+    QAction *Paste = nullptr;
+    QAction *Find = nullptr;
+    QAction *FindNext = nullptr;
+    QAction *FindPrevious = nullptr;
+    QAction *NextRecord = nullptr;
+    QAction *PreviousRecord = nullptr;
+    std::optional<quorvane::Settings> Settings;
+    CharsetMenu Charsets;
+    QAction *Readme = nullptr;
+    QAction *Markup = nullptr;
+    QAction *About = nullptr;
 };
 
 // The Edit menu's items that need a document besides the menu itself, since a greyed menu still

@@ -95,7 +95,7 @@ QString DraggedFile(const QMimeData *data)
 
 bool SameSize(const PaneBox &a, const PaneBox &b)
 {
-    return a.width == b.width && a.height == b.height;
+    return a.Width == b.Width && a.Height == b.Height;
 }
 
 } // namespace
@@ -119,13 +119,13 @@ MainWindow::MainWindow(
     m_prompts.SetKeep([this] { m_recovery->KeepNow(); });
     setAcceptDrops(true);
     BuildPanes();
-    m_editor = new RecordEditor(m_document, *m_listPane.list, m_fieldPane, this);
-    m_session.emplace(Session { .catalogue = catalogue,
-        .prompts = m_prompts,
-        .identify = *m_identify,
-        .settings = *m_menu.settings,
-        .document = m_document,
-        .view = *m_editor });
+    m_editor = new RecordEditor(m_document, *m_listPane.List, m_fieldPane, this);
+    m_session.emplace(Session { .Catalogue = catalogue,
+        .Prompts = m_prompts,
+        .Identify = *m_identify,
+        .Settings = *m_menu.Settings,
+        .Document = m_document,
+        .View = *m_editor });
     ConnectMenu();
     ConnectDocument();
     WatchFieldBoxes();
@@ -148,10 +148,10 @@ MainWindow::~MainWindow()
 bool MainWindow::OfferRecovery()
 {
     return quorvane::OfferRecovery(
-        { .catalogue = m_session->catalogue,
-            .document = m_document,
-            .prompts = m_prompts,
-            .closeDocument = [this] { return CloseDocument(*m_session); } },
+        { .Catalogue = m_session->Catalogue,
+            .Document = m_document,
+            .Prompts = m_prompts,
+            .CloseDocument = [this] { return CloseDocument(*m_session); } },
         *m_recovery);
 }
 
@@ -185,24 +185,24 @@ void MainWindow::BuildGamePreview()
 void MainWindow::ConnectMenu()
 {
     const MainMenu &menu = m_menu;
-    connect(menu.newDocument, &QAction::triggered, this, [this] { NewDocument(*m_session); });
-    connect(menu.open, &QAction::triggered, this, [this] { OpenDocument(*m_session); });
-    connect(menu.close, &QAction::triggered, this, [this] { CloseDocument(*m_session); });
-    connect(menu.save, &QAction::triggered, this, [this] { SaveDocument(*m_session); });
-    connect(menu.saveAs, &QAction::triggered, this, [this] { SaveDocumentAs(*m_session); });
-    connect(menu.quit, &QAction::triggered, this, &MainWindow::close);
+    connect(menu.NewDocument, &QAction::triggered, this, [this] { NewDocument(*m_session); });
+    connect(menu.Open, &QAction::triggered, this, [this] { OpenDocument(*m_session); });
+    connect(menu.Close, &QAction::triggered, this, [this] { CloseDocument(*m_session); });
+    connect(menu.Save, &QAction::triggered, this, [this] { SaveDocument(*m_session); });
+    connect(menu.SaveAs, &QAction::triggered, this, [this] { SaveDocumentAs(*m_session); });
+    connect(menu.Quit, &QAction::triggered, this, &MainWindow::close);
     for (const CharsetId charset : kAllCharsets)
-        connect(menu.charsets.Item(charset), &QAction::triggered, this,
+        connect(menu.Charsets.Item(charset), &QAction::triggered, this,
             [this, charset] { SwitchCharset(*m_session, charset); });
-    connect(menu.readme, &QAction::triggered, this, [this] {
+    connect(menu.Readme, &QAction::triggered, this, [this] {
         ReadmeDialog readme(m_folders, this);
         m_prompts.ShowModal(readme);
     });
-    connect(menu.markup, &QAction::triggered, this, [this] {
+    connect(menu.Markup, &QAction::triggered, this, [this] {
         MarkupSymbolsDialog markup(this);
         m_prompts.ShowModal(markup);
     });
-    connect(menu.about, &QAction::triggered, this, [this] { m_prompts.ShowModal(*m_about); });
+    connect(menu.About, &QAction::triggered, this, [this] { m_prompts.ShowModal(*m_about); });
 }
 
 void MainWindow::ConnectDocument()
@@ -212,7 +212,7 @@ void MainWindow::ConnectDocument()
     connect(&m_document, &EditorDocument::documentReset, this,
         [this] { EnableDocumentMenus(m_document.IsOpen()); });
     connect(&m_document, &EditorDocument::charsetChanged, this,
-        [this] { ShowCharset(m_menu.charsets, m_document); });
+        [this] { ShowCharset(m_menu.Charsets, m_document); });
 }
 
 void MainWindow::ShowDocumentName()
@@ -234,41 +234,41 @@ void MainWindow::ShowModifiedMark(bool modified)
 
 void MainWindow::EnableDocumentMenus(bool enabled)
 {
-    m_menu.close->setEnabled(enabled);
-    m_menu.save->setEnabled(enabled);
-    m_menu.saveAs->setEnabled(enabled);
-    m_menu.edit->setEnabled(enabled);
-    m_menu.edit->menuAction()->setEnabled(enabled);
+    m_menu.Close->setEnabled(enabled);
+    m_menu.Save->setEnabled(enabled);
+    m_menu.SaveAs->setEnabled(enabled);
+    m_menu.Edit->setEnabled(enabled);
+    m_menu.Edit->menuAction()->setEnabled(enabled);
     // A greyed menu still passes its items' keys on; the items need a document too.
     for (QAction *item : DocumentItems(m_menu))
         item->setEnabled(enabled);
-    ShowCharset(m_menu.charsets, m_document);
+    ShowCharset(m_menu.Charsets, m_document);
 }
 
 void MainWindow::WatchFieldBoxes()
 {
-    for (const FieldControls &controls : m_fieldPane.fields) {
-        controls.multiLine->installEventFilter(this);
+    for (const FieldControls &controls : m_fieldPane.Fields) {
+        controls.MultiLine->installEventFilter(this);
         // The boxes take drops of text themselves; a file's drop is the window's.
-        controls.multiLine->viewport()->installEventFilter(this);
-        controls.singleLine->installEventFilter(this);
+        controls.MultiLine->viewport()->installEventFilter(this);
+        controls.SingleLine->installEventFilter(this);
     }
-    m_listPane.list->viewport()->installEventFilter(this);
+    m_listPane.List->viewport()->installEventFilter(this);
 }
 
 void MainWindow::ApplyPanes(const MainPanes &panes)
 {
     const MainPanes before = m_panes;
     m_panes = panes;
-    PlacePane(*m_listPane.frame, panes.leftFrame);
-    PlacePane(*m_sizer, panes.sizer);
+    PlacePane(*m_listPane.Frame, panes.LeftFrame);
+    PlacePane(*m_sizer, panes.Sizer);
     FieldPane &fieldPane = m_fieldPane;
-    PlacePane(*fieldPane.frame, panes.rightFrame);
-    if (!SameSize(before.leftFrame, panes.leftFrame))
-        LayOutListPane(m_listPane, panes.leftFrame.width, panes.leftFrame.height);
-    if (!SameSize(before.rightFrame, panes.rightFrame)) {
-        fieldPane.width = panes.rightFrame.width;
-        fieldPane.height = panes.rightFrame.height;
+    PlacePane(*fieldPane.Frame, panes.RightFrame);
+    if (!SameSize(before.LeftFrame, panes.LeftFrame))
+        LayOutListPane(m_listPane, panes.LeftFrame.Width, panes.LeftFrame.Height);
+    if (!SameSize(before.RightFrame, panes.RightFrame)) {
+        fieldPane.Width = panes.RightFrame.Width;
+        fieldPane.Height = panes.RightFrame.Height;
         LayOutFields(fieldPane, m_document.Contents());
     }
 }
@@ -317,8 +317,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_sizer)
         return HandleSizerMouse(*event);
-    if (watched == m_listPane.list->viewport() && event->type() == QEvent::ToolTip)
-        return ShowCutOffRowTip(*m_listPane.list, static_cast<const QHelpEvent &>(*event));
+    if (watched == m_listPane.List->viewport() && event->type() == QEvent::ToolTip)
+        return ShowCutOffRowTip(*m_listPane.List, static_cast<const QHelpEvent &>(*event));
     if (qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QLineEdit *>(watched))
         return FilterBoxEvent(static_cast<QWidget &>(*watched), *event);
     // A multi-line box gets the clicks of its viewport.

@@ -37,7 +37,7 @@ std::string CatalogueToEdit(const DataFolders &folders, Prompts &prompts)
     } catch (const std::runtime_error &error) {
         prompts.Ask(IniEditCaption(),
             EditorText::tr("Could not copy ") + ShownPath(FindCatalogue(folders))
-                + EditorText::tr(" to ") + ShownPath(folders.user) + QLatin1Char('.'),
+                + EditorText::tr(" to ") + ShownPath(folders.User) + QLatin1Char('.'),
             PromptIcon::Exclamation, PromptButtons::Ok, Utf8ToQString(error.what()));
         return {};
     }
@@ -90,11 +90,11 @@ CharsetId Settings::CharsetFor(const FileType &type) const
 {
     if (m_file.empty()) {
         const auto found = m_charsets.find(type.section);
-        return found == m_charsets.end() ? type.charset : found->second;
+        return found == m_charsets.end() ? type.Charset : found->second;
     }
     const QSettings settings(Utf8ToQString(m_file), QSettings::IniFormat);
     return CharsetNamed(QStringToUtf8(settings.value(CharsetKey(type)).toString()))
-        .value_or(type.charset);
+        .value_or(type.Charset);
 }
 
 void Settings::RememberCharset(const FileType &type, CharsetId charset)
@@ -126,20 +126,20 @@ Settings AddOptionsMenu(QMenuBar &menuBar, const DataFolders &folders, Prompts &
             EditCatalogue(folders, prompts, launch);
         });
 
-    charsets.menu = menu->addMenu(EditorText::tr("Character set"));
-    charsets.menu->setObjectName(QStringLiteral("mnucharset"));
-    charsets.menu->menuAction()->setObjectName(QStringLiteral("mnucharset"));
-    charsets.menu->setEnabled(false);
-    auto *group = new QActionGroup(charsets.menu);
+    charsets.Menu = menu->addMenu(EditorText::tr("Character set"));
+    charsets.Menu->setObjectName(QStringLiteral("mnucharset"));
+    charsets.Menu->menuAction()->setObjectName(QStringLiteral("mnucharset"));
+    charsets.Menu->setEnabled(false);
+    auto *group = new QActionGroup(charsets.Menu);
     for (const CharsetId charset : kAllCharsets) {
-        QAction *item = charsets.menu->addAction(Utf8ToQString(std::string(CharsetTitle(charset))));
+        QAction *item = charsets.Menu->addAction(Utf8ToQString(std::string(CharsetTitle(charset))));
         item->setObjectName(
             QStringLiteral("mnucharset") + Utf8ToQString(std::string(CharsetName(charset))));
         item->setCheckable(true);
         group->addAction(item);
-        charsets.items[static_cast<std::size_t>(charset)] = item;
+        charsets.Items[static_cast<std::size_t>(charset)] = item;
     }
-    return Settings(*autoSelect, folders.user);
+    return Settings(*autoSelect, folders.User);
 }
 
 } // namespace quorvane

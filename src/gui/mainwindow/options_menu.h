@@ -52,10 +52,10 @@ private:
 // document's (mnucharsetwestern, mnucharsetrussian, ...).
 struct CharsetMenu
 {
-    QMenu *menu = nullptr;
-    std::array<QAction *, std::size(kAllCharsets)> items {};
+    QMenu *Menu = nullptr;
+    std::array<QAction *, std::size(kAllCharsets)> Items {};
 
-    QAction *Item(CharsetId charset) const { return items[static_cast<std::size_t>(charset)]; }
+    QAction *Item(CharsetId charset) const { return Items[static_cast<std::size_t>(charset)]; }
 };
 
 // Adds the Options menu (mnuops, the menu and its title item) to the menu bar: "Auto-select"

@@ -31,7 +31,7 @@ QString IndexedName(const char16_t *name, int index)
 // objectNames number them 3 to 10 in the left pane and 18 down to 11 in the right.
 std::array<QWidget *, 8> AddBevel(QWidget &pane, PaneSide side, const PaneBox &box)
 {
-    const std::array<BevelLine, 8> design = BevelLines(side, box.width, box.height);
+    const std::array<BevelLine, 8> design = BevelLines(side, box.Width, box.Height);
     std::array<QWidget *, 8> lines {};
     for (size_t k = 0; k < lines.size(); ++k) {
         const int number
@@ -46,7 +46,7 @@ std::array<QWidget *, 8> AddBevel(QWidget &pane, PaneSide side, const PaneBox &b
 void PlaceBevel(const std::array<QWidget *, 8> &lines, const std::array<BevelLine, 8> &layout)
 {
     for (size_t k = 0; k < lines.size(); ++k)
-        PlaceLine(*lines[k], layout[k].x1, layout[k].y1, layout[k].x2, layout[k].y2);
+        PlaceLine(*lines[k], layout[k].X1, layout[k].Y1, layout[k].X2, layout[k].Y2);
 }
 
 QWidget *AddPane(QWidget &parent, const char16_t *name, const PaneBox &box)
@@ -63,31 +63,31 @@ FieldControls AddFieldControls(QWidget &pane, int index)
     const QRect caption(kControlLeft, 0, kDesignControlWidth, kFieldCaptionHeight);
     const QRect box(kControlLeft, 0, kDesignControlWidth, kSingleLineBoxHeight);
     FieldControls controls;
-    controls.caption
+    controls.Caption
         = AddLabel(pane, IndexedName(u"Label2_", index), QStringLiteral("hi"), caption);
-    controls.usage
+    controls.Usage
         = AddLabel(pane, IndexedName(u"Usage_", index), QString(), caption, Qt::AlignRight);
-    controls.multiLine = new PasteSafeTextEdit(&pane);
-    controls.multiLine->setObjectName(IndexedName(u"Text1_", index));
+    controls.MultiLine = new PasteSafeTextEdit(&pane);
+    controls.MultiLine->setObjectName(IndexedName(u"Text1_", index));
     // A long text shows a scroll bar rather than running out of view. The bar is always there: one
     // that comes and goes as the text wraps can make a narrow box flip between the two widths for
     // ever, which freezes the editor.
-    controls.multiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    controls.multiLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    controls.MultiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    controls.MultiLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control instead of reaching the text.
-    controls.multiLine->setTabChangesFocus(true);
+    controls.MultiLine->setTabChangesFocus(true);
     // The document's history takes Undo and Redo, across records.
-    controls.multiLine->setUndoRedoEnabled(false);
-    controls.multiLine->setGeometry(TwipsRect(box));
-    controls.singleLine = new QLineEdit(&pane);
-    controls.singleLine->setObjectName(IndexedName(u"Text2_", index));
+    controls.MultiLine->setUndoRedoEnabled(false);
+    controls.MultiLine->setGeometry(TwipsRect(box));
+    controls.SingleLine = new QLineEdit(&pane);
+    controls.SingleLine->setObjectName(IndexedName(u"Text2_", index));
     // A field holds up to 32767 characters, each code shown as a four-character tag, and a text may
     // run past its size until the save refuses it: the box's own limit of 32767 would cut it.
-    controls.singleLine->setMaxLength(std::numeric_limits<int>::max());
-    controls.singleLine->setGeometry(TwipsRect(box));
-    for (QWidget *widget : { static_cast<QWidget *>(controls.caption),
-             static_cast<QWidget *>(controls.usage), static_cast<QWidget *>(controls.multiLine),
-             static_cast<QWidget *>(controls.singleLine) })
+    controls.SingleLine->setMaxLength(std::numeric_limits<int>::max());
+    controls.SingleLine->setGeometry(TwipsRect(box));
+    for (QWidget *widget : { static_cast<QWidget *>(controls.Caption),
+             static_cast<QWidget *>(controls.Usage), static_cast<QWidget *>(controls.MultiLine),
+             static_cast<QWidget *>(controls.SingleLine) })
         widget->hide();
     return controls;
 }
@@ -102,19 +102,19 @@ void SetWidth(QWidget &widget, int widthTwips)
 ListPane BuildListPane(QWidget &parent)
 {
     ListPane pane;
-    pane.frame = AddPane(parent, u"LeftFrame", kDesignPanes.leftFrame);
-    pane.caption = AddLabel(*pane.frame, QStringLiteral("label1"), EditorText::tr("Records"),
+    pane.Frame = AddPane(parent, u"LeftFrame", kDesignPanes.LeftFrame);
+    pane.Caption = AddLabel(*pane.Frame, QStringLiteral("label1"), EditorText::tr("Records"),
         QRect(120, 120, 1935, 255));
-    MakeHeading(*pane.caption);
-    pane.list = new RecordList(pane.frame);
-    pane.list->setObjectName(QStringLiteral("List1"));
-    pane.list->setAccessibleName(EditorText::tr("Records"));
-    pane.list->setSelectionMode(QAbstractItemView::SingleSelection);
-    pane.list->setGeometry(TwipsRect(120, 360, 1935, 3735));
-    pane.list->setEnabled(false);
-    pane.caption->setBuddy(pane.list);
-    SetColour(*pane.list, QPalette::Base, kBoxGrey);
-    pane.lines = AddBevel(*pane.frame, PaneSide::Left, kDesignPanes.leftFrame);
+    MakeHeading(*pane.Caption);
+    pane.List = new RecordList(pane.Frame);
+    pane.List->setObjectName(QStringLiteral("List1"));
+    pane.List->setAccessibleName(EditorText::tr("Records"));
+    pane.List->setSelectionMode(QAbstractItemView::SingleSelection);
+    pane.List->setGeometry(TwipsRect(120, 360, 1935, 3735));
+    pane.List->setEnabled(false);
+    pane.Caption->setBuddy(pane.List);
+    SetColour(*pane.List, QPalette::Base, kBoxGrey);
+    pane.Lines = AddBevel(*pane.Frame, PaneSide::Left, kDesignPanes.LeftFrame);
     return pane;
 }
 
@@ -128,62 +128,62 @@ FieldPane BuildFieldPane(QWidget &parent)
     // draws the base colour.
     SetColour(*pane.frame, QPalette::Base, kBoxGrey);
     for (int i = 0; i < FileType::kMaxFields; ++i)
-        pane.fields[static_cast<size_t>(i)] = AddFieldControls(*pane.frame, i + 1);
-    pane.lines = AddBevel(*pane.frame, PaneSide::Right, kDesignPanes.rightFrame);
+        pane.Fields[static_cast<size_t>(i)] = AddFieldControls(*pane.Frame, i + 1);
+    pane.Lines = AddBevel(*pane.Frame, PaneSide::Right, kDesignPanes.RightFrame);
     return pane;
 }
 
 void PlacePane(QWidget &pane, const PaneBox &box)
 {
-    pane.setGeometry(TwipsRect(box.left, 0, box.width, box.height));
+    pane.setGeometry(TwipsRect(box.Left, 0, box.Width, box.Height));
 }
 
 void LayOutListPane(ListPane &pane, int width, int height)
 {
     const ListPaneLayout layout = PlaceListPane(width, height);
-    SetWidth(*pane.caption, layout.captionWidth);
-    pane.list->resize(TwipsToPixels(layout.listWidth), TwipsToPixels(layout.listHeight));
-    PlaceBevel(pane.lines, layout.lines);
+    SetWidth(*pane.Caption, layout.CaptionWidth);
+    pane.List->resize(TwipsToPixels(layout.ListWidth), TwipsToPixels(layout.ListHeight));
+    PlaceBevel(pane.Lines, layout.Lines);
 }
 
 void LayOutFields(FieldPane &pane, const Document &document)
 {
     const FieldPaneLayout layout = PlaceFields(
-        FieldSpecsOf(document.CurrentType, document.FieldCount), pane.width, pane.height);
-    for (size_t k = 0; k < layout.fields.size(); ++k) {
-        const FieldPlace &place = layout.fields[k];
-        const FieldControls &controls = pane.fields[k];
+        FieldSpecsOf(document.CurrentType, document.FieldCount), pane.Width, pane.Height);
+    for (size_t k = 0; k < layout.Fields.size(); ++k) {
+        const FieldPlace &place = layout.Fields[k];
+        const FieldControls &controls = pane.Fields[k];
         const QString caption
             = CodePageToQString(FieldCaption(document.CurrentType, static_cast<int>(k) + 1));
         const QRect captionRect(
-            kControlLeft, place.captionTop, layout.controlWidth, kFieldCaptionHeight);
-        controls.caption->setGeometry(TwipsRect(captionRect));
-        controls.caption->setText(caption);
-        controls.caption->show();
-        controls.usage->setGeometry(TwipsRect(captionRect));
-        controls.usage->show();
-        QWidget *box = FieldBox(controls, place.singleLine);
+            kControlLeft, place.CaptionTop, layout.ControlWidth, kFieldCaptionHeight);
+        controls.Caption->setGeometry(TwipsRect(captionRect));
+        controls.Caption->setText(caption);
+        controls.Caption->show();
+        controls.Usage->setGeometry(TwipsRect(captionRect));
+        controls.Usage->show();
+        QWidget *box = FieldBox(controls, place.SingleLine);
         const QRect boxRect
-            = TwipsRect(kControlLeft, place.boxTop, layout.controlWidth, place.boxHeight);
+            = TwipsRect(kControlLeft, place.BoxTop, layout.ControlWidth, place.BoxHeight);
         box->setGeometry(boxRect);
         box->setAccessibleName(caption);
         // A box with no height cannot be seen, so it must not take the focus or typing either.
         box->setVisible(boxRect.height() > 0);
     }
-    for (const FieldControls &controls : pane.fields) {
-        SetWidth(*controls.caption, layout.controlWidth);
-        SetWidth(*controls.usage, layout.controlWidth);
-        SetWidth(*controls.multiLine, layout.controlWidth);
-        SetWidth(*controls.singleLine, layout.controlWidth);
+    for (const FieldControls &controls : pane.Fields) {
+        SetWidth(*controls.Caption, layout.ControlWidth);
+        SetWidth(*controls.Usage, layout.ControlWidth);
+        SetWidth(*controls.MultiLine, layout.ControlWidth);
+        SetWidth(*controls.SingleLine, layout.ControlWidth);
     }
-    PlaceBevel(pane.lines, layout.lines);
+    PlaceBevel(pane.Lines, layout.Lines);
 }
 
 QWidget *FieldBox(const FieldControls &controls, bool singleLine)
 {
     if (singleLine)
-        return controls.singleLine;
-    return controls.multiLine;
+        return controls.SingleLine;
+    return controls.MultiLine;
 }
 
 } // namespace quorvane

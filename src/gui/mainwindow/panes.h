@@ -22,29 +22,29 @@ class Document;
 // characters the field's text uses of its size.
 struct FieldControls
 {
-    QLabel *caption = nullptr;
-    QLabel *usage = nullptr;
-    QPlainTextEdit *multiLine = nullptr;
-    QLineEdit *singleLine = nullptr;
+    QLabel *Caption = nullptr;
+    QLabel *Usage = nullptr;
+    QPlainTextEdit *MultiLine = nullptr;
+    QLineEdit *SingleLine = nullptr;
 };
 
 // The right pane with its field controls and bevel lines, and its size in twips.
 struct FieldPane
 {
-    QWidget *frame = nullptr;
-    int width = 0;
-    int height = 0;
-    std::array<FieldControls, FileType::kMaxFields> fields {};
-    std::array<QWidget *, 8> lines {};
+    QWidget *Frame = nullptr;
+    int Width = 0;
+    int Height = 0;
+    std::array<FieldControls, FileType::kMaxFields> Fields {};
+    std::array<QWidget *, 8> Lines {};
 };
 
 // The left pane: the "Records" caption, the record list and the bevel lines.
 struct ListPane
 {
-    QWidget *frame = nullptr;
-    QLabel *caption = nullptr;
-    QListWidget *list = nullptr;
-    std::array<QWidget *, 8> lines {};
+    QWidget *Frame = nullptr;
+    QLabel *Caption = nullptr;
+    QListWidget *List = nullptr;
+    std::array<QWidget *, 8> Lines {};
 };
 
 ListPane BuildListPane(QWidget &parent);

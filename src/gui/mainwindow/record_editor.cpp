@@ -93,10 +93,10 @@ RecordEditor::RecordEditor(
 {
     connect(&list, &QListWidget::currentRowChanged, this, &RecordEditor::ShowSelectedRecord);
     for (int field = 1; field <= FileType::kMaxFields; ++field) {
-        const FieldControls &controls = fields.fields[static_cast<size_t>(field - 1)];
+        const FieldControls &controls = fields.Fields[static_cast<size_t>(field - 1)];
         const auto store = [this, field] { StoreFieldEdit(field); };
-        connect(controls.multiLine, &QPlainTextEdit::textChanged, this, store);
-        connect(controls.singleLine, &QLineEdit::textChanged, this, store);
+        connect(controls.MultiLine, &QPlainTextEdit::textChanged, this, store);
+        connect(controls.SingleLine, &QLineEdit::textChanged, this, store);
     }
     connect(&document, &EditorDocument::textChanged, this, &RecordEditor::ShowChangedText);
     connect(&document, &EditorDocument::documentReset, this, &RecordEditor::ShowDocument);
@@ -129,7 +129,7 @@ void RecordEditor::ShowFitMarks(int record)
 TextSelection RecordEditor::SelectionIn(int field) const
 {
     const BoxSelection selection = SelectionOf(BoxOf(field));
-    return { selection.start, selection.end };
+    return { selection.Start, selection.End };
 }
 
 void RecordEditor::ShowRecord(int record)
@@ -152,8 +152,8 @@ void RecordEditor::SelectIn(int field, int start, int length)
 int RecordEditor::FieldOf(const QObject &box) const
 {
     for (int field = 1; field <= FileType::kMaxFields; ++field) {
-        const FieldControls &controls = m_fields.fields[static_cast<size_t>(field - 1)];
-        if (&box == controls.multiLine || &box == controls.singleLine)
+        const FieldControls &controls = m_fields.Fields[static_cast<size_t>(field - 1)];
+        if (&box == controls.MultiLine || &box == controls.SingleLine)
             return field;
     }
     return 0;
@@ -161,7 +161,7 @@ int RecordEditor::FieldOf(const QObject &box) const
 
 QWidget &RecordEditor::BoxOf(int field) const
 {
-    return *FieldBox(m_fields.fields[static_cast<size_t>(field - 1)],
+    return *FieldBox(m_fields.Fields[static_cast<size_t>(field - 1)],
         IsSingleLine(m_document.Contents(), field));
 }
 
@@ -176,7 +176,7 @@ void RecordEditor::ShowSelectedRecord()
         QWidget &box = BoxOf(field);
         box.setEnabled(shown);
         SetBoxText(box,
-            shown ? UnitsToQString(document.Texts(field, record), document.CurrentType.charset)
+            shown ? UnitsToQString(document.Texts(field, record), document.CurrentType.Charset)
                   : QString());
         ShowUsage(field, record);
     }
@@ -195,13 +195,13 @@ void RecordEditor::StoreFieldEdit(int field)
         return;
     // One-byte cells hold units up to 255.
     const char16_t lastUnit = document.CurrentType.oldformat ? 0xFF : 0xFFFF;
-    StorableText text = KeepStorableCharacters(box, document.CurrentType.charset, lastUnit);
-    if (text.refused)
-        TellUnstorable(box, *text.refused, document.CurrentType.oldformat);
+    StorableText text = KeepStorableCharacters(box, document.CurrentType.Charset, lastUnit);
+    if (text.Refused)
+        TellUnstorable(box, *text.Refused, document.CurrentType.oldformat);
     // Showing a record sets the boxes to the stored texts: no edit of the user's.
-    if (text.units == document.Texts(field, record))
+    if (text.Units == document.Texts(field, record))
         return;
-    m_document.TypeText(field, record, std::move(text.units));
+    m_document.TypeText(field, record, std::move(text.Units));
 }
 
 void RecordEditor::ShowChangedText(int field, int record)
@@ -210,7 +210,7 @@ void RecordEditor::ShowChangedText(int field, int record)
     if (record == ShownRecord()) {
         const Document &document = m_document.Contents();
         SetBoxText(BoxOf(field),
-            UnitsToQString(document.Texts(field, record), document.CurrentType.charset));
+            UnitsToQString(document.Texts(field, record), document.CurrentType.Charset));
         ShowUsage(field, record);
     }
     RefreshRecordRow(record);
@@ -254,13 +254,13 @@ void RecordEditor::ClearRecordControls()
 {
     m_list.clear();
     m_list.setEnabled(false);
-    for (FieldControls &controls : m_fields.fields) {
-        controls.caption->clear();
-        controls.caption->hide();
-        controls.usage->clear();
-        controls.usage->hide();
-        for (QWidget *box : { static_cast<QWidget *>(controls.multiLine),
-                 static_cast<QWidget *>(controls.singleLine) }) {
+    for (FieldControls &controls : m_fields.Fields) {
+        controls.Caption->clear();
+        controls.Caption->hide();
+        controls.Usage->clear();
+        controls.Usage->hide();
+        for (QWidget *box : { static_cast<QWidget *>(controls.MultiLine),
+                 static_cast<QWidget *>(controls.SingleLine) }) {
             box->setEnabled(false);
             SetBoxText(*box, QString());
             box->hide();
@@ -299,7 +299,7 @@ void RecordEditor::RefreshRecordRow(int record)
 
 void RecordEditor::ShowUsage(int field, int record)
 {
-    QLabel &usage = *m_fields.fields[static_cast<size_t>(field - 1)].usage;
+    QLabel &usage = *m_fields.Fields[static_cast<size_t>(field - 1)].Usage;
     const Document &document = m_document.Contents();
     if (!m_document.IsRecord(record)) {
         usage.clear();

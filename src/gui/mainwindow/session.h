@@ -15,14 +15,14 @@ class Settings;
 // main window owns every part.
 struct Session
 {
-    const Catalogue &catalogue;
-    Prompts &prompts;
-    IdentifyDialog &identify;
-    Settings &settings;
-    EditorDocument &document;
-    EditingView &view;
+    const quorvane::Catalogue &Catalogue;
+    quorvane::Prompts &Prompts;
+    IdentifyDialog &Identify;
+    quorvane::Settings &Settings;
+    EditorDocument &Document;
+    EditingView &View;
     // The file type chosen for the next document; 0 when none.
-    int selectedTypeIndex = 0;
+    int SelectedTypeIndex = 0;
 };
 
 } // namespace quorvane

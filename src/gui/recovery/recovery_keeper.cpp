@@ -118,11 +118,11 @@ void RecoveryKeeper::Write()
         m_lock = std::move(lock);
     }
     RecoveryInfo info;
-    info.processId = QCoreApplication::applicationPid();
-    info.writtenAt = QDateTime::currentSecsSinceEpoch();
-    info.fileName = QStringToUtf8(m_document.CurrentFileName());
-    info.typeSection = m_document.Contents().CurrentType.section;
-    info.disk = m_disk;
+    info.ProcessId = QCoreApplication::applicationPid();
+    info.WrittenAt = QDateTime::currentSecsSinceEpoch();
+    info.FileName = QStringToUtf8(m_document.CurrentFileName());
+    info.TypeSection = m_document.Contents().CurrentType.section;
+    info.Disk = m_disk;
     std::string content = RecoveryContent(info, m_document.Contents(), m_document.Saved());
     m_written = true;
     m_writer.Submit(

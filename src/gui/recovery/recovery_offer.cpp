@@ -44,7 +44,7 @@ QString TimeText(std::int64_t seconds)
 
 void Tell(const RecoveryTarget &target, const QString &text, const QString &detail = {})
 {
-    target.prompts.Ask(Title(), text, PromptIcon::Exclamation, PromptButtons::Ok, detail);
+    target.Prompts.Ask(Title(), text, PromptIcon::Exclamation, PromptButtons::Ok, detail);
 }
 
 // The lock beside a recovery file, which its editor holds while it runs.
@@ -87,34 +87,34 @@ int TypeIndexOf(const Catalogue &catalogue, const std::string &section)
 // file to read.
 struct RecoveryBase
 {
-    std::optional<Document> document;
-    std::shared_ptr<const std::string> bytes;
-    std::optional<FileStamp> stamp;
-    bool readFromFile = false;
+    std::optional<quorvane::Document> Document;
+    std::shared_ptr<const std::string> Bytes;
+    std::optional<FileStamp> Stamp;
+    bool ReadFromFile = false;
     // The document had a file, which cannot be read now.
-    bool fileLost = false;
+    bool FileLost = false;
 };
 
 RecoveryBase ReadBase(const RecoveryTarget &target, const RecoveryRecord &record, int type)
 {
     RecoveryBase base;
-    const RecoveryInfo &info = record.info;
+    const RecoveryInfo &info = record.Info;
     // Read in the set the texts were kept in.
-    FileType kept = target.catalogue.Type(type);
-    kept.charset = info.charset;
-    if (Utf8ToQString(info.fileName) != UntitledName()) {
+    FileType kept = target.Catalogue.Type(type);
+    kept.Charset = info.Charset;
+    if (Utf8ToQString(info.FileName) != UntitledName()) {
         try {
-            base.stamp = StampOf(info.fileName);
-            base.bytes = std::make_shared<const std::string>(ReadEdtFileBytes(info.fileName));
-            base.document = ReadEdtBytes(base.bytes, kept);
-            base.readFromFile = true;
+            base.Stamp = StampOf(info.FileName);
+            base.Bytes = std::make_shared<const std::string>(ReadEdtFileBytes(info.FileName));
+            base.Document = ReadEdtBytes(base.Bytes, kept);
+            base.ReadFromFile = true;
         } catch (const DocumentError &) {
             // Gone or unreadable: the texts go into a new document under the file's name.
-            base.fileLost = true;
+            base.FileLost = true;
         }
     }
-    if (!base.document)
-        base.document = SetUpDocument(kept);
+    if (!base.Document)
+        base.Document = SetUpDocument(kept);
     return base;
 }
 
@@ -123,8 +123,8 @@ QStringList ConflictingRecords(const Document &document, const std::vector<Recov
 {
     QStringList numbers;
     for (const RecoveredEdit &edit : edits) {
-        const QString number = CodePageToQString(RecordNumber(document, edit.record));
-        if (edit.conflict && !numbers.contains(number))
+        const QString number = CodePageToQString(RecordNumber(document, edit.Record));
+        if (edit.Conflict && !numbers.contains(number))
             numbers.append(number);
     }
     return numbers;
@@ -134,18 +134,18 @@ QStringList ConflictingRecords(const Document &document, const std::vector<Recov
 void TellAboutFile(const RecoveryTarget &target, const RecoveryRecord &record,
     const RecoveryBase &base, const std::vector<RecoveredEdit> &edits)
 {
-    const QString name = Utf8ToQString(record.info.fileName);
-    if (base.fileLost) {
+    const QString name = Utf8ToQString(record.Info.FileName);
+    if (base.FileLost) {
         Tell(target,
             name
                 + EditorText::tr(" cannot be read now. Only the unsaved changes are recovered, "
                                  "into a new document under its name."));
         return;
     }
-    const QStringList conflicts = ConflictingRecords(*base.document, edits);
+    const QStringList conflicts = ConflictingRecords(*base.Document, edits);
     if (!conflicts.isEmpty())
         Tell(target,
-            name + EditorText::tr(" has changed on disk since ") + TimeText(record.info.writtenAt)
+            name + EditorText::tr(" has changed on disk since ") + TimeText(record.Info.WrittenAt)
                 + EditorText::tr(" in fields that have unsaved changes too, in ")
                 + (conflicts.size() == 1 ? EditorText::tr("record ") : EditorText::tr("records "))
                 + conflicts.join(QStringLiteral(", "))
@@ -158,12 +158,12 @@ void TellAboutFile(const RecoveryTarget &target, const RecoveryRecord &record,
 void PutBack(EditorDocument &document, const std::vector<RecoveredEdit> &edits)
 {
     for (const RecoveredEdit &edit : edits)
-        if (edit.conflict)
-            document.MarkConflict(edit.field, edit.record);
+        if (edit.Conflict)
+            document.MarkConflict(edit.Field, edit.Record);
     std::vector<TextChange> record;
     for (auto edit = edits.begin(); edit != edits.end(); ++edit) {
-        record.push_back({ edit->field, edit->record, edit->before, edit->after });
-        if (std::next(edit) == edits.end() || std::next(edit)->record != edit->record)
+        record.push_back({ edit->Field, edit->Record, edit->Before, edit->After });
+        if (std::next(edit) == edits.end() || std::next(edit)->Record != edit->Record)
             document.ChangeTexts(EditorText::tr("Recover"), std::exchange(record, {}));
     }
 }
@@ -172,8 +172,8 @@ void PutBack(EditorDocument &document, const std::vector<RecoveredEdit> &edits)
 // cannot be, and the recovery file is then kept for a later start.
 bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const RecoveryRecord &record)
 {
-    const QString name = Utf8ToQString(record.info.fileName);
-    const int type = TypeIndexOf(target.catalogue, record.info.typeSection);
+    const QString name = Utf8ToQString(record.Info.FileName);
+    const int type = TypeIndexOf(target.Catalogue, record.Info.TypeSection);
     const QString kept = EditorText::tr(" The unsaved changes are kept for a later start.");
     if (type == 0) {
         Tell(target,
@@ -189,8 +189,8 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
         return false;
     }
     const std::optional<std::vector<RecoveredEdit>> edits
-        = MergeRecoveredEdits(record, *base.document,
-            base.readFromFile ? std::optional<FileNow>(FileNow { *base.bytes, base.stamp })
+        = MergeRecoveredEdits(record, *base.Document,
+            base.ReadFromFile ? std::optional<FileNow>(FileNow { *base.Bytes, base.Stamp })
                               : std::nullopt);
     if (!edits) {
         Tell(target,
@@ -198,14 +198,14 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
                 + EditorText::tr(" no longer fit its file type.") + kept);
         return false;
     }
-    if (target.document.IsOpen() && !target.closeDocument())
+    if (target.Document.IsOpen() && !target.CloseDocument())
         return false;
     std::optional<QString> path;
     if (name != UntitledName())
         path = name;
-    target.document.Open(*base.document, path, base.readFromFile,
-        base.bytes ? std::string_view(*base.bytes) : std::string_view());
-    PutBack(target.document, *edits);
+    target.Document.Open(*base.Document, path, base.ReadFromFile,
+        base.Bytes ? std::string_view(*base.Bytes) : std::string_view());
+    PutBack(target.Document, *edits);
     // Kept again under this process before the former file goes.
     keeper.KeepNow();
     keeper.Wait();
@@ -228,9 +228,9 @@ bool Offer(const RecoveryTarget &target, RecoveryKeeper &keeper, const QString &
         return false;
     }
     const QString question = EditorText::tr("Recover unsaved changes to ")
-        + Utf8ToQString(record.info.fileName) + EditorText::tr(" from ")
-        + TimeText(record.info.writtenAt) + QLatin1Char('?');
-    const int choice = target.prompts.Choose(Title(), question, PromptIcon::Exclamation,
+        + Utf8ToQString(record.Info.FileName) + EditorText::tr(" from ")
+        + TimeText(record.Info.WrittenAt) + QLatin1Char('?');
+    const int choice = target.Prompts.Choose(Title(), question, PromptIcon::Exclamation,
         { EditorText::tr("Recover"), EditorText::tr("Discard"), EditorText::tr("Later") }, kLater);
     const bool recovered = choice == kRecover && Recover(target, keeper, record);
     if (recovered || choice == kDiscard)

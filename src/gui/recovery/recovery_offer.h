@@ -17,10 +17,10 @@ class RecoveryKeeper;
 // kept the open document).
 struct RecoveryTarget
 {
-    const Catalogue &catalogue;
-    EditorDocument &document;
-    Prompts &prompts;
-    std::function<bool()> closeDocument;
+    const quorvane::Catalogue &Catalogue;
+    EditorDocument &Document;
+    quorvane::Prompts &Prompts;
+    std::function<bool()> CloseDocument;
 };
 
 // At start, offers the recovery files that editors which are gone left behind, one at a time:

@@ -16,8 +16,8 @@ enum class PromptAnswer { Ok, Yes, No, Cancel };
 // when the user cancelled.
 struct FileChoice
 {
-    QString path;
-    QString title;
+    QString Path;
+    QString Title;
 };
 
 // Every message box and file dialog of the editor goes through this, so tests can script the

@@ -39,20 +39,20 @@ QString UnitsToQString(std::u16string_view units, CharsetId charset)
 
 std::u16string QStringToUnits(const QString &text, CharsetId charset)
 {
-    return StorableUnits(text, charset).units;
+    return StorableUnits(text, charset).Units;
 }
 
 StorableText StorableUnits(const QString &text, CharsetId charset, char16_t lastUnit)
 {
     StorableText stored;
-    stored.units.reserve(static_cast<size_t>(text.size()));
+    stored.Units.reserve(static_cast<size_t>(text.size()));
     for (const char32_t character : text.toUcs4()) {
         const bool storable = IsStorableCharacter(character) && character != 0
             && UnitOfCharacter(charset, static_cast<char16_t>(character)) <= lastUnit;
         if (storable)
-            stored.units.push_back(UnitOfCharacter(charset, static_cast<char16_t>(character)));
-        else if (!stored.refused)
-            stored.refused = character;
+            stored.Units.push_back(UnitOfCharacter(charset, static_cast<char16_t>(character)));
+        else if (!stored.Refused)
+            stored.Refused = character;
     }
     return stored;
 }
@@ -72,7 +72,7 @@ QString UnstorableText(char32_t codePoint, bool oneByteCells)
 
 QString UnstorableIn(const QString &text)
 {
-    const std::optional<char32_t> refused = StorableUnits(text, CharsetId::Unicode).refused;
+    const std::optional<char32_t> refused = StorableUnits(text, CharsetId::Unicode).Refused;
     return refused ? UnstorableText(*refused) : QString();
 }
 

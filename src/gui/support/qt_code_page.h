@@ -33,9 +33,9 @@ std::u16string QStringToUnits(const QString &text, CharsetId charset);
 // lastUnit (255 in one-byte cells).
 struct StorableText
 {
-    std::u16string units;
+    std::u16string Units;
     // The first character left out; none when the text is whole.
-    std::optional<char32_t> refused;
+    std::optional<char32_t> Refused;
 };
 StorableText StorableUnits(const QString &text, CharsetId charset, char16_t lastUnit = 0xFFFF);
 

@@ -18,9 +18,9 @@ namespace {
 // replacement.
 struct TextChange
 {
-    qsizetype start = 0;
-    qsizetype length = 0;
-    QString replacement;
+    qsizetype Start = 0;
+    qsizetype Length = 0;
+    QString Replacement;
 };
 
 TextChange Difference(const QString &before, const QString &after)
@@ -41,20 +41,20 @@ TextChange Difference(const QString &before, const QString &after)
 void Apply(QPlainTextEdit &box, const TextChange &change)
 {
     QTextCursor cursor(box.document());
-    cursor.setPosition(static_cast<int>(change.start));
-    cursor.setPosition(static_cast<int>(change.start + change.length), QTextCursor::KeepAnchor);
-    cursor.insertText(change.replacement);
+    cursor.setPosition(static_cast<int>(change.Start));
+    cursor.setPosition(static_cast<int>(change.Start + change.Length), QTextCursor::KeepAnchor);
+    cursor.insertText(change.Replacement);
 }
 
 void Apply(QLineEdit &box, const TextChange &change)
 {
     qsizetype caret = box.cursorPosition();
-    if (caret >= change.start + change.length)
-        caret += change.replacement.size() - change.length;
-    else if (caret > change.start)
-        caret = change.start;
-    box.setSelection(static_cast<int>(change.start), static_cast<int>(change.length));
-    box.insert(change.replacement);
+    if (caret >= change.Start + change.Length)
+        caret += change.Replacement.size() - change.Length;
+    else if (caret > change.Start)
+        caret = change.Start;
+    box.setSelection(static_cast<int>(change.Start), static_cast<int>(change.Length));
+    box.insert(change.Replacement);
     box.setCursorPosition(static_cast<int>(caret));
 }
 
@@ -110,9 +110,9 @@ StorableText KeepStorableCharacters(QWidget &box, CharsetId charset, char16_t la
 {
     const QString text = BoxText(box);
     StorableText stored = StorableUnits(text, charset, lastUnit);
-    if (!stored.refused)
+    if (!stored.Refused)
         return stored;
-    const TextChange change = Difference(text, UnitsToQString(stored.units, charset));
+    const TextChange change = Difference(text, UnitsToQString(stored.Units, charset));
     const QSignalBlocker blocker(box);
     if (auto *multiLine = qobject_cast<QPlainTextEdit *>(&box))
         Apply(*multiLine, change);

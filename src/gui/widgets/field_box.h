@@ -24,8 +24,8 @@ void SetBoxText(QWidget &box, const QString &text);
 // are selected.
 struct BoxSelection
 {
-    int start = 0;
-    int end = 0;
+    int Start = 0;
+    int End = 0;
 };
 BoxSelection SelectionOf(const QWidget &box);
 

@@ -21,22 +21,22 @@ namespace {
 int WidestLine(const TextLayout &layout)
 {
     int widest = 0;
-    for (const TextLine &line : layout.lines)
-        widest = std::max(widest, line.width);
+    for (const TextLine &line : layout.Lines)
+        widest = std::max(widest, line.Width);
     return widest;
 }
 
 int LineHeight(const FieldFit &fit, const GameFieldLayout &layout)
 {
-    return fit.font->Height() + layout.box.gap;
+    return fit.Font->Height() + layout.Box.Gap;
 }
 
 // The height the limit allows, in pixels from the top of the box; 0 for none.
 int LimitHeight(const FieldFit &fit, const GameFieldLayout &layout)
 {
-    if (layout.limit.lines > 0)
-        return layout.limit.lines * LineHeight(fit, layout);
-    return layout.limit.height;
+    if (layout.Limit.Lines > 0)
+        return layout.Limit.Lines * LineHeight(fit, layout);
+    return layout.Limit.Height;
 }
 
 // The marks over the scaled text, one pixel wide whatever the zoom.
@@ -46,17 +46,17 @@ void DrawMarks(QImage &image, const FieldFit &fit, const GameFieldLayout &layout
     const int origin = kPreviewMargin * zoom;
     const auto at = [origin, zoom](int pixels) { return origin + pixels * zoom; };
     painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
-    for (const TextLine &line : fit.layout.lines)
+    for (const TextLine &line : fit.Layout.Lines)
         painter.drawLine(
-            origin, at(line.y + line.height) - 1, image.width(), at(line.y + line.height) - 1);
+            origin, at(line.Y + line.Height) - 1, image.width(), at(line.Y + line.Height) - 1);
     painter.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
-    for (size_t i = 1; i < fit.layout.lines.size(); ++i)
-        if (fit.layout.lines[i].page != fit.layout.lines[i - 1].page)
+    for (size_t i = 1; i < fit.Layout.Lines.size(); ++i)
+        if (fit.Layout.Lines[i].Page != fit.Layout.Lines[i - 1].Page)
             painter.drawLine(
-                0, at(fit.layout.lines[i].y), image.width(), at(fit.layout.lines[i].y));
+                0, at(fit.Layout.Lines[i].Y), image.width(), at(fit.Layout.Lines[i].Y));
     painter.setPen(QPen(QColor(40, 90, 200), 1));
-    if (layout.box.width > 0)
-        painter.drawLine(at(layout.box.width), 0, at(layout.box.width), image.height());
+    if (layout.Box.Width > 0)
+        painter.drawLine(at(layout.Box.Width), 0, at(layout.Box.Width), image.height());
     if (const int limit = LimitHeight(fit, layout); limit > 0) {
         painter.setPen(QPen(QColor(200, 40, 40), 1));
         painter.drawLine(0, at(limit), image.width(), at(limit));
@@ -65,9 +65,9 @@ void DrawMarks(QImage &image, const FieldFit &fit, const GameFieldLayout &layout
 
 QString RoutineName(const GameFieldLayout &layout)
 {
-    if (layout.quoted)
+    if (layout.Quoted)
         return EditorText::tr("dialogue box");
-    switch (layout.box.routine) {
+    switch (layout.Box.Routine) {
     case WrapRoutine::SingleLine:
         return EditorText::tr("one line");
     case WrapRoutine::CutLine:
@@ -90,21 +90,21 @@ QString Count(int count, const QString &one, const QString &many)
 QString StatusOf(const FieldFit &fit, const GameFieldLayout &layout)
 {
     QStringList lines;
-    QString summary = QString::fromStdString(layout.font);
-    if (layout.box.width > 0)
-        summary += QStringLiteral(", ") + QString::number(layout.box.width) + QStringLiteral(" px");
+    QString summary = QString::fromStdString(layout.Font);
+    if (layout.Box.Width > 0)
+        summary += QStringLiteral(", ") + QString::number(layout.Box.Width) + QStringLiteral(" px");
     summary += QStringLiteral(", ") + RoutineName(layout) + QStringLiteral(": ")
-        + Count(static_cast<int>(fit.layout.lines.size()), EditorText::tr("line"),
+        + Count(static_cast<int>(fit.Layout.Lines.size()), EditorText::tr("line"),
             EditorText::tr("lines"))
-        + QStringLiteral(", ") + QString::number(fit.layout.reservedHeight) + QStringLiteral(" px");
-    if (fit.layout.pages > 1)
+        + QStringLiteral(", ") + QString::number(fit.Layout.ReservedHeight) + QStringLiteral(" px");
+    if (fit.Layout.Pages > 1)
         summary += QStringLiteral(", ")
-            + Count(fit.layout.pages, EditorText::tr("page"), EditorText::tr("pages"));
+            + Count(fit.Layout.Pages, EditorText::tr("page"), EditorText::tr("pages"));
     lines << summary;
-    if (!fit.verdict.fits)
-        lines << EditorText::tr("Does not fit: ") + QString::fromStdString(fit.verdict.reason);
-    for (const LayoutNote &note : fit.layout.notes)
-        lines << QString::fromStdString(note.text);
+    if (!fit.Verdict.Fits)
+        lines << EditorText::tr("Does not fit: ") + QString::fromStdString(fit.Verdict.Reason);
+    for (const LayoutNote &note : fit.Layout.Notes)
+        lines << QString::fromStdString(note.Text);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -113,15 +113,15 @@ QString StatusOf(const FieldFit &fit, const GameFieldLayout &layout)
 QImage PreviewImage(
     const FieldFit &fit, const GameFieldLayout &layout, GameVersion version, int zoom)
 {
-    const TextLayout &text = fit.layout;
-    const int width = std::max({ layout.box.width, text.boxWidth, WidestLine(text), 1 });
-    const int height = std::max({ text.height, text.reservedHeight, LimitHeight(fit, layout), 1 });
-    const GameTextColours colours = LaptopColours(*fit.font);
+    const TextLayout &text = fit.Layout;
+    const int width = std::max({ layout.Box.Width, text.BoxWidth, WidestLine(text), 1 });
+    const int height = std::max({ text.Height, text.ReservedHeight, LimitHeight(fit, layout), 1 });
+    const GameTextColours colours = LaptopColours(*fit.Font);
     QImage image(
         width + 2 * kPreviewMargin + 1, height + 2 * kPreviewMargin + 1, QImage::Format_RGB32);
-    image.fill(colours.background);
+    image.fill(colours.Background);
     DrawGameText(
-        image, QPoint(kPreviewMargin, kPreviewMargin), text, *fit.font, fit.bold, version, colours);
+        image, QPoint(kPreviewMargin, kPreviewMargin), text, *fit.Font, fit.Bold, version, colours);
     // Whole pixels as the game's, at two to four times their size.
     if (zoom > 1)
         image = image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -170,8 +170,8 @@ GamePreview::GamePreview(QWidget *parent)
 
 void GamePreview::ShowFit(const FieldFit &fit, const GameFieldLayout &layout, GameVersion version)
 {
-    if (!fit.font) {
-        ShowMessage(QString::fromStdString(fit.problem));
+    if (!fit.Font) {
+        ShowMessage(QString::fromStdString(fit.Problem));
         return;
     }
     m_fit = fit;

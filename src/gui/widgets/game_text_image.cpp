@@ -23,7 +23,7 @@ QColor PaletteEntry(const GameFont &font, int index, QColor otherwise)
     if (index >= static_cast<int>(palette.size()))
         return otherwise;
     const PaletteColour &colour = palette[static_cast<size_t>(index)];
-    return QColor(colour.red, colour.green, colour.blue);
+    return QColor(colour.Red, colour.Green, colour.Blue);
 }
 
 void DrawPixel(QImage &image, int x, int y, const QColor &colour)
@@ -35,15 +35,15 @@ void DrawPixel(QImage &image, int x, int y, const QColor &colour)
 void DrawGlyph(QImage &image, QPoint pen, const SubImage &glyph, const QColor &foreground,
     const QColor &shadow)
 {
-    for (int row = 0; row < glyph.height; ++row)
-        for (int column = 0; column < glyph.width; ++column) {
+    for (int row = 0; row < glyph.Height; ++row)
+        for (int column = 0; column < glyph.Width; ++column) {
             const auto index
-                = glyph.pixels[static_cast<size_t>(row) * static_cast<size_t>(glyph.width)
+                = glyph.Pixels[static_cast<size_t>(row) * static_cast<size_t>(glyph.Width)
                     + static_cast<size_t>(column)];
             // 0 is transparent, 1 the shadow, any other index the foreground.
             if (index == 0)
                 continue;
-            DrawPixel(image, pen.x() + glyph.offsetX + column, pen.y() + glyph.offsetY + row,
+            DrawPixel(image, pen.x() + glyph.OffsetX + column, pen.y() + glyph.OffsetY + row,
                 index == 1 ? shadow : foreground);
         }
 }
@@ -62,15 +62,15 @@ void DrawGameText(QImage &image, QPoint origin, const TextLayout &layout, const 
 {
     const MappedFont base(font, version);
     const MappedFont bold(boldFont ? *boldFont : font, version);
-    for (const TextLine &line : layout.lines)
-        for (const TextRun &run : line.runs) {
-            const MappedFont &mapped = run.bold ? bold : base;
+    for (const TextLine &line : layout.Lines)
+        for (const TextRun &run : line.Runs) {
+            const MappedFont &mapped = run.Bold ? bold : base;
             const QColor &foreground
-                = run.colour == TextColour::Highlight ? colours.highlight : colours.text;
+                = run.Colour == TextColour::Highlight ? colours.Highlight : colours.Text;
             // The bold font is drawn without a shadow.
-            const QColor shadow = run.bold ? QColor() : colours.shadow;
-            QPoint pen = origin + QPoint(run.x, line.y);
-            for (const char16_t character : run.text) {
+            const QColor shadow = run.Bold ? QColor() : colours.Shadow;
+            QPoint pen = origin + QPoint(run.X, line.Y);
+            for (const char16_t character : run.Text) {
                 const int glyph = mapped.GlyphOf(character);
                 if (mapped.Font().HasGlyph(glyph))
                     DrawGlyph(image, pen, mapped.Font().Glyph(glyph), foreground, shadow);

@@ -17,12 +17,12 @@ struct TextLayout;
 // draws a font's foreground pixels in one colour of its palette and leaves the rest to the screen.
 struct GameTextColours
 {
-    QColor background;
-    QColor text;
+    QColor Background;
+    QColor Text;
     // The paragraph wrap's colour code.
-    QColor highlight;
+    QColor Highlight;
     // The glyphs' shadow pixels; not drawn when invalid, as on the laptop's pages.
-    QColor shadow;
+    QColor Shadow;
 };
 
 // The laptop's colours as the font's palette holds them: black text (FONT_MCOLOR_BLACK, 0) on the

@@ -30,19 +30,19 @@ Catalogue WithFilenames(std::initializer_list<const char *> lists)
 
 struct Case
 {
-    std::initializer_list<const char *> lists;
-    const char *title;
-    int expected;
+    std::initializer_list<const char *> Lists;
+    const char *Title;
+    int Expected;
 };
 
 void ExpectSelections(std::initializer_list<Case> cases)
 {
     for (const Case &c : cases) {
-        const Catalogue catalogue = WithFilenames(c.lists);
+        const Catalogue catalogue = WithFilenames(c.Lists);
         std::string lists;
-        for (const char *list : c.lists)
+        for (const char *list : c.Lists)
             lists += std::string(" {") + list + "}";
-        EXPECT_EQ(AutoSelectType(c.title, catalogue), c.expected) << c.title << " against" << lists;
+        EXPECT_EQ(AutoSelectType(c.Title, catalogue), c.Expected) << c.Title << " against" << lists;
     }
 }
 

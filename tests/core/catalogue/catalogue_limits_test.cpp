@@ -22,7 +22,7 @@ std::chrono::steady_clock::duration TimeParse(
     const std::string &bytes, Catalogue &catalogue, CatalogueStatus &status)
 {
     const auto start = std::chrono::steady_clock::now();
-    status = ParseCatalogue(bytes, catalogue).status;
+    status = ParseCatalogue(bytes, catalogue).Status;
     return std::chrono::steady_clock::now() - start;
 }
 
@@ -87,9 +87,9 @@ TEST(CatalogueEdges, IntegerValuesLoadInsideTheSixteenBitRangeAndFailOutside)
 {
     const struct
     {
-        std::string value;
-        bool loads;
-        int stored;
+        std::string Value;
+        bool Loads;
+        int Stored;
     } cases[] = {
         { "32767", true, 32767 },
         { "32767.4", true, 32767 },
@@ -107,14 +107,14 @@ TEST(CatalogueEdges, IntegerValuesLoadInsideTheSixteenBitRangeAndFailOutside)
         for (const std::string key : { "records=", "notencoded=" }) {
             Catalogue catalogue;
             const CatalogueStatus status
-                = ParseCatalogue(IniText({ "[t]", key + c.value }), catalogue).status;
-            EXPECT_EQ(status, c.loads ? CatalogueStatus::Read : CatalogueStatus::Failed)
-                << key << c.value;
-            if (!c.loads || status != CatalogueStatus::Read)
+                = ParseCatalogue(IniText({ "[t]", key + c.Value }), catalogue).Status;
+            EXPECT_EQ(status, c.Loads ? CatalogueStatus::Read : CatalogueStatus::Failed)
+                << key << c.Value;
+            if (!c.Loads || status != CatalogueStatus::Read)
                 continue;
             const FileType &type = catalogue.Type(1);
-            EXPECT_EQ(key == "records=" ? type.records : type.notencoded, c.stored)
-                << key << c.value;
+            EXPECT_EQ(key == "records=" ? type.records : type.notencoded, c.Stored)
+                << key << c.Value;
         }
     }
 }

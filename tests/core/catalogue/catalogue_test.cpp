@@ -44,7 +44,7 @@ TEST(ParseCatalogue, KeysMatchIgnoringCaseButBlanksBelongToKeyAndValue)
 {
     const struct
     {
-        const char *line;
+        const char *Line;
         const char *name;
     } cases[] = {
         { "NAME=Letters", "Letters" },
@@ -57,7 +57,7 @@ TEST(ParseCatalogue, KeysMatchIgnoringCaseButBlanksBelongToKeyAndValue)
         { "names=Letters", "" },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Entry(Loaded({ "[t]", c.line }), 1).name, c.name) << c.line;
+        EXPECT_EQ(Entry(Loaded({ "[t]", c.Line }), 1).name, c.name) << c.Line;
 }
 
 TEST(ParseCatalogue, PlainValuesAreStoredAsTheKeyTableSays)
@@ -82,7 +82,7 @@ TEST(ParseCatalogue, OldformatIsTrueOnlyForYesInAnyCaseWithBlanksAround)
 {
     const struct
     {
-        const char *value;
+        const char *Value;
         bool oldformat;
     } cases[] = {
         { "yes", true },
@@ -95,7 +95,7 @@ TEST(ParseCatalogue, OldformatIsTrueOnlyForYesInAnyCaseWithBlanksAround)
         { "yes please", false },
     };
     for (const auto &c : cases) {
-        const std::string line = std::string("oldformat=") + c.value;
+        const std::string line = std::string("oldformat=") + c.Value;
         EXPECT_EQ(Entry(Loaded({ "[t]", line }), 1).oldformat, c.oldformat) << line;
     }
 }
@@ -104,7 +104,7 @@ TEST(ParseCatalogue, IntegerKeysTakeTheRoundedNumericValue)
 {
     const struct
     {
-        const char *value;
+        const char *Value;
         int records;
     } cases[] = {
         { "12abc", 12 },
@@ -118,11 +118,11 @@ TEST(ParseCatalogue, IntegerKeysTakeTheRoundedNumericValue)
         { "-2.5", -2 },
     };
     for (const auto &c : cases) {
-        const std::string records = std::string("records=") + c.value;
-        const std::string notencoded = std::string("notencoded=") + c.value;
+        const std::string records = std::string("records=") + c.Value;
+        const std::string notencoded = std::string("notencoded=") + c.Value;
         const FileType &type = Entry(Loaded({ "[t]", records, notencoded }), 1);
-        EXPECT_EQ(type.records, c.records) << c.value;
-        EXPECT_EQ(type.notencoded, c.records) << c.value;
+        EXPECT_EQ(type.records, c.records) << c.Value;
+        EXPECT_EQ(type.notencoded, c.records) << c.Value;
     }
 }
 
@@ -240,8 +240,8 @@ TEST(ParseCatalogue, FilesWithoutSectionsOrKeysLoadEmpty)
 {
     const struct
     {
-        std::string bytes;
-        std::string version;
+        std::string Bytes;
+        std::string Version;
     } cases[] = {
         { "\r\n", "" },
         { "\n", "" },
@@ -253,9 +253,9 @@ TEST(ParseCatalogue, FilesWithoutSectionsOrKeysLoadEmpty)
     };
     for (const auto &c : cases) {
         Catalogue catalogue;
-        EXPECT_EQ(ParseCatalogue(c.bytes, catalogue), CatalogueStatus::Read);
+        EXPECT_EQ(ParseCatalogue(c.Bytes, catalogue), CatalogueStatus::Read);
         EXPECT_EQ(catalogue.FileTypeCount(), 0);
-        EXPECT_EQ(catalogue.CatalogueVersion, c.version);
+        EXPECT_EQ(catalogue.CatalogueVersion, c.Version);
     }
 }
 
@@ -281,8 +281,8 @@ TEST(ParseCatalogue, FailsOnNoBytesOrAnIntegerOutOfRangeAndKeepsTheOldCatalogue)
 {
     struct Case
     {
-        std::string bytes;
-        std::string where; // CatalogueFailureText
+        std::string Bytes;
+        std::string Where; // CatalogueFailureText
     };
     const Case failing[] = {
         { "", "the file has no lines" },

@@ -65,7 +65,7 @@ TEST(GameLayout, AFieldWithoutAFontHasNoLayoutAndOneLineIsTheDefault)
         "fonts=,BLOCKFONT2",
     });
     EXPECT_FALSE(GameLayoutOf(catalogue.Type(1), 1, 0));
-    EXPECT_EQ(LayoutOf(catalogue, 2).box.routine, WrapRoutine::SingleLine);
+    EXPECT_EQ(LayoutOf(catalogue, 2).Box.Routine, WrapRoutine::SingleLine);
     EXPECT_TRUE(HasGameLayout(catalogue.Type(1)));
 
     const Catalogue without = Loaded({ "[Plain]", "contents=Text,80", "boxwidths=100" });
@@ -85,16 +85,16 @@ TEST(GameLayout, LinesForSomeRecordsWinWhereverTheyStand)
         "boxwidths(43,45, 50-51)=200",
         "boxwidths(45)=210",
     });
-    EXPECT_EQ(LayoutOf(catalogue, 1, 0).box.width, 360);
-    EXPECT_EQ(LayoutOf(catalogue, 1, 0).font, "FONT10ARIAL");
-    EXPECT_EQ(LayoutOf(catalogue, 1, 1).font, "FONT12ARIAL");
-    EXPECT_EQ(LayoutOf(catalogue, 1, 2).font, "FONT12ARIAL");
-    EXPECT_EQ(LayoutOf(catalogue, 1, 3).font, "FONT10ARIAL");
-    EXPECT_EQ(LayoutOf(catalogue, 1, 3).box.width, 460);
-    EXPECT_EQ(LayoutOf(catalogue, 1, 43).box.width, 200);
-    EXPECT_EQ(LayoutOf(catalogue, 1, 44).box.width, 460);
-    EXPECT_EQ(LayoutOf(catalogue, 1, 45).box.width, 210);
-    EXPECT_EQ(LayoutOf(catalogue, 1, 51).box.width, 200);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 0).Box.Width, 360);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 0).Font, "FONT10ARIAL");
+    EXPECT_EQ(LayoutOf(catalogue, 1, 1).Font, "FONT12ARIAL");
+    EXPECT_EQ(LayoutOf(catalogue, 1, 2).Font, "FONT12ARIAL");
+    EXPECT_EQ(LayoutOf(catalogue, 1, 3).Font, "FONT10ARIAL");
+    EXPECT_EQ(LayoutOf(catalogue, 1, 3).Box.Width, 460);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 43).Box.Width, 200);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 44).Box.Width, 460);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 45).Box.Width, 210);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 51).Box.Width, 200);
 }
 
 TEST(GameLayout, TheDialogueRoutineIsThePlainWrapInQuotesMeasuredAsAParagraph)
@@ -107,18 +107,18 @@ TEST(GameLayout, TheDialogueRoutineIsThePlainWrapInQuotesMeasuredAsAParagraph)
         "limits=179 px",
     });
     const GameFieldLayout quote = LayoutOf(catalogue, 1);
-    EXPECT_EQ(quote.box.routine, WrapRoutine::Plain);
-    EXPECT_TRUE(quote.box.sizedByParagraphHeight);
-    EXPECT_TRUE(quote.quoted);
-    EXPECT_EQ(quote.limit.height, 179);
+    EXPECT_EQ(quote.Box.Routine, WrapRoutine::Plain);
+    EXPECT_TRUE(quote.Box.SizedByParagraphHeight);
+    EXPECT_TRUE(quote.Quoted);
+    EXPECT_EQ(quote.Limit.Height, 179);
 }
 
 TEST(GameLayout, AValueThatCannotBeReadFailsTheLoadWithItsLineAndReason)
 {
     struct Case
     {
-        const char *line;
-        const char *reason;
+        const char *Line;
+        const char *Reason;
     };
     const Case cases[] = {
         { "wraps=plian", "wraps: \"plian\" is not single, cut, plain, paragraph or dialogue" },
@@ -138,10 +138,10 @@ TEST(GameLayout, AValueThatCannotBeReadFailsTheLoadWithItsLineAndReason)
     for (const Case &bad : cases) {
         Catalogue catalogue;
         const CatalogueResult result
-            = ParseCatalogue(IniText({ "[T]", "contents=Text,80", bad.line }), catalogue);
-        EXPECT_EQ(result, CatalogueStatus::Failed) << bad.line;
-        EXPECT_EQ(result.line, 3) << bad.line;
-        EXPECT_EQ(result.reason, bad.reason);
+            = ParseCatalogue(IniText({ "[T]", "contents=Text,80", bad.Line }), catalogue);
+        EXPECT_EQ(result, CatalogueStatus::Failed) << bad.Line;
+        EXPECT_EQ(result.Line, 3) << bad.Line;
+        EXPECT_EQ(result.Reason, bad.Reason);
     }
 }
 
@@ -158,14 +158,14 @@ TEST(GameLayout, KeysNoRuleReadsAreListedWithLineAndSection)
     });
     const std::vector<UnknownKey> &unknown = catalogue.UnknownKeys();
     ASSERT_EQ(unknown.size(), 4u);
-    EXPECT_EQ(unknown[0].line, 1);
-    EXPECT_EQ(unknown[0].section, "");
-    EXPECT_EQ(unknown[0].key, "colour");
-    EXPECT_EQ(unknown[1].line, 5);
-    EXPECT_EQ(unknown[1].section, "[Bios]");
-    EXPECT_EQ(unknown[1].key, "fnts");
-    EXPECT_EQ(unknown[2].key, "name ");
-    EXPECT_EQ(unknown[3].key, "just words");
+    EXPECT_EQ(unknown[0].Line, 1);
+    EXPECT_EQ(unknown[0].Section, "");
+    EXPECT_EQ(unknown[0].Key, "colour");
+    EXPECT_EQ(unknown[1].Line, 5);
+    EXPECT_EQ(unknown[1].Section, "[Bios]");
+    EXPECT_EQ(unknown[1].Key, "fnts");
+    EXPECT_EQ(unknown[2].Key, "name ");
+    EXPECT_EQ(unknown[3].Key, "just words");
 }
 
 } // namespace

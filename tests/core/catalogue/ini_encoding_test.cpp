@@ -33,8 +33,8 @@ TEST(IniEncoding, EveryEncodingLoadsTheSameCatalogue)
 {
     struct Case
     {
-        const char *what;
-        std::string bytes;
+        const char *What;
+        std::string Bytes;
         const char *name;
     };
     const Case cases[] = {
@@ -52,10 +52,10 @@ TEST(IniEncoding, EveryEncodingLoadsTheSameCatalogue)
     };
     for (const Case &c : cases) {
         Catalogue catalogue;
-        ASSERT_EQ(ParseCatalogue(c.bytes, catalogue), CatalogueStatus::Read) << c.what;
-        ASSERT_EQ(catalogue.FileTypeCount(), 1) << c.what;
-        EXPECT_EQ(catalogue.Type(1).section, "[a]") << c.what;
-        EXPECT_EQ(catalogue.Type(1).name, c.name) << c.what;
+        ASSERT_EQ(ParseCatalogue(c.Bytes, catalogue), CatalogueStatus::Read) << c.What;
+        ASSERT_EQ(catalogue.FileTypeCount(), 1) << c.What;
+        EXPECT_EQ(catalogue.Type(1).section, "[a]") << c.What;
+        EXPECT_EQ(catalogue.Type(1).name, c.name) << c.What;
     }
 }
 
@@ -63,9 +63,9 @@ TEST(IniEncoding, CharactersWindows1252CannotHoldBecomeQuestionMarks)
 {
     struct Case
     {
-        const char *what;
-        std::string bytes;
-        std::string text;
+        const char *What;
+        std::string Bytes;
+        std::string Text;
     };
     const Case cases[] = {
         { "UTF-8", "\u03A9\u20AC\U0001F600", "?\x80?" },
@@ -78,7 +78,7 @@ TEST(IniEncoding, CharactersWindows1252CannotHoldBecomeQuestionMarks)
         { "UTF-16, an odd last byte", Utf16(u"ab", true) + "c", "ab?" },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(IniTextInCodePage(c.bytes), c.text) << c.what;
+        EXPECT_EQ(IniTextInCodePage(c.Bytes), c.Text) << c.What;
 }
 
 TEST(IniEncoding, AByteOrderMarkAloneIsAFileWithoutLines)

@@ -15,8 +15,8 @@ TEST(TrimBlanks, RemovesCodesUpTo32FromBothEndsOnly)
 {
     const struct
     {
-        std::string text;
-        std::string trimmed;
+        std::string Text;
+        std::string Trimmed;
     } cases[] = {
         { "", "" },
         { " \t\r\n", "" },
@@ -27,16 +27,16 @@ TEST(TrimBlanks, RemovesCodesUpTo32FromBothEndsOnly)
         { "\xa0x\xa0", "\xa0x\xa0" },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TrimBlanks(c.text), c.trimmed) << '"' << c.text << '"';
+        EXPECT_EQ(TrimBlanks(c.Text), c.Trimmed) << '"' << c.Text << '"';
 }
 
 TEST(SplitKeyValue, SplitsAtTheFirstEqualsSignAndDropsTheOthers)
 {
     const struct
     {
-        const char *line;
-        const char *key;
-        const char *value;
+        const char *Line;
+        const char *Key;
+        const char *Value;
     } cases[] = {
         { "a=b=c", "a", "bc" },
         { "name = Items", "name ", " Items" },
@@ -47,9 +47,9 @@ TEST(SplitKeyValue, SplitsAtTheFirstEqualsSignAndDropsTheOthers)
         { "", "", "" },
     };
     for (const auto &c : cases) {
-        const auto [key, value] = SplitKeyValue(c.line);
-        EXPECT_EQ(key, c.key) << c.line;
-        EXPECT_EQ(value, c.value) << c.line;
+        const auto [key, value] = SplitKeyValue(c.Line);
+        EXPECT_EQ(key, c.Key) << c.Line;
+        EXPECT_EQ(value, c.Value) << c.Line;
     }
 }
 
@@ -57,8 +57,8 @@ TEST(NumericValue, ReadsTheDecimalNumberAtTheStart)
 {
     const struct
     {
-        const char *text;
-        double value;
+        const char *Text;
+        double Value;
     } cases[] = {
         { "12abc", 12 },
         { "abc", 0 },
@@ -81,7 +81,7 @@ TEST(NumericValue, ReadsTheDecimalNumberAtTheStart)
         { "- 5", 0 },
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(NumericValue(c.Text), c.Value) << '"' << c.Text << '"';
 }
 
 TEST(NumericValue, ANumberBeyondTheRangeOfADoubleIsInfiniteAndOneBelowItIsZero)
@@ -99,8 +99,8 @@ TEST(IsNumericText, AcceptsOnlyTextThatReadsAsANumberAsAWhole)
 {
     const struct
     {
-        const char *text;
-        bool numeric;
+        const char *Text;
+        bool Numeric;
     } cases[] = {
         { "123", true },
         { "007", true },
@@ -121,7 +121,7 @@ TEST(IsNumericText, AcceptsOnlyTextThatReadsAsANumberAsAWhole)
         { "1 2", false },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(IsNumericText(c.text), c.numeric) << '"' << c.text << '"';
+        EXPECT_EQ(IsNumericText(c.Text), c.Numeric) << '"' << c.Text << '"';
 }
 
 TEST(LowerCase, LowersWindows1252LettersAndNothingElse)

@@ -26,7 +26,7 @@ TEST(SplitList, CommasSplitIntoUntrimmedEntriesThatMayBeEmpty)
 {
     const struct
     {
-        const char *value;
+        const char *Value;
         Strings contents; // entries 0..4
     } cases[] = {
         { "a,,b", { "1.5", "a", "", "b", "" } },
@@ -37,8 +37,8 @@ TEST(SplitList, CommasSplitIntoUntrimmedEntriesThatMayBeEmpty)
     };
     for (const auto &c : cases) {
         FileType type;
-        SplitList(c.value, type, ListKind::Contents);
-        EXPECT_EQ(Entries(type.contents, 4), c.contents) << c.value;
+        SplitList(c.Value, type, ListKind::Contents);
+        EXPECT_EQ(Entries(type.contents, 4), c.contents) << c.Value;
     }
 }
 
@@ -64,9 +64,9 @@ TEST(SplitList, NamesCountTheirEntriesAndTheLastNameFillsUpToTheRecords)
 {
     const struct
     {
-        const char *value;
+        const char *Value;
         int16_t records;
-        Strings names; // entries 0..5
+        Strings Names; // entries 0..5
     } cases[] = {
         { "x,y", 4, { "2", "x", "y", "y", "y", "" } },
         { "", 3, { "1", "", "", "", "", "" } },
@@ -76,8 +76,8 @@ TEST(SplitList, NamesCountTheirEntriesAndTheLastNameFillsUpToTheRecords)
     for (const auto &c : cases) {
         FileType type;
         type.records = c.records;
-        SplitList(c.value, type, ListKind::Names);
-        EXPECT_EQ(Entries(type.recordnames, 5), c.names) << c.value;
+        SplitList(c.Value, type, ListKind::Names);
+        EXPECT_EQ(Entries(type.recordnames, 5), c.Names) << c.Value;
     }
 }
 
@@ -108,9 +108,9 @@ TEST(SplitList, BoxHeightsFillUpToTheFieldCountAndSetTheOneLineFlags)
     const struct
     {
         const char *contents;
-        const char *heights;
-        Strings entries; // entries 0..3
-        std::vector<int> singleLine; // the flags of fields 1..3
+        const char *Heights;
+        Strings Entries; // entries 0..3
+        std::vector<int> SingleLine; // the flags of fields 1..3
     } cases[] = {
         { "a,1,b,2,c,3", "0,25", { "2", "0", "25", "25" }, { 1, 0, 0 } },
         // With five contents entries the field count is 2.5: fields 1 and 2 only.
@@ -121,10 +121,10 @@ TEST(SplitList, BoxHeightsFillUpToTheFieldCountAndSetTheOneLineFlags)
     for (const auto &c : cases) {
         FileType type;
         SplitList(c.contents, type, ListKind::Contents);
-        SplitList(c.heights, type, ListKind::BoxHeights);
-        EXPECT_EQ(Entries(type.boxheights, 3), c.entries) << c.contents;
+        SplitList(c.Heights, type, ListKind::BoxHeights);
+        EXPECT_EQ(Entries(type.boxheights, 3), c.Entries) << c.contents;
         const std::vector<int> flags { type.singleline[1], type.singleline[2], type.singleline[3] };
-        EXPECT_EQ(flags, c.singleLine) << c.contents;
+        EXPECT_EQ(flags, c.SingleLine) << c.contents;
     }
 }
 
@@ -133,7 +133,7 @@ TEST(FieldCountOf, CountsWholePairsUpToTen)
     const struct
     {
         const char *contents;
-        int fields;
+        int Fields;
     } cases[] = {
         { "", 0 },
         { "a", 0 },
@@ -144,7 +144,7 @@ TEST(FieldCountOf, CountsWholePairsUpToTen)
     for (const auto &c : cases) {
         FileType type;
         SplitList(c.contents, type, ListKind::Contents);
-        EXPECT_EQ(FieldCountOf(type), c.fields) << c.contents;
+        EXPECT_EQ(FieldCountOf(type), c.Fields) << c.contents;
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 Document WithText(CharsetId charset, const std::u16string &text)
 {
     FileType type = TestFileType({ { "Text", 400 } }, 2);
-    type.charset = charset;
+    type.Charset = charset;
     Document document = SetUpDocument(type);
     document.Texts(1, 2) = text;
     return document;

@@ -19,15 +19,15 @@ TEST(SetUpDocument, CountsComeFromTheFileType)
 {
     struct Case
     {
-        int records;
-        int expectedRecords;
+        int Records;
+        int ExpectedRecords;
     };
     const Case cases[] = { { 5, 5 }, { 1000, 1000 }, { 1500, 1000 }, { 0, 0 }, { -3, 0 } };
     for (const Case &c : cases) {
-        const Document document = SetUpDocument(TestFileType({ { "A", 1 } }, c.records));
-        EXPECT_EQ(document.RecordCount, c.expectedRecords) << c.records;
+        const Document document = SetUpDocument(TestFileType({ { "A", 1 } }, c.Records));
+        EXPECT_EQ(document.RecordCount, c.ExpectedRecords) << c.Records;
         EXPECT_EQ(document.FieldCount, 1);
-        EXPECT_EQ(document.AllTexts(), std::vector<std::u16string>(c.expectedRecords)) << c.records;
+        EXPECT_EQ(document.AllTexts(), std::vector<std::u16string>(c.ExpectedRecords)) << c.Records;
     }
 }
 
@@ -53,15 +53,15 @@ TEST(SetUpDocument, FieldSizeIsTheRoundedNumericValue)
 {
     struct Case
     {
-        const char *item;
-        int size;
+        const char *Item;
+        int Size;
     };
     const Case cases[] = { { "80", 80 }, { " 80 chars", 80 }, { "2.5", 2 }, { "3.5", 4 },
         { "x", 0 }, { "", 0 }, { "32767", 32767 }, { "32768", -1 }, { "-1", -1 } };
     for (const Case &c : cases) {
         FileType type;
-        ListItemForWrite(type.contents, 2) = c.item;
-        EXPECT_EQ(FieldSize(type, 1), c.size) << c.item;
+        ListItemForWrite(type.contents, 2) = c.Item;
+        EXPECT_EQ(FieldSize(type, 1), c.Size) << c.Item;
     }
 }
 
@@ -98,8 +98,8 @@ TEST(RecordName, ItemsAndFieldReferences)
 {
     struct Case
     {
-        const char *item;
-        const char *name;
+        const char *Item;
+        const char *Name;
     };
     const Case cases[] = {
         { "Plain", "Plain" },
@@ -118,11 +118,11 @@ TEST(RecordName, ItemsAndFieldReferences)
     };
     for (const Case &c : cases) {
         FileType type = TestFileType({ { "A", 9 }, { "B", 9 } }, 1);
-        ListItemForWrite(type.recordnames, 1) = c.item;
+        ListItemForWrite(type.recordnames, 1) = c.Item;
         Document document = SetUpDocument(type);
         document.Texts(1, 1) = u"first";
         document.Texts(2, 1) = u"second";
-        EXPECT_EQ(RecordName(document, 1), c.name) << c.item;
+        EXPECT_EQ(RecordName(document, 1), c.Name) << c.Item;
     }
 }
 
@@ -137,9 +137,9 @@ TEST(RecordLabel, NumbersFromZeroWithTheDigitsOfTheRecordCount)
 {
     struct Case
     {
-        int records;
-        int record;
-        const char *label;
+        int Records;
+        int Record;
+        const char *Label;
     };
     const Case cases[] = {
         { 5, 1, "0. Name" },
@@ -154,8 +154,8 @@ TEST(RecordLabel, NumbersFromZeroWithTheDigitsOfTheRecordCount)
     };
     for (const Case &c : cases) {
         const Document document
-            = SetUpDocument(TestFileType({ { "A", 1 } }, c.records, false, 0, "Name"));
-        EXPECT_EQ(RecordLabel(document, c.record), c.label) << c.records << " " << c.record;
+            = SetUpDocument(TestFileType({ { "A", 1 } }, c.Records, false, 0, "Name"));
+        EXPECT_EQ(RecordLabel(document, c.Record), c.Label) << c.Records << " " << c.Record;
     }
 }
 

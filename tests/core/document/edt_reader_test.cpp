@@ -51,9 +51,9 @@ TEST(DecodeField, CellOfEveryClass)
 {
     struct Case
     {
-        int cell;
-        std::string shifted;
-        std::string unshifted;
+        int Cell;
+        std::string Shifted;
+        std::string Unshifted;
     };
     const Case cases[] = {
         { 1, "\xFF", "\xFF" },
@@ -70,9 +70,9 @@ TEST(DecodeField, CellOfEveryClass)
         { 255, "\xFE", "\xFF" },
     };
     for (const Case &c : cases) {
-        const std::string cell(1, static_cast<char>(c.cell));
-        EXPECT_EQ(DecodeField(cell, kShiftedOneByte), U(c.shifted)) << c.cell;
-        EXPECT_EQ(DecodeField(cell, kUnshiftedOneByte), U(c.unshifted)) << c.cell;
+        const std::string cell(1, static_cast<char>(c.Cell));
+        EXPECT_EQ(DecodeField(cell, kShiftedOneByte), U(c.Shifted)) << c.Cell;
+        EXPECT_EQ(DecodeField(cell, kUnshiftedOneByte), U(c.Unshifted)) << c.Cell;
     }
 }
 
@@ -125,8 +125,8 @@ TEST_F(ReadEdtBytesTest, ShortFileGivesNoCharactersForItsMissingBytes)
 {
     struct Case
     {
-        std::string bytes;
-        std::string name1, code1, name2;
+        std::string Bytes;
+        std::string Name1, Code1, Name2;
     };
     const Case cases[] = {
         { "", "", "", "" },
@@ -137,10 +137,10 @@ TEST_F(ReadEdtBytesTest, ShortFileGivesNoCharactersForItsMissingBytes)
             "Q" },
     };
     for (const Case &c : cases) {
-        const Document document = ReadEdtBytes(c.bytes, type);
-        EXPECT_EQ(document.Texts(1, 1), U(c.name1));
-        EXPECT_EQ(document.Texts(2, 1), U(c.code1));
-        EXPECT_EQ(document.Texts(1, 2), U(c.name2));
+        const Document document = ReadEdtBytes(c.Bytes, type);
+        EXPECT_EQ(document.Texts(1, 1), U(c.Name1));
+        EXPECT_EQ(document.Texts(2, 1), U(c.Code1));
+        EXPECT_EQ(document.Texts(1, 2), U(c.Name2));
         EXPECT_EQ(document.Texts(2, 2), u"");
         EXPECT_TRUE(document.Tail.empty());
     }
@@ -226,8 +226,8 @@ TEST(ReadEdtFile, FailureNamesTheFileAndTheSystemsReason)
     std::filesystem::create_directory(folder.file("folder.edt"));
     struct Case
     {
-        std::string path;
-        std::string reason;
+        std::string Path;
+        std::string Reason;
     };
     std::vector<Case> cases = {
         { folder.file("missing.edt"), "No such file or directory" },
@@ -239,12 +239,12 @@ TEST(ReadEdtFile, FailureNamesTheFileAndTheSystemsReason)
         cases.push_back({ folder.file("pipe.edt"), "Is not a file" });
     for (const Case &c : cases) {
         try {
-            ReadEdtFile(c.path, TestFileType({ { "Text", 4 } }, 2));
-            FAIL() << c.path;
+            ReadEdtFile(c.Path, TestFileType({ { "Text", 4 } }, 2));
+            FAIL() << c.Path;
         } catch (const DocumentError &error) {
             EXPECT_EQ(error.Failure(), DocumentFailure::Read);
             EXPECT_EQ(error.Title(), "Open EDT");
-            EXPECT_EQ(error.Text(), "Could not open " + c.path + ": " + c.reason + ".");
+            EXPECT_EQ(error.Text(), "Could not open " + c.Path + ": " + c.Reason + ".");
             EXPECT_EQ(error.Detail(), "");
         }
     }

@@ -121,7 +121,7 @@ TEST(EncodeDocument, AsksInRecordFieldAndCharacterOrder)
     ScriptedWriteQuestions questions;
     questions.ExpectLineBreaks({ true, false, true, false });
     const std::string bytes = EncodeDocument(document, questions);
-    EXPECT_EQ(questions.asked, (std::vector<std::string> { "LF", "CR", "LF", "CR" }));
+    EXPECT_EQ(questions.Asked, (std::vector<std::string> { "LF", "CR", "LF", "CR" }));
     EXPECT_EQ(bytes.substr(4, 1), " ");
     EXPECT_EQ(bytes.substr(8, 2), "\r ");
     EXPECT_EQ(bytes.substr(12, 1), "\r");
@@ -264,7 +264,7 @@ TEST(EncodeDocument, KnowsTheLengthOfTheLastTextOnlyByItsCells)
             EXPECT_EQ(error.Field(), 2);
             EXPECT_NE(error.Text().find("takes 201 characters"), std::string::npos) << error.Text();
         }
-        EXPECT_TRUE(noQuestions.asked.empty());
+        EXPECT_TRUE(noQuestions.Asked.empty());
     }
 }
 class WriteEdtFileTest : public ::testing::Test
@@ -293,7 +293,7 @@ TEST_F(WriteEdtFileTest, CreatesAFileThatDoesNotExistWithoutQuestions)
 {
     ScriptedWriteQuestions questions;
     EXPECT_EQ(Save(questions), newBytes);
-    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(questions.Asked.empty());
     EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0666 & ~FileCreationMask()));
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
 }
@@ -306,7 +306,7 @@ TEST_F(WriteEdtFileTest, ReplacesAFileKeepingItsPermissions)
     fs::permissions(target, static_cast<fs::perms>(0640));
     ScriptedWriteQuestions questions;
     EXPECT_EQ(Save(questions), newBytes);
-    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(questions.Asked.empty());
     EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0640));
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
 }
@@ -318,10 +318,10 @@ TEST_F(WriteEdtFileTest, ReadOnlyFileFollowsTheAnswer)
         GTEST_SKIP() << "needs permission bits for group and others";
     struct Case
     {
-        fs::perms before;
-        ReadOnlyAnswer answer;
-        bool written;
-        fs::perms after;
+        fs::perms Before;
+        ReadOnlyAnswer Answer;
+        bool Written;
+        fs::perms After;
     };
     const Case cases[] = {
         { static_cast<fs::perms>(0444), ReadOnlyAnswer::Yes, true, static_cast<fs::perms>(0644) },
@@ -334,14 +334,14 @@ TEST_F(WriteEdtFileTest, ReadOnlyFileFollowsTheAnswer)
     for (const Case &c : cases) {
         fs::remove(target);
         folder.write("letters.edt", oldBytes);
-        fs::permissions(target, c.before);
+        fs::permissions(target, c.Before);
         ScriptedWriteQuestions questions;
-        questions.ExpectReadOnly(c.answer);
+        questions.ExpectReadOnly(c.Answer);
         const std::string bytes
-            = Save(questions, c.written ? WriteOutcome::Written : WriteOutcome::Cancelled);
-        EXPECT_EQ(bytes, c.written ? newBytes : oldBytes);
-        EXPECT_EQ(Permissions(target), c.after);
-        EXPECT_EQ(questions.asked, std::vector<std::string> { "read-only" });
+            = Save(questions, c.Written ? WriteOutcome::Written : WriteOutcome::Cancelled);
+        EXPECT_EQ(bytes, c.Written ? newBytes : oldBytes);
+        EXPECT_EQ(Permissions(target), c.After);
+        EXPECT_EQ(questions.Asked, std::vector<std::string> { "read-only" });
         EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
     }
 }
@@ -354,7 +354,7 @@ TEST_F(WriteEdtFileTest, ReadOnlyQuestionComesBeforeTheLineBreakQuestions)
     ScriptedWriteQuestions questions;
     questions.ExpectReadOnly(ReadOnlyAnswer::No).ExpectLineBreaks({ true });
     Save(questions);
-    EXPECT_EQ(questions.asked, (std::vector<std::string> { "read-only", "LF" }));
+    EXPECT_EQ(questions.Asked, (std::vector<std::string> { "read-only", "LF" }));
 }
 
 TEST_F(WriteEdtFileTest, TooLongTextTouchesNothingAndAsksNothing)
@@ -364,7 +364,7 @@ TEST_F(WriteEdtFileTest, TooLongTextTouchesNothingAndAsksNothing)
     document.Texts(1, 2) = u"a\nbcd";
     ScriptedWriteQuestions questions;
     EXPECT_THROW(WriteEdtFile(target, document, questions), DocumentError);
-    EXPECT_TRUE(questions.asked.empty());
+    EXPECT_TRUE(questions.Asked.empty());
     EXPECT_EQ(ReadWholeFile(target), oldBytes);
     EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0444));
 }
@@ -387,9 +387,9 @@ TEST_F(WriteEdtFileTest, ReadOnlyStateFollowsTheAnswerOnEverySystem)
     // saved file read-only, Yes makes it writable, Cancel writes nothing.
     struct Case
     {
-        ReadOnlyAnswer answer;
-        bool written;
-        bool readOnlyAfter;
+        ReadOnlyAnswer Answer;
+        bool Written;
+        bool ReadOnlyAfter;
     };
     const Case cases[] = {
         { ReadOnlyAnswer::Yes, true, false },
@@ -403,14 +403,14 @@ TEST_F(WriteEdtFileTest, ReadOnlyStateFollowsTheAnswerOnEverySystem)
         fs::permissions(Utf8Path(target),
             fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
             fs::perm_options::remove);
-        ASSERT_TRUE(IsReadOnly(InspectPath(target).protection));
+        ASSERT_TRUE(IsReadOnly(InspectPath(target).Protection));
         ScriptedWriteQuestions questions;
-        questions.ExpectReadOnly(c.answer);
+        questions.ExpectReadOnly(c.Answer);
         const std::string bytes
-            = Save(questions, c.written ? WriteOutcome::Written : WriteOutcome::Cancelled);
-        EXPECT_EQ(bytes, c.written ? newBytes : oldBytes);
-        EXPECT_EQ(IsReadOnly(InspectPath(target).protection), c.readOnlyAfter);
-        EXPECT_EQ(questions.asked, std::vector<std::string> { "read-only" });
+            = Save(questions, c.Written ? WriteOutcome::Written : WriteOutcome::Cancelled);
+        EXPECT_EQ(bytes, c.Written ? newBytes : oldBytes);
+        EXPECT_EQ(IsReadOnly(InspectPath(target).Protection), c.ReadOnlyAfter);
+        EXPECT_EQ(questions.Asked, std::vector<std::string> { "read-only" });
         EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
     }
 }
@@ -424,8 +424,8 @@ TEST_F(WriteEdtFileTest, ALinkToNothingOrALoopIsRefusedAndNothingIsWritten)
         GTEST_SKIP() << "the system does not let this user make symbolic links";
     const struct
     {
-        std::string path;
-        std::string reason;
+        std::string Path;
+        std::string Reason;
     } cases[] = {
         { dangling, "Is a link to nothing" },
         { loop, "Is a loop of links" },
@@ -433,14 +433,14 @@ TEST_F(WriteEdtFileTest, ALinkToNothingOrALoopIsRefusedAndNothingIsWritten)
     for (const auto &c : cases) {
         ScriptedWriteQuestions questions;
         try {
-            WriteEdtFile(c.path, document, questions);
-            ADD_FAILURE() << "saved to " << c.path;
+            WriteEdtFile(c.Path, document, questions);
+            ADD_FAILURE() << "saved to " << c.Path;
         } catch (const DocumentError &error) {
             EXPECT_EQ(error.Failure(), DocumentFailure::Write);
-            EXPECT_EQ(error.Text(), "Could not save " + c.path + ": " + c.reason + ".");
+            EXPECT_EQ(error.Text(), "Could not save " + c.Path + ": " + c.Reason + ".");
         }
-        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Utf8Path(c.path))));
-        EXPECT_TRUE(questions.asked.empty());
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Utf8Path(c.Path))));
+        EXPECT_TRUE(questions.Asked.empty());
     }
     EXPECT_EQ(FileNames(folder.path()), (std::set<std::string> { "dangling.edt", "loop.edt" }));
 }
@@ -477,8 +477,8 @@ TEST_F(WriteEdtFileTest, FailureReportsTheSystemsReasonAndLeavesTheDiskAsItWas)
     fs::create_directory(folder.file("folder.edt"));
     struct Case
     {
-        std::string path;
-        std::string reason;
+        std::string Path;
+        std::string Reason;
     };
     const Case cases[] = {
         { folder.file("folder.edt"), "Is a folder" },
@@ -487,12 +487,12 @@ TEST_F(WriteEdtFileTest, FailureReportsTheSystemsReasonAndLeavesTheDiskAsItWas)
     for (const Case &c : cases) {
         ScriptedWriteQuestions questions;
         try {
-            WriteEdtFile(c.path, document, questions);
-            FAIL() << c.path;
+            WriteEdtFile(c.Path, document, questions);
+            FAIL() << c.Path;
         } catch (const DocumentError &error) {
             EXPECT_EQ(error.Failure(), DocumentFailure::Write);
             EXPECT_EQ(error.Title(), "Save EDT");
-            EXPECT_EQ(error.Text(), "Could not save " + c.path + ": " + c.reason + ".");
+            EXPECT_EQ(error.Text(), "Could not save " + c.Path + ": " + c.Reason + ".");
             EXPECT_EQ(error.Detail(), "");
         }
         EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "folder.edt" });

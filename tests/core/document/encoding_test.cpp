@@ -58,9 +58,9 @@ TEST(EncodeField, CellOfEveryCharacterClass)
 {
     struct Case
     {
-        int character;
-        int shifted;
-        int unshifted;
+        int Character;
+        int Shifted;
+        int Unshifted;
     };
     const Case cases[] = {
         { 1, 1, 1 },
@@ -82,9 +82,9 @@ TEST(EncodeField, CellOfEveryCharacterClass)
         { 255, 32, 255 },
     };
     for (const Case &c : cases) {
-        const std::string text(1, static_cast<char>(c.character));
-        EXPECT_EQ(Encode(text, kShiftedOneByte), Bytes({ c.shifted })) << c.character;
-        EXPECT_EQ(Encode(text, kUnshiftedOneByte), Bytes({ c.unshifted })) << c.character;
+        const std::string text(1, static_cast<char>(c.Character));
+        EXPECT_EQ(Encode(text, kShiftedOneByte), Bytes({ c.Shifted })) << c.Character;
+        EXPECT_EQ(Encode(text, kUnshiftedOneByte), Bytes({ c.Unshifted })) << c.Character;
     }
 }
 
@@ -93,9 +93,9 @@ TEST(EncodeField, TwoByteCellsOfUnitsAbove255)
 {
     struct Case
     {
-        char16_t unit;
-        std::string shifted;
-        std::string unshifted;
+        char16_t Unit;
+        std::string Shifted;
+        std::string Unshifted;
     };
     const Case cases[] = {
         { 0xFF, Bytes({ 0x00, 0x01 }), Bytes({ 0xFF, 0x00 }) },
@@ -107,9 +107,9 @@ TEST(EncodeField, TwoByteCellsOfUnitsAbove255)
     };
     const FieldEncoding unshifted { false, true };
     for (const Case &c : cases) {
-        const std::u16string text(1, c.unit);
-        EXPECT_EQ(Encode(text, kShiftedTwoByte), c.shifted) << int(c.unit);
-        EXPECT_EQ(Encode(text, unshifted), c.unshifted) << int(c.unit);
+        const std::u16string text(1, c.Unit);
+        EXPECT_EQ(Encode(text, kShiftedTwoByte), c.Shifted) << int(c.Unit);
+        EXPECT_EQ(Encode(text, unshifted), c.Unshifted) << int(c.Unit);
     }
     // In one-byte cells a unit above 255 has no cell either.
     EXPECT_EQ(Encode(u"\u0410", kShiftedOneByte), Bytes({ 32 }));
@@ -142,7 +142,7 @@ TEST(EncodeField, AsksAboutEveryLineBreakInOrder)
     questions.ExpectLineBreaks({ true, true, false, false });
     const std::string cells = Encode("a\r\nb\r\n", kShiftedOneByte, questions);
     EXPECT_EQ(cells, Bytes({ 98, 32, 32, 99, 13, 10 }));
-    EXPECT_EQ(questions.asked, (std::vector<std::string> { "CR", "LF", "CR", "LF" }));
+    EXPECT_EQ(questions.Asked, (std::vector<std::string> { "CR", "LF", "CR", "LF" }));
     // Written anyway, they read back as the mark of a control code.
     EXPECT_EQ(DecodeField(cells, kShiftedOneByte), U("a  b\xFF\xFF"));
 
@@ -164,8 +164,8 @@ TEST(EncodeField, ReadsBackAsTyped)
 {
     struct Case
     {
-        std::string typed;
-        std::string readBack;
+        std::string Typed;
+        std::string ReadBack;
     };
     const Case cases[] = {
         { "Hello, world!", "Hello, world!" },
@@ -178,7 +178,7 @@ TEST(EncodeField, ReadsBackAsTyped)
     };
     for (const FieldEncoding encoding : { kShiftedOneByte, kShiftedTwoByte }) {
         for (const Case &c : cases)
-            EXPECT_EQ(DecodeField(Encode(c.typed, encoding), encoding), U(c.readBack)) << c.typed;
+            EXPECT_EQ(DecodeField(Encode(c.Typed, encoding), encoding), U(c.ReadBack)) << c.Typed;
     }
     EXPECT_EQ(DecodeField(Encode("\xFF", kShiftedOneByte), kShiftedOneByte), u" ");
     EXPECT_EQ(DecodeField(Encode("\xFF", kShiftedTwoByte), kShiftedTwoByte), u"\xFF");
@@ -190,8 +190,8 @@ namespace {
 
 struct Surrounding
 {
-    std::size_t position;
-    std::string after;
+    std::size_t Position;
+    std::string After;
 };
 
 // Where a special character goes: every place of a short text; and every place of a text long

@@ -47,8 +47,8 @@ TEST(FaithfulText, ReportsExactlyTheUnitsTheRoundTripChanges)
                     ASSERT_EQ(!found.empty(), changed)
                         << c << " unshifted " << unshifted << " oldformat " << oldformat;
                     if (!found.empty()) {
-                        EXPECT_EQ(found.front().position, 1U);
-                        EXPECT_EQ(found.front().unit, c);
+                        EXPECT_EQ(found.front().Position, 1U);
+                        EXPECT_EQ(found.front().Unit, c);
                     }
                 }
             }
@@ -62,8 +62,8 @@ TEST(FaithfulText, TagsInEitherCaseStandForTheirCodes)
     EXPECT_EQ(RoundTrip(text, shifted), u"<B2>x<B3><B2><B5>");
     const auto found = UnfaithfulCharacters(text, shifted);
     ASSERT_EQ(found.size(), 1U);
-    EXPECT_EQ(found[0].position, 9U);
-    EXPECT_EQ(found[0].readsBack, "<B2>");
+    EXPECT_EQ(found[0].Position, 9U);
+    EXPECT_EQ(found[0].ReadsBack, "<B2>");
 }
 
 } // namespace

@@ -30,7 +30,7 @@ const FileType kType = TestFileType({ { "A", 300 }, { "B", 40 }, { "C", 9 } }, 2
 FileType RussianType()
 {
     FileType type = kType;
-    type.charset = CharsetId::Russian;
+    type.Charset = CharsetId::Russian;
     return type;
 }
 
@@ -39,9 +39,9 @@ FileType RussianType()
 // file's own lines.
 struct Edited
 {
-    std::string fileBytes;
-    Document document;
-    SavedTexts saved;
+    std::string FileBytes;
+    quorvane::Document Document;
+    SavedTexts Saved;
 };
 
 Edited EditedDocument()
@@ -50,25 +50,25 @@ Edited EditedDocument()
     file.Field("one", 300).Field("two", 40).Field("", 9).Field("four", 300).Field("five", 40);
     file.Field("six", 9).Raw("beyond the layout");
     Edited edited { file.bytes(), ReadEdtBytes(file.bytes(), RussianType()), {} };
-    edited.saved.Remember(edited.document, edited.fileBytes);
+    edited.Saved.Remember(edited.Document, edited.FileBytes);
     std::u16string everyByte;
     for (int c = 1; c < 256; ++c)
         everyByte += static_cast<char16_t>(c);
-    edited.document.Texts(1, 1) = everyByte + u"\u0100\u0A0D\uFF1F\uFFFF";
-    edited.document.Texts(2, 1) = u"two\nlines\r\n";
-    edited.document.Texts(1, 2) = u"text 4\ncheck 0000000000000000\nrecord 1\n";
-    edited.document.Texts(2, 2) = std::u16string(u"nul\0inside", 10);
+    edited.Document.Texts(1, 1) = everyByte + u"\u0100\u0A0D\uFF1F\uFFFF";
+    edited.Document.Texts(2, 1) = u"two\nlines\r\n";
+    edited.Document.Texts(1, 2) = u"text 4\ncheck 0000000000000000\nrecord 1\n";
+    edited.Document.Texts(2, 2) = std::u16string(u"nul\0inside", 10);
     return edited;
 }
 
 RecoveryInfo Info()
 {
     RecoveryInfo info;
-    info.processId = 4242;
-    info.writtenAt = 1766570000;
-    info.fileName = "/games/Data/items \n\xE9.edt";
-    info.typeSection = "Items";
-    info.disk = FileStamp { 1234, -5678901234567 };
+    info.ProcessId = 4242;
+    info.WrittenAt = 1766570000;
+    info.FileName = "/games/Data/items \n\xE9.edt";
+    info.TypeSection = "Items";
+    info.Disk = FileStamp { 1234, -5678901234567 };
     return info;
 }
 
@@ -101,24 +101,24 @@ TEST(RecoveryFile, KeepsTheChangedTextsWithTheDigestsOfTheirBytesAsRead)
     for (const bool onDisk : { true, false }) {
         RecoveryInfo info = Info();
         if (!onDisk)
-            info.disk.reset();
+            info.Disk.reset();
         const RecoveryRecord record
-            = ParseRecovery(RecoveryBytes(info, edited.document, edited.saved));
-        EXPECT_EQ(record.info.processId, 4242);
-        EXPECT_EQ(record.info.writtenAt, 1766570000);
-        EXPECT_EQ(record.info.fileName, info.fileName);
-        EXPECT_EQ(record.info.typeSection, "Items");
-        EXPECT_EQ(record.info.recordCount, 2);
-        EXPECT_EQ(record.info.fieldCount, 3);
-        EXPECT_EQ(record.info.disk, info.disk);
-        EXPECT_EQ(record.info.tailDigest, Digest("beyond the layout"));
-        EXPECT_EQ(record.info.charset, CharsetId::Russian);
+            = ParseRecovery(RecoveryBytes(info, edited.Document, edited.Saved));
+        EXPECT_EQ(record.Info.ProcessId, 4242);
+        EXPECT_EQ(record.Info.WrittenAt, 1766570000);
+        EXPECT_EQ(record.Info.FileName, info.FileName);
+        EXPECT_EQ(record.Info.TypeSection, "Items");
+        EXPECT_EQ(record.Info.RecordCount, 2);
+        EXPECT_EQ(record.Info.FieldCount, 3);
+        EXPECT_EQ(record.Info.Disk, info.Disk);
+        EXPECT_EQ(record.Info.TailDigest, Digest("beyond the layout"));
+        EXPECT_EQ(record.Info.Charset, CharsetId::Russian);
 
         std::vector<KeptText> expected;
         for (const auto &[field, record] : { std::pair(1, 1), { 2, 1 }, { 1, 2 }, { 2, 2 } })
-            expected.push_back({ record, field, edited.document.Texts(field, record),
-                FieldDigest(edited.fileBytes, field, record) });
-        EXPECT_EQ(record.texts, expected);
+            expected.push_back({ record, field, edited.Document.Texts(field, record),
+                FieldDigest(edited.FileBytes, field, record) });
+        EXPECT_EQ(record.Texts, expected);
     }
 }
 
@@ -130,7 +130,7 @@ TEST(RecoveryFile, ANewDocumentKeepsItsTextsReadFromNoBytes)
     saved.Remember(document);
     document.Texts(3, 2) = u"new";
     const RecoveryRecord record = ParseRecovery(RecoveryBytes(Info(), document, saved));
-    EXPECT_EQ(record.texts, std::vector<KeptText>({ { 2, 3, u"new", Digest({}) } }));
+    EXPECT_EQ(record.Texts, std::vector<KeptText>({ { 2, 3, u"new", Digest({}) } }));
 }
 
 // Files of the first version hold every 8-bit text, record by record, and no digests nor
@@ -141,10 +141,10 @@ TEST(RecoveryFile, FirstVersionFilesStillRead)
         kHeader
             + "records 2\nfields 1\ndisk 1\nsize 4\nmodified 7\ntail 0000000000000000\ntext 1\n"
               "a\ntext 4\nb\xE9\n\n\n"));
-    EXPECT_EQ(record.info.recordCount, 2);
-    EXPECT_EQ(record.info.disk, (FileStamp { 4, 7 }));
-    EXPECT_EQ(record.info.charset, CharsetId::Western);
-    EXPECT_EQ(record.texts,
+    EXPECT_EQ(record.Info.RecordCount, 2);
+    EXPECT_EQ(record.Info.Disk, (FileStamp { 4, 7 }));
+    EXPECT_EQ(record.Info.Charset, CharsetId::Western);
+    EXPECT_EQ(record.Texts,
         std::vector<KeptText>(
             { { 1, 1, u"a", std::nullopt }, { 2, 1, u"b\xE9\n\n", std::nullopt } }));
 }
@@ -153,7 +153,7 @@ TEST(RecoveryFile, FirstVersionFilesStillRead)
 TEST(RecoveryFile, DamageAnywhereIsRefused)
 {
     const Edited edited = EditedDocument();
-    const std::string bytes = RecoveryBytes(Info(), edited.document, edited.saved);
+    const std::string bytes = RecoveryBytes(Info(), edited.Document, edited.Saved);
     for (std::size_t size = 0; size < bytes.size(); ++size)
         EXPECT_THROW(ParseRecovery(bytes.substr(0, size)), RecoveryDamaged) << "cut at " << size;
     for (std::size_t k = 0; k < bytes.size(); ++k) {
@@ -203,16 +203,16 @@ TEST(RecoveryFile, WellCheckedNonsenseIsRefused)
     };
     for (const auto &[version, content] : bad)
         EXPECT_THROW(ParseRecovery(Sealed(version, content)), RecoveryDamaged) << content;
-    EXPECT_EQ(ParseRecovery(Sealed(2, info)).texts, std::vector<KeptText>());
+    EXPECT_EQ(ParseRecovery(Sealed(2, info)).Texts, std::vector<KeptText>());
     EXPECT_EQ(ParseRecovery(Sealed(2,
                                 info + "record 1\nfield 2\n" + read
                                     + "text 1\na\nrecord 2\nfield 1\n" + read + "text 0\n\n"))
-                  .texts,
+                  .Texts,
         std::vector<KeptText>(
             { { 1, 2, u"a", 0x0123456789abcdef }, { 2, 1, u"", 0x0123456789abcdef } }));
     const RecoveryRecord wide = ParseRecovery(Sealed(
         3, wideInfo + "record 2\nfield 2\n" + read + std::string("text 4\na\0\x01\x04\n", 12)));
-    EXPECT_EQ(wide.texts, std::vector<KeptText>({ { 2, 2, u"a\u0401", 0x0123456789abcdef } }));
+    EXPECT_EQ(wide.Texts, std::vector<KeptText>({ { 2, 2, u"a\u0401", 0x0123456789abcdef } }));
 }
 
 TEST(RecoveryFile, WrittenForItsOwnerAloneAndSetAsideWhenDamaged)
@@ -220,15 +220,15 @@ TEST(RecoveryFile, WrittenForItsOwnerAloneAndSetAsideWhenDamaged)
     const TempDir folder;
     const std::string path = folder.file("1.recovery");
     const Edited edited = EditedDocument();
-    WriteRecoveryFile(path, RecoveryContent(Info(), edited.document, edited.saved));
+    WriteRecoveryFile(path, RecoveryContent(Info(), edited.Document, edited.Saved));
     // Windows has no bits for that: the user's own folder keeps the file private, and the file
     // itself stays writable for the next recovery write.
     if (HasPermissionBits())
         EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
     else
-        EXPECT_FALSE(IsReadOnly(InspectPath(path).protection));
-    EXPECT_EQ(ReadRecoveryFile(path).texts.size(), 4U);
+        EXPECT_FALSE(IsReadOnly(InspectPath(path).Protection));
+    EXPECT_EQ(ReadRecoveryFile(path).Texts.size(), 4U);
 
     folder.write("1.recovery", "Quorvane recovery 1\nprocess");
     EXPECT_THROW(ReadRecoveryFile(path), RecoveryDamaged);
@@ -244,7 +244,7 @@ TEST(RecoveryFile, StampTellsAChangedFile)
     const std::string path = folder.write("a.edt", "1234");
     const std::optional<FileStamp> before = StampOf(path);
     ASSERT_TRUE(before);
-    EXPECT_EQ(before->size, 4U);
+    EXPECT_EQ(before->Size, 4U);
     EXPECT_EQ(StampOf(path), before);
     fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(5));
     EXPECT_NE(StampOf(path), before);

@@ -34,9 +34,9 @@ RecoveryRecord KeptAfter(const std::string &opened,
     for (const auto &[place, text] : edits)
         document.Texts(place.first, place.second) = text;
     RecoveryInfo info;
-    info.fileName = "items.edt";
-    info.disk = FileStamp { opened.size(), 100 };
-    info.tailDigest = Digest(document.Tail);
+    info.FileName = "items.edt";
+    info.Disk = FileStamp { opened.size(), 100 };
+    info.TailDigest = Digest(document.Tail);
     return ParseRecovery(RecoveryBytes(info, document, saved));
 }
 
@@ -79,14 +79,14 @@ TEST(RecoveryMerge, FirstVersionTextsConflictWhenTheFileChanged)
     const std::string file = FileOf({ "A", "a", "B", "b", "C", "c" });
     const Document now = ReadEdtBytes(file, kType);
     RecoveryRecord kept;
-    kept.info.recordCount = 3;
-    kept.info.fieldCount = 2;
-    kept.info.disk = FileStamp { 9, 9 };
-    kept.info.tailDigest = Digest({});
+    kept.Info.RecordCount = 3;
+    kept.Info.FieldCount = 2;
+    kept.Info.Disk = FileStamp { 9, 9 };
+    kept.Info.TailDigest = Digest({});
     for (int record = 1; record <= 3; ++record)
         for (int field = 1; field <= 2; ++field)
-            kept.texts.push_back({ record, field, now.Texts(field, record), std::nullopt });
-    kept.texts[3].text = u"mine";
+            kept.Texts.push_back({ record, field, now.Texts(field, record), std::nullopt });
+    kept.Texts[3].Text = u"mine";
     for (const bool changed : { false, true }) {
         const auto edits
             = MergeRecoveredEdits(kept, now, FileNow { file, FileStamp { 9, changed ? 10 : 9 } });

@@ -96,8 +96,8 @@ TEST_F(SaveFaultsTest, FullDiskKeepsTheOldFile)
         WriteEdtFile(target, largest, answers);
         return std::string("written");
     });
-    ASSERT_TRUE(report.exited);
-    EXPECT_EQ(report.message, SaveFailure(target, "File too large"));
+    ASSERT_TRUE(report.Exited);
+    EXPECT_EQ(report.Message, SaveFailure(target, "File too large"));
     EXPECT_EQ(ReadWholeFile(target), oldBytes);
     EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0444));
     EXPECT_EQ(FileNames(folder.path()), std::set<std::string> { "letters.edt" });
@@ -121,10 +121,10 @@ TEST_F(SaveFaultsTest, FolderWithoutWritePermissionKeepsTheOldFile)
         WriteEdtFile(lockedTarget, document, answers);
         return std::string("written");
     });
-    ASSERT_TRUE(report.exited);
-    if (report.message == "cannot drop root")
+    ASSERT_TRUE(report.Exited);
+    if (report.Message == "cannot drop root")
         GTEST_SKIP() << "running as root and cannot become an ordinary user";
-    EXPECT_EQ(report.message, SaveFailure(lockedTarget, "Permission denied"));
+    EXPECT_EQ(report.Message, SaveFailure(lockedTarget, "Permission denied"));
     EXPECT_EQ(ReadWholeFile(lockedTarget), oldBytes);
     EXPECT_EQ(FileNames(locked), std::set<std::string> { "letters.edt" });
 }
@@ -139,7 +139,7 @@ TEST_F(SaveFaultsTest, TargetThatIsNoFileIsLeftAlone)
     struct Case
     {
         std::string name;
-        std::string reason;
+        std::string Reason;
     };
     std::vector<Case> cases = { { "folder.edt", "Is a folder" } };
     if (fifo)
@@ -152,7 +152,7 @@ TEST_F(SaveFaultsTest, TargetThatIsNoFileIsLeftAlone)
             FAIL() << "saved over " << c.name;
         } catch (const DocumentError &error) {
             EXPECT_EQ(error.Failure(), DocumentFailure::Write);
-            EXPECT_EQ(error.Text(), "Could not save " + path + ": " + c.reason + ".");
+            EXPECT_EQ(error.Text(), "Could not save " + path + ": " + c.Reason + ".");
         }
     }
     EXPECT_EQ(FileNames(folder.file("folder.edt")), std::set<std::string> { "inside" });
@@ -170,7 +170,7 @@ TEST_F(SaveFaultsTest, TargetThatVanishesDuringTheQuestionIsCreated)
     fs::permissions(target, static_cast<fs::perms>(0444));
     ScriptedWriteQuestions questions;
     questions.ExpectReadOnly(ReadOnlyAnswer::No);
-    questions.duringReadOnly = [&] { RemoveReadOnly(target); };
+    questions.DuringReadOnly = [&] { RemoveReadOnly(target); };
     EXPECT_EQ(WriteEdtFile(target, document, questions), WriteOutcome::Written);
     EXPECT_EQ(ReadWholeFile(target), Encoded(document));
     EXPECT_EQ(Permissions(target), static_cast<fs::perms>(0444));
@@ -185,7 +185,7 @@ TEST_F(SaveFaultsTest, TargetReplacedByAFolderDuringTheQuestionIsLeftAlone)
     fs::permissions(target, static_cast<fs::perms>(0444));
     ScriptedWriteQuestions questions;
     questions.ExpectReadOnly(ReadOnlyAnswer::Yes);
-    questions.duringReadOnly = [&] {
+    questions.DuringReadOnly = [&] {
         RemoveReadOnly(target);
         fs::create_directory(target);
     };

@@ -19,8 +19,8 @@ TEST(TagsToCodes, TranslatesExactlyTheThreeTags)
 {
     struct Case
     {
-        std::string text;
-        std::string coded;
+        std::string Text;
+        std::string Coded;
     };
     const Case cases[] = {
         { "<B2>", kLf },
@@ -50,7 +50,7 @@ TEST(TagsToCodes, TranslatesExactlyTheThreeTags)
         { kLf + kBold, kLf + kBold },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TagsToCodes(U(c.text)), U(c.coded)) << c.text;
+        EXPECT_EQ(TagsToCodes(U(c.Text)), U(c.Coded)) << c.Text;
 }
 
 TEST(TagsToCodes, CodedLengthCountsEachTagAsOneCharacter)

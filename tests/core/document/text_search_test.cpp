@@ -83,9 +83,9 @@ TEST(FindNext, GoesOnFromThePlaceAndWrapsRound)
         = Sample({ { "Rifle", "A rifle" }, { "Knife", "No rifle" }, { "Rifle 2", "" } });
     struct Case
     {
-        TextPlace from;
-        int field; // 0: all fields
-        TextMatch expected;
+        TextPlace From;
+        int Field; // 0: all fields
+        TextMatch Expected;
     };
     const Case cases[] = {
         { { 1, 1, 0 }, 0, { 1, 1, 0, 5 } },
@@ -97,21 +97,21 @@ TEST(FindNext, GoesOnFromThePlaceAndWrapsRound)
         { { 2, 2, 4 }, 2, { 1, 2, 2, 5, true } },
     };
     for (const Case &c : cases) {
-        const auto found = FindNext(document, Options("rifle", false, false, c.field), c.from);
-        ASSERT_TRUE(found) << c.from.record << "," << c.from.field << "," << c.from.offset;
-        EXPECT_EQ(found->record, c.expected.record) << c.from.record << "," << c.from.offset;
-        EXPECT_EQ(found->field, c.expected.field) << c.from.record << "," << c.from.offset;
-        EXPECT_EQ(found->start, c.expected.start) << c.from.record << "," << c.from.offset;
-        EXPECT_EQ(found->length, c.expected.length);
-        EXPECT_EQ(found->wentRound, c.expected.wentRound) << c.from.record << "," << c.from.offset;
+        const auto found = FindNext(document, Options("rifle", false, false, c.Field), c.From);
+        ASSERT_TRUE(found) << c.From.Record << "," << c.From.Field << "," << c.From.Offset;
+        EXPECT_EQ(found->Record, c.Expected.Record) << c.From.Record << "," << c.From.Offset;
+        EXPECT_EQ(found->Field, c.Expected.Field) << c.From.Record << "," << c.From.Offset;
+        EXPECT_EQ(found->Start, c.Expected.Start) << c.From.Record << "," << c.From.Offset;
+        EXPECT_EQ(found->Length, c.Expected.Length);
+        EXPECT_EQ(found->WentRound, c.Expected.WentRound) << c.From.Record << "," << c.From.Offset;
     }
     // The one match of the document is found again from just after it.
     const Document one = Sample({ { "", "" }, { "x knife", "" } });
     const auto again = FindNext(one, Options("knife"), { 2, 1, 3 });
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->record, 2);
-    EXPECT_EQ(again->start, 2U);
-    EXPECT_TRUE(again->wentRound);
+    EXPECT_EQ(again->Record, 2);
+    EXPECT_EQ(again->Start, 2U);
+    EXPECT_TRUE(again->WentRound);
     EXPECT_FALSE(FindNext(one, Options("rifle"), { 1, 1, 0 }));
 }
 
@@ -121,14 +121,14 @@ TEST(FindPrevious, GoesBackAndWrapsRound)
         = Sample({ { "Rifle", "A rifle" }, { "Knife", "No rifle" }, { "Rifle 2", "" } });
     const auto back = FindPrevious(document, Options("rifle"), { 2, 2, 3 });
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->record, 1);
-    EXPECT_EQ(back->field, 2);
-    EXPECT_FALSE(back->wentRound);
+    EXPECT_EQ(back->Record, 1);
+    EXPECT_EQ(back->Field, 2);
+    EXPECT_FALSE(back->WentRound);
     const auto wrapped = FindPrevious(document, Options("rifle"), { 1, 1, 0 });
     ASSERT_TRUE(wrapped);
-    EXPECT_EQ(wrapped->record, 3);
-    EXPECT_EQ(wrapped->field, 1);
-    EXPECT_TRUE(wrapped->wentRound);
+    EXPECT_EQ(wrapped->Record, 3);
+    EXPECT_EQ(wrapped->Field, 1);
+    EXPECT_TRUE(wrapped->WentRound);
 }
 
 TEST(ReplaceAll, LeavesEveryPlaceThatWouldOverflowItsField)
@@ -136,13 +136,13 @@ TEST(ReplaceAll, LeavesEveryPlaceThatWouldOverflowItsField)
     // Field 2 holds 20 characters: "gun gun gun gun" (15) takes two "rifle"s (19), not a third.
     const Document document = Sample({ { "gun", "gun gun gun gun" }, { "Knife", "no gun" } });
     const ReplaceAllResult result = ReplaceAll(document, Options("gun"), u"rifle");
-    EXPECT_EQ(result.replaced, 4);
-    EXPECT_EQ(result.refused, 2);
-    ASSERT_EQ(result.texts.size(), 3U);
-    EXPECT_EQ(result.texts[0].text, u"rifle");
-    EXPECT_EQ(result.texts[1].text, u"rifle rifle gun gun");
-    EXPECT_EQ(result.texts[2].record, 2);
-    EXPECT_EQ(result.texts[2].text, u"no rifle");
+    EXPECT_EQ(result.Replaced, 4);
+    EXPECT_EQ(result.Refused, 2);
+    ASSERT_EQ(result.Texts.size(), 3U);
+    EXPECT_EQ(result.Texts[0].Text, u"rifle");
+    EXPECT_EQ(result.Texts[1].Text, u"rifle rifle gun gun");
+    EXPECT_EQ(result.Texts[2].Record, 2);
+    EXPECT_EQ(result.Texts[2].Text, u"no rifle");
     // The document itself is left alone.
     EXPECT_EQ(document.Texts(2, 1), u"gun gun gun gun");
 }
@@ -152,11 +152,11 @@ TEST(ReplaceAll, CountsTagsAsOneCharacterAlsoWhenTheReplacementMakesOrBreaksOne)
     // 19 characters, 16 coded: "<B" + "2>" made by the replacement is one character.
     const Document document = Sample({ { "", "<BX> 0123456789abcd" } });
     const ReplaceAllResult made = ReplaceAll(document, Options("X"), u"2");
-    EXPECT_EQ(made.replaced, 1);
+    EXPECT_EQ(made.Replaced, 1);
     const Document full = Sample({ { "", "<B2>abcdefghijklmnop" } }); // 17 coded
     // Breaking the tag makes 20 characters of 4 + 16: it still fits; one more does not.
-    EXPECT_EQ(ReplaceAll(full, Options("2", true), u"X").replaced, 1);
-    EXPECT_EQ(ReplaceAll(full, Options("2", true), u"XYZ").refused, 1);
+    EXPECT_EQ(ReplaceAll(full, Options("2", true), u"X").Replaced, 1);
+    EXPECT_EQ(ReplaceAll(full, Options("2", true), u"XYZ").Refused, 1);
 }
 
 TEST(ReplaceMatch, RefusesATextLongerThanItsFieldButNotAShorterOne)

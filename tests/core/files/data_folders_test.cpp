@@ -23,8 +23,8 @@ namespace {
 // Program, user and installed folders of their own, searched in that order.
 struct ThreeFolders
 {
-    TempDir program, user, installed;
-    DataFolders folders { { program.path(), user.path(), installed.path() }, user.path() };
+    TempDir Program, User, Installed;
+    DataFolders Folders { { Program.path(), User.path(), Installed.path() }, User.path() };
 };
 
 TEST(StandardDataFolders, SearchesTheProgramsThenTheUsersThenTheInstalledFolder)
@@ -32,15 +32,15 @@ TEST(StandardDataFolders, SearchesTheProgramsThenTheUsersThenTheInstalledFolder)
     if (DataInstalledBesideThePrograms())
         GTEST_SKIP() << "this build installs its data beside the programs";
     const DataFolders folders = StandardDataFolders("/opt/q/bin", "/home/u/.config/quorvane");
-    EXPECT_EQ(folders.searched,
+    EXPECT_EQ(folders.Searched,
         (std::vector<std::string> {
             "/opt/q/bin", "/home/u/.config/quorvane", "/opt/q/share/quorvane" }));
-    EXPECT_EQ(folders.user, "/home/u/.config/quorvane");
+    EXPECT_EQ(folders.User, "/home/u/.config/quorvane");
 
     const DataFolders portable = StandardDataFolders("/media/stick/quorvane", "");
-    EXPECT_EQ(portable.searched,
+    EXPECT_EQ(portable.Searched,
         (std::vector<std::string> { "/media/stick/quorvane", "/media/stick/share/quorvane" }));
-    EXPECT_EQ(portable.user, "");
+    EXPECT_EQ(portable.User, "");
 }
 
 // An installed copy on Windows is one folder, the programs' one, read-only under Program Files:
@@ -52,58 +52,58 @@ TEST(StandardDataFolders, TheInstalledFolderIsTheProgramsWhereTheDataAreBesideTh
     const TempDir installed, portable;
     portable.write(kPortableMarker, "");
     const std::string user = R"(C:\Users\u\AppData\Roaming\quorvane)";
-    EXPECT_EQ(StandardDataFolders(installed.path(), user).searched,
+    EXPECT_EQ(StandardDataFolders(installed.path(), user).Searched,
         (std::vector<std::string> { user, installed.path() }));
-    EXPECT_EQ(StandardDataFolders(installed.path(), "").searched,
+    EXPECT_EQ(StandardDataFolders(installed.path(), "").Searched,
         std::vector<std::string> { installed.path() });
-    EXPECT_EQ(StandardDataFolders(portable.path(), user).searched,
+    EXPECT_EQ(StandardDataFolders(portable.path(), user).Searched,
         (std::vector<std::string> { portable.path(), user }));
 }
 
 TEST(FindDataFile, GivesTheFirstFolderThatHoldsTheFileAsAFile)
 {
     ThreeFolders f;
-    EXPECT_EQ(FindDataFile(f.folders, "readme.txt"), "");
-    f.installed.write("readme.txt", "installed");
-    EXPECT_EQ(FindDataFile(f.folders, "readme.txt"), f.installed.file("readme.txt"));
+    EXPECT_EQ(FindDataFile(f.Folders, "readme.txt"), "");
+    f.Installed.write("readme.txt", "installed");
+    EXPECT_EQ(FindDataFile(f.Folders, "readme.txt"), f.Installed.file("readme.txt"));
     // A folder of that name is no file: the search goes on past it.
-    std::filesystem::create_directory(f.user.file("readme.txt"));
-    EXPECT_EQ(FindDataFile(f.folders, "readme.txt"), f.installed.file("readme.txt"));
-    f.program.write("readme.txt", "beside");
-    EXPECT_EQ(FindDataFile(f.folders, "readme.txt"), f.program.file("readme.txt"));
-    EXPECT_EQ(DataFilePaths(f.folders, "readme.txt"),
-        (std::vector<std::string> { f.program.file("readme.txt"), f.user.file("readme.txt"),
-            f.installed.file("readme.txt") }));
+    std::filesystem::create_directory(f.User.file("readme.txt"));
+    EXPECT_EQ(FindDataFile(f.Folders, "readme.txt"), f.Installed.file("readme.txt"));
+    f.Program.write("readme.txt", "beside");
+    EXPECT_EQ(FindDataFile(f.Folders, "readme.txt"), f.Program.file("readme.txt"));
+    EXPECT_EQ(DataFilePaths(f.Folders, "readme.txt"),
+        (std::vector<std::string> { f.Program.file("readme.txt"), f.User.file("readme.txt"),
+            f.Installed.file("readme.txt") }));
 }
 
 TEST(EditableDataFile, TheProgramsOrTheUsersCopyIsEditedWhereItIs)
 {
     ThreeFolders f;
-    f.installed.write("types.ini", "installed");
-    f.user.write("types.ini", "user");
-    EXPECT_EQ(EditableDataFile(f.folders, "types.ini"), f.user.file("types.ini"));
-    f.program.write("types.ini", "beside");
-    EXPECT_EQ(EditableDataFile(f.folders, "types.ini"), f.program.file("types.ini"));
-    EXPECT_EQ(ReadWholeFile(f.user.file("types.ini")), "user");
-    EXPECT_EQ(EditableDataFile(f.folders, "absent.ini"), "");
+    f.Installed.write("types.ini", "installed");
+    f.User.write("types.ini", "user");
+    EXPECT_EQ(EditableDataFile(f.Folders, "types.ini"), f.User.file("types.ini"));
+    f.Program.write("types.ini", "beside");
+    EXPECT_EQ(EditableDataFile(f.Folders, "types.ini"), f.Program.file("types.ini"));
+    EXPECT_EQ(ReadWholeFile(f.User.file("types.ini")), "user");
+    EXPECT_EQ(EditableDataFile(f.Folders, "absent.ini"), "");
 }
 
 TEST(EditableDataFile, TheInstalledOneIsCopiedToTheUsersFolderWhichTheNextSearchFinds)
 {
     ThreeFolders f;
-    const std::string installed = f.installed.write("types.ini", "[t]\r\nname=Installed\r\n");
-    f.folders.user = f.user.file("config/quorvane");
-    f.folders.searched[1] = f.folders.user;
-    const std::string copy = NativePath(f.user.file("config/quorvane/types.ini"));
-    EXPECT_EQ(EditableDataFile(f.folders, "types.ini"), copy);
+    const std::string installed = f.Installed.write("types.ini", "[t]\r\nname=Installed\r\n");
+    f.Folders.User = f.User.file("config/quorvane");
+    f.Folders.Searched[1] = f.Folders.User;
+    const std::string copy = NativePath(f.User.file("config/quorvane/types.ini"));
+    EXPECT_EQ(EditableDataFile(f.Folders, "types.ini"), copy);
     EXPECT_EQ(ReadWholeFile(copy), "[t]\r\nname=Installed\r\n");
     EXPECT_EQ(ReadWholeFile(installed), "[t]\r\nname=Installed\r\n");
-    EXPECT_EQ(FindDataFile(f.folders, "types.ini"), copy);
-    EXPECT_EQ(EditableDataFile(f.folders, "types.ini"), copy);
+    EXPECT_EQ(FindDataFile(f.Folders, "types.ini"), copy);
+    EXPECT_EQ(EditableDataFile(f.Folders, "types.ini"), copy);
 
     // Without a folder of the user's there is nowhere to copy to; the installed one is all there
     // is.
-    const DataFolders noUser { { f.program.path(), f.installed.path() }, "" };
+    const DataFolders noUser { { f.Program.path(), f.Installed.path() }, "" };
     EXPECT_EQ(EditableDataFile(noUser, "types.ini"), installed);
 }
 
@@ -111,24 +111,24 @@ TEST(EditableDataFile, TheInstalledOneIsCopiedToTheUsersFolderWhichTheNextSearch
 TEST(EditableDataFile, FoldersNamedOutsideTheAnsiCodePageAreSearchedAndCopiedTo)
 {
     ThreeFolders f;
-    f.installed.write("types.ini", "installed");
-    f.folders.user = f.user.file("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD/\xC3\x9C"
+    f.Installed.write("types.ini", "installed");
+    f.Folders.User = f.User.file("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD/\xC3\x9C"
                                  "bersetzung");
-    f.folders.searched[1] = f.folders.user;
-    const std::string copy = NativePath(f.folders.user + "/types.ini");
-    EXPECT_EQ(EditableDataFile(f.folders, "types.ini"), copy);
+    f.Folders.Searched[1] = f.Folders.User;
+    const std::string copy = NativePath(f.Folders.User + "/types.ini");
+    EXPECT_EQ(EditableDataFile(f.Folders, "types.ini"), copy);
     EXPECT_EQ(ReadWholeFile(copy), "installed");
-    EXPECT_EQ(FindDataFile(f.folders, "types.ini"), copy);
+    EXPECT_EQ(FindDataFile(f.Folders, "types.ini"), copy);
 }
 
 TEST(EditableDataFile, ACopyThatCannotBeMadeIsAFailureWithTheReason)
 {
     ThreeFolders f;
-    f.installed.write("types.ini", "installed");
+    f.Installed.write("types.ini", "installed");
     // The user's folder would have to be made inside a file.
-    f.folders.user = f.user.write("blocker", "") + "/quorvane";
-    f.folders.searched[1] = f.folders.user;
-    EXPECT_THROW(EditableDataFile(f.folders, "types.ini"), std::runtime_error);
+    f.Folders.User = f.User.write("blocker", "") + "/quorvane";
+    f.Folders.Searched[1] = f.Folders.User;
+    EXPECT_THROW(EditableDataFile(f.Folders, "types.ini"), std::runtime_error);
 }
 
 TEST(UserConfigDir, FollowsTheBaseDirectoryRules)
@@ -137,9 +137,9 @@ TEST(UserConfigDir, FollowsTheBaseDirectoryRules)
         GTEST_SKIP() << "Windows keeps the settings of programs in %APPDATA%";
     struct Case
     {
-        const char *configHome;
-        const char *home;
-        const char *expected;
+        const char *ConfigHome;
+        const char *Home;
+        const char *Expected;
     };
     const Case cases[] = {
         { "/x/config", "/home/u", "/x/config/quorvane" },
@@ -149,10 +149,10 @@ TEST(UserConfigDir, FollowsTheBaseDirectoryRules)
         { nullptr, nullptr, "" },
     };
     for (const Case &c : cases) {
-        const ScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
-        const ScopedEnvironment home("HOME", c.home);
-        EXPECT_EQ(UserConfigDir(), c.expected)
-            << (c.configHome ? c.configHome : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+        const ScopedEnvironment configHome("XDG_CONFIG_HOME", c.ConfigHome);
+        const ScopedEnvironment home("HOME", c.Home);
+        EXPECT_EQ(UserConfigDir(), c.Expected)
+            << (c.ConfigHome ? c.ConfigHome : "(unset)") << ", " << (c.Home ? c.Home : "(unset)");
     }
 }
 

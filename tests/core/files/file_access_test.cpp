@@ -54,7 +54,7 @@ TEST(ReplaceFile, PutsTheNewBytesInPlaceOfTheOldAndLeavesNothingElse)
         ReplaceFile(path, std::string("second\0\r\n", 9), std::nullopt);
         EXPECT_EQ(ReadFileBytes(path), std::string("second\0\r\n", 9));
         EXPECT_TRUE(FileExists(path));
-        EXPECT_EQ(InspectPath(path).kind, PathKind::File);
+        EXPECT_EQ(InspectPath(path).Kind, PathKind::File);
     }
     EXPECT_EQ(FileNames(folder), (std::set<std::string> { "plain.edt", kCyrillicName }));
 }
@@ -66,15 +66,15 @@ TEST(ReplaceFile, KeepsTheReadOnlyStateItIsGiven)
     fs::permissions(Utf8Path(path),
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
         fs::perm_options::remove);
-    const FileProtection readOnly = InspectPath(path).protection;
+    const FileProtection readOnly = InspectPath(path).Protection;
     ASSERT_TRUE(IsReadOnly(readOnly));
     EXPECT_FALSE(IsReadOnly(Writable(readOnly)));
     ReplaceFile(path, "kept read-only", readOnly);
     EXPECT_EQ(ReadFileBytes(path), "kept read-only");
-    EXPECT_TRUE(IsReadOnly(InspectPath(path).protection));
+    EXPECT_TRUE(IsReadOnly(InspectPath(path).Protection));
     ReplaceFile(path, "made writable", Writable(readOnly));
     EXPECT_EQ(ReadFileBytes(path), "made writable");
-    EXPECT_FALSE(IsReadOnly(InspectPath(path).protection));
+    EXPECT_FALSE(IsReadOnly(InspectPath(path).Protection));
     EXPECT_EQ(FileNames(dir.path()), std::set<std::string> { "letters.edt" });
 }
 
@@ -84,7 +84,7 @@ TEST(ReplaceFile, RefusesAFolderAndLeavesIt)
     const std::string folder = dir.file("letters.edt");
     fs::create_directory(Utf8Path(folder));
     dir.write("letters.edt/inside", "x");
-    EXPECT_EQ(InspectPath(folder).kind, PathKind::Folder);
+    EXPECT_EQ(InspectPath(folder).Kind, PathKind::Folder);
     try {
         ReplaceFile(folder, "bytes", std::nullopt);
         ADD_FAILURE() << "replaced a folder";
@@ -105,7 +105,7 @@ TEST(FileNames, InAnotherCaseNameTheFileOnDiskWhereTheSystemIgnoresCase)
     if (!FileExists(typed))
         GTEST_SKIP() << "this file system tells names apart by case";
     EXPECT_EQ(ReadFileBytes(typed), "old");
-    ReplaceFile(typed, "new", InspectPath(typed).protection);
+    ReplaceFile(typed, "new", InspectPath(typed).Protection);
     EXPECT_EQ(ReadFileBytes(dir.file("ITEMDESC.EDT")), "new");
     EXPECT_EQ(FileNames(dir.path()).size(), 1u);
 }

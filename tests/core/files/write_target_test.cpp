@@ -51,17 +51,17 @@ TEST(WriteTarget, FollowsLinksAndKeepsProtection)
     TempDir dir;
     const std::string file = dir.write("a.edt", "x");
     fs::permissions(file, static_cast<fs::perms>(0444));
-    EXPECT_TRUE(CheckWriteTarget(file).readOnly);
+    EXPECT_TRUE(CheckWriteTarget(file).ReadOnly);
     const WriteTarget fresh = CheckWriteTarget(dir.file("new.edt"));
-    EXPECT_FALSE(fresh.protection.has_value());
+    EXPECT_FALSE(fresh.Protection.has_value());
     if (!HasPermissionBits() || !MakeSymbolicLink("a.edt", dir.file("link")))
         GTEST_SKIP() << "needs permission bits and symbolic links";
     fs::permissions(file, static_cast<fs::perms>(0640));
     const WriteTarget target = CheckWriteTarget(dir.file("link"));
-    EXPECT_TRUE(fs::equivalent(target.path, file));
-    ASSERT_TRUE(target.protection.has_value());
-    EXPECT_EQ(target.protection->bits & 0777, 0640u);
-    EXPECT_FALSE(target.readOnly);
+    EXPECT_TRUE(fs::equivalent(target.Path, file));
+    ASSERT_TRUE(target.Protection.has_value());
+    EXPECT_EQ(target.Protection->Bits & 0777, 0640u);
+    EXPECT_FALSE(target.ReadOnly);
 }
 
 } // namespace

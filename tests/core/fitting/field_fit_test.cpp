@@ -29,10 +29,10 @@ protected:
 GameFieldLayout Box(WrapRoutine routine, int width, TextLimit limit = {})
 {
     GameFieldLayout layout;
-    layout.font = "FONT10ARIAL";
-    layout.box.routine = routine;
-    layout.box.width = width;
-    layout.limit = limit;
+    layout.Font = "FONT10ARIAL";
+    layout.Box.Routine = routine;
+    layout.Box.Width = width;
+    layout.Limit = limit;
     return layout;
 }
 
@@ -51,29 +51,29 @@ TEST_F(FieldFitTest, APlainWrapThatTakesMoreLinesThanTheBoxHoldsOverflows)
     // "aaaa" is 20 px and a space 3: two words need 43 px, so a box of 40 takes them on two lines.
     const FieldFit fit = FitField(fonts, Box(WrapRoutine::Plain, 40, { 1, 0 }),
         GameUnitsOfText(u"aaaa aaaa", CharsetId::Western));
-    ASSERT_TRUE(fit.problem.empty()) << fit.problem;
-    ASSERT_NE(fit.font, nullptr);
-    EXPECT_EQ(fit.layout.lines.size(), 2u);
-    EXPECT_FALSE(fit.verdict.fits);
-    EXPECT_EQ(fit.verdict.reason, "2 lines; the box holds 1");
+    ASSERT_TRUE(fit.Problem.empty()) << fit.Problem;
+    ASSERT_NE(fit.Font, nullptr);
+    EXPECT_EQ(fit.Layout.Lines.size(), 2u);
+    EXPECT_FALSE(fit.Verdict.Fits);
+    EXPECT_EQ(fit.Verdict.Reason, "2 lines; the box holds 1");
 
     const FieldFit wide = FitField(fonts, Box(WrapRoutine::Plain, 43, { 1, 0 }),
         GameUnitsOfText(u"aaaa aaaa", CharsetId::Western));
-    EXPECT_TRUE(wide.verdict.fits) << wide.verdict.reason;
+    EXPECT_TRUE(wide.Verdict.Fits) << wide.Verdict.Reason;
 }
 
 TEST_F(FieldFitTest, AOneLineTextWiderThanItsBoxOverflowsByItsPixels)
 {
     const FieldFit fit = FitField(fonts, Box(WrapRoutine::SingleLine, 20), u"aaaaa");
-    EXPECT_EQ(fit.verdict.reason, "25 px wide; the box holds 20");
+    EXPECT_EQ(fit.Verdict.Reason, "25 px wide; the box holds 20");
 }
 
 TEST_F(FieldFitTest, AQuoteIsDrawnInQuotationMarksAndMeasuredForItsDialogueBox)
 {
     GameFieldLayout quote = Box(WrapRoutine::Plain, 60, { 0, 23 });
-    quote.font = "FONT12ARIAL";
-    quote.quoted = true;
-    quote.box.sizedByParagraphHeight = true;
+    quote.Font = "FONT12ARIAL";
+    quote.Quoted = true;
+    quote.Box.SizedByParagraphHeight = true;
     // 6 px a character: "\"aaaa\"" is 36 px, one line of 14 px; with another word, two lines.
     const FieldFit one = FitField(fonts, quote, u"aaaa");
     ASSERT_EQ(one.layout.lines.size(), 1u);
@@ -81,14 +81,14 @@ TEST_F(FieldFitTest, AQuoteIsDrawnInQuotationMarksAndMeasuredForItsDialogueBox)
     EXPECT_TRUE(one.verdict.fits) << one.verdict.reason;
     EXPECT_NE(one.bold, nullptr);
     const FieldFit two = FitField(fonts, quote, u"aaaa aaaa");
-    EXPECT_EQ(two.layout.reservedHeight, 28);
-    EXPECT_EQ(two.verdict.reason, "28 px high; the box holds 23");
+    EXPECT_EQ(two.Layout.ReservedHeight, 28);
+    EXPECT_EQ(two.Verdict.Reason, "28 px high; the box holds 23");
 }
 
 TEST_F(FieldFitTest, ATextHigherThanAPageOverflowsAsTheHeightRoutineMeasuresIt)
 {
     GameFieldLayout mail = Box(WrapRoutine::Paragraph, 403);
-    mail.page.lines = 2;
+    mail.Page.Lines = 2;
     const std::u16string text
         = GameUnitsOfText(u"one <B2> two <B2> three <B2> four <B2> five", CharsetId::Western);
     const FieldFit lines = FitField(fonts, mail, text);
@@ -114,11 +114,11 @@ TEST_F(FieldFitTest, ATextHigherThanAPageOverflowsAsTheHeightRoutineMeasuresIt)
 TEST_F(FieldFitTest, AFontTheFolderLacksIsAProblemNotAVerdict)
 {
     GameFieldLayout layout = Box(WrapRoutine::Plain, 100);
-    layout.font = "FONT14ARIAL";
+    layout.Font = "FONT14ARIAL";
     const FieldFit fit = FitField(fonts, layout, u"text");
-    EXPECT_EQ(fit.font, nullptr);
-    EXPECT_EQ(fit.problem, "the game folder has no font FONT14ARIAL");
-    EXPECT_TRUE(fit.verdict.fits);
+    EXPECT_EQ(fit.Font, nullptr);
+    EXPECT_EQ(fit.Problem, "the game folder has no font FONT14ARIAL");
+    EXPECT_TRUE(fit.Verdict.Fits);
 }
 
 TEST(GameFontCache, AFolderWithoutFontsIsRefusedByName)
@@ -148,14 +148,14 @@ TEST_F(FieldFitTest, EveryTextOfADocumentIsFittedWithTheRulesOfItsRecord)
     document.Texts(1, 3) = u"aaaaa";
     document.Texts(2, 3) = u"aaaa aaaa";
     const DocumentFit fit = FitDocument(document, fonts);
-    ASSERT_EQ(fit.overflows.size(), 2u);
-    EXPECT_EQ(fit.overflows[0].field, 1);
-    EXPECT_EQ(fit.overflows[0].record, 1);
-    EXPECT_EQ(fit.overflows[0].reason, "25 px wide; the box holds 20");
-    EXPECT_EQ(fit.overflows[1].field, 2);
-    EXPECT_EQ(fit.overflows[1].record, 1);
-    EXPECT_EQ(fit.overflows[1].reason, "2 lines; the box holds 1");
-    EXPECT_TRUE(fit.problems.empty());
+    ASSERT_EQ(fit.Overflows.size(), 2u);
+    EXPECT_EQ(fit.Overflows[0].Field, 1);
+    EXPECT_EQ(fit.Overflows[0].Record, 1);
+    EXPECT_EQ(fit.Overflows[0].Reason, "25 px wide; the box holds 20");
+    EXPECT_EQ(fit.Overflows[1].Field, 2);
+    EXPECT_EQ(fit.Overflows[1].Record, 1);
+    EXPECT_EQ(fit.Overflows[1].Reason, "2 lines; the box holds 1");
+    EXPECT_TRUE(fit.Problems.empty());
 }
 
 } // namespace

@@ -35,14 +35,14 @@ TEST_F(GameFolder, FindsEveryPlaceWhateverTheCaseOfItsName)
     Write("DATA/fonts/x.sti", FontOfWidth(3));
     const GameFontPlaces places
         = FindGameFontPlaces(Utf8Path(folder.path()), GameVersion::RussianGold);
-    EXPECT_EQ(places.fontsArchive, Utf8Path(folder.file("DATA/FONTS.SLF")));
-    EXPECT_EQ(places.languageArchive, Utf8Path(folder.file("DATA/RUSSIAN.SLF")));
-    EXPECT_EQ(places.looseFonts, Utf8Path(folder.file("DATA/fonts")));
+    EXPECT_EQ(places.FontsArchive, Utf8Path(folder.file("DATA/FONTS.SLF")));
+    EXPECT_EQ(places.LanguageArchive, Utf8Path(folder.file("DATA/RUSSIAN.SLF")));
+    EXPECT_EQ(places.LooseFonts, Utf8Path(folder.file("DATA/fonts")));
 
     const GameFontPlaces english
         = FindGameFontPlaces(Utf8Path(folder.path()), GameVersion::English);
-    EXPECT_TRUE(english.languageArchive.empty());
-    EXPECT_FALSE(english.fontsArchive.empty());
+    EXPECT_TRUE(english.LanguageArchive.empty());
+    EXPECT_FALSE(english.FontsArchive.empty());
 }
 
 TEST_F(GameFolder, LooseFilesComeFirstThenTheLanguageArchiveThenFontsSlf)
@@ -61,17 +61,17 @@ TEST_F(GameFolder, LooseFilesComeFirstThenTheLanguageArchiveThenFontsSlf)
     Write("Data/Fonts/Font14Arial.STI", FontOfWidth(3));
 
     const GameFontFiles files(Utf8Path(folder.path()), GameVersion::German);
-    const auto widthOf = [&](const char *name) { return files.Find(name)->font.Advance(0); };
+    const auto widthOf = [&](const char *name) { return files.Find(name)->Font.Advance(0); };
     EXPECT_EQ(widthOf("FONT10ARIAL"), 1);
     EXPECT_EQ(widthOf("FONT12ARIAL"), 2);
     EXPECT_EQ(widthOf("FONT14ARIAL"), 3);
-    EXPECT_EQ(files.Places().languageArchive, Utf8Path(folder.file("Data/German.slf")));
-    EXPECT_EQ(files.Find("FONT12ARIAL")->source,
-        Utf8String(files.Places().languageArchive) + ": fonts\\FONT12ARIAL.sti");
+    EXPECT_EQ(files.Places().LanguageArchive, Utf8Path(folder.file("Data/German.slf")));
+    EXPECT_EQ(files.Find("FONT12ARIAL")->Source,
+        Utf8String(files.Places().LanguageArchive) + ": fonts\\FONT12ARIAL.sti");
     EXPECT_FALSE(files.Find("BLOCKFONT2"));
 
     const GameFontFiles english(Utf8Path(folder.path()), GameVersion::English);
-    EXPECT_EQ(english.Find("FONT12ARIAL")->font.Advance(0), 1) << "German.slf is not English";
+    EXPECT_EQ(english.Find("FONT12ARIAL")->Font.Advance(0), 1) << "German.slf is not English";
 }
 
 TEST_F(GameFolder, NamesWhatCannotBeUsed)
@@ -100,7 +100,7 @@ TEST_F(GameFolder, NamesWhatCannotBeUsed)
         files.Find("broken");
         ADD_FAILURE() << "a broken font was read";
     } catch (const FontFileError &error) {
-        EXPECT_EQ(error.File(), Utf8String(files.Places().fontsArchive) + ": fonts\\broken.sti");
+        EXPECT_EQ(error.File(), Utf8String(files.Places().FontsArchive) + ": fonts\\broken.sti");
         EXPECT_EQ(error.Reason(), "not an STCI image");
     }
 }

@@ -18,9 +18,9 @@ TEST(GlyphTable, EachVersionFindsItsGlyphs)
 {
     const struct
     {
-        GameVersion version;
-        char16_t unit;
-        std::optional<int> glyph;
+        GameVersion Version;
+        char16_t Unit;
+        std::optional<int> Glyph;
     } cases[] = {
         { GameVersion::English, u'A', 0 },
         { GameVersion::English, u' ', 92 },
@@ -55,8 +55,8 @@ TEST(GlyphTable, EachVersionFindsItsGlyphs)
         { GameVersion::English, 128, 136 },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(GlyphIn(c.version, c.unit), c.glyph)
-            << GameVersionName(c.version) << " " << int(c.unit);
+        EXPECT_EQ(GlyphIn(c.Version, c.Unit), c.Glyph)
+            << GameVersionName(c.Version) << " " << int(c.Unit);
 }
 
 TEST(GlyphTable, HoldsEveryRowOfItsTable)

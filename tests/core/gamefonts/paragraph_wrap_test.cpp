@@ -30,10 +30,10 @@ TextLayout Paragraph(
 // Each line as its runs: text, x, bold, highlighted.
 struct Run
 {
-    std::u16string text;
-    int x;
-    bool bold;
-    bool highlighted;
+    std::u16string Text;
+    int X;
+    bool Bold;
+    bool Highlighted;
     bool operator==(const Run &) const = default;
 };
 using Runs = std::vector<std::vector<Run>>;
@@ -41,11 +41,11 @@ using Runs = std::vector<std::vector<Run>>;
 Runs RunsOf(const TextLayout &layout)
 {
     Runs lines;
-    for (const TextLine &line : layout.lines) {
+    for (const TextLine &line : layout.Lines) {
         lines.emplace_back();
-        for (const TextRun &run : line.runs)
+        for (const TextRun &run : line.Runs)
             lines.back().push_back(
-                { run.text, run.x, run.bold, run.colour == TextColour::Highlight });
+                { run.Text, run.X, run.Bold, run.Colour == TextColour::Highlight });
     }
     return lines;
 }
@@ -53,8 +53,8 @@ Runs RunsOf(const TextLayout &layout)
 std::vector<LayoutNoteKind> NoteKinds(const TextLayout &layout)
 {
     std::vector<LayoutNoteKind> kinds;
-    for (const LayoutNote &note : layout.notes)
-        kinds.push_back(note.kind);
+    for (const LayoutNote &note : layout.Notes)
+        kinds.push_back(note.Kind);
     return kinds;
 }
 
@@ -66,16 +66,16 @@ TEST(OriginalParagraphWrap, TheDisplayRoutineNeedsRoomToSpareTheHeightRoutineDoe
     EXPECT_EQ(RunsOf(layout),
         (Runs { { { u"aaa ", 0, false, false } }, { { u"bbb ", 0, false, false } },
             { { u"ccc ", 0, false, false } } }));
-    EXPECT_EQ(layout.lines[0].width, 15);
-    EXPECT_EQ(layout.height, 36);
-    EXPECT_EQ(layout.reservedLines, 3);
-    ASSERT_EQ(layout.notes.size(), 1u);
-    EXPECT_EQ(layout.notes[0].text, "the game draws 3 lines but its height routine counts 2");
+    EXPECT_EQ(layout.Lines[0].Width, 15);
+    EXPECT_EQ(layout.Height, 36);
+    EXPECT_EQ(layout.ReservedLines, 3);
+    ASSERT_EQ(layout.Notes.size(), 1u);
+    EXPECT_EQ(layout.Notes[0].Text, "the game draws 3 lines but its height routine counts 2");
     EXPECT_EQ(RunsOf(Paragraph(u"aaa bbb ccc", 34)).size(), 2u);
 
     const TextBox box { WrapRoutine::Paragraph, 33 };
-    EXPECT_EQ(JudgeFit(layout, box, { 2, 0 }).reason, "3 lines; the box holds 2");
-    EXPECT_TRUE(JudgeFit(layout, box, { 3, 0 }).fits);
+    EXPECT_EQ(JudgeFit(layout, box, { 2, 0 }).Reason, "3 lines; the box holds 2");
+    EXPECT_TRUE(JudgeFit(layout, box, { 3, 0 }).Fits);
 }
 
 TEST(OriginalParagraphWrap, NewLineCodesAreWordsOfTheirOwn)
@@ -88,11 +88,11 @@ TEST(OriginalParagraphWrap, NewLineCodesAreWordsOfTheirOwn)
         (Runs { { { u"aa ", 0, false, false } }, { { u"cc ", 0, false, false } } }));
     EXPECT_EQ(NoteKinds(swallowed), (std::vector { LayoutNoteKind::WordAfterCodeLost }));
     const TextLayout inside = Paragraph(u"aa" + kNewLine + u"bb", 100);
-    EXPECT_EQ(inside.lines.size(), 1u);
-    EXPECT_EQ(inside.lines[0].width, 25);
+    EXPECT_EQ(inside.Lines.size(), 1u);
+    EXPECT_EQ(inside.Lines[0].Width, 25);
     EXPECT_EQ(NoteKinds(inside),
         (std::vector { LayoutNoteKind::CodeInsideWord, LayoutNoteKind::MissingGlyph }));
-    EXPECT_EQ(inside.notes[1].text,
+    EXPECT_EQ(inside.Notes[1].Text,
         "the formatting code U+00B1 is drawn as 'A' here, not read as a code");
 }
 
@@ -105,7 +105,7 @@ TEST(OriginalParagraphWrap, BoldAndColourDrawWhatIsPendingAndGoOnAfterIt)
         (Runs { { { u"aa ", 0, false, false }, { u"bb ", 13, true, false },
             { u"cc ", 29, false, false }, { u"dd ", 42, false, true },
             { u"e ", 55, false, false } } }));
-    EXPECT_EQ(layout.lines[0].width, 60);
+    EXPECT_EQ(layout.Lines[0].Width, 60);
     // A bold code draws what is pending in the text's own colour, even after a colour code.
     EXPECT_EQ(RunsOf(Paragraph(kColour + u" aa " + kBold + u" bb", 200)),
         (Runs { { { u"aa ", 0, false, false }, { u"bb ", 13, true, true } } }));
@@ -118,8 +118,8 @@ TEST(OriginalParagraphWrap, BoldGoesOnCountingTheWholeLineInTheBoldFont)
     EXPECT_EQ(RunsOf(layout),
         (Runs { { { u"aa ", 0, false, false }, { u"bbbb ", 13, true, false } },
             { { u"cc ", 0, true, false } } }));
-    EXPECT_EQ(layout.lines[1].y, 13) << "the bold font's height and the gap";
-    EXPECT_EQ(layout.height, 24) << "the routine returns lines × the base font's line";
+    EXPECT_EQ(layout.Lines[1].Y, 13) << "the bold font's height and the gap";
+    EXPECT_EQ(layout.Height, 24) << "the routine returns lines × the base font's line";
 }
 
 TEST(OriginalParagraphWrap, CentringThrowsAwayWhatIsOnTheLineAndCentresWithTheSpace)
@@ -136,7 +136,7 @@ TEST(OriginalParagraphWrap, AWordWiderThanTheBoxStartsWithAnEmptyLineAndSticksOu
     const TextLayout layout = Paragraph(u"aaaaaaaa", 30);
     EXPECT_EQ(RunsOf(layout), (Runs { {}, { { u"aaaaaaaa ", 0, false, false } } }));
     EXPECT_EQ(NoteKinds(layout), (std::vector { LayoutNoteKind::WordWiderThanBox }));
-    EXPECT_EQ(JudgeFit(layout, { WrapRoutine::Paragraph, 30 }, {}).reason,
+    EXPECT_EQ(JudgeFit(layout, { WrapRoutine::Paragraph, 30 }, {}).Reason,
         "a line 40 px wide; the box holds 30");
 }
 
@@ -144,17 +144,17 @@ TEST(OriginalParagraphWrap, WordsAndLinesPastTheGamesBuffersAreNoted)
 {
     const TextLayout word = Paragraph(std::u16string(63, u'a'), 1000);
     ASSERT_EQ(NoteKinds(word), (std::vector { LayoutNoteKind::BufferOverrun }));
-    EXPECT_EQ(word.notes[0].text, "a word of 63 characters overruns the game's 62");
-    EXPECT_TRUE(Paragraph(std::u16string(62, u'a'), 1000).notes.empty());
+    EXPECT_EQ(word.Notes[0].Text, "a word of 63 characters overruns the game's 62");
+    EXPECT_TRUE(Paragraph(std::u16string(62, u'a'), 1000).Notes.empty());
 
     // Every word goes onto the line with a space: 126 characters of text fill 127 of the buffer.
     std::u16string line;
     for (int i = 0; i < 32; ++i)
         line += u"aaa ";
-    EXPECT_TRUE(Paragraph(line.substr(0, 126), 1000).notes.empty());
+    EXPECT_TRUE(Paragraph(line.substr(0, 126), 1000).Notes.empty());
     const TextLayout overrun = Paragraph(line.substr(0, 127), 1000);
     ASSERT_EQ(NoteKinds(overrun), (std::vector { LayoutNoteKind::BufferOverrun }));
-    EXPECT_EQ(overrun.notes[0].text, "a line of 128 characters overruns the game's 127");
+    EXPECT_EQ(overrun.Notes[0].Text, "a line of 128 characters overruns the game's 127");
 }
 
 TEST(NewerParagraphWrap, FitsWithLessOrEqualAndTakesCodesAnywhere)
@@ -162,7 +162,7 @@ TEST(NewerParagraphWrap, FitsWithLessOrEqualAndTakesCodesAnywhere)
     const TextLayout layout = Paragraph(u"aaa bbb ccc", 33, GameVersion::Chinese);
     EXPECT_EQ(RunsOf(layout),
         (Runs { { { u"aaa bbb ", 0, false, false } }, { { u"ccc", 0, false, false } } }));
-    EXPECT_TRUE(layout.notes.empty());
+    EXPECT_TRUE(layout.Notes.empty());
     // A code ends the word before it and swallows one space after it.
     EXPECT_EQ(RunsOf(Paragraph(u"aa" + kNewLine + u" bb", 100, GameVersion::Chinese)),
         (Runs { { { u"aa", 0, false, false } }, { { u"bb", 0, false, false } } }));
@@ -189,14 +189,14 @@ TEST(PlainWrapInADialogueBox, OverflowsWhenItDrawsMoreLinesThanTheHeightRoutineM
     // code for a letter of "ccc±d".
     const TextLayout layout
         = LayOutText(u"aaa bbb ccc" + kNewLine + u"d", GameVersion::English, font, nullptr, box);
-    EXPECT_EQ(layout.lines.size(), 4u);
-    EXPECT_EQ(layout.reservedLines, 3);
-    EXPECT_EQ(layout.reservedHeight, 36);
-    EXPECT_EQ(JudgeFit(layout, box, {}).reason, "4 lines; the game makes room for 3");
+    EXPECT_EQ(layout.Lines.size(), 4u);
+    EXPECT_EQ(layout.ReservedLines, 3);
+    EXPECT_EQ(layout.ReservedHeight, 36);
+    EXPECT_EQ(JudgeFit(layout, box, {}).Reason, "4 lines; the game makes room for 3");
 
     const TextLayout fits = LayOutText(u"aaa bbb", GameVersion::English, font, nullptr, box);
-    EXPECT_TRUE(JudgeFit(fits, box, { 0, 179 }).fits);
-    EXPECT_EQ(JudgeFit(fits, box, { 0, 23 }).reason, "24 px high; the box holds 23");
+    EXPECT_TRUE(JudgeFit(fits, box, { 0, 179 }).Fits);
+    EXPECT_EQ(JudgeFit(fits, box, { 0, 23 }).Reason, "24 px high; the box holds 23");
 }
 
 TEST(Pages, HoldWholeLinesUpToThePageHeight)
@@ -205,15 +205,15 @@ TEST(Pages, HoldWholeLinesUpToThePageHeight)
     TextLayout layout = Paragraph(
         u"a " + kNewLine + u" b " + kNewLine + u" c " + kNewLine + u" d " + kNewLine + u" e", 100);
     SplitIntoPages(layout, 40);
-    EXPECT_EQ(layout.pages, 2);
+    EXPECT_EQ(layout.Pages, 2);
     std::vector<std::pair<int, int>> places;
-    for (const TextLine &line : layout.lines)
-        places.emplace_back(line.page, line.y);
+    for (const TextLine &line : layout.Lines)
+        places.emplace_back(line.Page, line.Y);
     EXPECT_EQ(places,
         (std::vector<std::pair<int, int>> {
             { 0, 0 }, { 0, 12 }, { 0, 24 }, { 1, 36 }, { 1, 48 } }));
     SplitIntoPages(layout, 11);
-    EXPECT_EQ(layout.pages, 5);
+    EXPECT_EQ(layout.Pages, 5);
 }
 
 } // namespace

@@ -16,10 +16,10 @@ namespace {
 std::vector<std::u16string> LineTexts(const TextLayout &layout)
 {
     std::vector<std::u16string> texts;
-    for (const TextLine &line : layout.lines) {
+    for (const TextLine &line : layout.Lines) {
         std::u16string text;
-        for (const TextRun &run : line.runs)
-            text += run.text;
+        for (const TextRun &run : line.Runs)
+            text += run.Text;
         texts.push_back(text);
     }
     return texts;
@@ -37,8 +37,8 @@ TextLayout Plain(std::u16string_view text, int width, GameVersion version = Game
 
 bool HasNote(const TextLayout &layout, LayoutNoteKind kind)
 {
-    for (const LayoutNote &note : layout.notes)
-        if (note.kind == kind)
+    for (const LayoutNote &note : layout.Notes)
+        if (note.Kind == kind)
             return true;
     return false;
 }
@@ -48,23 +48,23 @@ TEST(OriginalPlainWrap, BreaksAtTheLastSpaceOnceTheSumPassesTheWidth)
     // "aaa bbb" is 15 + 3 + 15 = 33 pixels: it fits a width of 33, not one of 32.
     const TextLayout fits = Plain(u"aaa bbb ccc", 33);
     EXPECT_EQ(LineTexts(fits), (Lines { u"aaa bbb", u"ccc" }));
-    EXPECT_EQ(fits.lines[0].width, 33);
-    EXPECT_EQ(fits.lines[1].y, 12);
-    EXPECT_EQ(fits.height, 24);
-    EXPECT_EQ(fits.boxWidth, 33);
+    EXPECT_EQ(fits.Lines[0].Width, 33);
+    EXPECT_EQ(fits.Lines[1].Y, 12);
+    EXPECT_EQ(fits.Height, 24);
+    EXPECT_EQ(fits.BoxWidth, 33);
 
     const TextLayout narrower = Plain(u"aaa bbb ccc", 32);
     EXPECT_EQ(LineTexts(narrower), (Lines { u"aaa", u"bbb", u"ccc" }));
-    EXPECT_EQ(narrower.height, 36);
-    EXPECT_TRUE(narrower.notes.empty());
+    EXPECT_EQ(narrower.Height, 36);
+    EXPECT_TRUE(narrower.Notes.empty());
 }
 
 TEST(OriginalPlainWrap, CentresEachLineInTheBoxRoundingUp)
 {
     const TextLayout layout = Plain(u"aaa bbbb", 20, GameVersion::English, true);
-    ASSERT_EQ(layout.lines.size(), 2u);
-    EXPECT_EQ(layout.lines[0].runs[0].x, 3) << "(20 - 15 + 1) / 2";
-    EXPECT_EQ(layout.lines[1].runs[0].x, 0) << "(20 - 20 + 1) / 2";
+    ASSERT_EQ(layout.Lines.size(), 2u);
+    EXPECT_EQ(layout.Lines[0].Runs[0].X, 3) << "(20 - 15 + 1) / 2";
+    EXPECT_EQ(layout.Lines[1].Runs[0].X, 0) << "(20 - 20 + 1) / 2";
 }
 
 TEST(OriginalPlainWrap, ANewLineCodeEndsTheText)
@@ -73,8 +73,8 @@ TEST(OriginalPlainWrap, ANewLineCodeEndsTheText)
     // Broken char by char, the text stops at the code.
     const TextLayout stops = Plain(text, 30);
     EXPECT_EQ(LineTexts(stops), (Lines { u"aaa", u"bbb", u"ccc" }));
-    ASSERT_EQ(stops.notes.size(), 1u);
-    EXPECT_EQ(stops.notes[0].text,
+    ASSERT_EQ(stops.Notes.size(), 1u);
+    EXPECT_EQ(stops.Notes[0].Text,
         "the plain wrap ends the text at its new-line code: the 2 characters after it are not "
         "shown");
 
@@ -82,7 +82,7 @@ TEST(OriginalPlainWrap, ANewLineCodeEndsTheText)
     // takes it whole, stops at the code, and adds an empty line.
     const TextLayout rest = Plain(u"aaa bbb ccc" + std::u16string(1, kNewLineCode) + u"d", 30);
     EXPECT_EQ(LineTexts(rest), (Lines { u"aaa", u"bbb", u"ccc", u" " }));
-    EXPECT_EQ(rest.height, 48);
+    EXPECT_EQ(rest.Height, 48);
 }
 
 TEST(OriginalPlainWrap, AWordWiderThanTheBoxWidensItToTheRestOfTheText)
@@ -90,18 +90,18 @@ TEST(OriginalPlainWrap, AWordWiderThanTheBoxWidensItToTheRestOfTheText)
     // Eight a's are 40 pixels in a box of 30: the box becomes 1 + 40 + 3 + 10 = 54 wide, and the
     // first 'a', counted twice, pushes the last 'b' out, which the game drops.
     const TextLayout layout = Plain(u"aaaaaaaa bb", 30);
-    EXPECT_EQ(layout.boxWidth, 54);
+    EXPECT_EQ(layout.BoxWidth, 54);
     EXPECT_EQ(LineTexts(layout), (Lines { u"aaaaaaaa b", u"" }));
-    EXPECT_EQ(layout.lines[0].width, 48);
+    EXPECT_EQ(layout.Lines[0].Width, 48);
     EXPECT_TRUE(HasNote(layout, LayoutNoteKind::WordWiderThanBox));
     EXPECT_TRUE(HasNote(layout, LayoutNoteKind::CharacterDropped));
     const TextBox box { WrapRoutine::Plain, 30 };
-    EXPECT_EQ(JudgeFit(layout, box, {}).reason, "a line 48 px wide; the box holds 30");
+    EXPECT_EQ(JudgeFit(layout, box, {}).Reason, "a line 48 px wide; the box holds 30");
 
     // A word that starts a later line widens the box the same way.
     const TextLayout later = Plain(u"aa aaaaaaaa", 30);
     EXPECT_EQ(LineTexts(later).front(), u"aa");
-    EXPECT_EQ(later.boxWidth, 41);
+    EXPECT_EQ(later.BoxWidth, 41);
 }
 
 TEST(OriginalPlainWrap, ALongTextGetsAPixelWiderEvery301Characters)
@@ -121,11 +121,11 @@ TEST(OriginalPlainWrap, ReadsTheTextAsAFormatString)
 {
     const TextLayout doubled = Plain(u"50%% off", 100);
     EXPECT_EQ(LineTexts(doubled), (Lines { u"50% off" }));
-    EXPECT_TRUE(doubled.notes.empty());
+    EXPECT_TRUE(doubled.Notes.empty());
     const TextLayout single = Plain(u"50% off", 100);
-    ASSERT_EQ(single.notes.size(), 1u);
-    EXPECT_EQ(single.notes[0].kind, LayoutNoteKind::PercentSign);
-    EXPECT_TRUE(Plain(u"50% off", 100, GameVersion::Chinese).notes.empty());
+    ASSERT_EQ(single.Notes.size(), 1u);
+    EXPECT_EQ(single.Notes[0].Kind, LayoutNoteKind::PercentSign);
+    EXPECT_TRUE(Plain(u"50% off", 100, GameVersion::Chinese).Notes.empty());
 }
 
 TEST(NewerPlainWrap, BreaksAtSpacesAfterHyphensAndSplitsLongWords)
@@ -136,7 +136,7 @@ TEST(NewerPlainWrap, BreaksAtSpacesAfterHyphensAndSplitsLongWords)
     // The split does not count the character it starts the next line with.
     const TextLayout split = Plain(u"aaaaaaaaaaaaa", 30, GameVersion::Chinese);
     EXPECT_EQ(LineTexts(split), (Lines { u"aaaaaa", u"aaaaaaa" }));
-    EXPECT_EQ(split.boxWidth, 30);
+    EXPECT_EQ(split.BoxWidth, 30);
     EXPECT_TRUE(HasNote(split, LayoutNoteKind::WordWiderThanBox));
 }
 
@@ -151,7 +151,7 @@ TEST(NewerPlainWrap, BreaksBeforeCjkCharactersAndCentresRoundingDown)
     // The break falls before the character that would have fitted last: the newer loop sets the
     // break before each CJK character only after it has checked the width.
     EXPECT_EQ(LineTexts(narrow), (Lines { u"中", u"文", u"字体" }));
-    EXPECT_EQ(narrow.lines[0].runs[0].x, 3) << "(12 - 5) / 2";
+    EXPECT_EQ(narrow.Lines[0].Runs[0].X, 3) << "(12 - 5) / 2";
 }
 
 TEST(SingleLine, IsOneLineHoweverWideAndMayStickOut)
@@ -159,9 +159,9 @@ TEST(SingleLine, IsOneLineHoweverWideAndMayStickOut)
     static const GameFont font = BaseFont();
     const TextBox box { WrapRoutine::SingleLine, 30, 2, TextAlign::Centre };
     const TextLayout layout = LayOutText(u"aaa bbb", GameVersion::English, font, nullptr, box);
-    ASSERT_EQ(layout.lines.size(), 1u);
-    EXPECT_EQ(layout.lines[0].runs[0].x, -1) << "(30 - 33 + 1) / 2";
-    EXPECT_EQ(JudgeFit(layout, box, {}).reason, "33 px wide; the box holds 30");
+    ASSERT_EQ(layout.Lines.size(), 1u);
+    EXPECT_EQ(layout.Lines[0].Runs[0].X, -1) << "(30 - 33 + 1) / 2";
+    EXPECT_EQ(JudgeFit(layout, box, {}).Reason, "33 px wide; the box holds 30");
 }
 
 TEST(CutLine, KeepsTheCharactersThatFitWithThreeDotsAfterThem)
@@ -221,14 +221,14 @@ TEST(GlyphLookup, CharactersWithoutAGlyphDrawTheStandInOfTheirVersion)
     static const GameFont font = WidthFont(GlyphTableId::English, { { u'?', 7 } }, 5, 10);
     const TextBox box { WrapRoutine::SingleLine, 0 };
     const TextLayout original = LayOutText(u"~", GameVersion::English, font, nullptr, box);
-    EXPECT_EQ(original.lines[0].width, 5);
-    ASSERT_EQ(original.notes.size(), 1u);
-    EXPECT_EQ(original.notes[0].text, "the font has no glyph for U+007E: the game draws 'A'");
+    EXPECT_EQ(original.Lines[0].Width, 5);
+    ASSERT_EQ(original.Notes.size(), 1u);
+    EXPECT_EQ(original.Notes[0].Text, "the font has no glyph for U+007E: the game draws 'A'");
     static const GameFont chinese = WidthFont(GlyphTableId::Chinese, { { u'?', 7 } }, 5, 10, 7108);
-    EXPECT_EQ(LayOutText(u"~", GameVersion::Chinese, chinese, nullptr, box).lines[0].width, 7);
+    EXPECT_EQ(LayOutText(u"~", GameVersion::Chinese, chinese, nullptr, box).Lines[0].Width, 7);
     // A glyph beyond the font's last one is missing too.
     static const GameFont small = BaseFont(GlyphTableId::English, 93);
-    EXPECT_EQ(LayOutText(u"ß", GameVersion::English, small, nullptr, box).notes.size(), 1u);
+    EXPECT_EQ(LayOutText(u"ß", GameVersion::English, small, nullptr, box).Notes.size(), 1u);
 }
 
 } // namespace

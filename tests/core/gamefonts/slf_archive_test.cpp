@@ -51,9 +51,9 @@ TEST(SlfArchive, ReportsTheFileAndWhatIsWrongWithIt)
     const std::size_t lastEntry = good.size() - 280;
     const struct
     {
-        const char *what;
-        std::string bytes;
-        const char *reason;
+        const char *What;
+        std::string Bytes;
+        const char *Reason;
     } cases[] = {
         { "short", good.substr(0, 531), "the file is too short for an SLF archive" },
         { "negative count", Patched(good, 512, LittleEndian(0xFFFFFFFF, 4)),
@@ -69,12 +69,12 @@ TEST(SlfArchive, ReportsTheFileAndWhatIsWrongWithIt)
     };
     for (const auto &c : cases) {
         try {
-            SlfArchive(c.bytes, "DATA/FONTS.SLF");
-            ADD_FAILURE() << c.what << ": read";
+            SlfArchive(c.Bytes, "DATA/FONTS.SLF");
+            ADD_FAILURE() << c.What << ": read";
         } catch (const FontFileError &error) {
-            EXPECT_EQ(error.File(), "DATA/FONTS.SLF") << c.what;
-            EXPECT_EQ(error.Reason(), c.reason) << c.what;
-            EXPECT_EQ(std::string(error.what()), "DATA/FONTS.SLF: " + std::string(c.reason));
+            EXPECT_EQ(error.File(), "DATA/FONTS.SLF") << c.What;
+            EXPECT_EQ(error.Reason(), c.Reason) << c.What;
+            EXPECT_EQ(std::string(error.what()), "DATA/FONTS.SLF: " + std::string(c.Reason));
         }
     }
 }

@@ -19,16 +19,16 @@ const std::vector<TestGlyph> kGlyphs { { 6, 9, 0, 1 }, { 3, 4, 1, 5 }, { 130, 2,
 TEST(StciImage, ReadsEverySubImageWithItsOffsetsAndPixels)
 {
     const IndexedImage image = ReadStciImage(StciFontBytes(kGlyphs), "font.sti");
-    ASSERT_EQ(image.palette.size(), 256u);
-    EXPECT_EQ(image.palette[1].green, 254);
-    ASSERT_EQ(image.subImages.size(), kGlyphs.size());
+    ASSERT_EQ(image.Palette.size(), 256u);
+    EXPECT_EQ(image.Palette[1].Green, 254);
+    ASSERT_EQ(image.SubImages.size(), kGlyphs.size());
     for (std::size_t i = 0; i < kGlyphs.size(); ++i) {
-        const SubImage &read = image.subImages[i];
-        EXPECT_EQ(read.width, kGlyphs[i].width);
-        EXPECT_EQ(read.height, kGlyphs[i].height);
-        EXPECT_EQ(read.offsetX, kGlyphs[i].offsetX);
-        EXPECT_EQ(read.offsetY, kGlyphs[i].offsetY);
-        EXPECT_EQ(read.pixels, TestGlyphPixels(kGlyphs[i])) << "glyph " << i;
+        const SubImage &read = image.SubImages[i];
+        EXPECT_EQ(read.Width, kGlyphs[i].Width);
+        EXPECT_EQ(read.Height, kGlyphs[i].Height);
+        EXPECT_EQ(read.OffsetX, kGlyphs[i].OffsetX);
+        EXPECT_EQ(read.OffsetY, kGlyphs[i].OffsetY);
+        EXPECT_EQ(read.Pixels, TestGlyphPixels(kGlyphs[i])) << "glyph " << i;
     }
 }
 
@@ -51,8 +51,8 @@ TEST(Etrle, ShortRowsStayTransparentAndLongRunsAreRefused)
         (std::vector<std::uint8_t> { 0, 0, 7, 5, 0, 0 }));
     const struct
     {
-        std::string rows;
-        const char *reason;
+        std::string Rows;
+        const char *Reason;
     } faults[] = {
         { std::string("\x84\0", 2), "a run passes the end of row 0" },
         { std::string("\0\x02\x01\x01\x02\x01\x01\0", 8), "a run passes the end of row 1" },
@@ -62,10 +62,10 @@ TEST(Etrle, ShortRowsStayTransparentAndLongRunsAreRefused)
     };
     for (const auto &fault : faults) {
         try {
-            DecodeEtrle(fault.rows, 3, 2);
-            ADD_FAILURE() << fault.reason << ": decoded";
+            DecodeEtrle(fault.Rows, 3, 2);
+            ADD_FAILURE() << fault.Reason << ": decoded";
         } catch (const BadFontData &error) {
-            EXPECT_EQ(std::string(error.what()), fault.reason);
+            EXPECT_EQ(std::string(error.what()), fault.Reason);
         }
     }
 }
@@ -82,8 +82,8 @@ TEST(StciImage, ReportsTheFileAndWhatIsWrongWithIt)
     const std::size_t data = table + 2 * 16;
     const struct
     {
-        std::string bytes;
-        const char *reason;
+        std::string Bytes;
+        const char *Reason;
     } cases[] = {
         { "STCX" + good.substr(4), "not an STCI image" },
         { good.substr(0, 63), "not an STCI image" },
@@ -103,11 +103,11 @@ TEST(StciImage, ReportsTheFileAndWhatIsWrongWithIt)
     };
     for (const auto &c : cases) {
         try {
-            GameFont(c.bytes, "FONT10ARIAL.sti");
-            ADD_FAILURE() << c.reason << ": read";
+            GameFont(c.Bytes, "FONT10ARIAL.sti");
+            ADD_FAILURE() << c.Reason << ": read";
         } catch (const FontFileError &error) {
             EXPECT_EQ(error.File(), "FONT10ARIAL.sti");
-            EXPECT_EQ(error.Reason(), c.reason);
+            EXPECT_EQ(error.Reason(), c.Reason);
         }
     }
     try {

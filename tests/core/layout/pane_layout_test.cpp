@@ -19,29 +19,29 @@ const MainPanes kPlaced = PlacePanes(kDesignPanes);
 MainPanes Panes(int leftWidth, int rightWidth, int height)
 {
     MainPanes panes;
-    panes.leftFrame = { 0, leftWidth, height };
-    panes.sizer = { leftWidth, 60, height };
-    panes.rightFrame = { leftWidth + 60, rightWidth, height };
+    panes.LeftFrame = { 0, leftWidth, height };
+    panes.Sizer = { leftWidth, 60, height };
+    panes.RightFrame = { leftWidth + 60, rightWidth, height };
     return panes;
 }
 
 TEST(PlacePanes, PutsTheThreeEdgeToEdgeWhateverTheirDesignPositions)
 {
-    EXPECT_EQ(kPlaced.leftFrame, (PaneBox { 0, 2175, 4815 }));
-    EXPECT_EQ(kPlaced.sizer, (PaneBox { 2175, 60, 5055 }));
-    EXPECT_EQ(kPlaced.rightFrame, (PaneBox { 2235, 5895, 4815 }));
+    EXPECT_EQ(kPlaced.LeftFrame, (PaneBox { 0, 2175, 4815 }));
+    EXPECT_EQ(kPlaced.Sizer, (PaneBox { 2175, 60, 5055 }));
+    EXPECT_EQ(kPlaced.RightFrame, (PaneBox { 2235, 5895, 4815 }));
 }
 
 struct ResizeCase
 {
-    const char *what;
-    MainPanes before;
-    int innerWidth;
-    int innerHeight;
-    MainPanes after;
+    const char *What;
+    MainPanes Before;
+    int InnerWidth;
+    int InnerHeight;
+    MainPanes After;
 };
 
-void PrintTo(const ResizeCase &c, std::ostream *out) { *out << c.what; }
+void PrintTo(const ResizeCase &c, std::ostream *out) { *out << c.What; }
 
 class ResizePanesTest : public testing::TestWithParam<ResizeCase>
 {
@@ -50,7 +50,7 @@ class ResizePanesTest : public testing::TestWithParam<ResizeCase>
 TEST_P(ResizePanesTest, FollowsTheWindow)
 {
     const ResizeCase &c = GetParam();
-    EXPECT_EQ(ResizePanes(c.before, c.innerWidth, c.innerHeight), c.after) << c.what;
+    EXPECT_EQ(ResizePanes(c.Before, c.InnerWidth, c.InnerHeight), c.After) << c.What;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResizePanesTest,
@@ -87,15 +87,15 @@ TEST(WholeTwips, RoundsThePointerPosition)
 
 struct DragCase
 {
-    const char *what;
-    int grabOffset;
-    int pointerX;
-    int buttons;
-    bool moves;
-    int splitter;
+    const char *What;
+    int GrabOffset;
+    int PointerX;
+    int Buttons;
+    bool Moves;
+    int Splitter;
 };
 
-void PrintTo(const DragCase &c, std::ostream *out) { *out << c.what; }
+void PrintTo(const DragCase &c, std::ostream *out) { *out << c.What; }
 
 class DragSplitterTest : public testing::TestWithParam<DragCase>
 {
@@ -106,15 +106,15 @@ TEST_P(DragSplitterTest, MovesOnlyWithTheLeftButtonAndWithinTheLimits)
 {
     const DragCase &c = GetParam();
     const MainPanes before = Panes(2175, 5895, 4815);
-    const MainPanes after = DragSplitter(before, c.grabOffset, c.pointerX, c.buttons, 8130);
-    if (!c.moves) {
-        EXPECT_EQ(after, before) << c.what;
+    const MainPanes after = DragSplitter(before, c.GrabOffset, c.PointerX, c.Buttons, 8130);
+    if (!c.Moves) {
+        EXPECT_EQ(after, before) << c.What;
         return;
     }
     EXPECT_EQ(after,
-        (MainPanes { { 0, c.splitter, 4815 }, { c.splitter, 60, 4815 },
-            { c.splitter + 60, 8130 - 60 - c.splitter, 4815 } }))
-        << c.what;
+        (MainPanes { { 0, c.Splitter, 4815 }, { c.Splitter, 60, 4815 },
+            { c.Splitter + 60, 8130 - 60 - c.Splitter, 4815 } }))
+        << c.What;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DragSplitterTest,
@@ -150,11 +150,11 @@ TEST(PaneLayout, NoSequenceOfResizesAndDragsCollapsesAPane)
             panes = DragSplitter(panes, WholeTwips(pointer(random) / 100.0), pointer(random),
                 buttons(random), innerWidth);
         }
-        ASSERT_GT(panes.leftFrame.width, 360) << "step " << step;
-        ASSERT_GT(panes.rightFrame.width, 360) << "step " << step;
-        ASSERT_GT(panes.leftFrame.height, 600) << "step " << step;
-        ASSERT_EQ(panes.sizer.left, panes.leftFrame.width) << "step " << step;
-        ASSERT_EQ(panes.rightFrame.left, panes.sizer.left + panes.sizer.width) << "step " << step;
+        ASSERT_GT(panes.LeftFrame.Width, 360) << "step " << step;
+        ASSERT_GT(panes.RightFrame.Width, 360) << "step " << step;
+        ASSERT_GT(panes.LeftFrame.Height, 600) << "step " << step;
+        ASSERT_EQ(panes.Sizer.Left, panes.LeftFrame.Width) << "step " << step;
+        ASSERT_EQ(panes.RightFrame.Left, panes.Sizer.Left + panes.Sizer.Width) << "step " << step;
     }
 }
 
@@ -177,17 +177,17 @@ TEST(BevelLines, FrameEachPaneWithTheDesignColours)
     EXPECT_EQ(BevelLines(PaneSide::Left, 2175, 4815), left);
 
     std::array<BevelLine, 8> right = left;
-    right[2].x2 = 2145; // the right pane's inner top line stops 15 twips shorter
+    right[2].X2 = 2145; // the right pane's inner top line stops 15 twips shorter
     EXPECT_EQ(BevelLines(PaneSide::Right, 2175, 4815), right);
 }
 
 TEST(PlaceListPane, KeepsMarginsOf120AroundCaptionAndList)
 {
     const ListPaneLayout layout = PlaceListPane(2175, 4815);
-    EXPECT_EQ(layout.captionWidth, 1935);
-    EXPECT_EQ(layout.listWidth, 1935);
-    EXPECT_EQ(layout.listHeight, 4815 - 480);
-    EXPECT_EQ(layout.lines, BevelLines(PaneSide::Left, 2175, 4815));
+    EXPECT_EQ(layout.CaptionWidth, 1935);
+    EXPECT_EQ(layout.ListWidth, 1935);
+    EXPECT_EQ(layout.ListHeight, 4815 - 480);
+    EXPECT_EQ(layout.Lines, BevelLines(PaneSide::Left, 2175, 4815));
 }
 
 FieldSpec MultiLine(double percent) { return { false, percent }; }
@@ -198,28 +198,28 @@ TEST(PlaceFields, ThreeMultiLineFieldsShareThePaneByTheirPercentages)
 {
     const FieldPaneLayout layout
         = PlaceFields({ MultiLine(50), MultiLine(30), MultiLine(20) }, 5895, 3240);
-    ASSERT_EQ(layout.fields.size(), 3u);
+    ASSERT_EQ(layout.Fields.size(), 3u);
     const int captions[] = { 120, 1620, 2520 };
     const int boxes[] = { 375, 1875, 2775 };
     const int heights[] = { 1245, 645, 345 };
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(layout.fields[i].captionTop, captions[i]) << "field " << i + 1;
-        EXPECT_EQ(layout.fields[i].boxTop, boxes[i]) << "field " << i + 1;
-        EXPECT_EQ(layout.fields[i].boxHeight, heights[i]) << "field " << i + 1;
+        EXPECT_EQ(layout.Fields[i].CaptionTop, captions[i]) << "field " << i + 1;
+        EXPECT_EQ(layout.Fields[i].BoxTop, boxes[i]) << "field " << i + 1;
+        EXPECT_EQ(layout.Fields[i].BoxHeight, heights[i]) << "field " << i + 1;
     }
-    EXPECT_EQ(layout.fields[2].boxTop + layout.fields[2].boxHeight, 3240 - 120);
-    EXPECT_EQ(layout.controlWidth, 5895 - 240);
-    EXPECT_EQ(layout.lines, BevelLines(PaneSide::Right, 5895, 3240));
+    EXPECT_EQ(layout.Fields[2].BoxTop + layout.Fields[2].BoxHeight, 3240 - 120);
+    EXPECT_EQ(layout.ControlWidth, 5895 - 240);
+    EXPECT_EQ(layout.Lines, BevelLines(PaneSide::Right, 5895, 3240));
 }
 
 TEST(PlaceFields, ASingleLineBoxIsAlways285HighAndPushesTheNextFieldDown)
 {
     for (const int height : { 700, 3240, 20000 }) {
         const FieldPaneLayout layout = PlaceFields({ kSingleLine, MultiLine(50) }, 5895, height);
-        EXPECT_TRUE(layout.fields[0].singleLine);
-        EXPECT_EQ(layout.fields[0].boxTop, 375);
-        EXPECT_EQ(layout.fields[0].boxHeight, 285) << "pane height " << height;
-        EXPECT_EQ(layout.fields[1].captionTop, 120 + 255 + 285) << "pane height " << height;
+        EXPECT_TRUE(layout.Fields[0].SingleLine);
+        EXPECT_EQ(layout.Fields[0].BoxTop, 375);
+        EXPECT_EQ(layout.Fields[0].BoxHeight, 285) << "pane height " << height;
+        EXPECT_EQ(layout.Fields[1].CaptionTop, 120 + 255 + 285) << "pane height " << height;
     }
 }
 
@@ -228,17 +228,17 @@ TEST(PlaceFields, ABoxThatWouldBeNegativeGetsNoHeight)
     // 10% of (1000 - 240) is 76, less than the caption's 255; -30% is less than nothing.
     const FieldPaneLayout layout
         = PlaceFields({ MultiLine(10), MultiLine(-30), kSingleLine }, 5895, 1000);
-    EXPECT_EQ(layout.fields[0].boxHeight, 0);
-    EXPECT_EQ(layout.fields[1].captionTop, 375);
-    EXPECT_EQ(layout.fields[1].boxHeight, 0);
-    EXPECT_EQ(layout.fields[2].captionTop, 630);
+    EXPECT_EQ(layout.Fields[0].BoxHeight, 0);
+    EXPECT_EQ(layout.Fields[1].CaptionTop, 375);
+    EXPECT_EQ(layout.Fields[1].BoxHeight, 0);
+    EXPECT_EQ(layout.Fields[2].CaptionTop, 630);
 }
 
 TEST(PlaceFields, NoFieldsOnlySetsTheWidthsAndLines)
 {
     const FieldPaneLayout layout = PlaceFields({}, 5895, 4815);
-    EXPECT_TRUE(layout.fields.empty());
-    EXPECT_EQ(layout.controlWidth, 5655);
+    EXPECT_TRUE(layout.Fields.empty());
+    EXPECT_EQ(layout.ControlWidth, 5655);
 }
 
 TEST(FieldSpecsOf, ReadsBoxHeightsAsNumbersAndTheSingleLineFlags)
@@ -248,11 +248,11 @@ TEST(FieldSpecsOf, ReadsBoxHeightsAsNumbersAndTheSingleLineFlags)
     type.singleline = { 0, 1, 0, 0, 1 };
     const std::vector<FieldSpec> fields = FieldSpecsOf(type, 4);
     ASSERT_EQ(fields.size(), 4u);
-    EXPECT_TRUE(fields[0].singleLine);
-    EXPECT_FALSE(fields[1].singleLine);
-    EXPECT_DOUBLE_EQ(fields[1].boxHeightPercent, 75);
-    EXPECT_DOUBLE_EQ(fields[2].boxHeightPercent, 12.5);
-    EXPECT_DOUBLE_EQ(fields[3].boxHeightPercent, 0);
+    EXPECT_TRUE(fields[0].SingleLine);
+    EXPECT_FALSE(fields[1].SingleLine);
+    EXPECT_DOUBLE_EQ(fields[1].BoxHeightPercent, 75);
+    EXPECT_DOUBLE_EQ(fields[2].BoxHeightPercent, 12.5);
+    EXPECT_DOUBLE_EQ(fields[3].BoxHeightPercent, 0);
     EXPECT_TRUE(FieldSpecsOf(type, 0).empty());
 }
 

@@ -29,9 +29,9 @@ TEST(Charset, TheGamesRemaps)
 {
     struct Case
     {
-        CharsetId charset;
-        char16_t unit;
-        char16_t character;
+        CharsetId Charset;
+        char16_t Unit;
+        char16_t Character;
     };
     const Case cases[] = {
         // Western: Windows-1252 for 0-255, swapped with the Unicode values of its specials.
@@ -72,8 +72,8 @@ TEST(Charset, TheGamesRemaps)
         { CharsetId::Unicode, 0xFF1F, u'\uFF1F' },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(int(CharacterOfUnit(c.charset, c.unit)), int(c.character))
-            << CharsetName(c.charset) << " " << int(c.unit);
+        EXPECT_EQ(int(CharacterOfUnit(c.Charset, c.Unit)), int(c.Character))
+            << CharsetName(c.Charset) << " " << int(c.Unit);
     EXPECT_EQ(CenterCell(CharsetId::Polish), 183);
     EXPECT_EQ(CenterCell(CharsetId::Russian), 180);
 }
@@ -82,16 +82,16 @@ TEST(Charset, Utf8BothWaysAndWhatNoSetStores)
 {
     const std::u16string russian = u"\u00C0\u00FF\u00E4\u00E0";
     EXPECT_EQ(UnitsToUtf8(russian, CharsetId::Russian), "\u0410\u044F\u0434\u0430");
-    EXPECT_EQ(Utf8ToUnits("\u0410\u044F\u0434\u0430", CharsetId::Russian).units, russian);
+    EXPECT_EQ(Utf8ToUnits("\u0410\u044F\u0434\u0430", CharsetId::Russian).Units, russian);
     EXPECT_EQ(UnitsToUtf8(u"\u0085", CharsetId::Western), "\u2026");
     const CharsetText emoji = Utf8ToUnits("a\xF0\x9F\x98\x80"
                                           "b\xFF",
         CharsetId::Unicode);
-    EXPECT_EQ(emoji.units, u"ab");
-    ASSERT_EQ(emoji.unstorable.size(), 2U);
-    EXPECT_EQ(emoji.unstorable[0].position, 1U);
-    EXPECT_EQ(emoji.unstorable[0].codePoint, 0x1F600U);
-    EXPECT_EQ(emoji.unstorable[1].codePoint, 0xFFFDU);
+    EXPECT_EQ(emoji.Units, u"ab");
+    ASSERT_EQ(emoji.Unstorable.size(), 2U);
+    EXPECT_EQ(emoji.Unstorable[0].Position, 1U);
+    EXPECT_EQ(emoji.Unstorable[0].CodePoint, 0x1F600U);
+    EXPECT_EQ(emoji.Unstorable[1].CodePoint, 0xFFFDU);
     // No file holds a lone surrogate; shown, it is the replacement character.
     EXPECT_EQ(UnitsToUtf8(u"\xD800", CharsetId::Unicode), "\uFFFD");
 }

@@ -21,8 +21,8 @@ TEST(CodePage, MapsTheWindows1252Letters)
 {
     struct Case
     {
-        unsigned char byte;
-        char32_t codePoint;
+        unsigned char Byte;
+        char32_t CodePoint;
     };
     const Case cases[] = {
         { 0x41, U'A' },
@@ -41,7 +41,7 @@ TEST(CodePage, MapsTheWindows1252Letters)
         { 0x9D, U'\u009D' },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CodePointOfByte(c.byte), c.codePoint) << "byte " << int(c.byte);
+        EXPECT_EQ(CodePointOfByte(c.Byte), c.CodePoint) << "byte " << int(c.Byte);
 }
 
 TEST(CodePage, HasNoByteForCharactersOutsideIt)
@@ -57,8 +57,8 @@ TEST(CodePage, BytesSurviveUtf8BothWays)
     for (int byte = 0; byte < 256; ++byte)
         all.push_back(static_cast<char>(byte));
     const CodePageText back = Utf8ToBytes(BytesToUtf8(all));
-    EXPECT_EQ(back.bytes, all);
-    EXPECT_TRUE(back.unmappable.empty());
+    EXPECT_EQ(back.Bytes, all);
+    EXPECT_TRUE(back.Unmappable.empty());
     EXPECT_EQ(BytesToUtf8("\x80\xE4"), "\u20AC\u00E4");
 }
 
@@ -66,9 +66,9 @@ TEST(CodePage, ReportsEachCharacterItCannotHold)
 {
     struct Case
     {
-        const char *utf8;
-        const char *bytes;
-        std::vector<RefusedCharacter> unmappable;
+        const char *Utf8;
+        const char *Bytes;
+        std::vector<RefusedCharacter> Unmappable;
     };
     const Case cases[] = {
         { "a\u4E2Db\U0001F600", "a?b?", { { 1, 0x4E2D }, { 3, 0x1F600 } } },
@@ -81,12 +81,12 @@ TEST(CodePage, ReportsEachCharacterItCannotHold)
         { "\xE2\x82", "?", { { 0, 0xFFFD } } },
     };
     for (const Case &c : cases) {
-        const CodePageText text = Utf8ToBytes(c.utf8);
-        EXPECT_EQ(text.bytes, c.bytes) << c.utf8;
-        ASSERT_EQ(text.unmappable.size(), c.unmappable.size()) << c.utf8;
-        for (std::size_t i = 0; i < c.unmappable.size(); ++i) {
-            EXPECT_EQ(text.unmappable[i].position, c.unmappable[i].position) << c.utf8;
-            EXPECT_EQ(text.unmappable[i].codePoint, c.unmappable[i].codePoint) << c.utf8;
+        const CodePageText text = Utf8ToBytes(c.Utf8);
+        EXPECT_EQ(text.Bytes, c.Bytes) << c.Utf8;
+        ASSERT_EQ(text.Unmappable.size(), c.Unmappable.size()) << c.Utf8;
+        for (std::size_t i = 0; i < c.Unmappable.size(); ++i) {
+            EXPECT_EQ(text.Unmappable[i].Position, c.Unmappable[i].Position) << c.Utf8;
+            EXPECT_EQ(text.Unmappable[i].CodePoint, c.Unmappable[i].CodePoint) << c.Utf8;
         }
     }
 }

@@ -88,36 +88,36 @@ private slots:
     {
         CharsetId last = CharsetId::Western;
         for (const LanguageFixture &fixture : LanguageFixtures()) {
-            const std::string path = Fixture().Folder().write("lang.edt", fixture.bytes);
-            FileType type = Fixture().CurrentSession().catalogue.Type(4);
-            type.charset = last;
+            const std::string path = Fixture().Folder().write("lang.edt", fixture.Bytes);
+            FileType type = Fixture().CurrentSession().Catalogue.Type(4);
+            type.Charset = last;
             const std::optional<CharsetId> likelier
-                = LikelierCharset(ReadEdtBytes(fixture.bytes, type));
+                = LikelierCharset(ReadEdtBytes(fixture.Bytes, type));
             Fixture().ExpectOpen(path);
             if (likelier)
                 Fixture().Prompts().ExpectAsk(QStringLiteral("Character set"),
                     OfferText(*likelier, last), PromptIcon::Exclamation, PromptButtons::YesNo,
-                    *likelier == fixture.charset ? PromptAnswer::Yes : PromptAnswer::No);
+                    *likelier == fixture.Charset ? PromptAnswer::Yes : PromptAnswer::No);
             Fixture().Action("mnuopen")->trigger();
             QVERIFY(Fixture().Prompts().VerifyAllConsumed());
-            const std::string set(CharsetName(fixture.charset));
+            const std::string set(CharsetName(fixture.Charset));
             Fixture().Action(("mnucharset" + set).c_str())->trigger();
             QVERIFY(Fixture().Action(("mnucharset" + set).c_str())->isChecked());
-            last = fixture.charset;
-            QCOMPARE(Fixture().SingleLineBox(1)->text(), Utf8ToQString(fixture.text));
+            last = fixture.Charset;
+            QCOMPARE(Fixture().SingleLineBox(1)->text(), Utf8ToQString(fixture.Text));
             QCOMPARE(Fixture().List()->item(0)->text(),
-                QStringLiteral("0. ") + Utf8ToQString(fixture.text));
+                QStringLiteral("0. ") + Utf8ToQString(fixture.Text));
             QVERIFY(!Fixture().EditedDocument().IsModified());
 
             Fixture().Action("mnusave")->trigger();
-            QCOMPARE(ReadWholeFile(path), fixture.bytes);
+            QCOMPARE(ReadWholeFile(path), fixture.Bytes);
             Fixture().MultiLineBox(2)->setFocus();
             QTest::keyClicks(Fixture().MultiLineBox(2), QStringLiteral("x"));
             Fixture().Action("mnusave")->trigger();
             const std::string saved = ReadWholeFile(path);
-            QCOMPARE(saved.substr(0, 80), fixture.bytes.substr(0, 80));
-            QVERIFY(saved.substr(80, 20) != fixture.bytes.substr(80, 20));
-            QCOMPARE(saved.substr(100), fixture.bytes.substr(100));
+            QCOMPARE(saved.substr(0, 80), fixture.Bytes.substr(0, 80));
+            QVERIFY(saved.substr(80, 20) != fixture.Bytes.substr(80, 20));
+            QCOMPARE(saved.substr(100), fixture.Bytes.substr(100));
             Fixture().Action("mnuclose")->trigger();
         }
     }
@@ -127,16 +127,16 @@ private slots:
     void theChosenSetStaysForTheTypeAndTakesItsLetters()
     {
         const LanguageFixture russian = LanguageFixtures().front();
-        Fixture().OpenDocument(Fixture().Folder().write("russian.edt", russian.bytes));
+        Fixture().OpenDocument(Fixture().Folder().write("russian.edt", russian.Bytes));
         QVERIFY(Fixture().Action("mnucharsetrussian")->isChecked());
-        QCOMPARE(Fixture().SingleLineBox(1)->text(), Utf8ToQString(russian.text));
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), Utf8ToQString(russian.Text));
         Fixture().Action("mnucharsetwestern")->trigger();
         QCOMPARE(Fixture().SingleLineBox(1)->text().left(2), QString::fromUtf8("\u00C0\u00FF"));
         // Nothing of the file changes with the set.
         QVERIFY(!Fixture().EditedDocument().IsModified());
         Fixture().Action("mnuclose")->trigger();
 
-        const std::string path = Fixture().Folder().write("russian.edt", russian.bytes);
+        const std::string path = Fixture().Folder().write("russian.edt", russian.Bytes);
         Fixture().OpenDocument(path);
         QVERIFY(Fixture().Action("mnucharsetwestern")->isChecked());
         Fixture().Action("mnucharsetrussian")->trigger();

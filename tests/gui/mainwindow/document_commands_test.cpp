@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(Fixture().Action("mnuclose")->isEnabled(), !closed);
         std::vector<Item> items = kItems;
         if (saved)
-            items[0].name = "Omega";
+            items[0].Name = "Omega";
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(items));
         QCOMPARE(Fixture().EditedDocument().IsModified(), !closed);
     }
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(Fixture().Editor().isVisible(), !ended);
         std::vector<Item> items = kItems;
         if (saved)
-            items[0].name = "Omega";
+            items[0].Name = "Omega";
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(items));
     }
 
@@ -454,7 +454,7 @@ private slots:
         Fixture().Action("mnusave")->trigger();
         std::vector<Item> items = kItems;
         if (saved)
-            items[0].name = "Omega";
+            items[0].Name = "Omega";
         QCOMPARE(ReadWholeFile(m_items), ItemsFile(items));
         QCOMPARE(IsReadOnly(m_items), readOnlyAfter);
         QCOMPARE(Fixture().EditedDocument().IsModified(), !saved);

@@ -201,11 +201,11 @@ private slots:
         const QString unstorable = QString::fromUcs4(U"\U0001F600");
         struct Case
         {
-            QString find;
-            QString replacement;
-            const char *button;
-            QString title;
-            QString outcome;
+            QString Find;
+            QString Replacement;
+            const char *Button;
+            QString Title;
+            QString Outcome;
         };
         for (const Case &c : {
                  Case { unstorable, QString(), "FindNextButton", QStringLiteral("Find"),
@@ -214,13 +214,13 @@ private slots:
                      "ReplaceAllButton", QStringLiteral("Replace all"),
                      QStringLiteral("nothing was replaced.") },
              }) {
-            Named<QLineEdit>(find, "FindText")->setText(c.find);
-            Named<QLineEdit>(find, "ReplaceText")->setText(c.replacement);
-            Fixture().Prompts().ExpectAsk(c.title,
+            Named<QLineEdit>(find, "FindText")->setText(c.Find);
+            Named<QLineEdit>(find, "ReplaceText")->setText(c.Replacement);
+            Fixture().Prompts().ExpectAsk(c.Title,
                 QStringLiteral("The texts of this document cannot hold ") + unstorable
-                    + QStringLiteral(": ") + c.outcome,
+                    + QStringLiteral(": ") + c.Outcome,
                 PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
-            QTest::mouseClick(Named<QPushButton>(find, c.button), Qt::LeftButton);
+            QTest::mouseClick(Named<QPushButton>(find, c.Button), Qt::LeftButton);
             QVERIFY(Fixture().Prompts().VerifyAllConsumed());
             QVERIFY(!Fixture().MultiLineBox(2)->textCursor().hasSelection());
         }

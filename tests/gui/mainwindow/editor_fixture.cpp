@@ -60,7 +60,7 @@ std::string ItemsFile(const std::vector<Item> &items)
 {
     EdtBuilder file(false);
     for (const Item &item : items)
-        file.Field(item.name, 8).Field(item.description, 20);
+        file.Field(item.Name, 8).Field(item.Description, 20);
     return file.bytes();
 }
 

@@ -35,8 +35,8 @@ extern const char *const kEditorCatalogue;
 // A record of the "Items" type: its name (field 1) and its description (field 2).
 struct Item
 {
-    const char *name;
-    const char *description;
+    const char *Name;
+    const char *Description;
 };
 
 // An items.edt in the game's format: two-byte cells, every field shifted.

@@ -87,7 +87,7 @@ private slots:
         ChooseGameFolder();
         Fixture().OpenDocument(m_items);
         Fixture().Action("mnupreview")->trigger();
-        Fixture().CurrentSession().view.FocusField(2);
+        Fixture().CurrentSession().View.FocusField(2);
         QCOMPARE(
             Preview().Status(), QStringLiteral("FONT10ARIAL, 40 px, plain wrap: 1 line, 12 px"));
         const int oneLine = Preview().Image().height();
@@ -100,7 +100,7 @@ private slots:
                 + kTooManyLines);
         QCOMPARE(Preview().Image().height(), oneLine + 12);
 
-        Fixture().CurrentSession().view.FocusField(1);
+        Fixture().CurrentSession().View.FocusField(1);
         QCOMPARE(Preview().Status(), QStringLiteral("FONT10ARIAL, 20 px, one line: 1 line, 12 px"));
     }
 
@@ -161,9 +161,9 @@ private slots:
         TempDir user;
         WriteGameChoice(user.path(), { QStringLiteral("/games/ja2"), GameVersion::RussianGold });
         const GameChoice kept = ReadGameChoice(user.path());
-        QCOMPARE(kept.folder, QStringLiteral("/games/ja2"));
-        QVERIFY(kept.version == GameVersion::RussianGold);
-        QVERIFY(ReadGameChoice({}).folder.isEmpty());
+        QCOMPARE(kept.Folder, QStringLiteral("/games/ja2"));
+        QVERIFY(kept.Version == GameVersion::RussianGold);
+        QVERIFY(ReadGameChoice({}).Folder.isEmpty());
     }
 
 private:

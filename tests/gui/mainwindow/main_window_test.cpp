@@ -36,10 +36,10 @@ namespace {
 // One line of a menu: objectName, caption ("-" for a separator), enabled, checked.
 struct MenuLine
 {
-    QString name;
-    QString caption;
-    bool enabled = true;
-    bool checked = false;
+    QString Name;
+    QString Caption;
+    bool Enabled = true;
+    bool Checked = false;
 };
 
 QList<MenuLine> Lines(const QMenu &menu)
@@ -56,9 +56,9 @@ QString Describe(const QList<MenuLine> &lines)
 {
     QStringList out;
     for (const MenuLine &line : lines)
-        out.append(line.name + QLatin1Char(' ') + line.caption
-            + (line.enabled ? QString() : QStringLiteral(" (disabled)"))
-            + (line.checked ? QStringLiteral(" (checked)") : QString()));
+        out.append(line.Name + QLatin1Char(' ') + line.Caption
+            + (line.Enabled ? QString() : QStringLiteral(" (disabled)"))
+            + (line.Checked ? QStringLiteral(" (checked)") : QString()));
     return out.join(QStringLiteral("; "));
 }
 
@@ -223,8 +223,8 @@ private slots:
         // has none; no item has an access letter.
         struct Keys
         {
-            QKeySequence::StandardKey standard;
-            const char *otherwise;
+            QKeySequence::StandardKey Standard;
+            const char *Otherwise;
         };
         const std::map<QString, Keys> keys {
             { QStringLiteral("mnunew"), { QKeySequence::New, "" } },
@@ -256,9 +256,9 @@ private slots:
             const auto key = keys.find(name);
             QList<QKeySequence> expected;
             if (key != keys.end()) {
-                expected = QKeySequence::keyBindings(key->second.standard);
+                expected = QKeySequence::keyBindings(key->second.Standard);
                 if (expected.isEmpty())
-                    expected.append(QKeySequence(QLatin1String(key->second.otherwise)));
+                    expected.append(QKeySequence(QLatin1String(key->second.Otherwise)));
             }
             QCOMPARE(action->shortcuts(), expected);
         }

@@ -26,14 +26,14 @@ namespace {
 // Stands in for the text editor and remembers what it was asked to open.
 struct RecordingLauncher
 {
-    bool starts = true;
-    QStringList opened;
+    bool Starts = true;
+    QStringList Opened;
 
     EditorLauncher Launcher()
     {
         return [this](const QString &path) {
-            opened.append(path);
-            return starts;
+            Opened.append(path);
+            return Starts;
         };
     }
 };
@@ -48,7 +48,7 @@ QAction *Item(QMenuBar &bar, const char *name)
 struct OptionsMenu
 {
     explicit OptionsMenu(const DataFolders &folders)
-        : settings(AddOptionsMenu(bar, folders, prompts, charsets, editor.Launcher()))
+        : Settings(AddOptionsMenu(Bar, folders, Prompts, Charsets, Editor.Launcher()))
     {
     }
     explicit OptionsMenu(const std::string &programDir)
@@ -56,14 +56,14 @@ struct OptionsMenu
     {
     }
 
-    QAction *Item(const char *name) { return ::Item(bar, name); }
+    QAction *Item(const char *name) { return ::Item(Bar, name); }
     void ChooseIniEdit() { Item("mnuiniedit")->trigger(); }
 
-    QMenuBar bar;
-    ScriptedPrompts prompts;
-    RecordingLauncher editor;
-    CharsetMenu charsets;
-    Settings settings;
+    QMenuBar Bar;
+    ScriptedPrompts Prompts;
+    RecordingLauncher Editor;
+    CharsetMenu Charsets;
+    quorvane::Settings Settings;
 };
 
 } // namespace
@@ -76,7 +76,7 @@ private slots:
     void menuHoldsItsItemsAutoSelectChecked()
     {
         OptionsMenu options("/nowhere");
-        auto *menu = options.bar.findChild<QMenu *>(QStringLiteral("mnuops"));
+        auto *menu = options.Bar.findChild<QMenu *>(QStringLiteral("mnuops"));
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("Options"));
         // The menu title in the bar is an item of its own, found by the same name.
@@ -84,21 +84,21 @@ private slots:
         QCOMPARE(menu->actions().size(), 3);
         QCOMPARE(menu->actions().at(0), options.Item("mnuautoselect"));
         QCOMPARE(menu->actions().at(1), options.Item("mnuiniedit"));
-        QCOMPARE(menu->actions().at(2), options.charsets.menu->menuAction());
+        QCOMPARE(menu->actions().at(2), options.Charsets.Menu->menuAction());
         QCOMPARE(options.Item("mnuautoselect")->text(), QStringLiteral("Auto-select"));
         QCOMPARE(options.Item("mnuiniedit")->text(), QStringLiteral("Edit types.ini with Notepad"));
         for (QAction *item : menu->actions())
             QVERIFY(item->shortcut().isEmpty());
         // The character sets are there for an open document.
-        QVERIFY(!options.charsets.menu->isEnabled());
+        QVERIFY(!options.Charsets.Menu->isEnabled());
         QStringList sets;
-        for (QAction *item : options.charsets.menu->actions())
+        for (QAction *item : options.Charsets.Menu->actions())
             sets << item->objectName() + QLatin1Char(' ') + item->text();
         QCOMPARE(sets.join(QStringLiteral(", ")),
             QStringLiteral("mnucharsetwestern Western, mnucharsetrussian Russian, "
                            "mnucharsetpolish Polish, mnucharsetunicode Unicode"));
         QVERIFY(options.Item("mnuautoselect")->isChecked());
-        QVERIFY(options.settings.AutoSelectEnabled());
+        QVERIFY(options.Settings.AutoSelectEnabled());
     }
 
     // The set chosen for a file type is kept in settings.ini of the user's folder, for the next
@@ -110,21 +110,21 @@ private slots:
         items.section = "[Items]";
         FileType russian;
         russian.section = "[Russian]";
-        russian.charset = CharsetId::Russian;
+        russian.Charset = CharsetId::Russian;
         {
             OptionsMenu options(DataFolders { { "/nowhere" }, user.path() });
-            QCOMPARE(options.settings.CharsetFor(items), CharsetId::Western);
-            QCOMPARE(options.settings.CharsetFor(russian), CharsetId::Russian);
-            options.settings.RememberCharset(items, CharsetId::Polish);
+            QCOMPARE(options.Settings.CharsetFor(items), CharsetId::Western);
+            QCOMPARE(options.Settings.CharsetFor(russian), CharsetId::Russian);
+            options.Settings.RememberCharset(items, CharsetId::Polish);
         }
         OptionsMenu later(DataFolders { { "/nowhere" }, user.path() });
-        QCOMPARE(later.settings.CharsetFor(items), CharsetId::Polish);
-        QCOMPARE(later.settings.CharsetFor(russian), CharsetId::Russian);
+        QCOMPARE(later.Settings.CharsetFor(items), CharsetId::Polish);
+        QCOMPARE(later.Settings.CharsetFor(russian), CharsetId::Russian);
         QVERIFY(QFileInfo::exists(Utf8ToQString(user.file("settings.ini"))));
         // Without a folder of the user's, the choice lasts for the run.
         OptionsMenu portable("/nowhere");
-        portable.settings.RememberCharset(russian, CharsetId::Unicode);
-        QCOMPARE(portable.settings.CharsetFor(russian), CharsetId::Unicode);
+        portable.Settings.RememberCharset(russian, CharsetId::Unicode);
+        QCOMPARE(portable.Settings.CharsetFor(russian), CharsetId::Unicode);
     }
 
     // Choosing the item toggles its check mark, and the setting is whatever the mark shows.
@@ -135,13 +135,13 @@ private slots:
 
         autoSelect->trigger();
         QVERIFY(!autoSelect->isChecked());
-        QVERIFY(!options.settings.AutoSelectEnabled());
+        QVERIFY(!options.Settings.AutoSelectEnabled());
         autoSelect->trigger();
         QVERIFY(autoSelect->isChecked());
-        QVERIFY(options.settings.AutoSelectEnabled());
+        QVERIFY(options.Settings.AutoSelectEnabled());
         autoSelect->setChecked(false);
-        QVERIFY(!options.settings.AutoSelectEnabled());
-        QVERIFY(options.prompts.Calls().isEmpty());
+        QVERIFY(!options.Settings.AutoSelectEnabled());
+        QVERIFY(options.Prompts.Calls().isEmpty());
     }
 
     // A folder with blanks in its name: the editor still gets the path whole.
@@ -156,8 +156,8 @@ private slots:
 
         OptionsMenu options(programDir.string());
         options.ChooseIniEdit();
-        QCOMPARE(options.editor.opened, QStringList { QString::fromStdString(catalogue) });
-        QVERIFY(options.prompts.Calls().isEmpty());
+        QCOMPARE(options.Editor.Opened, QStringList { QString::fromStdString(catalogue) });
+        QVERIFY(options.Prompts.Calls().isEmpty());
     }
 
     void iniEditDoesNothingWithoutTheCatalogue_data()
@@ -176,8 +176,8 @@ private slots:
 
         OptionsMenu options(programDir.path());
         options.ChooseIniEdit();
-        QVERIFY(options.editor.opened.isEmpty());
-        QVERIFY(options.prompts.Calls().isEmpty());
+        QVERIFY(options.Editor.Opened.isEmpty());
+        QVERIFY(options.Prompts.Calls().isEmpty());
     }
 
     // Whether the file is there is asked at each choice, not when the menu is made.
@@ -189,7 +189,7 @@ private slots:
         options.ChooseIniEdit();
         std::filesystem::remove(catalogue);
         options.ChooseIniEdit();
-        QCOMPARE(options.editor.opened.size(), 1);
+        QCOMPARE(options.Editor.Opened.size(), 1);
     }
 
     void iniEditTellsWhenNoEditorStarts()
@@ -197,15 +197,15 @@ private slots:
         const TempDir programDir;
         const std::string catalogue = programDir.write("types.ini", "[email]\n");
         OptionsMenu options(programDir.path());
-        options.editor.starts = false;
+        options.Editor.Starts = false;
 
-        options.prompts.ExpectAsk(QStringLiteral("Edit types.ini with Notepad"),
+        options.Prompts.ExpectAsk(QStringLiteral("Edit types.ini with Notepad"),
             QStringLiteral("No text editor could be started for ")
                 + QString::fromStdString(catalogue) + QLatin1Char('.'),
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
         options.ChooseIniEdit();
-        QVERIFY(options.prompts.VerifyAllConsumed());
-        QCOMPARE(options.editor.opened.size(), 1);
+        QVERIFY(options.Prompts.VerifyAllConsumed());
+        QCOMPARE(options.Editor.Opened.size(), 1);
     }
 
     // The installed catalogue is read-only and comes after the user's folder: the user edits a copy
@@ -219,14 +219,14 @@ private slots:
 
         options.ChooseIniEdit();
         const std::string copy = config.file("quorvane/types.ini");
-        QCOMPARE(options.editor.opened, QStringList { QString::fromStdString(copy) });
+        QCOMPARE(options.Editor.Opened, QStringList { QString::fromStdString(copy) });
         QCOMPARE(ReadWholeFile(copy), std::string("[email]\n"));
         config.write("quorvane/types.ini", "[edited]\n");
         options.ChooseIniEdit();
-        QCOMPARE(options.editor.opened.size(), 2);
-        QCOMPARE(options.editor.opened.at(1), QString::fromStdString(copy));
+        QCOMPARE(options.Editor.Opened.size(), 2);
+        QCOMPARE(options.Editor.Opened.at(1), QString::fromStdString(copy));
         QCOMPARE(ReadWholeFile(copy), std::string("[edited]\n"));
-        QVERIFY(options.prompts.Calls().isEmpty());
+        QVERIFY(options.Prompts.Calls().isEmpty());
     }
 
     void iniEditTellsWhenTheCopyCannotBeMade()
@@ -237,14 +237,14 @@ private slots:
         const std::string catalogue = installed.write("types.ini", "[email]\n");
         OptionsMenu options(DataFolders { { program.path(), user, installed.path() }, user });
 
-        options.prompts.ExpectAsk(QStringLiteral("Edit types.ini with Notepad"),
+        options.Prompts.ExpectAsk(QStringLiteral("Edit types.ini with Notepad"),
             QStringLiteral("Could not copy ") + QString::fromStdString(catalogue)
                 + QStringLiteral(" to ") + QString::fromStdString(user) + QLatin1Char('.'),
             PromptIcon::Exclamation, PromptButtons::Ok, PromptAnswer::Ok);
         options.ChooseIniEdit();
-        QVERIFY(options.prompts.VerifyAllConsumed());
-        QVERIFY(!options.prompts.LastDetail().isEmpty());
-        QVERIFY(options.editor.opened.isEmpty());
+        QVERIFY(options.Prompts.VerifyAllConsumed());
+        QVERIFY(!options.Prompts.LastDetail().isEmpty());
+        QVERIFY(options.Editor.Opened.isEmpty());
     }
 };
 

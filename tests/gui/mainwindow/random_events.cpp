@@ -100,9 +100,9 @@ bool TakesInput(const QWidget &widget)
 
 struct KeyStroke
 {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    const char16_t *text;
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char16_t *Text;
 };
 
 // Keys that move, select, delete, confirm and cancel, and the shortcuts of cut, copy, paste, undo
@@ -385,10 +385,10 @@ void RandomEvents::PressKey(QWidget &top)
 {
     const KeyStroke &stroke = kKeys[m_dice.Below(static_cast<int>(std::size(kKeys)))];
     const QString what = QStringLiteral("key ")
-        + QKeySequence(stroke.key | stroke.modifiers).toString() + QStringLiteral(" to ")
+        + QKeySequence(stroke.Key | stroke.Modifiers).toString() + QStringLiteral(" to ")
         + NameOf(top);
     Announce(what);
-    SendKey(top.windowHandle(), stroke.key, stroke.modifiers, QString::fromUtf16(stroke.text));
+    SendKey(top.windowHandle(), stroke.Key, stroke.Modifiers, QString::fromUtf16(stroke.Text));
     return;
 }
 

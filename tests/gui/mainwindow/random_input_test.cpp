@@ -92,12 +92,12 @@ private slots:
             RandomRound round(seed, emptyClipboard, trace);
             const RoundReport report = round.Run(events, deadline);
             ++rounds;
-            total.events += report.events;
-            total.saves += report.saves;
-            total.prompts += report.prompts;
-            total.restarts += report.restarts;
-            if (!report.finding.isEmpty())
-                findings.append(report.finding);
+            total.Events += report.Events;
+            total.Saves += report.Saves;
+            total.Prompts += report.Prompts;
+            total.Restarts += report.Restarts;
+            if (!report.Finding.isEmpty())
+                findings.append(report.Finding);
             seed = seeds.Next() >> 1;
         } while (!replay && RandomRound::Clock::now() < deadline);
 
@@ -105,7 +105,7 @@ private slots:
             = std::chrono::duration<double>(RandomRound::Clock::now() - start).count();
         std::printf("random input: %d rounds, %d actions, %d saved files checked, %d questions "
                     "and dialogs answered, %d restarts, %lld findings in %.0f s\n",
-            rounds, total.events, total.saves, total.prompts, total.restarts,
+            rounds, total.Events, total.Saves, total.Prompts, total.Restarts,
             static_cast<long long>(findings.size()), seconds);
         std::fflush(stdout);
         if (!findings.isEmpty())

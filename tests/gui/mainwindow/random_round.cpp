@@ -39,8 +39,8 @@ std::string RandomCatalogue()
 // A file for each type, found by its name or not, of random bytes near the type's size.
 struct DocumentFile
 {
-    const char *name;
-    int type;
+    const char *Name;
+    int Type;
 };
 
 constexpr DocumentFile kDocumentFiles[] = {
@@ -67,8 +67,8 @@ RandomRound::RandomRound(uint64_t seed, bool emptyClipboard, bool trace)
     , m_prompts(m_dice, QString::fromStdString(m_documents.path()),
           [this](const QString &answer) { Note(QStringLiteral("  ") + answer); })
     , m_hands(m_dice, emptyClipboard, [this](const QString &action) {
-        ++m_report.events;
-        Note(QString::number(m_report.events) + QStringLiteral(": ") + action);
+        ++m_report.Events;
+        Note(QString::number(m_report.Events) + QStringLiteral(": ") + action);
     })
 {
     m_program.write("types.ini", RandomCatalogue());
@@ -86,8 +86,8 @@ void RandomRound::WriteDocuments()
     m_documents.write("empty.edt", {});
     m_documents.write("odd.edt", RandomBytes(m_dice, 81));
     for (const DocumentFile &file : kDocumentFiles) {
-        const auto size = static_cast<int>(LayoutSize(SetUpDocument(catalogue, file.type)));
-        m_documents.write(file.name,
+        const auto size = static_cast<int>(LayoutSize(SetUpDocument(catalogue, file.Type)));
+        m_documents.write(file.Name,
             RandomBytes(m_dice, static_cast<size_t>(std::max(0, size + m_dice.Between(-8, 8)))));
     }
     const std::string readOnly = m_documents.write("readonly.edt", ItemsFile({ { "Fixed", "" } }));
@@ -109,7 +109,7 @@ RoundReport RandomRound::Run(int events, Clock::time_point deadline)
     ScheduleStep();
     loop.exec();
     m_editor.reset();
-    m_report.prompts = m_prompts.Calls();
+    m_report.Prompts = m_prompts.Calls();
     return m_report;
 }
 
@@ -124,8 +124,8 @@ void RandomRound::Step()
         ScheduleStep();
         return;
     }
-    if (m_finishing || m_report.events >= m_limit || Clock::now() >= m_deadline
-        || !m_report.finding.isEmpty()) {
+    if (m_finishing || m_report.Events >= m_limit || Clock::now() >= m_deadline
+        || !m_report.Finding.isEmpty()) {
         Finish();
         return;
     }
@@ -140,7 +140,7 @@ void RandomRound::Step()
     if (m_depth == 1 && !QApplication::activePopupWidget() && !QApplication::activeModalWidget())
         CheckBoxes();
     --m_depth;
-    if (m_depth == 0 && !m_editor->isVisible() && m_report.finding.isEmpty())
+    if (m_depth == 0 && !m_editor->isVisible() && m_report.Finding.isEmpty())
         Restart();
 }
 
@@ -190,7 +190,7 @@ bool RandomRound::Launch()
 
 void RandomRound::Restart()
 {
-    ++m_report.restarts;
+    ++m_report.Restarts;
     m_editor.reset();
     if (!Launch())
         Found(QStringLiteral("the editor did not start again"));
@@ -217,7 +217,7 @@ void RandomRound::CheckWrittenFiles()
         // One action saves one file at most: any other is left over from a save.
         if (++written > 1)
             Found(QString::fromStdString(name + " was written by the same action"));
-        ++m_report.saves;
+        ++m_report.Saves;
         const std::string fault = SavedFileFault(bytes, m_before, m_prompts.LineBreakAnswers());
         if (!fault.empty())
             Found(QString::fromStdString(name + ": " + fault));
@@ -232,7 +232,7 @@ void RandomRound::CheckWrittenFiles()
 void RandomRound::CheckBoxes()
 {
     const Document &document = m_editor->EditedDocument().Contents();
-    const int record = m_editor->CurrentSession().view.ShownRecord();
+    const int record = m_editor->CurrentSession().View.ShownRecord();
     if (record < 1 || record > document.RecordCount)
         return;
     for (int field = 1; field <= document.FieldCount; ++field) {
@@ -240,7 +240,7 @@ void RandomRound::CheckBoxes()
         const QWidget &box = *m_editor->centralWidget()->findChild<QWidget *>(
             (singleLine ? QStringLiteral("Text2_") : QStringLiteral("Text1_"))
             + QString::number(field));
-        const CharsetId charset = document.CurrentType.charset;
+        const CharsetId charset = document.CurrentType.Charset;
         if (box.isEnabled()
             && QStringToUnits(BoxText(box), charset) != document.Texts(field, record))
             Found(QStringLiteral("field %1 of record %2 shows \"%3\", the document holds \"%4\"")
@@ -263,14 +263,14 @@ void RandomRound::Note(const QString &line)
 
 void RandomRound::Found(const QString &fault)
 {
-    if (!m_report.finding.isEmpty())
+    if (!m_report.Finding.isEmpty())
         return;
     QString actions;
     for (const QString &line : m_log)
         actions += QStringLiteral("\n  ") + line;
-    m_report.finding = QStringLiteral("seed %1, action %2: %3\nthe last actions and answers:%4")
+    m_report.Finding = QStringLiteral("seed %1, action %2: %3\nthe last actions and answers:%4")
                            .arg(m_seed)
-                           .arg(m_report.events)
+                           .arg(m_report.Events)
                            .arg(fault, actions);
 }
 

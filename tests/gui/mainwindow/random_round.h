@@ -25,12 +25,12 @@ class MainWindow;
 
 struct RoundReport
 {
-    int events = 0;
-    int saves = 0;
-    int prompts = 0;
-    int restarts = 0;
+    int Events = 0;
+    int Saves = 0;
+    int Prompts = 0;
+    int Restarts = 0;
     // The first fault found, with the seed, the action and the actions before it; "" for none.
-    QString finding;
+    QString Finding;
 };
 
 // One run of random input: a program folder with a catalogue of every kind of type, a documents

@@ -44,13 +44,13 @@ class PaintLog : public QObject
 {
 public:
     explicit PaintLog(QWidget &widget) { widget.installEventFilter(this); }
-    QRegion painted;
+    QRegion Painted;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
+            Painted += static_cast<QPaintEvent *>(event)->region();
         return false;
     }
 };
@@ -119,8 +119,8 @@ private slots:
         PaintLog log(*list.viewport());
         list.item(5)->setText(QStringLiteral("5. renamed"));
         QApplication::processEvents();
-        QVERIFY(!log.painted.isEmpty());
-        QVERIFY(QRegion(list.visualItemRect(list.item(5))).contains(log.painted.boundingRect()));
+        QVERIFY(!log.Painted.isEmpty());
+        QVERIFY(QRegion(list.visualItemRect(list.item(5))).contains(log.Painted.boundingRect()));
         QCOMPARE(Painted(list), list.viewport()->grab().toImage());
     }
 

@@ -125,7 +125,7 @@ void PrintDocument()
     for (int record = 1; record <= document.RecordCount; ++record)
         for (int field = 1; field <= document.FieldCount; ++field)
             Print(QStringLiteral("TEXT ")
-                + UnitsToQString(document.Texts(field, record), document.CurrentType.charset));
+                + UnitsToQString(document.Texts(field, record), document.CurrentType.Charset));
     QCoreApplication::exit(0);
 }
 

@@ -80,15 +80,15 @@ private slots:
             Exists(Keeper().FilePath()), 3 * RecoveryKeeper::kDelayMilliseconds);
         Keeper().Wait();
         const RecoveryRecord kept = ReadRecoveryFile(QStringToUtf8(Keeper().FilePath()));
-        QCOMPARE(kept.info.fileName, m_items);
-        QCOMPARE(kept.info.typeSection, std::string("[Items]"));
-        QCOMPARE(kept.info.processId, QCoreApplication::applicationPid());
-        QVERIFY(kept.info.disk.has_value());
+        QCOMPARE(kept.Info.FileName, m_items);
+        QCOMPARE(kept.Info.TypeSection, std::string("[Items]"));
+        QCOMPARE(kept.Info.ProcessId, QCoreApplication::applicationPid());
+        QVERIFY(kept.Info.Disk.has_value());
         // The changed texts only, with where they are.
-        QCOMPARE(kept.texts.size(), 2U);
-        QCOMPARE(std::tuple(kept.texts[0].record, kept.texts[0].field, kept.texts[0].text),
+        QCOMPARE(kept.Texts.size(), 2U);
+        QCOMPARE(std::tuple(kept.Texts[0].Record, kept.Texts[0].Field, kept.Texts[0].Text),
             std::tuple(1, 1, std::u16string(u"Omega")));
-        QCOMPARE(std::tuple(kept.texts[1].record, kept.texts[1].field, kept.texts[1].text),
+        QCOMPARE(std::tuple(kept.Texts[1].Record, kept.Texts[1].Field, kept.Texts[1].Text),
             std::tuple(2, 2, std::u16string(u"Changed")));
 
         Fixture().Action("mnusave")->trigger();
@@ -191,7 +191,7 @@ private slots:
                 if (answer == 0)
                     Fixture().ExpectSaveQuestion(save);
                 Session &session = Fixture().CurrentSession();
-                if (ChooseFileOverRecovered(session.prompts, PathOf(other)))
+                if (ChooseFileOverRecovered(session.Prompts, PathOf(other)))
                     OpenDocumentFile(session, PathOf(other));
                 Keeper().Wait();
                 const bool kept = answer == 1 || save == PromptAnswer::Cancel;
@@ -428,7 +428,7 @@ private:
     static QString TimeOf(const QString &recovery)
     {
         return QLocale().toString(
-            QDateTime::fromSecsSinceEpoch(ReadRecoveryFile(QStringToUtf8(recovery)).info.writtenAt),
+            QDateTime::fromSecsSinceEpoch(ReadRecoveryFile(QStringToUtf8(recovery)).Info.WrittenAt),
             QLocale::ShortFormat);
     }
 

@@ -96,7 +96,7 @@ size_t LayoutSize(const Document &document)
 {
     size_t record = 0;
     for (const FieldLayout &field : FieldLayouts(document))
-        record += field.bytes;
+        record += field.Bytes;
     return record * static_cast<size_t>(document.RecordCount) + document.Tail.size();
 }
 

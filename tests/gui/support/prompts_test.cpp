@@ -223,9 +223,9 @@ private slots:
         QCOMPARE(filters,
             QStringList({ QStringLiteral("EDT files (*.edt)"), QStringLiteral("All files (*)") }));
         QCOMPARE(firstFilter, QStringLiteral("EDT files (*.edt)"));
-        QCOMPARE(QFileInfo(choice.path).canonicalFilePath(),
+        QCOMPARE(QFileInfo(choice.Path).canonicalFilePath(),
             QFileInfo(QtPath(file)).canonicalFilePath());
-        QCOMPARE(choice.title, QStringLiteral("EMAIL.EDT"));
+        QCOMPARE(choice.Title, QStringLiteral("EMAIL.EDT"));
     }
 
     void cancelledDialogsReturnNothing()
@@ -233,12 +233,12 @@ private slots:
         WhenModalShown<QFileDialog>([](QFileDialog &dialog) { dialog.reject(); });
         const FileChoice opened
             = QtPrompts().OpenFile(QStringLiteral("Open EDT"), kEdtFilter, QStringLiteral("edt"));
-        QVERIFY(opened.path.isEmpty() && opened.title.isEmpty());
+        QVERIFY(opened.Path.isEmpty() && opened.Title.isEmpty());
 
         WhenModalShown<QFileDialog>([](QFileDialog &dialog) { dialog.reject(); });
         const FileChoice saved
             = QtPrompts().SaveFile(QStringLiteral("Save EDT"), kEdtFilter, QStringLiteral("edt"));
-        QVERIFY(saved.path.isEmpty() && saved.title.isEmpty());
+        QVERIFY(saved.Path.isEmpty() && saved.Title.isEmpty());
     }
 
     // A new name is accepted and gets the default extension.
@@ -259,8 +259,8 @@ private slots:
         QCOMPARE(mode, QFileDialog::AcceptSave);
         QCOMPARE(suffix, QStringLiteral("edt"));
         QVERIFY(confirmsOverwrite);
-        QCOMPARE(choice.title, QStringLiteral("letters.edt"));
-        QCOMPARE(QFileInfo(choice.path).absolutePath(), QDir(QtPath(folder.path())).absolutePath());
+        QCOMPARE(choice.Title, QStringLiteral("letters.edt"));
+        QCOMPARE(QFileInfo(choice.Path).absolutePath(), QDir(QtPath(folder.path())).absolutePath());
     }
 
     void saveDialogAsksBeforeReplacing()
@@ -278,7 +278,7 @@ private slots:
         const FileChoice choice
             = QtPrompts().SaveFile(QStringLiteral("Save EDT"), kEdtFilter, QStringLiteral("edt"));
         QVERIFY(asked);
-        QCOMPARE(choice.title, QStringLiteral("EMAIL.EDT"));
+        QCOMPARE(choice.Title, QStringLiteral("EMAIL.EDT"));
     }
 
     void showModalWaitsUntilTheWindowCloses()
@@ -310,10 +310,10 @@ private slots:
             PromptAnswer::No);
         QCOMPARE(prompts.LastDetail(), QStringLiteral("why"));
         QCOMPARE(
-            prompts.OpenFile(QStringLiteral("Open EDT"), kEdtFilter, QStringLiteral("edt")).title,
+            prompts.OpenFile(QStringLiteral("Open EDT"), kEdtFilter, QStringLiteral("edt")).Title,
             QStringLiteral("EMAIL.EDT"));
         QVERIFY(prompts.SaveFile(QStringLiteral("Save EDT"), kEdtFilter, QStringLiteral("edt"))
-                    .path.isEmpty());
+                    .Path.isEmpty());
         QVERIFY(prompts.VerifyAllConsumed());
         QCOMPARE(prompts.Calls(),
             QStringList({

@@ -48,17 +48,17 @@ const GameFont &Font()
 QImage ExpectedLine(std::u16string_view text, QSize size, const GameTextColours &colours)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(colours.background);
+    image.fill(colours.Background);
     const std::vector<TestGlyph> glyphs = TestGlyphs();
     int pen = 0;
     for (const char16_t character : text) {
         const TestGlyph &glyph = glyphs[static_cast<size_t>(GlyphOf(character))];
         const std::vector<std::uint8_t> pixels = TestGlyphPixels(glyph);
-        for (int y = 0; y < glyph.height; ++y)
-            for (int x = 0; x < glyph.width; ++x)
-                if (pixels[static_cast<size_t>(y * glyph.width + x)] >= 2)
-                    image.setPixelColor(pen + glyph.offsetX + x, glyph.offsetY + y, colours.text);
-        pen += glyph.width + glyph.offsetX;
+        for (int y = 0; y < glyph.Height; ++y)
+            for (int x = 0; x < glyph.Width; ++x)
+                if (pixels[static_cast<size_t>(y * glyph.Width + x)] >= 2)
+                    image.setPixelColor(pen + glyph.OffsetX + x, glyph.OffsetY + y, colours.Text);
+        pen += glyph.Width + glyph.OffsetX;
     }
     return image;
 }
@@ -66,8 +66,8 @@ QImage ExpectedLine(std::u16string_view text, QSize size, const GameTextColours 
 TextLayout LaidOut(std::u16string_view text, WrapRoutine routine, int width)
 {
     TextBox box;
-    box.routine = routine;
-    box.width = width;
+    box.Routine = routine;
+    box.Width = width;
     return LayOutText(text, GameVersion::English, Font(), nullptr, box);
 }
 
@@ -84,7 +84,7 @@ private slots:
         const std::u16string text = u"AB BA";
         const QSize size(30, 10);
         QImage drawn(size, QImage::Format_RGB32);
-        drawn.fill(colours.background);
+        drawn.fill(colours.Background);
         DrawGameText(drawn, QPoint(0, 0), LaidOut(text, WrapRoutine::SingleLine, 0), Font(),
             nullptr, GameVersion::English, colours);
         QCOMPARE(drawn, ExpectedLine(text, size, colours));
@@ -94,10 +94,10 @@ private slots:
     {
         const std::u16string text = u"ABBA";
         FieldFit fit;
-        fit.font = &Font();
-        fit.layout = LaidOut(text, WrapRoutine::Plain, 40);
+        fit.Font = &Font();
+        fit.Layout = LaidOut(text, WrapRoutine::Plain, 40);
         GameFieldLayout layout;
-        layout.box.width = 40;
+        layout.Box.Width = 40;
         const GameTextColours colours = LaptopColours(Font());
         // The text's own pixels: 4 + 4 + 4 + 4 wide, 7 high, beside the box's margin.
         const QImage expected = ExpectedLine(text, QSize(16, 7), colours);
@@ -114,23 +114,23 @@ private slots:
     {
         // The code, a word of its own, colours "AB"; the default code ends it before "BA".
         const TextLayout layout = LaidOut(u"A \u00b4 AB \u00b5 BA", WrapRoutine::Paragraph, 200);
-        QCOMPARE(layout.lines.size(), size_t(1));
+        QCOMPARE(layout.Lines.size(), size_t(1));
         const GameTextColours colours = LaptopColours(Font());
         QImage drawn(60, 10, QImage::Format_RGB32);
-        drawn.fill(colours.background);
+        drawn.fill(colours.Background);
         DrawGameText(drawn, QPoint(0, 0), layout, Font(), nullptr, GameVersion::English, colours);
         QList<QColor> seen[2];
-        for (const TextRun &run : layout.lines.front().runs) {
-            const bool highlit = run.colour == TextColour::Highlight;
-            for (int x = run.x; x < run.x + 8; ++x)
+        for (const TextRun &run : layout.Lines.front().Runs) {
+            const bool highlit = run.Colour == TextColour::Highlight;
+            for (int x = run.X; x < run.X + 8; ++x)
                 for (int y = 0; y < 7; ++y)
-                    if (drawn.pixelColor(x, y) != colours.background)
+                    if (drawn.pixelColor(x, y) != colours.Background)
                         seen[highlit ? 1 : 0].append(drawn.pixelColor(x, y));
         }
         QVERIFY(!seen[1].isEmpty());
         for (const QColor &colour : seen[1])
-            QCOMPARE(colour, colours.highlight);
-        QVERIFY(seen[0].contains(colours.text));
+            QCOMPARE(colour, colours.Highlight);
+        QVERIFY(seen[0].contains(colours.Text));
     }
 };
 
