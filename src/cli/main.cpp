@@ -407,22 +407,22 @@ Catalogue InCharset(Catalogue catalogue, std::optional<CharsetId> charset)
 
 int RunCommand(const Commands &commands)
 {
-    ToolCatalogue loaded = LoadToolCatalogue(commands.cataloguePath);
-    const Catalogue catalogue = InCharset(std::move(loaded.catalogue), commands.charset);
-    if (*commands.types)
-        PrintTypes(catalogue, loaded.path, commands.typesJson, std::cout, std::cerr);
-    else if (*commands.identify)
-        PrintIdentifiedType(catalogue, commands.title, std::cout, std::cerr);
-    else if (*commands.exportCommand)
-        return RunExport(catalogue, commands.exportOptions, std::cout, std::cerr);
-    else if (*commands.importCommand)
-        return RunImport(catalogue, commands.importOptions, commands.charset, std::cout, std::cerr);
-    else if (*commands.checkCommand)
-        return RunCheck(catalogue, commands.checkOptions, std::cout, std::cerr);
-    else if (*commands.diffCommand)
-        return RunDiff(catalogue, commands.diffOptions, std::cout);
-    else if (*commands.statsCommand)
-        return RunStats(catalogue, commands.statsOptions, std::cout, std::cerr);
+    ToolCatalogue loaded = LoadToolCatalogue(commands.CataloguePath);
+    const Catalogue catalogue = InCharset(std::move(loaded.catalogue), commands.Charset);
+    if (*commands.Types)
+        PrintTypes(catalogue, loaded.path, commands.TypesJson, std::cout, std::cerr);
+    else if (*commands.Identify)
+        PrintIdentifiedType(catalogue, commands.Title, std::cout, std::cerr);
+    else if (*commands.ExportCommand)
+        return RunExport(catalogue, commands.ExportOptions, std::cout, std::cerr);
+    else if (*commands.ImportCommand)
+        return RunImport(catalogue, commands.ImportOptions, commands.Charset, std::cout, std::cerr);
+    else if (*commands.CheckCommand)
+        return RunCheck(catalogue, commands.CheckOptions, std::cout, std::cerr);
+    else if (*commands.DiffCommand)
+        return RunDiff(catalogue, commands.DiffOptions, std::cout);
+    else if (*commands.StatsCommand)
+        return RunStats(catalogue, commands.StatsOptions, std::cout, std::cerr);
     return kStatusClean;
 }
 

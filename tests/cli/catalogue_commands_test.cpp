@@ -48,10 +48,10 @@ TEST(TypesCommand, ListsIndexNameRecordsAndFieldCountPerEntry)
     TempDir dir;
     const std::string catalogue = dir.write("odd.ini", kOddCatalogue);
     const ToolRun run = RunTool({ "--catalogue", catalogue, "types" });
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "1\tCaf\u00e9 \u20ac\t3\t1\n2\t\t0\t0\n");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "1\tCaf\u00e9 \u20ac\t3\t1\n2\t\t0\t0\n");
     // The editor ignores such a key; the tool names it, in the file it was read from.
-    EXPECT_EQ(run.err,
+    EXPECT_EQ(run.Err,
         "quorvane-edt: " + catalogue + ", line 5 in [Letters]: unknown key \"name \", ignored\n");
 }
 
@@ -146,9 +146,9 @@ TEST(IdentifyCommand, TheJokeAnswersOnStandardError)
     TempDir dir;
     const std::string path = WriteCatalogue(dir, "[c]\r\nname=Joke\r\nfilename=[fuckyou],x\r\n");
     const ToolRun run = RunTool({ "--catalogue", path, "identify", "X.EDT" });
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "1\tJoke\n");
-    EXPECT_EQ(run.err, "quorvane-edt: egg: Fuck you, too!\n");
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "1\tJoke\n");
+    EXPECT_EQ(run.Err, "quorvane-edt: egg: Fuck you, too!\n");
 }
 
 TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath)
@@ -156,22 +156,22 @@ TEST(ToolCatalogue, AMissingOrBrokenCatalogueEndsWithTheStartUpMessageAndItsPath
     TempDir dir;
     const std::string missing = dir.file("none.ini");
     const ToolRun absent = RunTool({ "--catalogue", missing, "types" });
-    EXPECT_EQ(absent.status, 2);
-    EXPECT_EQ(absent.out, "");
-    EXPECT_EQ(absent.err,
+    EXPECT_EQ(absent.Status, 2);
+    EXPECT_EQ(absent.Out, "");
+    EXPECT_EQ(absent.Err,
         "quorvane-edt: " + missing
             + ": No such file or directory; --catalogue names the types.ini to use\n");
 
     const std::string empty = dir.write("empty.ini", "");
     const ToolRun failed = RunTool({ "--catalogue", empty, "identify", "A.EDT" });
-    EXPECT_EQ(failed.status, 2);
-    EXPECT_EQ(failed.err,
+    EXPECT_EQ(failed.Status, 2);
+    EXPECT_EQ(failed.Err,
         "quorvane-edt: Error loading types.ini, quitting (" + empty + ": the file has no lines)\n");
 
     const ToolRun range
         = RunTool({ "--catalogue", dir.write("range.ini", "records=40000\r\n"), "types" });
-    EXPECT_EQ(range.status, 2);
-    EXPECT_EQ(range.err.rfind("quorvane-edt: Error loading types.ini, quitting", 0), 0u);
+    EXPECT_EQ(range.Status, 2);
+    EXPECT_EQ(range.Err.rfind("quorvane-edt: Error loading types.ini, quitting", 0), 0u);
     EXPECT_NE(
         range.Err.find(", line 1: the value of records=40000 does not fit"), std::string::npos);
 }
@@ -194,7 +194,7 @@ TEST(ToolCatalogue, WithoutAnOptionTheCatalogueNextToTheToolIsUsed)
         lookedAt += ", "
             + (std::filesystem::path(dir.path()).parent_path() / "share/quorvane/types.ini")
                   .string();
-    EXPECT_EQ(missing.err,
+    EXPECT_EQ(missing.Err,
         "quorvane-edt: No types.ini in current directory. Look in readme.txt how to create one. ("
             + lookedAt + ")\n");
 
@@ -293,9 +293,9 @@ TEST(ToolOutput, AStandardOutputThatCannotBeWrittenFailsTheCommand)
             "--catalogue", catalogue };
         words.insert(words.end(), arguments.begin(), arguments.end());
         const ToolRun run = RunProgram("/bin/sh", words);
-        EXPECT_EQ(run.status, 2) << arguments[0];
+        EXPECT_EQ(run.Status, 2) << arguments[0];
         EXPECT_EQ(
-            run.err, "quorvane-edt: cannot write to standard output: No space left on device\n")
+            run.Err, "quorvane-edt: cannot write to standard output: No space left on device\n")
             << arguments[0];
     }
 }
@@ -321,14 +321,14 @@ TEST(ToolUsage, HelpAndVersionSucceed)
     if (std::filesystem::exists("/dev/full")) {
         const ToolRun full
             = RunProgram("/bin/sh", { "-c", "'" + ToolPath() + "' --help > /dev/full" });
-        EXPECT_EQ(full.status, 2);
+        EXPECT_EQ(full.Status, 2);
         EXPECT_EQ(
-            full.err, "quorvane-edt: cannot write to standard output: No space left on device\n");
+            full.Err, "quorvane-edt: cannot write to standard output: No space left on device\n");
     }
     // A missing input is named as such before anything about its type.
     const ToolRun missing = RunTool({ "export", "nosuch.edt" });
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "quorvane-edt: nosuch.edt: No such file or directory\n");
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_EQ(missing.Err, "quorvane-edt: nosuch.edt: No such file or directory\n");
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(Check, ABatchReportsFindingsAndFailuresAndGoesOn)
         found
             + ": the file is 19 bytes, the layout of its type 18: 1 bytes lie beyond the records; "
               "saving keeps them after the records\n");
-    EXPECT_EQ(run.err,
+    EXPECT_EQ(run.Err,
         "quorvane-edt: " + missing + ": No such file or directory\nquorvane-edt: " + unknown
             + ": the name unknown.edt selects no file type by itself; give one with --type (see "
               "quorvane-edt types)\n");
@@ -193,21 +193,21 @@ TEST_F(Diff, TheTypeComesFromEitherNameOrTheOption)
     EXPECT_EQ(Run({ "diff", letters, other }).Status, 0);
 
     const ToolRun neither = Run({ "diff", other, other });
-    EXPECT_EQ(neither.status, 2);
-    EXPECT_EQ(neither.err,
+    EXPECT_EQ(neither.Status, 2);
+    EXPECT_EQ(neither.Err,
         "quorvane-edt: neither name selects a file type by itself; give one with --type\n");
 
     const ToolRun different = Run({ "diff", letters, Write("old.edt", "") });
-    EXPECT_EQ(different.status, 2);
-    EXPECT_EQ(different.err,
+    EXPECT_EQ(different.Status, 2);
+    EXPECT_EQ(different.Err,
         "quorvane-edt: the two names select different file types (1 and 2); give one with "
         "--type\n");
-    EXPECT_EQ(Run({ "diff", letters, Path("old.edt"), "--type", "2" }).status, 1);
+    EXPECT_EQ(Run({ "diff", letters, Path("old.edt"), "--type", "2" }).Status, 1);
 
     const ToolRun missing = Run({ "diff", letters, Path("letters3.edt") });
-    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.Status, 2);
     EXPECT_EQ(
-        missing.err, "quorvane-edt: " + Path("letters3.edt") + ": No such file or directory\n");
+        missing.Err, "quorvane-edt: " + Path("letters3.edt") + ": No such file or directory\n");
 }
 
 // Kept extra bytes are no finding unless asked for; found is 1, trouble 2.
@@ -251,8 +251,8 @@ TEST_F(Failures, AFailureNamesTheOneFileItIsAbout)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
         const ToolRun run = Run(c.arguments);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "quorvane-edt: " + c.message + "\n");
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Err, "quorvane-edt: " + c.message + "\n");
     }
     EXPECT_EQ(Read("kept.json"), "{}");
 }

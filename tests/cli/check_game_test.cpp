@@ -107,9 +107,9 @@ TEST_F(CheckGameTest, AFolderWithoutTheGamesFontsIsTrouble)
     const std::string fewer
         = WriteGameFolder(other, { { "FONT12ARIAL", TestGameFonts()[2].second } });
     const ToolRun missing = Run({ "check", letters, "--game", fewer });
-    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.Status, 2);
     EXPECT_EQ(
-        missing.err, "quorvane-edt: " + fewer + ": the game folder has no font FONT10ARIAL\n");
+        missing.Err, "quorvane-edt: " + fewer + ": the game folder has no font FONT10ARIAL\n");
 }
 
 TEST_F(CheckGameTest, StatsCountTheTextsThatDoNotFit)

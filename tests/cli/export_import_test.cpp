@@ -144,8 +144,8 @@ TEST_F(ExportImport, TheTypeComesFromTheOptionOrTheFileName)
     EXPECT_EQ(byTypeName.Out.substr(0, 18), "Type 2: Old notes\n");
 
     const ToolRun none = Run({ "export", Path("anything.bin"), "-o", Path("out.json") });
-    EXPECT_EQ(none.status, 2);
-    EXPECT_EQ(none.err,
+    EXPECT_EQ(none.Status, 2);
+    EXPECT_EQ(none.Err,
         "quorvane-edt: " + Path("anything.bin")
             + ": the name anything.bin selects no file type by itself; give one with --type (see "
               "quorvane-edt types)\n");
@@ -161,9 +161,9 @@ TEST_F(ExportImport, TheTypeComesFromTheOptionOrTheFileName)
         { "letters", "no file type named \"letters\" in the catalogue" },
     };
     for (const auto &c : wrong) {
-        const ToolRun run = Run({ "export", Path("anything.bin"), "--type", c.type });
-        EXPECT_EQ(run.status, 2) << c.type;
-        EXPECT_EQ(run.err, "quorvane-edt: " + Path("anything.bin") + ": " + c.message + "\n");
+        const ToolRun run = Run({ "export", Path("anything.bin"), "--type", c.Type });
+        EXPECT_EQ(run.Status, 2) << c.Type;
+        EXPECT_EQ(run.Err, "quorvane-edt: " + Path("anything.bin") + ": " + c.Message + "\n");
     }
 }
 
@@ -174,10 +174,10 @@ TEST_F(ExportImport, ABatchGoesOnAfterAFailureAndReportsIt)
     const std::string missing = Path("letter01.edt");
     const std::string folder = Path("out");
     const ToolRun run = Run({ "export", first, missing, second, "-o", folder });
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "quorvane-edt: " + missing + ": No such file or directory\n");
-    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err, "quorvane-edt: " + missing + ": No such file or directory\n");
+    EXPECT_NE(run.Err.find("No such file or directory"), std::string::npos) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1);
     EXPECT_EQ(
         nlohmann::json::parse(ReadWholeFile(folder + "/letters.edt.json"))["type"]["index"], 1);
     EXPECT_EQ(nlohmann::json::parse(ReadWholeFile(folder + "/old.edt.json"))["type"]["index"], 2);
@@ -188,8 +188,8 @@ TEST_F(ExportImport, ABatchGoesOnAfterAFailureAndReportsIt)
     const std::string sameName = Path("again/letters.edt");
     std::filesystem::copy_file(Path("old.edt"), sameName);
     const ToolRun twice = Run({ "export", first, sameName, "--type", "1", "-o", Path("out2") });
-    EXPECT_EQ(twice.status, 2);
-    EXPECT_EQ(twice.err,
+    EXPECT_EQ(twice.Status, 2);
+    EXPECT_EQ(twice.Err,
         "quorvane-edt: " + sameName
             + ": an earlier input has the same name; its export letters.edt.json is kept\n");
 
@@ -207,8 +207,8 @@ TEST_F(ExportImport, ImportReadsCsvWithQuotesCommasBlanksAndLineBreaks)
         "3,ignored,\"a, \"\"b\"\"\",\"line\r\nbreak\"\n"
         "1,, padded ,\r\n");
     const ToolRun refused = Run({ "import", source, "--type", "Letters", "-o", Path("x.edt") });
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err,
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_EQ(refused.Err,
         "quorvane-edt: " + source
             + ": record 3, field 2 (Body): character 5: a line break, which the game cannot show; "
               "use --line-breaks space or --line-breaks keep\n"
@@ -356,20 +356,20 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
     for (const auto &c : cases) {
         const std::string source = Write(c.name, c.source);
         const ToolRun run = Run({ "import", source, "--type", c.type, "-o", target });
-        EXPECT_EQ(run.status, 1) << c.source;
+        EXPECT_EQ(run.Status, 1) << c.source;
         const std::string expected = "quorvane-edt: " + source + ": " + c.message;
-        EXPECT_EQ(run.err.substr(0, expected.size()), expected) << c.source;
-        EXPECT_TRUE(run.err.ends_with("quorvane-edt: " + source + ": nothing was written\n"))
-            << run.err;
+        EXPECT_EQ(run.Err.substr(0, expected.size()), expected) << c.source;
+        EXPECT_TRUE(run.Err.ends_with("quorvane-edt: " + source + ": nothing was written\n"))
+            << run.Err;
         EXPECT_EQ(Read("letters.edt"), LettersFile()) << c.source;
         std::filesystem::remove(source);
-        EXPECT_EQ(Files(), (Strings { "letters.edt" })) << c.Source;
+        EXPECT_EQ(Files(), (Strings { "letters.edt" })) << c.source;
     }
     // A type the catalogue lacks is trouble, not a problem of the source.
     const ToolRun noType = Run(
         { "import", Write("source.json", R"({"records": []})"), "--type", "7", "-o", target });
-    EXPECT_EQ(noType.status, 2);
-    EXPECT_EQ(noType.err, "quorvane-edt: no file type number 7 in the catalogue (1 to 2)\n");
+    EXPECT_EQ(noType.Status, 2);
+    EXPECT_EQ(noType.Err, "quorvane-edt: no file type number 7 in the catalogue (1 to 2)\n");
     EXPECT_EQ(Read("letters.edt"), LettersFile());
 }
 
@@ -377,17 +377,17 @@ TEST_F(ExportImport, AMissingSourceOrAReadOnlyTargetIsRefused)
 {
     const ToolRun missing
         = Run({ "import", Path("none.json"), "--type", "1", "-o", Path("letters.edt") });
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "quorvane-edt: " + Path("none.json") + ": No such file or directory\n");
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_EQ(missing.Err, "quorvane-edt: " + Path("none.json") + ": No such file or directory\n");
     EXPECT_EQ(Files(), Strings {});
 
     const std::string target = Write("letters.edt", LettersFile());
     std::filesystem::permissions(target, static_cast<std::filesystem::perms>(0444));
     const std::string source = Write("empty.json", R"({"records": []})");
     const ToolRun readOnly = Run({ "import", source, "--type", "1", "-o", target });
-    EXPECT_EQ(readOnly.status, 2);
+    EXPECT_EQ(readOnly.Status, 2);
     EXPECT_EQ(
-        readOnly.err, "quorvane-edt: " + target + ": the file is read-only; nothing was written\n");
+        readOnly.Err, "quorvane-edt: " + target + ": the file is read-only; nothing was written\n");
     EXPECT_EQ(Read("letters.edt"), LettersFile());
     EXPECT_EQ(Files(), (Strings { "empty.json", "letters.edt" }));
 }
@@ -405,16 +405,16 @@ TEST_F(ExportImport, ImportFormatFollowsTheSourceNameUnlessGiven)
     EXPECT_EQ(Read("b.edt"), Read("a.edt"));
     const ToolRun listing
         = Run({ "import", Path("notes.txt"), "--type", "2", "-o", Path("c.edt") });
-    EXPECT_EQ(listing.status, 1);
-    EXPECT_EQ(listing.err,
+    EXPECT_EQ(listing.Status, 1);
+    EXPECT_EQ(listing.Err,
         "quorvane-edt: " + Path("notes.txt")
             + ": a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export\n"
             + "quorvane-edt: " + Path("notes.txt") + ": nothing was written\n");
     const ToolRun asJson
         = Run({ "import", Write("notes", csv), "--type", "2", "-o", Path("c.edt") });
-    EXPECT_EQ(asJson.status, 1);
+    EXPECT_EQ(asJson.Status, 1);
     EXPECT_EQ(
-        asJson.err.rfind("quorvane-edt: " + Path("notes") + ": the source is not valid JSON", 0),
+        asJson.Err.rfind("quorvane-edt: " + Path("notes") + ": the source is not valid JSON", 0),
         0u);
 }
 
@@ -501,7 +501,7 @@ TEST_F(ExportImport, ImportRefusesUnfaithfulCharactersUnlessLossy)
     const ToolRun refused = Run({ "import", source, "--type", "1", "-o", Path("out.edt") });
     EXPECT_EQ(refused.Status, 1);
     // A ÿ is stored as 256 in two-byte cells, and reads back as itself.
-    EXPECT_EQ(refused.err,
+    EXPECT_EQ(refused.Err,
         "quorvane-edt: " + source
             + ": record 1, field 1 (Title): the text is 10 characters long, the field holds 8\n"
             + "quorvane-edt: " + source

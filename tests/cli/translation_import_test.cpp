@@ -164,9 +164,9 @@ TEST_F(TranslationImport, XliffSegmentsAreReadWholeOrRefused)
             EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(c.Title, false, 8));
             continue;
         }
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err,
-            "quorvane-edt: " + file + c.reason + "quorvane-edt: " + file
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err,
+            "quorvane-edt: " + file + c.Reason + "quorvane-edt: " + file
                 + ": nothing was written\n");
         EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
     }
@@ -190,8 +190,8 @@ TEST_F(TranslationImport, XliffWithAnInternalSubsetIsRefused)
         "<?xml version=\"1.0\"?>\n<!DOCTYPE xliff [<!ENTITY name \"Neu\">]>\n"
             + Xliff(TitleUnit("", "")).substr(22));
     const ToolRun run = Run({ "import", file, "-o", Path("out.edt") });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err,
         "quorvane-edt: " + file + ": the DOCTYPE declares an internal subset, which is not read\n"
             + "quorvane-edt: " + file + ": nothing was written\n");
     EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
@@ -231,9 +231,9 @@ TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)
         SCOPED_TRACE(c.What);
         const std::string file = Write("de.po", c.Text);
         const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err,
-            "quorvane-edt: " + file + c.reason + "quorvane-edt: " + file
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err,
+            "quorvane-edt: " + file + c.Reason + "quorvane-edt: " + file
                 + ": nothing was written\n");
         EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
     }
@@ -269,9 +269,9 @@ TEST_F(TranslationImport, ProblemsNameTheUnit)
         SCOPED_TRACE(c.Name);
         const std::string file = Write(c.Name, c.Text);
         const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err,
-            "quorvane-edt: " + file + c.reason + "quorvane-edt: " + file
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err,
+            "quorvane-edt: " + file + c.Reason + "quorvane-edt: " + file
                 + ": nothing was written\n");
     }
 }

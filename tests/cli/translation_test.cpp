@@ -221,8 +221,8 @@ TEST_F(Translation, TheRecordedTypeIsTheDefaultAndAnotherIsRefused)
         ASSERT_EQ(recorded.Status, 0) << recorded.Err;
         EXPECT_EQ(Read("back.edt"), Read("letters.edt"));
         const ToolRun other = Run({ "import", file, "--type", "2", "-o", Path("other.edt") });
-        EXPECT_EQ(other.status, 2);
-        EXPECT_EQ(other.err,
+        EXPECT_EQ(other.Status, 2);
+        EXPECT_EQ(other.Err,
             "quorvane-edt: " + file
                 + ": it is an export of type 1 (Letters), not of type 2; give --force-type to "
                   "import it as that\n");
@@ -260,8 +260,8 @@ TEST_F(Translation, ControlCharactersOfACaptionAreEscapedAndStillNameTheField)
     const std::string json = Write("odd.json", R"({"records":[{"number":1,"texts":["toolong"]}]})");
     const ToolRun refused
         = RunTool({ "--catalogue", catalogue, "import", json, "--type", "1", "-o", Path("o.edt") });
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err,
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_EQ(refused.Err,
         "quorvane-edt: " + json
             + ": record 1, field 1 (Ti\\0tle\\x01): the text is 7 characters long, the field "
               "holds 4\n"
@@ -351,10 +351,10 @@ TEST_F(Translation, StatsCountUnitsAgainstTheOriginals)
 
     const ToolRun missing
         = Run({ "stats", letters, Path("de/letter09.edt"), "--source", Path("en") });
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.out.find(letters), std::string::npos);
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_NE(missing.Out.find(letters), std::string::npos);
     EXPECT_EQ(
-        missing.err, "quorvane-edt: " + Path("de/letter09.edt") + ": No such file or directory\n");
+        missing.Err, "quorvane-edt: " + Path("de/letter09.edt") + ": No such file or directory\n");
 }
 
 // The round trip the README shows: export with the original as the source, see what is left with

@@ -44,7 +44,7 @@ TEST_F(UserPaths, NamesOutsideTheAnsiCodePageExportImportAndAppearInMessages)
     const ToolRun missingRun = Run({ "export", missing, "--type", "1" });
     EXPECT_EQ(missingRun.Status, 2);
     // The message names the path as it was given, UTF-8 whatever the system.
-    EXPECT_EQ(missingRun.err, "quorvane-edt: " + missing + ": No such file or directory\n");
+    EXPECT_EQ(missingRun.Err, "quorvane-edt: " + missing + ": No such file or directory\n");
 }
 
 TEST_F(UserPaths, BackslashesSeparateFoldersWhereTheSystemSaysSo)

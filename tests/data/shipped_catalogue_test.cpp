@@ -257,25 +257,25 @@ TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
         const auto layout
             = GameLayoutOf(TypeOfSection(expected.section), expected.field, expected.record);
         ASSERT_TRUE(layout) << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->font, expected.font) << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->box.width, expected.width) << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->box.routine, expected.routine)
+        EXPECT_EQ(layout->Font, expected.font) << expected.section << " " << expected.record;
+        EXPECT_EQ(layout->Box.width, expected.width) << expected.section << " " << expected.record;
+        EXPECT_EQ(layout->Box.routine, expected.routine)
             << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->box.align, expected.align) << expected.section << " " << expected.record;
+        EXPECT_EQ(layout->Box.align, expected.align) << expected.section << " " << expected.record;
     }
     // The records of I.M.P. texts that the game never shows have no rule.
     for (const int unshown : { 3, 143, 209, 239 })
         EXPECT_FALSE(GameLayoutOf(TypeOfSection("[IMPText]"), 1, unshown)) << unshown;
     // The e-mail and files screens page their texts; a subject is not on a page.
-    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Email]"), 1, 0)->page.lines, 0);
-    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Files]"), 1, 3)->page.height, 324);
-    EXPECT_EQ(GameLayoutOf(TypeOfSection("[RIS]"), 1, 7)->page.height, 324);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Email]"), 1, 0)->Page.Lines, 0);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Files]"), 1, 3)->Page.Height, 324);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[RIS]"), 1, 7)->Page.Height, 324);
     const auto quote = GameLayoutOf(TypeOfSection("[NPCQuotes]"), 1, 0);
     ASSERT_TRUE(quote);
-    EXPECT_TRUE(quote->quoted);
-    EXPECT_EQ(quote->limit.height, 179);
-    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Help]"), 1, 0)->limit.lines, 170);
-    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Email]"), 1, 1)->page.lines, 20);
+    EXPECT_TRUE(quote->Quoted);
+    EXPECT_EQ(quote->Limit.Height, 179);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Help]"), 1, 0)->Limit.Lines, 170);
+    EXPECT_EQ(GameLayoutOf(TypeOfSection("[Email]"), 1, 1)->Page.Lines, 20);
     EXPECT_FALSE(GameLayoutOf(TypeOfSection("[ItemDesc]"), 1, 0));
     EXPECT_FALSE(GameLayoutOf(TypeOfSection("[MainMenu]"), 1, 0));
     // Every key of the shipped catalogue is one a rule reads.
@@ -297,12 +297,12 @@ TEST(ShippedCatalogue, ChecksEmailSubjectsAsTheListCutsThemAndBodiesAsTheirPages
         lines += u" <B2> a";
     document.Texts(1, 3) = lines;
     const DocumentFit fit = FitDocument(document, fonts);
-    EXPECT_TRUE(fit.problems.empty());
-    ASSERT_EQ(fit.overflows.size(), 2u);
-    EXPECT_EQ(fit.overflows[0].record, 1);
-    EXPECT_EQ(fit.overflows[0].reason, "246 px wide; the game cuts it to 244 with \"...\"");
-    EXPECT_EQ(fit.overflows[1].record, 3);
-    EXPECT_EQ(fit.overflows[1].reason, "21 lines as the game measures them; a page holds 20");
+    EXPECT_TRUE(fit.Problems.empty());
+    ASSERT_EQ(fit.Overflows.size(), 2u);
+    EXPECT_EQ(fit.Overflows[0].Record, 1);
+    EXPECT_EQ(fit.Overflows[0].Reason, "246 px wide; the game cuts it to 244 with \"...\"");
+    EXPECT_EQ(fit.Overflows[1].Record, 3);
+    EXPECT_EQ(fit.Overflows[1].Reason, "21 lines as the game measures them; a page holds 20");
 }
 
 } // namespace

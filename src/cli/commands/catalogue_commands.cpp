@@ -61,10 +61,10 @@ void PrintUnknownKeys(const Catalogue &catalogue, const std::string &path, std::
 {
     for (const UnknownKey &unknown : catalogue.UnknownKeys()) {
         const std::string section
-            = unknown.section.empty() ? "" : " in " + BytesToUtf8(unknown.section);
+            = unknown.Section.empty() ? "" : " in " + BytesToUtf8(unknown.Section);
         WriteMessage(err,
-            path + ", line " + std::to_string(unknown.line) + section + ": unknown key \""
-                + BytesToUtf8(unknown.key) + "\", ignored");
+            path + ", line " + std::to_string(unknown.Line) + section + ": unknown key \""
+                + BytesToUtf8(unknown.Key) + "\", ignored");
     }
 }
 

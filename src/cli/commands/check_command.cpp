@@ -212,18 +212,18 @@ void AddOverflows(FileCheck &check, const Document &document, const DocumentFit 
     // The overflows come in record order: each record's label is made once.
     int labelled = 0;
     std::string label;
-    for (const FieldOverflow &overflow : fit.overflows) {
-        if (overflow.record != labelled) {
-            labelled = overflow.record;
-            label = RecordLabel(document, overflow.record);
+    for (const FieldOverflow &overflow : fit.Overflows) {
+        if (overflow.Record != labelled) {
+            labelled = overflow.Record;
+            label = RecordLabel(document, overflow.Record);
         }
-        check.overflowLines.push_back(FieldPlace(document, overflow.record, label, overflow.field)
-            + ": does not fit: " + overflow.reason);
+        check.OverflowLines.push_back(FieldPlace(document, overflow.Record, label, overflow.Field)
+            + ": does not fit: " + overflow.Reason);
         if (json)
-            check.overflows.push_back(
-                { { "record", overflow.record }, { "label", label }, { "field", overflow.field },
-                    { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.field)) },
-                    { "reason", overflow.reason } });
+            check.Overflows.push_back(
+                { { "record", overflow.Record }, { "label", label }, { "field", overflow.Field },
+                    { "caption", BytesToUtf8(FieldCaption(document.CurrentType, overflow.Field)) },
+                    { "reason", overflow.Reason } });
     }
 }
 

@@ -28,12 +28,12 @@ struct Difference
 // The type given, or the one either name selects; two names that select different types need one.
 int DiffType(const Catalogue &catalogue, const DiffOptions &options)
 {
-    RequireInput(options.first);
-    RequireInput(options.second);
-    if (!options.type.empty())
-        return TypeFromOption(catalogue, options.type);
-    const int first = TypeOfFileName(catalogue, options.first);
-    const int second = TypeOfFileName(catalogue, options.second);
+    RequireInput(options.First);
+    RequireInput(options.Second);
+    if (!options.Type.empty())
+        return TypeFromOption(catalogue, options.Type);
+    const int first = TypeOfFileName(catalogue, options.First);
+    const int second = TypeOfFileName(catalogue, options.Second);
     if (first != 0 && second != 0 && first != second)
         throw ToolFailure("the two names select different file types (" + std::to_string(first)
             + " and " + std::to_string(second) + "); give one with --type");

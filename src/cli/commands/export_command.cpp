@@ -96,7 +96,7 @@ private:
             return;
         fs::create_directories(Utf8Path(m_options.Output), error);
         if (error)
-            throw FileFailure(m_options.output, "cannot make the folder: " + error.message());
+            throw FileFailure(m_options.Output, "cannot make the folder: " + error.message());
     }
 
     // The export of document in the format, to the sink; source holds the original texts.

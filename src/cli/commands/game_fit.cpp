@@ -28,9 +28,9 @@ bool FitReported(
     const Document &document, GameFontCache &fonts, DocumentFit &fit, std::ostream &err)
 {
     fit = FitDocument(document, fonts);
-    for (const std::string &problem : fit.problems)
+    for (const std::string &problem : fit.Problems)
         WriteMessage(err, Utf8String(fonts.Folder()) + ": " + problem);
-    return fit.problems.empty();
+    return fit.Problems.empty();
 }
 
 std::string FieldPlace(const Document &document, int record, int field)

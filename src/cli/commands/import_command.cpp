@@ -45,15 +45,15 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     if (options.Type.empty()) {
         if (entry != 0)
             return entry;
-        throw FileFailure(options.source,
-            recorded ? "the type it records (" + std::to_string(recorded->index) + ", "
-                    + recorded->name + ") is not in the catalogue; give one with --type"
+        throw FileFailure(options.Source,
+            recorded ? "the type it records (" + std::to_string(recorded->Index) + ", "
+                    + recorded->Name + ") is not in the catalogue; give one with --type"
                      : "give the file type with --type (see quorvane-edt types)");
     }
-    const int given = TypeFromOption(catalogue, options.type);
-    if (recorded && given != entry && !options.forceType)
-        throw FileFailure(options.source,
-            "it is an export of type " + std::to_string(recorded->index) + " (" + recorded->name
+    const int given = TypeFromOption(catalogue, options.Type);
+    if (recorded && given != entry && !options.ForceType)
+        throw FileFailure(options.Source,
+            "it is an export of type " + std::to_string(recorded->Index) + " (" + recorded->Name
                 + "), not of type " + std::to_string(given)
                 + "; give --force-type to import it as that");
     return given;
@@ -111,8 +111,8 @@ int RunImport(const Catalogue &catalogue, const ImportOptions &options,
         std::vector<std::string> changes;
         const Document document = DocumentFromSource(base, source, options.Rules, &changes);
         for (const std::string &change : changes)
-            WriteMessage(err, options.source + ": " + change);
-        if (options.dryRun)
+            WriteMessage(err, options.Source + ": " + change);
+        if (options.DryRun)
             return kStatusClean;
         ToolWriteQuestions questions(options.Rules.LineBreaks);
         WriteOutput(options.Output, EncodeDocument(document, questions), { options.Source }, out);

@@ -65,9 +65,9 @@ void WriteOutput(const std::string &path, const ContentProducer &produce,
     }
     try {
         const WriteTarget target = CheckWriteTarget(path, inputs);
-        if (target.readOnly)
+        if (target.ReadOnly)
             throw FileFailure(path, "the file is read-only; nothing was written");
-        ReplaceFileWith(target.path, produce, target.protection);
+        ReplaceFileWith(target.Path, produce, target.Protection);
     } catch (const ToolFailure &) {
         throw;
     } catch (const std::exception &failure) {
@@ -96,7 +96,7 @@ void RequireInput(const std::string &path)
 {
     if (path == "-")
         return;
-    const PathKind kind = InspectPath(path).kind;
+    const PathKind kind = InspectPath(path).Kind;
     if (kind == PathKind::Missing)
         throw FileFailure(path, "No such file or directory");
     if (kind == PathKind::Folder)

@@ -69,9 +69,9 @@ SourceRecord ParseRecord(const Json &record, size_t position, const JsonSource &
     const auto large
         = source.largeWholeNumbers.find("/records/" + std::to_string(position) + "/number");
     const bool isLarge = large != source.largeWholeNumbers.end();
-    parsed.number = RecordNumber(number, isLarge ? &large->second : nullptr, where);
+    parsed.Number = RecordNumber(number, isLarge ? &large->second : nullptr, where);
     // As the file gives it: a large number's digits, not the float it was read as.
-    parsed.numberText = isLarge ? large->second : number.dump();
+    parsed.NumberText = isLarge ? large->second : number.dump();
     const Json &texts = Member(record, "texts", where);
     if (!texts.is_array())
         ThrowShape(where + ": \"texts\" is not a list");
@@ -139,9 +139,9 @@ ImportSource ParseJsonSource(std::string_view text)
         ThrowShape("\"records\" is not a list");
     ImportSource source;
     for (size_t i = 0; i < records.size(); ++i)
-        source.records.push_back(ParseRecord(records[i], i, read));
-    source.tail = ParseTail(all);
-    source.type = RecordedType(all);
+        source.Records.push_back(ParseRecord(records[i], i, read));
+    source.Tail = ParseTail(all);
+    source.Type = RecordedType(all);
     if (const auto charset = all.find("charset"); charset != all.end())
         RecordCharset(source, charset->is_string() ? charset->get<std::string>() : charset->dump(),
             "\"charset\"");

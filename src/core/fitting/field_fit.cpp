@@ -15,9 +15,9 @@ const MappedFont *FontFor(GameFontCache &fonts, const std::string &name, FieldFi
     try {
         if (const MappedFont *font = fonts.Mapped(name))
             return font;
-        fit.Problem = "the game folder has no font " + name;
+        fit.problem = "the game folder has no font " + name;
     } catch (const FontFileError &error) {
-        fit.Problem = error.what();
+        fit.problem = error.what();
     }
     return nullptr;
 }
@@ -25,7 +25,7 @@ const MappedFont *FontFor(GameFontCache &fonts, const std::string &name, FieldFi
 int PageHeight(const GameFieldLayout &layout, const GameFont &font)
 {
     if (layout.Page.Lines > 0)
-        return layout.Page.Lines * (font.Height() + layout.Box.Gap);
+        return layout.Page.Lines * (font.Height() + layout.Box.gap);
     return layout.Page.Height;
 }
 
@@ -35,27 +35,27 @@ FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16s
 {
     FieldFit fit;
     std::u16string quoted;
-    if (layout.quoted) {
+    if (layout.Quoted) {
         quoted = u"\"" + std::u16string(units.substr(0, units.find(u'\0'))) + u"\"";
         units = quoted;
     }
-    const MappedFont *font = FontFor(fonts, layout.font, fit);
+    const MappedFont *font = FontFor(fonts, layout.Font, fit);
     if (!font)
         return fit;
     fit.font = &font->Font();
     // Without the bold font the game would not start; the base font stands in for it.
     const bool needsBold
-        = layout.box.routine == WrapRoutine::Paragraph || layout.box.sizedByParagraphHeight;
+        = layout.Box.routine == WrapRoutine::Paragraph || layout.Box.SizedByParagraphHeight;
     const MappedFont *bold = nullptr;
     if (needsBold) {
         FieldFit ignored;
         bold = FontFor(fonts, kBoldFontName, ignored);
     }
     fit.bold = bold ? &bold->Font() : nullptr;
-    fit.layout = LayOutText(units, *font, bold ? *bold : *font, layout.box);
+    fit.Layout = LayOutText(units, *font, bold ? *bold : *font, layout.Box);
     if (const int pageHeight = PageHeight(layout, *fit.font); pageHeight > 0)
-        SplitIntoPages(fit.layout, pageHeight);
-    fit.verdict = JudgeFit(fit.layout, layout.box, layout.limit, layout.page);
+        SplitIntoPages(fit.Layout, pageHeight);
+    fit.Verdict = JudgeFit(fit.Layout, layout.Box, layout.Limit, layout.Page);
     return fit;
 }
 

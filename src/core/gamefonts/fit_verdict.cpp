@@ -23,12 +23,12 @@ std::string Lines(int count) { return std::to_string(count) + (count == 1 ? " li
 // A text higher than a page: the game never splits one between pages.
 FitVerdict PageOverflow(const TextLayout &layout, const TextLimit &page)
 {
-    if (page.lines > 0 && layout.measuredLines > page.lines)
+    if (page.Lines > 0 && layout.measuredLines > page.Lines)
         return Overflow(Lines(layout.measuredLines) + " as the game measures them; a page holds "
-            + std::to_string(page.lines));
-    if (page.height > 0 && layout.measuredHeight > page.height)
+            + std::to_string(page.Lines));
+    if (page.Height > 0 && layout.measuredHeight > page.Height)
         return Overflow(std::to_string(layout.measuredHeight) + " px high; a page holds "
-            + std::to_string(page.height));
+            + std::to_string(page.Height));
     return {};
 }
 
@@ -46,20 +46,20 @@ FitVerdict JudgeFit(
             = box.routine == WrapRoutine::SingleLine || box.routine == WrapRoutine::CutLine;
         const std::string what = oneLine ? "" : "a line ";
         return Overflow(
-            what + std::to_string(widest) + " px wide; the box holds " + std::to_string(box.Width));
+            what + std::to_string(widest) + " px wide; the box holds " + std::to_string(box.width));
     }
     const int drawn = static_cast<int>(layout.Lines.size());
     const std::string holds = "; the box holds " + std::to_string(limit.Lines);
     if (limit.Lines > 0 && drawn > limit.Lines)
         return Overflow(Lines(drawn) + holds);
-    if (limit.Lines > 0 && layout.ReservedLines > limit.Lines)
-        return Overflow(Lines(layout.ReservedLines) + " as the game measures them" + holds);
-    if (layout.ReservedLines < drawn)
+    if (limit.Lines > 0 && layout.reservedLines > limit.Lines)
+        return Overflow(Lines(layout.reservedLines) + " as the game measures them" + holds);
+    if (layout.reservedLines < drawn)
         return Overflow(
             Lines(drawn) + "; the game makes room for " + std::to_string(layout.reservedLines));
-    if (limit.height > 0 && layout.reservedHeight > limit.height)
+    if (limit.Height > 0 && layout.reservedHeight > limit.Height)
         return Overflow(std::to_string(layout.reservedHeight) + " px high; the box holds "
-            + std::to_string(limit.height));
+            + std::to_string(limit.Height));
     return PageOverflow(layout, page);
 }
 

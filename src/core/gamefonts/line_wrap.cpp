@@ -91,11 +91,11 @@ bool TakeRestAsLastLine(const Characters &text, std::size_t from, int width, con
     if (rest.WidthFrom(from) >= width)
         return false;
     const std::size_t newLine = rest.NewLineFrom(from);
-    result.lines.push_back(
+    result.Lines.push_back(
         text.Slice(from, newLine == std::u16string_view::npos ? newLine : newLine - from));
     if (newLine != std::u16string_view::npos) {
         NoteCutAtNewLine(text, newLine, out);
-        result.lines.push_back(u" ");
+        result.Lines.push_back(u" ");
     }
     return true;
 }
@@ -161,7 +161,7 @@ PlainLines OriginalLines(const Characters &text, int boxWidth, LayoutBuilder &ou
         // No space on the line: the box becomes as wide as the rest of the text, plus one. The
         // character is looked at again with its width still counted, as in the game.
         width = 1 + rest.WidthFrom(c);
-        result.width = width;
+        result.Width = width;
         tooLong = true;
         out.Note(LayoutNoteKind::WordWiderThanBox,
             "a word wider than the box (" + std::to_string(boxWidth) + " px) widens it to "
@@ -245,13 +245,13 @@ std::u16string AsFormatted(std::u16string_view text, LayoutBuilder &out)
 int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &out)
 {
     const MappedFont &font = out.FontOf(false);
-    for (const std::u16string_view line : lines.lines) {
+    for (const std::u16string_view line : lines.Lines) {
         // A line is measured only where its alignment needs its width.
         const int x = box.align == TextAlign::Left
             ? 0
-            : out.AlignedX(box.align, lines.width, font.Width(line));
+            : out.AlignedX(box.align, lines.Width, font.Width(line));
         out.Draw(line, x, false, TextColour::Default);
-        out.EndLine(font.Height() + box.Gap);
+        out.EndLine(font.Height() + box.gap);
     }
     return lines.Width;
 }
@@ -271,7 +271,7 @@ int OriginalLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder
 
 int NewerLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
-    return DrawPlainLines(NewerLines(Characters(text), box.Width, out), box, out);
+    return DrawPlainLines(NewerLines(Characters(text), box.width, out), box, out);
 }
 
 } // namespace quorvane

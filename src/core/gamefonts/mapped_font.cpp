@@ -28,7 +28,7 @@ bool MappedFont::LookUpInFont(char16_t character) const
 
 int MappedFont::GlyphOf(char16_t character) const
 {
-    return character < kCached ? Cached(character).Glyph : LookUpGlyph(character);
+    return character < kCached ? Cached(character).glyph : LookUpGlyph(character);
 }
 
 int MappedFont::LookUpGlyph(char16_t character) const

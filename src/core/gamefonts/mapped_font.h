@@ -32,7 +32,7 @@ public:
     int GlyphOf(char16_t character) const;
     int Advance(char16_t character) const
     {
-        return character < kCached ? Cached(character).Advance
+        return character < kCached ? Cached(character).advance
                                    : m_font->Advance(GlyphOf(character));
     }
     // The sum of the advances, as the game measures a string.

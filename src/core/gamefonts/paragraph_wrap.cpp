@@ -32,7 +32,7 @@ public:
         , m_font(font)
         , m_bold(bold)
         , m_draw(draw)
-        , m_localWidth(static_cast<std::uint16_t>(box.Width))
+        , m_localWidth(static_cast<std::uint16_t>(box.width))
     {
     }
 
@@ -51,8 +51,8 @@ public:
         if (!m_draw)
             return;
         // The line is measured only where it is centred.
-        const int x = m_centred ? m_x + m_draw->CentredX(m_localWidth, Font().Width(line)) : m_x;
-        m_draw->Draw(line, x, m_isBold, colour);
+        const int x = m_centred ? m_x + m_draw->CentredX(m_localWidth, Font().Width(Line)) : m_x;
+        m_draw->Draw(Line, x, m_isBold, colour);
     }
     void DrawPending() { DrawPending(m_colour); }
 
@@ -60,13 +60,13 @@ public:
     void NewLine()
     {
         if (m_draw)
-            m_draw->EndLine(Font().Height() + m_box.Gap);
+            m_draw->EndLine(Font().Height() + m_box.gap);
         ++m_lines;
         m_x = 0;
         Line.clear();
         LineWidth = 0;
     }
-    void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.Width); }
+    void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.width); }
 
     // After a bold or colour code, the next piece goes on after the pending one, in a width that
     // shrinks by the whole line so far (the game's own sum).
@@ -101,7 +101,7 @@ public:
     {
         DrawPending();
         if (m_draw)
-            m_draw->EndLine(Font().Height() + m_box.Gap);
+            m_draw->EndLine(Font().Height() + m_box.gap);
     }
 
     std::u16string Line;
@@ -179,21 +179,21 @@ void PlaceOriginalWord(
     std::u16string_view word, int wordWidth, const TextBox &box, ParagraphState &state)
 {
     const int withSpace = wordWidth + state.Font().Advance(u' ');
-    if (state.lineWidth + wordWidth == box.width)
+    if (state.LineWidth + wordWidth == box.width)
         state.MarkHeightMayDiffer();
-    const bool fits = state.Displays() ? state.lineWidth + wordWidth < box.width
-                                       : state.lineWidth + wordWidth <= box.width;
+    const bool fits = state.Displays() ? state.LineWidth + wordWidth < box.width
+                                       : state.LineWidth + wordWidth <= box.width;
     if (fits) {
-        state.line.append(word);
-        state.line += u' ';
-        state.lineWidth += withSpace;
+        state.Line.append(word);
+        state.Line += u' ';
+        state.LineWidth += withSpace;
         return;
     }
     state.DrawPending();
     state.NewLine();
-    state.line.assign(word);
-    state.line += u' ';
-    state.lineWidth = withSpace;
+    state.Line.assign(word);
+    state.Line += u' ';
+    state.LineWidth = withSpace;
     state.ResetLocalWidth();
 }
 
@@ -201,7 +201,7 @@ void NoteWiderThanBox(int wordWidth, const TextBox &box, LayoutBuilder *draw)
 {
     if (draw && wordWidth > box.width)
         draw->Note(LayoutNoteKind::WordWiderThanBox,
-            "a word wider than the box (" + std::to_string(box.Width) + " px) sticks out of it");
+            "a word wider than the box (" + std::to_string(box.width) + " px) sticks out of it");
 }
 
 // The newer routines: a word is what comes before a space, a code, a CJK character or the end.
@@ -217,7 +217,7 @@ std::size_t NewerWordEnd(std::u16string_view text, std::size_t i)
 void PlaceNewerWord(
     std::u16string_view word, int wordWidth, ParagraphState &state, const TextBox &box)
 {
-    if (state.lineWidth + wordWidth > box.width) {
+    if (state.LineWidth + wordWidth > box.width) {
         state.DrawPending();
         state.NewLine();
         state.ResetLocalWidth();
@@ -248,7 +248,7 @@ int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const Ma
             const int wordWidth = state.Font().Width(word);
             NoteWiderThanBox(wordWidth, box, draw);
             PlaceOriginalWord(word, wordWidth, box, state);
-            NoteOriginalLine(state.line, draw);
+            NoteOriginalLine(state.Line, draw);
         }
     }
     state.Finish();

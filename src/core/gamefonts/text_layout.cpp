@@ -44,10 +44,10 @@ void NoteMissingGlyphs(LayoutBuilder &out, WrapRules rules)
     const std::string standIn = rules == WrapRules::Original ? "'A'" : "'?'";
     // Each character once, however often the text holds it.
     std::u16string noted;
-    for (const TextLine &line : out.Layout().lines)
-        for (const TextRun &run : line.runs)
-            for (const char16_t character : run.text)
-                if (!out.FontOf(run.bold).HasGlyph(character)
+    for (const TextLine &line : out.Layout().Lines)
+        for (const TextRun &run : line.Runs)
+            for (const char16_t character : run.Text)
+                if (!out.FontOf(run.Bold).HasGlyph(character)
                     && noted.find(character) == std::u16string::npos) {
                     noted += character;
                     out.Note(LayoutNoteKind::MissingGlyph, MissingGlyphText(character, standIn));
@@ -103,13 +103,13 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
     const int drawn = out.LineCount();
     layout.reservedLines = drawn;
     layout.measuredLines = drawn;
-    if (box.routine == WrapRoutine::Paragraph || box.sizedByParagraphHeight) {
+    if (box.routine == WrapRoutine::Paragraph || box.SizedByParagraphHeight) {
         const bool countedAlike = box.routine == WrapRoutine::Paragraph
             && rules == WrapRules::Original && !out.HeightMayDiffer();
         const int measured
             = countedAlike ? drawn : ParagraphLines(text, box, rules, font, bold, nullptr);
         layout.measuredLines = measured;
-        if (box.sizedByParagraphHeight)
+        if (box.SizedByParagraphHeight)
             layout.reservedLines = measured;
         if (measured != drawn)
             out.Note(LayoutNoteKind::HeightDisagrees,
@@ -135,7 +135,7 @@ void SplitIntoPages(TextLayout &layout, int pageHeight)
         pageEmpty = false;
         line.Page = page;
     }
-    layout.Pages = page + 1;
+    layout.pages = page + 1;
 }
 
 TextLayout LayOutText(std::u16string_view units, GameVersion version, const GameFont &font,
@@ -154,16 +154,16 @@ TextLayout LayOutText(
     const WrapRules rules = WrapRulesOf(version);
     LayoutBuilder out(base, bold, rules);
     TextLayout &layout = out.Layout();
-    const int lineHeight = base.Height() + box.Gap;
-    layout.BoxWidth = box.Width;
-    switch (box.Routine) {
+    const int lineHeight = base.Height() + box.gap;
+    layout.BoxWidth = box.width;
+    switch (box.routine) {
     case WrapRoutine::SingleLine:
         LayOutSingleLine(text, box, out);
         layout.Height = lineHeight;
         break;
     case WrapRoutine::CutLine:
         LayOutCutLine(text, box, rules, out);
-        layout.height = lineHeight;
+        layout.Height = lineHeight;
         break;
     case WrapRoutine::Plain:
         layout.BoxWidth = rules == WrapRules::Original ? OriginalLineWrap(text, box, out)

@@ -111,7 +111,7 @@ CodePageText Utf8ToBytes(std::string_view utf8)
     text.Bytes.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t ascii = AsciiRunLength(utf8, i);
-        text.bytes.append(utf8.substr(i, ascii));
+        text.Bytes.append(utf8.substr(i, ascii));
         i += ascii;
         if (i == utf8.size())
             break;

@@ -179,7 +179,7 @@ void MainWindow::BuildGamePreview()
     // Hidden, the pane leaves the window's layout as designed.
     pane->hide();
     m_gamePreview = new GamePreviewController(m_document, *m_editor, *pane, m_prompts,
-        *menuBar()->findChild<QMenu *>(QStringLiteral("mnuops")), m_folders.user, this);
+        *menuBar()->findChild<QMenu *>(QStringLiteral("mnuops")), m_folders.User, this);
 }
 
 void MainWindow::ConnectMenu()

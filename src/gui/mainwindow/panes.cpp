@@ -37,8 +37,8 @@ std::array<QWidget *, 8> AddBevel(QWidget &pane, PaneSide side, const PaneBox &b
         const int number
             = side == PaneSide::Left ? 3 + static_cast<int>(k) : 18 - static_cast<int>(k);
         const BevelLine &line = design[k];
-        lines[k] = AddLine(pane, IndexedName(u"Line", number), line.x1, line.y1, line.x2, line.y2,
-            QColor(line.colour.red, line.colour.green, line.colour.blue));
+        lines[k] = AddLine(pane, IndexedName(u"Line", number), line.X1, line.Y1, line.X2, line.Y2,
+            QColor(line.Colour.Red, line.Colour.Green, line.Colour.Blue));
     }
     return lines;
 }
@@ -121,12 +121,12 @@ ListPane BuildListPane(QWidget &parent)
 FieldPane BuildFieldPane(QWidget &parent)
 {
     FieldPane pane;
-    pane.frame = AddPane(parent, u"RightFrame", kDesignPanes.rightFrame);
-    pane.width = kDesignPanes.rightFrame.width;
-    pane.height = kDesignPanes.rightFrame.height;
+    pane.Frame = AddPane(parent, u"RightFrame", kDesignPanes.RightFrame);
+    pane.Width = kDesignPanes.RightFrame.Width;
+    pane.Height = kDesignPanes.RightFrame.Height;
     // The boxes' grey, given once to the pane they inherit it from: none of its other controls
     // draws the base colour.
-    SetColour(*pane.frame, QPalette::Base, kBoxGrey);
+    SetColour(*pane.Frame, QPalette::Base, kBoxGrey);
     for (int i = 0; i < FileType::kMaxFields; ++i)
         pane.Fields[static_cast<size_t>(i)] = AddFieldControls(*pane.Frame, i + 1);
     pane.Lines = AddBevel(*pane.Frame, PaneSide::Right, kDesignPanes.RightFrame);

@@ -30,8 +30,8 @@ GameFieldLayout Box(WrapRoutine routine, int width, TextLimit limit = {})
 {
     GameFieldLayout layout;
     layout.Font = "FONT10ARIAL";
-    layout.Box.Routine = routine;
-    layout.Box.Width = width;
+    layout.Box.routine = routine;
+    layout.Box.width = width;
     layout.Limit = limit;
     return layout;
 }
@@ -51,8 +51,8 @@ TEST_F(FieldFitTest, APlainWrapThatTakesMoreLinesThanTheBoxHoldsOverflows)
     // "aaaa" is 20 px and a space 3: two words need 43 px, so a box of 40 takes them on two lines.
     const FieldFit fit = FitField(fonts, Box(WrapRoutine::Plain, 40, { 1, 0 }),
         GameUnitsOfText(u"aaaa aaaa", CharsetId::Western));
-    ASSERT_TRUE(fit.Problem.empty()) << fit.Problem;
-    ASSERT_NE(fit.Font, nullptr);
+    ASSERT_TRUE(fit.problem.empty()) << fit.problem;
+    ASSERT_NE(fit.font, nullptr);
     EXPECT_EQ(fit.Layout.Lines.size(), 2u);
     EXPECT_FALSE(fit.Verdict.Fits);
     EXPECT_EQ(fit.Verdict.Reason, "2 lines; the box holds 1");
@@ -76,12 +76,12 @@ TEST_F(FieldFitTest, AQuoteIsDrawnInQuotationMarksAndMeasuredForItsDialogueBox)
     quote.Box.SizedByParagraphHeight = true;
     // 6 px a character: "\"aaaa\"" is 36 px, one line of 14 px; with another word, two lines.
     const FieldFit one = FitField(fonts, quote, u"aaaa");
-    ASSERT_EQ(one.layout.lines.size(), 1u);
-    EXPECT_EQ(one.layout.lines[0].runs[0].text, u"\"aaaa\"");
-    EXPECT_TRUE(one.verdict.fits) << one.verdict.reason;
+    ASSERT_EQ(one.Layout.Lines.size(), 1u);
+    EXPECT_EQ(one.Layout.Lines[0].Runs[0].Text, u"\"aaaa\"");
+    EXPECT_TRUE(one.Verdict.Fits) << one.Verdict.Reason;
     EXPECT_NE(one.bold, nullptr);
     const FieldFit two = FitField(fonts, quote, u"aaaa aaaa");
-    EXPECT_EQ(two.Layout.ReservedHeight, 28);
+    EXPECT_EQ(two.Layout.reservedHeight, 28);
     EXPECT_EQ(two.Verdict.Reason, "28 px high; the box holds 23");
 }
 
@@ -92,23 +92,23 @@ TEST_F(FieldFitTest, ATextHigherThanAPageOverflowsAsTheHeightRoutineMeasuresIt)
     const std::u16string text
         = GameUnitsOfText(u"one <B2> two <B2> three <B2> four <B2> five", CharsetId::Western);
     const FieldFit lines = FitField(fonts, mail, text);
-    EXPECT_EQ(lines.layout.pages, 3);
-    EXPECT_EQ(lines.verdict.reason, "5 lines as the game measures them; a page holds 2");
-    mail.page = { 0, 36 };
+    EXPECT_EQ(lines.Layout.pages, 3);
+    EXPECT_EQ(lines.Verdict.Reason, "5 lines as the game measures them; a page holds 2");
+    mail.Page = { 0, 36 };
     const FieldFit pixels = FitField(fonts, mail, text);
-    EXPECT_EQ(pixels.layout.pages, 2);
-    EXPECT_EQ(pixels.verdict.reason, "60 px high; a page holds 36");
-    mail.page = { 5, 0 };
-    EXPECT_TRUE(FitField(fonts, mail, text).verdict.fits);
+    EXPECT_EQ(pixels.Layout.pages, 2);
+    EXPECT_EQ(pixels.Verdict.Reason, "60 px high; a page holds 36");
+    mail.Page = { 5, 0 };
+    EXPECT_TRUE(FitField(fonts, mail, text).Verdict.Fits);
 
     // "aaaa aaaa" takes 43 px: the display routine wants less and draws two lines, the height
     // routine by which the pages fill counts one, which a page of one line holds.
     GameFieldLayout file = Box(WrapRoutine::Paragraph, 43);
-    file.page.lines = 1;
+    file.Page.Lines = 1;
     const FieldFit tight = FitField(fonts, file, u"aaaa aaaa");
-    EXPECT_EQ(tight.layout.lines.size(), 2u);
-    EXPECT_EQ(tight.layout.measuredLines, 1);
-    EXPECT_TRUE(tight.verdict.fits) << tight.verdict.reason;
+    EXPECT_EQ(tight.Layout.Lines.size(), 2u);
+    EXPECT_EQ(tight.Layout.measuredLines, 1);
+    EXPECT_TRUE(tight.Verdict.Fits) << tight.Verdict.Reason;
 }
 
 TEST_F(FieldFitTest, AFontTheFolderLacksIsAProblemNotAVerdict)
@@ -116,8 +116,8 @@ TEST_F(FieldFitTest, AFontTheFolderLacksIsAProblemNotAVerdict)
     GameFieldLayout layout = Box(WrapRoutine::Plain, 100);
     layout.Font = "FONT14ARIAL";
     const FieldFit fit = FitField(fonts, layout, u"text");
-    EXPECT_EQ(fit.Font, nullptr);
-    EXPECT_EQ(fit.Problem, "the game folder has no font FONT14ARIAL");
+    EXPECT_EQ(fit.font, nullptr);
+    EXPECT_EQ(fit.problem, "the game folder has no font FONT14ARIAL");
     EXPECT_TRUE(fit.Verdict.Fits);
 }
 

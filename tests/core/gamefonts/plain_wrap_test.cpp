@@ -37,7 +37,7 @@ TextLayout Plain(std::u16string_view text, int width, GameVersion version = Game
 
 bool HasNote(const TextLayout &layout, LayoutNoteKind kind)
 {
-    for (const LayoutNote &note : layout.Notes)
+    for (const LayoutNote &note : layout.notes)
         if (note.Kind == kind)
             return true;
     return false;
@@ -56,7 +56,7 @@ TEST(OriginalPlainWrap, BreaksAtTheLastSpaceOnceTheSumPassesTheWidth)
     const TextLayout narrower = Plain(u"aaa bbb ccc", 32);
     EXPECT_EQ(LineTexts(narrower), (Lines { u"aaa", u"bbb", u"ccc" }));
     EXPECT_EQ(narrower.Height, 36);
-    EXPECT_TRUE(narrower.Notes.empty());
+    EXPECT_TRUE(narrower.notes.empty());
 }
 
 TEST(OriginalPlainWrap, CentresEachLineInTheBoxRoundingUp)
@@ -73,8 +73,8 @@ TEST(OriginalPlainWrap, ANewLineCodeEndsTheText)
     // Broken char by char, the text stops at the code.
     const TextLayout stops = Plain(text, 30);
     EXPECT_EQ(LineTexts(stops), (Lines { u"aaa", u"bbb", u"ccc" }));
-    ASSERT_EQ(stops.Notes.size(), 1u);
-    EXPECT_EQ(stops.Notes[0].Text,
+    ASSERT_EQ(stops.notes.size(), 1u);
+    EXPECT_EQ(stops.notes[0].Text,
         "the plain wrap ends the text at its new-line code: the 2 characters after it are not "
         "shown");
 
@@ -121,11 +121,11 @@ TEST(OriginalPlainWrap, ReadsTheTextAsAFormatString)
 {
     const TextLayout doubled = Plain(u"50%% off", 100);
     EXPECT_EQ(LineTexts(doubled), (Lines { u"50% off" }));
-    EXPECT_TRUE(doubled.Notes.empty());
+    EXPECT_TRUE(doubled.notes.empty());
     const TextLayout single = Plain(u"50% off", 100);
-    ASSERT_EQ(single.Notes.size(), 1u);
-    EXPECT_EQ(single.Notes[0].Kind, LayoutNoteKind::PercentSign);
-    EXPECT_TRUE(Plain(u"50% off", 100, GameVersion::Chinese).Notes.empty());
+    ASSERT_EQ(single.notes.size(), 1u);
+    EXPECT_EQ(single.notes[0].Kind, LayoutNoteKind::PercentSign);
+    EXPECT_TRUE(Plain(u"50% off", 100, GameVersion::Chinese).notes.empty());
 }
 
 TEST(NewerPlainWrap, BreaksAtSpacesAfterHyphensAndSplitsLongWords)
@@ -191,15 +191,15 @@ TEST(CutLine, KeepsTheCharactersThatFitWithThreeDotsAfterThem)
         const TextBox box { WrapRoutine::CutLine, expected.width };
         const TextLayout layout = LayOutText(expected.text, expected.version,
             expected.version == GameVersion::Chinese ? chinese : font, nullptr, box);
-        ASSERT_EQ(layout.lines.size(), 1u);
+        ASSERT_EQ(layout.Lines.size(), 1u);
         EXPECT_EQ(LineTexts(layout)[0], expected.shown) << expected.width;
-        EXPECT_EQ(layout.lines[0].width, expected.shownWidth) << expected.width;
+        EXPECT_EQ(layout.Lines[0].Width, expected.shownWidth) << expected.width;
         EXPECT_EQ(layout.uncutWidth, expected.uncutWidth) << expected.width;
-        EXPECT_EQ(JudgeFit(layout, box, {}).fits, expected.uncutWidth == 0) << expected.width;
+        EXPECT_EQ(JudgeFit(layout, box, {}).Fits, expected.uncutWidth == 0) << expected.width;
     }
     const TextBox box { WrapRoutine::CutLine, 20 };
     EXPECT_EQ(
-        JudgeFit(LayOutText(u"aaaaa", GameVersion::English, font, nullptr, box), box, {}).reason,
+        JudgeFit(LayOutText(u"aaaaa", GameVersion::English, font, nullptr, box), box, {}).Reason,
         "25 px wide; the game cuts it to 20 with \"...\"");
 }
 
@@ -207,12 +207,12 @@ TEST(Alignment, RightAlignedLinesEndAtTheBoxsRightEdge)
 {
     static const GameFont font = BaseFont();
     const TextBox line { WrapRoutine::SingleLine, 20, 2, TextAlign::Right };
-    EXPECT_EQ(LayOutText(u"aa", GameVersion::English, font, nullptr, line).lines[0].runs[0].x, 10);
+    EXPECT_EQ(LayOutText(u"aa", GameVersion::English, font, nullptr, line).Lines[0].Runs[0].X, 10);
     const TextBox plain { WrapRoutine::Plain, 32, 2, TextAlign::Right };
     const TextLayout wrapped = LayOutText(u"aaa bb i", GameVersion::English, font, nullptr, plain);
     ASSERT_EQ(LineTexts(wrapped), (Lines { u"aaa bb", u"i" }));
-    EXPECT_EQ(wrapped.lines[0].runs[0].x, 32 - 28);
-    EXPECT_EQ(wrapped.lines[1].runs[0].x, 32 - 2);
+    EXPECT_EQ(wrapped.Lines[0].Runs[0].X, 32 - 28);
+    EXPECT_EQ(wrapped.Lines[1].Runs[0].X, 32 - 2);
 }
 
 TEST(GlyphLookup, CharactersWithoutAGlyphDrawTheStandInOfTheirVersion)
@@ -222,13 +222,13 @@ TEST(GlyphLookup, CharactersWithoutAGlyphDrawTheStandInOfTheirVersion)
     const TextBox box { WrapRoutine::SingleLine, 0 };
     const TextLayout original = LayOutText(u"~", GameVersion::English, font, nullptr, box);
     EXPECT_EQ(original.Lines[0].Width, 5);
-    ASSERT_EQ(original.Notes.size(), 1u);
-    EXPECT_EQ(original.Notes[0].Text, "the font has no glyph for U+007E: the game draws 'A'");
+    ASSERT_EQ(original.notes.size(), 1u);
+    EXPECT_EQ(original.notes[0].Text, "the font has no glyph for U+007E: the game draws 'A'");
     static const GameFont chinese = WidthFont(GlyphTableId::Chinese, { { u'?', 7 } }, 5, 10, 7108);
     EXPECT_EQ(LayOutText(u"~", GameVersion::Chinese, chinese, nullptr, box).Lines[0].Width, 7);
     // A glyph beyond the font's last one is missing too.
     static const GameFont small = BaseFont(GlyphTableId::English, 93);
-    EXPECT_EQ(LayOutText(u"ß", GameVersion::English, small, nullptr, box).Notes.size(), 1u);
+    EXPECT_EQ(LayOutText(u"ß", GameVersion::English, small, nullptr, box).notes.size(), 1u);
 }
 
 } // namespace
