@@ -78,8 +78,6 @@ void TypeCharacters(QWidget &box, const QString &text)
 bool EditorFixture::Start(const std::string &catalogue)
 {
     m_folder.write("types.ini", catalogue);
-    // Each test keeps its recovery files to itself.
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(m_dataHome.path()));
     m_editor = StartEditor(DataFolders { { m_folder.path() } }, m_catalogue, m_prompts);
     return m_editor != nullptr;
 }
@@ -199,6 +197,8 @@ void EditorTest::init()
 
 bool EditorTest::Restart(const std::string &catalogue)
 {
+    // The old fixture first: it gives the user's folders back as they were before it.
+    m_fixture.reset();
     m_fixture = std::make_unique<EditorFixture>();
     return m_fixture->Start(catalogue) && m_fixture->Show();
 }

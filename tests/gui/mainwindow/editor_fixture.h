@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue.h"
 #include "mainwindow/main_window.h"
+#include "support/private_user_folders.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -103,8 +104,9 @@ private:
     }
     static void FailMissing(const char *name);
 
+    // Each test keeps its recovery files and settings to itself.
+    PrivateUserFolders m_userFolders;
     TempDir m_folder;
-    TempDir m_dataHome;
     ScriptedPrompts m_prompts;
     Catalogue m_catalogue;
     std::unique_ptr<MainWindow> m_editor;
