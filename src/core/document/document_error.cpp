@@ -2,6 +2,7 @@
 #include "document/document_error.h"
 
 #include "build_info.h"
+#include "text/fill_in.h"
 
 #include <string_view>
 #include <utility>
@@ -44,25 +45,6 @@ std::string FixedPattern(DocumentFailure failure)
 std::string Message(const std::string &text, const std::string &detail)
 {
     return detail.empty() ? text : text + " (" + detail + ")";
-}
-
-// The pattern with %1 to %9 replaced by the arguments, in one pass.
-std::string FillIn(std::string_view pattern, const std::vector<std::string> &arguments)
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::size_t number = i + 1 < pattern.size() && pattern[i] == '%'
-                && pattern[i + 1] >= '1' && pattern[i + 1] <= '9'
-            ? static_cast<std::size_t>(pattern[i + 1] - '0')
-            : 0;
-        if (number == 0 || number > arguments.size()) {
-            text += pattern[i];
-            continue;
-        }
-        text += arguments[number - 1];
-        ++i;
-    }
-    return text;
 }
 
 } // namespace

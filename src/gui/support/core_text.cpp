@@ -4,34 +4,12 @@
 #include "document/document_error.h"
 #include "support/editor_text.h"
 #include "support/qt_code_page.h"
-
-#include <QStringList>
+#include "text/fill_in.h"
 
 #include <string>
+#include <vector>
 
 namespace quorvane {
-
-namespace {
-
-// The pattern with %1 to %9 replaced by the arguments in one pass, so that an argument that holds
-// "%2" stays as it is.
-QString FilledIn(const QString &pattern, const QStringList &arguments)
-{
-    QString text;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const int number
-            = i + 1 < pattern.size() && pattern[i] == u'%' ? pattern[i + 1].digitValue() : -1;
-        if (number < 1 || number > arguments.size()) {
-            text += pattern[i];
-            continue;
-        }
-        text += arguments[number - 1];
-        ++i;
-    }
-    return text;
-}
-
-} // namespace
 
 QString CoreText(std::string_view english) { return EditorText::tr(std::string(english).c_str()); }
 
@@ -41,10 +19,10 @@ QString ErrorText(const DocumentError &error)
 {
     const bool systemFailure
         = error.Failure() == DocumentFailure::Read || error.Failure() == DocumentFailure::Write;
-    QStringList arguments;
+    std::vector<std::string> arguments;
     for (const std::string &argument : error.Arguments())
-        arguments.append(systemFailure ? Utf8ToQString(argument) : CodePageToQString(argument));
-    return FilledIn(CoreText(error.Pattern()), arguments);
+        arguments.push_back(systemFailure ? argument : QStringToUtf8(CodePageToQString(argument)));
+    return Utf8ToQString(FillIn(QStringToUtf8(CoreText(error.Pattern())), arguments));
 }
 
 } // namespace quorvane
