@@ -28,9 +28,10 @@ fail() {
     exit 1
 }
 
-# The user of every case has a configuration folder of their own, empty unless a case fills it.
-export XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_CONFIG_HOME"
+# The user of every case has a home, a configuration and a data folder of their own, empty unless a
+# case fills them: the editor's recovery files and locks never reach the real user's folders.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data-home
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 # Every program runs from a folder that holds no data of ours.
 cd "$work"
 
@@ -146,9 +147,15 @@ editor_opens_the_file_given)
     ;;
 
 editor_tells_of_a_missing_file)
+    # The lock of an editor that is gone, which the editor removes at its start from its own
+    # recovery folder.
+    recovery=$XDG_DATA_HOME/quorvane/recovery
+    mkdir -p "$recovery"
+    printf '4000001\nquorvane\n%s\n' "$(uname -n)" >"$recovery/4000001.lock"
     start_screen
     start_editor "$work/missing/ITEMDESC.EDT"
     wait_for_window "Open EDT" >/dev/null
+    [ ! -e "$recovery/4000001.lock" ] || fail "the editor kept to another recovery folder"
     wait_for_window "Quorvane" >/dev/null
     # The message box has the focus; Return is its OK.
     xdotool key Return

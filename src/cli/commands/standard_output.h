@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <streambuf>
 #include <system_error>
 
@@ -24,7 +25,7 @@ protected:
 private:
     bool WriteBuffered();
 
-    std::array<char, 64 * 1024> m_buffer {};
+    std::array<char, std::size_t { 64 } * 1024> m_buffer {};
     std::error_code m_error;
 };
 

@@ -2,8 +2,11 @@
 #include "document/document_error.h"
 
 #include "build_info.h"
+#include "text/fill_in.h"
 
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quorvane {
 
@@ -30,19 +33,13 @@ std::string TitleOf(DocumentFailure failure)
     return "Error";
 }
 
-// The fixed text of a fault of the program; the other failures build theirs from what they name.
-std::string FixedText(DocumentFailure failure)
+// The fixed text of a fault of the program, with the contact address for %1; the other failures
+// build theirs from what they name.
+std::string FixedPattern(DocumentFailure failure)
 {
     if (failure == DocumentFailure::SetUp)
-        return "An error? Here? Better mail Marrow (" + kContact + ") about this real quick!";
-    return "Internal error. Please report to " + kContact + ".";
-}
-
-// "Could not open FILE: REASON." and "Could not save FILE: REASON."
-std::string SystemFailureText(
-    const std::string &action, const std::string &path, const std::string &reason)
-{
-    return "Could not " + action + " " + path + ": " + reason + ".";
+        return "An error? Here? Better mail Marrow (%1) about this real quick!";
+    return "Internal error. Please report to %1.";
 }
 
 std::string Message(const std::string &text, const std::string &detail)
@@ -53,16 +50,18 @@ std::string Message(const std::string &text, const std::string &detail)
 } // namespace
 
 DocumentError::DocumentError(DocumentFailure failure, std::string detail)
-    : DocumentError(failure, FixedText(failure), std::move(detail), 0, 0)
+    : DocumentError(failure, FixedPattern(failure), { kContact }, std::move(detail), 0, 0)
 {
 }
 
-DocumentError::DocumentError(
-    DocumentFailure failure, std::string text, std::string detail, int record, int field)
-    : std::runtime_error(Message(text, detail))
+DocumentError::DocumentError(DocumentFailure failure, std::string pattern,
+    std::vector<std::string> arguments, std::string detail, int record, int field)
+    : std::runtime_error(Message(FillIn(pattern, arguments), detail))
     , m_failure(failure)
     , m_title(TitleOf(failure))
-    , m_text(std::move(text))
+    , m_pattern(std::move(pattern))
+    , m_arguments(std::move(arguments))
+    , m_text(FillIn(m_pattern, m_arguments))
     , m_detail(std::move(detail))
     , m_record(record)
     , m_field(field)
@@ -71,31 +70,34 @@ DocumentError::DocumentError(
 
 DocumentError DocumentError::CannotOpen(const std::string &path, const std::string &reason)
 {
-    return DocumentError(DocumentFailure::Read, SystemFailureText("open", path, reason), {}, 0, 0);
+    return DocumentError(
+        DocumentFailure::Read, "Could not open %1: %2.", { path, reason }, {}, 0, 0);
 }
 
 DocumentError DocumentError::CannotSave(const std::string &path, const std::string &reason)
 {
-    return DocumentError(DocumentFailure::Write, SystemFailureText("save", path, reason), {}, 0, 0);
+    return DocumentError(
+        DocumentFailure::Write, "Could not save %1: %2.", { path, reason }, {}, 0, 0);
 }
 
 DocumentError DocumentError::TooLong(int record, const std::string &recordNumber, int field,
     const std::string &caption, int length, int size)
 {
-    std::string text = "Record " + recordNumber + ", field " + std::to_string(field) + " ("
-        + caption + "): the text takes " + std::to_string(length)
-        + " characters, but the field holds " + std::to_string(size)
-        + ". Shorten it and save again; nothing was saved.";
-    return DocumentError(DocumentFailure::TooLong, std::move(text), {}, record, field);
+    return DocumentError(DocumentFailure::TooLong,
+        "Record %1, field %2 (%3): the text takes %4 characters, but the field holds %5. Shorten "
+        "it and save again; nothing was saved.",
+        { recordNumber, std::to_string(field), caption, std::to_string(length),
+            std::to_string(size) },
+        {}, record, field);
 }
 
 DocumentError DocumentError::BadFieldSize(
     const std::string &typeName, int field, const std::string &caption, const std::string &sizeText)
 {
-    std::string text = "The file type \"" + typeName + "\" gives field " + std::to_string(field)
-        + " (" + caption + ") the size \"" + sizeText
-        + "\"; a field size must be a number from 0 to 32767. Correct it in types.ini.";
-    return DocumentError(DocumentFailure::BadFieldSize, std::move(text), {}, 0, field);
+    return DocumentError(DocumentFailure::BadFieldSize,
+        "The file type \"%1\" gives field %2 (%3) the size \"%4\"; a field size must be a number "
+        "from 0 to 32767. Correct it in types.ini.",
+        { typeName, std::to_string(field), caption, sizeText }, {}, 0, field);
 }
 
 } // namespace quorvane

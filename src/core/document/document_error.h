@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -54,17 +55,23 @@ public:
     DocumentFailure Failure() const { return m_failure; }
     const std::string &Title() const { return m_title; }
     const std::string &Text() const { return m_text; }
+    // Text as a pattern with %1, %2... for its arguments (paths and reasons in UTF-8, the rest
+    // in the code page), so that a program can show the pattern in its own words.
+    const std::string &Pattern() const { return m_pattern; }
+    const std::vector<std::string> &Arguments() const { return m_arguments; }
     const std::string &Detail() const { return m_detail; }
     // The record (1-based) and field (1-based) the failure names; 0 when it names none.
     int Record() const { return m_record; }
     int Field() const { return m_field; }
 
 private:
-    DocumentError(
-        DocumentFailure failure, std::string text, std::string detail, int record, int field);
+    DocumentError(DocumentFailure failure, std::string pattern, std::vector<std::string> arguments,
+        std::string detail, int record, int field);
 
     DocumentFailure m_failure;
     std::string m_title;
+    std::string m_pattern;
+    std::vector<std::string> m_arguments;
     std::string m_text;
     std::string m_detail;
     int m_record = 0;

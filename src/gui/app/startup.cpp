@@ -9,6 +9,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/main_window.h"
 #include "recovery/recovery_offer.h"
+#include "support/core_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
 
@@ -33,8 +34,8 @@ std::unique_ptr<MainWindow> StartEditor(
         const std::string detail = loaded.Status == CatalogueStatus::Failed
             ? CatalogueFailureText(loaded)
             : std::string();
-        prompts.Ask(CodePageToQString(kInitializationErrorTitle),
-            CodePageToQString(CatalogueStatusMessage(loaded.Status)), PromptIcon::Critical,
+        prompts.Ask(CoreText(kInitializationErrorTitle),
+            CoreText(CatalogueStatusMessage(loaded.Status)), PromptIcon::Critical,
             PromptButtons::Ok, CodePageToQString(detail));
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "editing/editor_document.h"
 #include "support/editor_text.h"
 #include "support/qt_code_page.h"
+#include "support/window_placement.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -95,6 +96,11 @@ ChangesWindow::~ChangesWindow() { m_list->disconnect(this); }
 void ChangesWindow::Present()
 {
     Refresh();
+    // Beside the main window the first time, where the user can see both; later where the user
+    // left it.
+    if (!m_placed && parentWidget())
+        MoveBeside(*this, *parentWidget());
+    m_placed = true;
     show();
     raise();
     activateWindow();

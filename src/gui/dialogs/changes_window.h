@@ -43,6 +43,7 @@ private:
     QTreeWidget *m_list;
     QTreeWidget *m_fields;
     QPushButton *m_show;
+    bool m_placed = false;
 };
 
 } // namespace quorvane

@@ -13,6 +13,7 @@
 #include "mainwindow/options_menu.h"
 #include "mainwindow/prompted_write_questions.h"
 #include "mainwindow/session.h"
+#include "support/core_text.h"
 #include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
@@ -33,13 +34,7 @@ const QString kDefaultExtension = QStringLiteral("edt");
 
 void Report(Session &session, const DocumentError &error)
 {
-    // A failure of the system names a path and gives the system's reason, both in UTF-8; the
-    // other messages quote the catalogue and the document, in the code page.
-    const bool systemFailure
-        = error.Failure() == DocumentFailure::Read || error.Failure() == DocumentFailure::Write;
-    const QString text
-        = systemFailure ? Utf8ToQString(error.Text()) : CodePageToQString(error.Text());
-    session.Prompts.Ask(CodePageToQString(error.Title()), text, PromptIcon::Critical,
+    session.Prompts.Ask(ErrorTitle(error), ErrorText(error), PromptIcon::Critical,
         PromptButtons::Ok, Utf8ToQString(error.Detail()));
 }
 
@@ -58,8 +53,8 @@ int ChooseTypeOf(Session &session, const QString &fileTitle)
 {
     session.SelectedTypeIndex = AutoSelectType(QStringToCodePage(fileTitle), session.Catalogue,
         [&session](const std::string &title, const std::string &text) {
-            session.Prompts.Ask(CodePageToQString(title), CodePageToQString(text),
-                PromptIcon::Information, PromptButtons::Ok);
+            session.Prompts.Ask(
+                CoreText(title), CoreText(text), PromptIcon::Information, PromptButtons::Ok);
         });
     if (session.SelectedTypeIndex != 0 && session.Settings.AutoSelectEnabled())
         return session.SelectedTypeIndex;

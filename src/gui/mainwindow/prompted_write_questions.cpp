@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/prompted_write_questions.h"
 
+#include "support/core_text.h"
 #include "support/prompts.h"
-#include "support/qt_code_page.h"
 
 namespace quorvane {
 
@@ -13,7 +13,7 @@ PromptedWriteQuestions::PromptedWriteQuestions(Prompts &prompts)
 
 ReadOnlyAnswer PromptedWriteQuestions::RemoveReadOnly()
 {
-    switch (m_prompts.Ask(CodePageToQString(kReadOnlyTitle), CodePageToQString(kReadOnlyText),
+    switch (m_prompts.Ask(CoreText(kReadOnlyTitle), CoreText(kReadOnlyText),
         PromptIcon::Exclamation, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes:
         return ReadOnlyAnswer::Yes;
@@ -28,9 +28,8 @@ ReadOnlyAnswer PromptedWriteQuestions::RemoveReadOnly()
 
 bool PromptedWriteQuestions::ConvertLineBreak(LineBreak lineBreak)
 {
-    return m_prompts.Ask(CodePageToQString(kLineBreakTitle),
-               CodePageToQString(LineBreakText(lineBreak)), PromptIcon::Exclamation,
-               PromptButtons::YesNo)
+    return m_prompts.Ask(CoreText(kLineBreakTitle), CoreText(LineBreakText(lineBreak)),
+               PromptIcon::Exclamation, PromptButtons::YesNo)
         == PromptAnswer::Yes;
 }
 

@@ -5,10 +5,12 @@
 #include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
+#include "support/running_drag.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDrag>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -148,11 +150,18 @@ void RecoveryKeeper::Remove()
     });
 }
 
-// Told once a run: the user keeps working, only without the safety net.
+// Told once a run: the user keeps working, only without the safety net. Not during a drag, which
+// holds the input the message would wait for: once it has ended.
 void RecoveryKeeper::ReportFailure(const QString &reason)
 {
     if (m_failureReported)
         return;
+    if (const QDrag *drag = RunningDrag()) {
+        connect(
+            drag, &QObject::destroyed, this, [this, reason] { ReportFailure(reason); },
+            Qt::QueuedConnection);
+        return;
+    }
     m_failureReported = true;
     m_prompts.Ask(EditorText::tr("Recovery"),
         EditorText::tr("Unsaved changes cannot be kept for recovery."), PromptIcon::Exclamation,

@@ -8,6 +8,7 @@
 #include "document/recovery_merge.h"
 #include "editing/editor_document.h"
 #include "recovery/recovery_keeper.h"
+#include "support/core_text.h"
 #include "support/editor_text.h"
 #include "support/prompts.h"
 #include "support/qt_code_page.h"
@@ -185,7 +186,7 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
     try {
         base = ReadBase(target, record, type);
     } catch (const DocumentError &error) {
-        Tell(target, CodePageToQString(error.Text()) + kept);
+        Tell(target, ErrorText(error) + kept);
         return false;
     }
     const std::optional<std::vector<RecoveredEdit>> edits

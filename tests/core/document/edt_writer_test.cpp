@@ -231,6 +231,16 @@ TEST(EncodeDocument, RefusesATooLongTextNamingRecordAndField)
     }
 }
 
+// The text is its pattern with what it quotes filled in once, so a path that holds "%2" stays
+// whole.
+TEST(DocumentError, GivesItsTextAsAPatternAndWhatItQuotes)
+{
+    const DocumentError error = DocumentError::CannotSave("/tmp/a %2 b.edt", "No space left");
+    EXPECT_EQ(error.Text(), "Could not save /tmp/a %2 b.edt: No space left.");
+    EXPECT_EQ(error.Pattern(), "Could not save %1: %2.");
+    EXPECT_EQ(error.Arguments(), (std::vector<std::string> { "/tmp/a %2 b.edt", "No space left" }));
+}
+
 // The length of a text is known only once it is encoded: a text far longer than its field, at the
 // end of the layout, is refused with its translated length and no question about the line breaks
 // before it; one that fits thanks to its tags leaves the fill and the Tail exact.

@@ -2,11 +2,9 @@
 // The Identify dialog: the highlighted row's labels, Ok's enabling, and the choice each way of
 // leaving the dialog hands back; its state carries over between showings.
 
-#include "catalogue/catalogue.h"
-#include "dialogs/identify_dialog.h"
-#include "support/qt_code_page.h"
+#include "gui/mainwindow/editor_fixture.h"
 
-#include "support/scripted_prompts.h"
+#include "dialogs/identify_dialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,24 +20,11 @@ using namespace quorvane;
 
 namespace {
 
-FileType Entry(const char *name, const char *filename, int16_t records)
-{
-    FileType entry;
-    entry.name = name;
-    entry.filename = filename;
-    entry.records = records;
-    return entry;
-}
-
-// Three entries; the third has no records key and so reads 0.
-Catalogue ThreeTypes()
-{
-    Catalogue catalogue;
-    catalogue.AddType(Entry("E-mails", "email.edt", 299));
-    catalogue.AddType(Entry("Sector names", "[sector]*.edt,sectors.edt", 256));
-    catalogue.AddType(Entry("Loose texts", "", 0));
-    return catalogue;
-}
+// Three entries; the third has no filename and no records key and so reads "" and 0.
+const char *const kThreeTypes = "[E-mails]\r\nname=E-mails\r\nfilename=email.edt\r\nrecords=299\r\n"
+                                "[Sectors]\r\nname=Sector names\r\n"
+                                "filename=[sector]*.edt,sectors.edt\r\nrecords=256\r\n"
+                                "[Loose]\r\nname=Loose texts\r\n";
 
 // A real double-click: the second press arrives as the double-click event.
 void DoubleClickRow(QListWidget &list, int row)
@@ -50,35 +35,19 @@ void DoubleClickRow(QListWidget &list, int row)
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centre);
 }
 
-// The dialog as start-up leaves it: one row per entry, in catalogue order.
-std::unique_ptr<IdentifyDialog> LoadedDialog(const Catalogue &catalogue)
-{
-    auto dialog = std::make_unique<IdentifyDialog>(catalogue);
-    for (int i = 1; i <= catalogue.FileTypeCount(); ++i)
-        dialog->AddTypeName(CodePageToQString(catalogue.Type(i).name));
-    return dialog;
-}
-
 } // namespace
 
-class IdentifyDialogTest : public QObject
+// The dialog as start-up leaves it, one row per entry in catalogue order, in an editor whose
+// window is not shown: the dialog alone has the keys.
+class IdentifyDialogTest : public EditorTest
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_dialog = LoadedDialog(m_catalogue);
-        m_list = m_dialog->findChild<QListWidget *>(QStringLiteral("List1"));
-        m_ok = m_dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
-        m_cancel = m_dialog->findChild<QPushButton *>(QStringLiteral("Command2"));
-        QVERIFY(m_list && m_ok && m_cancel);
-    }
-
-    void cleanup()
-    {
-        m_dialog.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        QVERIFY(Restart(kThreeTypes, false));
+        TakeControls();
     }
 
     void firstShowingHasNoChoiceYet()
@@ -284,20 +253,17 @@ private slots:
 
     void emptyCatalogueLeavesOnlyCancel()
     {
-        const Catalogue empty;
-        const std::unique_ptr<IdentifyDialog> dialog = LoadedDialog(empty);
-        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("List1"));
-        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
-        dialog->HighlightRow(0);
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-        QCOMPARE(list->count(), 0);
-        QVERIFY(!ok->isEnabled());
+        QVERIFY(Restart("version=1\r\n", false));
+        TakeControls();
+        m_dialog->HighlightRow(0);
+        Show();
+        QCOMPARE(m_list->count(), 0);
+        QVERIFY(!m_ok->isEnabled());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QVERIFY(dialog->isVisible());
+        QVERIFY(m_dialog->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(!dialog->isVisible());
-        QCOMPARE(dialog->SelectedTypeIndex(), 0);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->SelectedTypeIndex(), 0);
     }
 
     // There is no close box, but a close asked for by the window system (Alt+F4) is a Cancel.
@@ -312,7 +278,7 @@ private slots:
         QCloseEvent close;
         // notify(), not sendEvent(), which would clear the spontaneous mark.
         QSpontaneKeyEvent::setSpontaneous(&close);
-        QApplication::instance()->notify(m_dialog.get(), &close);
+        QApplication::instance()->notify(m_dialog, &close);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_dialog->SelectedTypeIndex(), 0);
     }
@@ -320,21 +286,26 @@ private slots:
     // Through the prompts the dialog is shown the way New and Open show it.
     void shownThroughThePrompts()
     {
-        ScriptedPrompts prompts;
-        prompts.ExpectShowModal(QStringLiteral("Form2"), [](QDialog &dialog) {
-            auto *list = dialog.findChild<QListWidget *>(QStringLiteral("List1"));
-            DoubleClickRow(*list, 2);
-        });
-        prompts.ShowModal(*m_dialog);
-        QVERIFY(prompts.VerifyAllConsumed());
+        Fixture().Prompts().ExpectShowModal(
+            QStringLiteral("Form2"), [this](QDialog &) { DoubleClickRow(*m_list, 2); });
+        Fixture().Prompts().ShowModal(*m_dialog);
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
         QCOMPARE(m_dialog->SelectedTypeIndex(), 3);
     }
 
 private:
+    void TakeControls()
+    {
+        m_dialog = &Fixture().Editor().Identify();
+        m_list = Fixture().IdentifyControl<QListWidget>("List1");
+        m_ok = Fixture().IdentifyControl<QPushButton>("Command1");
+        m_cancel = Fixture().IdentifyControl<QPushButton>("Command2");
+    }
+
     void Show()
     {
         m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog));
     }
 
     QPoint RowCentre(int row) const { return m_list->visualItemRect(m_list->item(row)).center(); }
@@ -344,25 +315,17 @@ private:
         QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, RowCentre(row));
     }
 
-    void ExpectNoEntryShown() const
+    void ExpectNoEntryShown()
     {
         QVERIFY(!m_ok->isEnabled());
         QCOMPARE(FilenameLabel(), QStringLiteral("not available"));
         QCOMPARE(RecordsLabel(), QStringLiteral("not available"));
     }
 
-    QString FilenameLabel() const
-    {
-        return m_dialog->findChild<QLabel *>(QStringLiteral("Label2"))->text();
-    }
+    QString FilenameLabel() { return Fixture().IdentifyControl<QLabel>("Label2")->text(); }
+    QString RecordsLabel() { return Fixture().IdentifyControl<QLabel>("Label4")->text(); }
 
-    QString RecordsLabel() const
-    {
-        return m_dialog->findChild<QLabel *>(QStringLiteral("Label4"))->text();
-    }
-
-    const Catalogue m_catalogue = ThreeTypes();
-    std::unique_ptr<IdentifyDialog> m_dialog;
+    IdentifyDialog *m_dialog = nullptr;
     QListWidget *m_list = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;

@@ -5,6 +5,9 @@
 
 #include "editor_fixture.h"
 
+#include "app/startup.h"
+#include "document/write_questions.h"
+#include "files/data_folders.h"
 #include "mainwindow/commands.h"
 #include "support/edt_builder.h"
 #include "support/shown_caption.h"
@@ -18,8 +21,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTranslator>
 
 #include <filesystem>
+#include <map>
+#include <string_view>
 
 using namespace quorvane;
 
@@ -58,6 +64,29 @@ bool IsReadOnly(const std::string &path)
     return (std::filesystem::status(path).permissions() & std::filesystem::perms::owner_write)
         == std::filesystem::perms::none;
 }
+
+// The editor's words in German for a few of the core's messages; every other text stays English.
+class FewGermanWords : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *source, const char * /*disambiguation*/,
+        int /*n*/) const override
+    {
+        static const std::map<std::string_view, const char *> words {
+            { "Could not save %1: %2.", "%1 l\u00e4sst sich nicht speichern: %2." },
+            { "Enter used - convert to space?", "Zeilenumbruch in ein Leerzeichen wandeln?" },
+            { kLineFeedText,
+                "Das Spiel kennt kein LF (ASCII 10). Ja wandelt es in ein Leerzeichen." },
+            { "Error loading types.ini, quitting", "types.ini ist nicht lesbar; Ende." },
+        };
+        const auto word = words.find(source);
+        if (std::string_view(context) != "quorvane::EditorText" || word == words.end())
+            return {};
+        return QString::fromUtf8(word->second);
+    }
+};
 
 } // namespace
 
@@ -525,6 +554,41 @@ private slots:
         EdtBuilder expected(false);
         expected.Text("a").Cell(cell).Text("b").Zeros(7).Zeros(30);
         QCOMPARE(ReadWholeFile(fresh), expected.bytes());
+    }
+
+    // The core's messages go through the editor's translation where the editor shows them, what
+    // they quote filled in after.
+    void theCoresMessagesAreShownInTheEditorsWords()
+    {
+        FewGermanWords german;
+        QCoreApplication::installTranslator(&german);
+        Fixture().OpenDocument(m_items);
+        QPlainTextEdit &box = *Fixture().MultiLineBox(2);
+        Retype(box, QStringLiteral("a"));
+        QTest::keyClick(&box, Qt::Key_Return, Qt::ControlModifier);
+        const std::string missing = Fixture().Folder().file("no such folder %2/items.edt");
+        Fixture().ExpectSave(missing);
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Zeilenumbruch in ein Leerzeichen wandeln?"),
+            QStringLiteral("Das Spiel kennt kein LF (ASCII 10). Ja wandelt es in ein Leerzeichen."),
+            PromptIcon::Exclamation, PromptButtons::YesNo, PromptAnswer::Yes);
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Save EDT"),
+            PathOf(missing)
+                + QStringLiteral(" l\u00e4sst sich nicht speichern: No such file or directory."),
+            PromptIcon::Critical, PromptButtons::Ok, PromptAnswer::Ok);
+        Fixture().Action("mnusaveas")->trigger();
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
+
+        TempDir folder;
+        folder.write("types.ini", "");
+        ScriptedPrompts prompts;
+        prompts.ExpectAsk(QStringLiteral("Initialization Error"),
+            QStringLiteral("types.ini ist nicht lesbar; Ende."), PromptIcon::Critical,
+            PromptButtons::Ok, PromptAnswer::Ok);
+        Catalogue catalogue;
+        QVERIFY(!StartEditor(DataFolders { { folder.path() } }, catalogue, prompts));
+        QVERIFY(prompts.VerifyAllConsumed());
     }
 
 private:

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -374,9 +375,15 @@ private slots:
         Fixture().List()->setCurrentRow(2);
         TypeAtEnd(*Fixture().SingleLineBox(1), QStringLiteral("s"));
         Fixture().List()->setCurrentRow(1);
+        MainWindow &editor = Fixture().Editor();
+        const QRect screen = editor.screen()->availableGeometry();
+        editor.setGeometry(screen.left(), screen.top(), 200, screen.height() / 2);
         Fixture().Action("mnuchanges")->trigger();
-        auto *window = Named<QDialog>(Fixture().Editor(), "ChangesWindow");
+        auto *window = Named<QDialog>(editor, "ChangesWindow");
         QVERIFY(window && window->isVisible() && !window->isModal());
+        // Beside the main window on the screen, not over it.
+        QTRY_VERIFY(!window->frameGeometry().intersects(editor.frameGeometry()));
+        QVERIFY(screen.contains(window->frameGeometry()));
         auto *list = Named<QTreeWidget>(*window, "ChangesList");
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("0. Alpha"));

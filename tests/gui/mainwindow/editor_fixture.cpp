@@ -5,6 +5,7 @@
 #include "dialogs/identify_dialog.h"
 #include "support/edt_builder.h"
 #include "support/qt_code_page.h"
+#include "support/qt_prompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <utility>
 
 // The main-window fixture: the test catalogue, its items.edt builder and the control look-ups.
 
@@ -75,12 +78,16 @@ void TypeCharacters(QWidget &box, const QString &text)
     }
 }
 
+EditorFixture::EditorFixture(EditorPrompts prompts)
+    : m_realPrompts(prompts == EditorPrompts::Real ? std::make_unique<QtPrompts>() : nullptr)
+{
+}
+
 bool EditorFixture::Start(const std::string &catalogue)
 {
     m_folder.write("types.ini", catalogue);
-    // Each test keeps its recovery files to itself.
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(m_dataHome.path()));
-    m_editor = StartEditor(DataFolders { { m_folder.path() } }, m_catalogue, m_prompts);
+    quorvane::Prompts &prompts = m_realPrompts ? *m_realPrompts : m_prompts;
+    m_editor = StartEditor(DataFolders { { m_folder.path() } }, m_catalogue, prompts);
     return m_editor != nullptr;
 }
 
@@ -190,17 +197,20 @@ void EditorFixture::OpenDocument(const std::string &path)
     Action("mnuopen")->trigger();
 }
 
-void EditorTest::init()
+EditorTest::EditorTest(std::string catalogue, EditorPrompts prompts)
+    : m_catalogue(std::move(catalogue))
+    , m_prompts(prompts)
 {
-    m_fixture = std::make_unique<EditorFixture>();
-    QVERIFY(m_fixture->Start());
-    QVERIFY(m_fixture->Show());
 }
 
-bool EditorTest::Restart(const std::string &catalogue)
+void EditorTest::init() { QVERIFY(Restart(m_catalogue)); }
+
+bool EditorTest::Restart(const std::string &catalogue, bool show)
 {
-    m_fixture = std::make_unique<EditorFixture>();
-    return m_fixture->Start(catalogue) && m_fixture->Show();
+    // The old fixture first: it gives the user's folders back as they were before it.
+    m_fixture.reset();
+    m_fixture = std::make_unique<EditorFixture>(m_prompts);
+    return m_fixture->Start(catalogue) && (!show || m_fixture->Show());
 }
 
 void EditorTest::cleanup()

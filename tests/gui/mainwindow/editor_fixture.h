@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue.h"
 #include "mainwindow/main_window.h"
+#include "support/private_user_folders.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -46,11 +47,17 @@ std::string ItemsFile(const std::vector<Item> &items);
 // the widget with the focus.
 void TypeCharacters(QWidget &box, const QString &text);
 
+// What answers the editor's questions and shows its dialogs: the scripted prompts of the test, or
+// the real message boxes and file dialogs, which a test answers from a timer.
+enum class EditorPrompts { Scripted, Real };
+
 // A program directory with a types.ini, the editor started on it with scripted prompts, and the
 // controls the tests reach by their object names.
 class EditorFixture
 {
 public:
+    explicit EditorFixture(EditorPrompts prompts = EditorPrompts::Scripted);
+
     // Starts the editor on the catalogue text; false when start-up gave up.
     bool Start(const std::string &catalogue = kEditorCatalogue);
     // Shows the main window and waits until it is on the screen.
@@ -70,6 +77,14 @@ public:
     template <typename T> T *Control(const char *name) { return Named<T>(*m_editor, name); }
     QDialog *FindWindow();
     template <typename T> T *FindControl(const char *name) { return Named<T>(*FindWindow(), name); }
+    template <typename T> T *IdentifyControl(const char *name)
+    {
+        return Named<T>(m_editor->Identify(), name);
+    }
+    template <typename T> T *AboutControl(const char *name)
+    {
+        return Named<T>(m_editor->About(), name);
+    }
     QListWidget *List();
     QLabel *Caption(int field);
     QLabel *Usage(int field);
@@ -103,9 +118,11 @@ private:
     }
     static void FailMissing(const char *name);
 
+    // Each test keeps its recovery files and settings to itself.
+    PrivateUserFolders m_userFolders;
     TempDir m_folder;
-    TempDir m_dataHome;
     ScriptedPrompts m_prompts;
+    std::unique_ptr<quorvane::Prompts> m_realPrompts;
     Catalogue m_catalogue;
     std::unique_ptr<MainWindow> m_editor;
 };
@@ -118,16 +135,21 @@ class EditorTest : public QObject
     Q_OBJECT
 
 protected:
+    explicit EditorTest(
+        std::string catalogue = kEditorCatalogue, EditorPrompts prompts = EditorPrompts::Scripted);
+
     EditorFixture &Fixture() { return *m_fixture; }
-    // Starts a fresh editor on another catalogue in place of the test's; false when it did not
-    // start or show.
-    bool Restart(const std::string &catalogue);
+    // Starts a fresh editor on another catalogue in place of the test's, shown unless told
+    // otherwise; false when it did not start or show.
+    bool Restart(const std::string &catalogue, bool show = true);
 
 protected slots:
     void init();
     void cleanup();
 
 private:
+    std::string m_catalogue;
+    EditorPrompts m_prompts;
     std::unique_ptr<EditorFixture> m_fixture;
 };
 

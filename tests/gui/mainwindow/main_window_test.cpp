@@ -70,24 +70,13 @@ void SendMouse(QWidget &widget, QEvent::Type type, int x, Qt::MouseButtons butto
     QApplication::sendEvent(&widget, &event);
 }
 
-QRect Geometry(MainWindow &editor, const char *name)
-{
-    return editor.centralWidget()->findChild<QWidget *>(QLatin1String(name))->geometry();
-}
-
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public EditorTest
 {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        m_fixture.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
-
     void aCatalogueThatCannotBeReadStopsTheStart_data()
     {
         QTest::addColumn<bool>("present");
@@ -108,16 +97,18 @@ private slots:
         ScriptedPrompts prompts;
         prompts.ExpectAsk(QStringLiteral("Initialization Error"), text, PromptIcon::Critical,
             PromptButtons::Ok, PromptAnswer::Ok);
+        const qsizetype windows = QApplication::topLevelWidgets().size();
         Catalogue catalogue;
         QVERIFY(!StartEditor(DataFolders { { folder.path() } }, catalogue, prompts));
         QVERIFY(prompts.VerifyAllConsumed());
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        // No window of its own is left.
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     }
 
     void startUpPreparesTheThreeWindows()
     {
-        QVERIFY(Start());
-        MainWindow &editor = m_fixture->Editor();
+        QVERIFY(Restart(kEditorCatalogue, false));
+        MainWindow &editor = Fixture().Editor();
         QCOMPARE(ShownCaption(editor), QStringLiteral("Quorvane"));
         QCOMPARE(editor.accessibleName(), QStringLiteral("Quorvane"));
         QVERIFY(!editor.isVisible());
@@ -132,58 +123,55 @@ private slots:
             QVERIFY(drawn.pixelColor(side / 2, side / 2).alpha() > 0);
         }
 
-        auto *types = editor.Identify().findChild<QListWidget *>(QStringLiteral("List1"));
+        auto *types = Fixture().IdentifyControl<QListWidget>("List1");
         QCOMPARE(types->count(), 3);
         QCOMPARE(types->item(0)->text(), QStringLiteral("Items (items.edt)"));
         QCOMPARE(types->item(2)->text(), QStringLiteral("Three boxes"));
         QVERIFY(!editor.Identify().isVisible());
-        QCOMPARE(editor.About().findChild<QLabel *>(QStringLiteral("Label4"))->text(),
-            QStringLiteral("Test catalogue 2"));
+        QCOMPARE(
+            Fixture().AboutControl<QLabel>("Label4")->text(), QStringLiteral("Test catalogue 2"));
         QVERIFY(!editor.About().isVisible());
 
-        QVERIFY(m_fixture->Show());
+        QVERIFY(Fixture().Show());
         const QPoint screenCentre = editor.screen()->geometry().center();
         // Centred at its design size; the window system's frame may shift it by its width.
         QVERIFY2((editor.frameGeometry().center() - screenCentre).manhattanLength() <= 4,
             "the main window opens centred");
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
     }
 
     void aCatalogueWithoutSectionsStillStarts()
     {
-        QVERIFY(Start("; nothing but a comment\r\nname=before any section\r\n"));
-        MainWindow &editor = m_fixture->Editor();
-        QCOMPARE(editor.Identify().findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
-        QCOMPARE(editor.About().findChild<QLabel *>(QStringLiteral("Label4"))->text(), QString());
+        QVERIFY(Restart("; nothing but a comment\r\nname=before any section\r\n", false));
+        QCOMPARE(Fixture().IdentifyControl<QListWidget>("List1")->count(), 0);
+        QCOMPARE(Fixture().AboutControl<QLabel>("Label4")->text(), QString());
     }
 
     // Texts from the catalogue and from files may hold anything, markup look-alikes included;
     // every label shows them as written.
     void catalogueTextsShowAsWritten()
     {
-        QVERIFY(Start("version=<b>2.0</b>\r\n[a]\r\nname=<i>Letters</i>\r\nfilename=<u>x</u>\r\n"
-                      "records=2\r\nrecordnames=<b>one</b>\r\ncontents=<b>Name</b>,8\r\n"
-                      "boxheights=0\r\n"));
-        MainWindow &editor = m_fixture->Editor();
+        QVERIFY(Restart("version=<b>2.0</b>\r\n[a]\r\nname=<i>Letters</i>\r\nfilename=<u>x</u>\r\n"
+                        "records=2\r\nrecordnames=<b>one</b>\r\ncontents=<b>Name</b>,8\r\n"
+                        "boxheights=0\r\n",
+            false));
+        MainWindow &editor = Fixture().Editor();
         editor.Identify().HighlightRow(0);
-        m_fixture->NewDocument(1);
+        Fixture().NewDocument(1);
         const QList<QWidget *> windows { &editor, &editor.Identify(), &editor.About() };
         for (const QWidget *window : windows) {
             for (const QLabel *label : window->findChildren<QLabel *>())
                 QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
         }
-        QCOMPARE(editor.About().findChild<QLabel *>(QStringLiteral("Label4"))->text(),
-            QStringLiteral("<b>2.0</b>"));
-        QCOMPARE(editor.Identify().findChild<QLabel *>(QStringLiteral("Label2"))->text(),
-            QStringLiteral("<u>x</u>"));
-        QCOMPARE(m_fixture->Caption(1)->text(), QStringLiteral("<b>Name</b>"));
-        QCOMPARE(m_fixture->List()->item(1)->text(), QStringLiteral("1. <b>one</b>"));
+        QCOMPARE(Fixture().AboutControl<QLabel>("Label4")->text(), QStringLiteral("<b>2.0</b>"));
+        QCOMPARE(Fixture().IdentifyControl<QLabel>("Label2")->text(), QStringLiteral("<u>x</u>"));
+        QCOMPARE(Fixture().Caption(1)->text(), QStringLiteral("<b>Name</b>"));
+        QCOMPARE(Fixture().List()->item(1)->text(), QStringLiteral("1. <b>one</b>"));
     }
 
     void theMenuBarOpensInItsStartState()
     {
-        QVERIFY(Start());
-        const QMenuBar *bar = m_fixture->Editor().menuBar();
+        const QMenuBar *bar = Fixture().Editor().menuBar();
         QStringList titles;
         for (const QAction *title : bar->actions())
             titles.append(title->objectName() + QLatin1Char(' ') + title->text()
@@ -192,9 +180,8 @@ private slots:
             QStringList({ QStringLiteral("mnufile File"), QStringLiteral("mnuedit Edit (disabled)"),
                 QStringLiteral("mnuops Options"), QStringLiteral("mnuhelp Help") }));
 
-        const auto menu = [bar](const char *name) {
-            return Describe(Lines(*bar->findChild<QMenu *>(QLatin1String(name))));
-        };
+        const auto menu
+            = [this](const char *name) { return Describe(Lines(*Fixture().Menu(name))); };
         QCOMPARE(menu("mnufile"),
             QStringLiteral("mnunew New...; mnus1 -; mnuopen Open...; mnuclose Close "
                            "(disabled); mnus2 -; mnusave Save (disabled); mnusaveas Save "
@@ -262,7 +249,7 @@ private slots:
             }
             QCOMPARE(action->shortcuts(), expected);
         }
-        QVERIFY(!bar->findChild<QAction *>(QStringLiteral("mnusaveas"))->shortcut().isEmpty());
+        QVERIFY(!Fixture().Action("mnusaveas")->shortcut().isEmpty());
     }
 
     // The boxes take the pane's font and grey; message boxes and every other window keep the
@@ -283,41 +270,31 @@ private slots:
 
     void theRecordListAndTheFieldsStartEmpty()
     {
-        QVERIFY(Start());
-        QListWidget *list = m_fixture->List();
+        QListWidget *list = Fixture().List();
         QVERIFY(!list->isEnabled());
         QCOMPARE(list->count(), 0);
         QCOMPARE(list->accessibleName(), QStringLiteral("Records"));
-        QCOMPARE(m_fixture->Editor()
-                     .centralWidget()
-                     ->findChild<QLabel *>(QStringLiteral("label1"))
-                     ->text(),
-            QStringLiteral("Records"));
+        QCOMPARE(Fixture().Control<QLabel>("label1")->text(), QStringLiteral("Records"));
         for (int field = 1; field <= 10; ++field) {
-            QVERIFY(m_fixture->Caption(field)->isHidden());
-            QVERIFY(m_fixture->MultiLineBox(field)->isHidden());
-            QVERIFY(m_fixture->SingleLineBox(field)->isHidden());
+            QVERIFY(Fixture().Caption(field)->isHidden());
+            QVERIFY(Fixture().MultiLineBox(field)->isHidden());
+            QVERIFY(Fixture().SingleLineBox(field)->isHidden());
         }
-        QCOMPARE(
-            m_fixture->Editor().findChild<QWidget *>(QStringLiteral("Sizer"))->cursor().shape(),
-            Qt::SizeHorCursor);
+        QCOMPARE(Fixture().Control<QWidget>("Sizer")->cursor().shape(), Qt::SizeHorCursor);
     }
 
     // 15 twips to a pixel: the left pane is 145 pixels wide, the splitter 4, and the right pane
     // takes the rest of the client area's width; all three are as tall as the client area.
     void thePanesFillTheWindowEdgeToEdge()
     {
-        QVERIFY(Start());
-        QVERIFY(m_fixture->Show());
-        MainWindow &editor = m_fixture->Editor();
+        MainWindow &editor = Fixture().Editor();
         const QSize inner = editor.centralWidget()->size();
-        QCOMPARE(Geometry(editor, "LeftFrame"), QRect(0, 0, 145, inner.height()));
-        QCOMPARE(Geometry(editor, "Sizer"), QRect(145, 0, 4, inner.height()));
-        QCOMPARE(
-            Geometry(editor, "RightFrame"), QRect(149, 0, inner.width() - 149, inner.height()));
-        QCOMPARE(Geometry(editor, "List1"), QRect(8, 24, 129, inner.height() - 32));
-        QCOMPARE(Geometry(editor, "Line10"), QRect(0, inner.height() - 1, 146, 1));
-        QCOMPARE(Geometry(editor, "Line14"), QRect(inner.width() - 150, 0, 1, inner.height() + 1));
+        QCOMPARE(Geometry("LeftFrame"), QRect(0, 0, 145, inner.height()));
+        QCOMPARE(Geometry("Sizer"), QRect(145, 0, 4, inner.height()));
+        QCOMPARE(Geometry("RightFrame"), QRect(149, 0, inner.width() - 149, inner.height()));
+        QCOMPARE(Fixture().List()->geometry(), QRect(8, 24, 129, inner.height() - 32));
+        QCOMPARE(Geometry("Line10"), QRect(0, inner.height() - 1, 146, 1));
+        QCOMPARE(Geometry("Line14"), QRect(inner.width() - 150, 0, 1, inner.height() + 1));
     }
 
     void thePanesFollowTheWindowsWidth_data()
@@ -337,49 +314,43 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, leftWidth);
         QFETCH(int, rightWidth);
-        QVERIFY(Start());
-        QVERIFY(m_fixture->Show());
-        MainWindow &editor = m_fixture->Editor();
+        MainWindow &editor = Fixture().Editor();
         editor.resize(200, 400);
         QTRY_COMPARE(editor.centralWidget()->width(), 200);
         editor.resize(width, 400);
         QTRY_COMPARE(editor.centralWidget()->width(), width);
-        QCOMPARE(Geometry(editor, "LeftFrame").width(), leftWidth);
-        QCOMPARE(Geometry(editor, "Sizer").x(), leftWidth);
-        QCOMPARE(Geometry(editor, "RightFrame"),
+        QCOMPARE(Geometry("LeftFrame").width(), leftWidth);
+        QCOMPARE(Geometry("Sizer").x(), leftWidth);
+        QCOMPARE(Geometry("RightFrame"),
             QRect(leftWidth + 4, 0, rightWidth, editor.centralWidget()->height()));
     }
 
     void aLowWindowKeepsThePanesHeights()
     {
-        QVERIFY(Start());
-        QVERIFY(m_fixture->Show());
-        MainWindow &editor = m_fixture->Editor();
+        MainWindow &editor = Fixture().Editor();
         const int tall = editor.centralWidget()->height();
         const int menu = editor.height() - tall;
         editor.resize(editor.width(), menu + 40); // 600 twips inside
         QTRY_COMPARE(editor.centralWidget()->height(), 40);
-        QCOMPARE(Geometry(editor, "LeftFrame").height(), tall);
+        QCOMPARE(Geometry("LeftFrame").height(), tall);
         editor.resize(editor.width(), menu + 41);
-        QTRY_COMPARE(Geometry(editor, "LeftFrame").height(), 41);
-        QCOMPARE(Geometry(editor, "RightFrame").height(), 41);
+        QTRY_COMPARE(Geometry("LeftFrame").height(), 41);
+        QCOMPARE(Geometry("RightFrame").height(), 41);
     }
 
     void theSplitterFollowsTheLeftButtonWithinItsLimits()
     {
-        QVERIFY(Start());
-        QVERIFY(m_fixture->Show());
-        MainWindow &editor = m_fixture->Editor();
+        MainWindow &editor = Fixture().Editor();
         editor.resize(600, 400);
         QTRY_COMPARE(editor.centralWidget()->width(), 600);
-        QWidget &sizer = *editor.findChild<QWidget *>(QStringLiteral("Sizer"));
+        QWidget &sizer = *Fixture().Control<QWidget>("Sizer");
 
         SendMouse(sizer, QEvent::MouseButtonPress, 2, Qt::LeftButton);
         SendMouse(sizer, QEvent::MouseMove, 22, Qt::LeftButton);
         QCOMPARE(sizer.x(), 165);
-        QCOMPARE(Geometry(editor, "LeftFrame").width(), 165);
-        QCOMPARE(Geometry(editor, "RightFrame"),
-            QRect(169, 0, 600 - 169, editor.centralWidget()->height()));
+        QCOMPARE(Geometry("LeftFrame").width(), 165);
+        QCOMPARE(
+            Geometry("RightFrame"), QRect(169, 0, 600 - 169, editor.centralWidget()->height()));
 
         SendMouse(sizer, QEvent::MouseMove, 32, Qt::LeftButton | Qt::RightButton);
         QCOMPARE(sizer.x(), 165);
@@ -394,7 +365,7 @@ private slots:
         QCOMPARE(sizer.x(), 25);
         SendMouse(sizer, QEvent::MouseMove, 2 + 600 - 4 - 33 - 25, Qt::LeftButton);
         QCOMPARE(sizer.x(), 600 - 4 - 33);
-        QCOMPARE(Geometry(editor, "RightFrame").width(), 33);
+        QCOMPARE(Geometry("RightFrame").width(), 33);
     }
 
     void theHelpMenuShowsTheInformationWindows_data()
@@ -410,24 +381,16 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
-        QVERIFY(Start());
-        QVERIFY(m_fixture->Show());
-        m_fixture->Prompts().ExpectShowModal(window, [](QDialog &shown) {
+        Fixture().Prompts().ExpectShowModal(window, [](QDialog &shown) {
             QTest::mouseClick(
                 shown.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         });
-        m_fixture->Action(qPrintable(item))->trigger();
-        QVERIFY(m_fixture->Prompts().VerifyAllConsumed());
+        Fixture().Action(qPrintable(item))->trigger();
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
     }
 
 private:
-    bool Start(const std::string &catalogue = kEditorCatalogue)
-    {
-        m_fixture = std::make_unique<EditorFixture>();
-        return m_fixture->Start(catalogue);
-    }
-
-    std::unique_ptr<EditorFixture> m_fixture;
+    QRect Geometry(const char *name) { return Fixture().Control<QWidget>(name)->geometry(); }
 };
 
 QTEST_MAIN(MainWindowTest)

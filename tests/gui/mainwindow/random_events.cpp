@@ -4,6 +4,8 @@
 #include "dice.h"
 #include "plausible_text.h"
 
+#include "support/running_drag.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -319,14 +321,6 @@ void RandomEvents::LetGoOfBoxes()
                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(box->viewport(), &release);
         }
-}
-
-QDrag *RandomEvents::RunningDrag()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *drag = window->findChild<QDrag *>())
-            return drag;
-    return nullptr;
 }
 
 // While a drag runs, the window system has grabbed the pointer and the drag takes every key: the

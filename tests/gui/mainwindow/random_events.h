@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QDrag;
 class QWidget;
 class QWindow;
 
@@ -35,9 +34,6 @@ public:
     static bool CloseTop();
     // Ends a drag as a user can: Esc, then every button let go.
     void CancelDrag(QMainWindow &main);
-    // The drag of text that runs now, started by a move with the button held or by a box that
-    // scrolls under a held button; none when no drag runs.
-    static QDrag *RunningDrag();
     // Every multi-line box is told that the mouse button is let go.
     static void LetGoOfBoxes();
 

@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "saved_file_check.h"
 #include "support/qt_code_page.h"
+#include "support/running_drag.h"
 #include "widgets/field_box.h"
 
 #include <QApplication>
@@ -149,7 +150,7 @@ void RandomRound::Finish()
     m_finishing = true;
     // A drag first, as a user would: nothing else can be closed while it runs, and the loop of
     // one that a box's scrolling started would never end.
-    if (RandomEvents::RunningDrag()) {
+    if (RunningDrag()) {
         // A user's Esc always ends a drag; one that goes on is a finding, ended by force.
         if (++m_cancels > kMostCancels) {
             Found(QStringLiteral("a drag that neither Esc nor letting go ends"));

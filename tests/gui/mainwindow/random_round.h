@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "random_events.h"
 #include "random_prompts.h"
+#include "support/private_user_folders.h"
 #include "support/temp_dir.h"
 
 #include <QString>
@@ -69,6 +70,9 @@ private:
 
     uint64_t m_seed;
     bool m_trace;
+    // A round starts from empty user folders, so that its seed replays it, and leaves the user's
+    // own alone.
+    PrivateUserFolders m_userFolders;
     TempDir m_program;
     TempDir m_documents;
     Dice m_dice;

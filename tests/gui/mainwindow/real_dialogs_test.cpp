@@ -2,17 +2,13 @@
 // The commands with the real message boxes and file dialogs, answered from a timer as a user
 // would answer them, so that the wiring to Qt's own windows is tested as well.
 
-#include "app/startup.h"
-#include "catalogue/catalogue.h"
+#include "editor_fixture.h"
+
 #include "dialogs/identify_dialog.h"
-#include "files/data_folders.h"
-#include "mainwindow/main_window.h"
 #include "support/edt_builder.h"
 #include "support/modal_answer.h"
 #include "support/qt_code_page.h"
-#include "support/qt_prompts.h"
 #include "support/shown_caption.h"
-#include "support/temp_dir.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,7 +16,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -72,58 +67,46 @@ std::string QuotesFile(const char *first, const char *second)
 
 } // namespace
 
-class RealDialogsTest : public QObject
+class RealDialogsTest : public EditorTest
 {
     Q_OBJECT
+
+public:
+    RealDialogsTest()
+        : EditorTest(kCatalogue, EditorPrompts::Real)
+    {
+    }
 
 private slots:
     void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
-    void init()
-    {
-        m_folder = std::make_unique<TempDir>();
-        m_folder->write("types.ini", kCatalogue);
-        m_catalogue = Catalogue {};
-        m_editor = StartEditor(DataFolders { { m_folder->path() } }, m_catalogue, m_prompts);
-        QVERIFY(m_editor);
-        m_editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
-    }
-
-    void cleanup()
-    {
-        m_editor.reset();
-        m_folder.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
-
     void openEditAndSaveAtTheCloseQuestion()
     {
-        const std::string path = m_folder->write("quotes.edt", QuotesFile("Hello", "World"));
+        const std::string path
+            = Fixture().Folder().write("quotes.edt", QuotesFile("Hello", "World"));
         WhenFileDialogShown(QStringLiteral("Open EDT"), Utf8ToQString(path));
-        Action("mnuopen")->trigger();
-        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + Utf8ToQString(path));
+        Fixture().Action("mnuopen")->trigger();
+        QCOMPARE(
+            ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - ") + Utf8ToQString(path));
 
-        auto *box
-            = m_editor->centralWidget()->findChild<QPlainTextEdit *>(QStringLiteral("Text1_1"));
+        QPlainTextEdit *box = Fixture().MultiLineBox(1);
         QCOMPARE(box->toPlainText(), QStringLiteral("Hello"));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_End);
         QTest::keyClick(box, Qt::Key_Exclam);
         WhenAsked(QStringLiteral("Changes made"),
             QStringLiteral("Save changes before closing file?"), QMessageBox::Yes);
-        Action("mnuclose")->trigger();
+        Fixture().Action("mnuclose")->trigger();
         QCOMPARE(ReadWholeFile(path), QuotesFile("Hello!", "World"));
-        QCOMPARE(
-            m_editor->centralWidget()->findChild<QListWidget *>(QStringLiteral("List1"))->count(),
-            0);
+        QCOMPARE(Fixture().List()->count(), 0);
     }
 
     // Both file dialogs add the default extension to a name typed without one.
     void openFindsANameTypedWithoutItsExtension()
     {
-        const std::string path = m_folder->write("quotes.edt", QuotesFile("Hello", "World"));
-        const QString typed = Utf8ToQString(m_folder->file("quotes"));
+        const std::string path
+            = Fixture().Folder().write("quotes.edt", QuotesFile("Hello", "World"));
+        const QString typed = Utf8ToQString(Fixture().Folder().file("quotes"));
         WhenModalShown<QFileDialog>([typed](QFileDialog &dialog) {
             // Without the extension the dialog would stop at its own "File not found" box.
             if (dialog.defaultSuffix() != QStringLiteral("edt")) {
@@ -132,12 +115,10 @@ private slots:
             }
             ChooseFile(dialog, typed);
         });
-        Action("mnuopen")->trigger();
-        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + Utf8ToQString(path));
-        QCOMPARE(m_editor->centralWidget()
-                     ->findChild<QPlainTextEdit *>(QStringLiteral("Text1_1"))
-                     ->toPlainText(),
-            QStringLiteral("Hello"));
+        Fixture().Action("mnuopen")->trigger();
+        QCOMPARE(
+            ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - ") + Utf8ToQString(path));
+        QCOMPARE(Fixture().MultiLineBox(1)->toPlainText(), QStringLiteral("Hello"));
     }
 
     // A new name is taken, with the default extension added; an existing file is replaced only
@@ -148,19 +129,20 @@ private slots:
             identify.HighlightRow(0);
             identify.accept();
         });
-        Action("mnunew")->trigger();
-        auto *box
-            = m_editor->centralWidget()->findChild<QPlainTextEdit *>(QStringLiteral("Text1_1"));
+        Fixture().Action("mnunew")->trigger();
+        QPlainTextEdit *box = Fixture().MultiLineBox(1);
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("Fresh"));
 
-        const std::string fresh = m_folder->file("fresh.edt");
-        WhenFileDialogShown(QStringLiteral("Save EDT"), Utf8ToQString(m_folder->file("fresh")));
-        Action("mnusaveas")->trigger();
+        const std::string fresh = Fixture().Folder().file("fresh.edt");
+        WhenFileDialogShown(
+            QStringLiteral("Save EDT"), Utf8ToQString(Fixture().Folder().file("fresh")));
+        Fixture().Action("mnusaveas")->trigger();
         QCOMPARE(ReadWholeFile(fresh), QuotesFile("Fresh", ""));
-        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - ") + Utf8ToQString(fresh));
+        QCOMPARE(
+            ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - ") + Utf8ToQString(fresh));
 
-        const std::string old = m_folder->write("old.edt", QuotesFile("Old", "Old"));
+        const std::string old = Fixture().Folder().write("old.edt", QuotesFile("Old", "Old"));
         auto asked = std::make_shared<bool>(false);
         WhenModalShown<QFileDialog>([old, asked](QFileDialog &dialog) {
             WhenModalShown<QMessageBox>([asked](QMessageBox &question) {
@@ -169,7 +151,7 @@ private slots:
             });
             ChooseFile(dialog, Utf8ToQString(old));
         });
-        Action("mnusaveas")->trigger();
+        Fixture().Action("mnusaveas")->trigger();
         QVERIFY(*asked);
         QCOMPARE(ReadWholeFile(old), QuotesFile("Fresh", ""));
     }
@@ -180,28 +162,17 @@ private slots:
             identify.HighlightRow(0);
             identify.accept();
         });
-        Action("mnunew")->trigger();
-        const QString gone = Utf8ToQString(m_folder->file("gone/fresh.edt"));
+        Fixture().Action("mnunew")->trigger();
+        const QString gone = Utf8ToQString(Fixture().Folder().file("gone/fresh.edt"));
         WhenFileDialogShown(QStringLiteral("Save EDT"), gone);
         WhenAsked(QStringLiteral("Save EDT"),
             QStringLiteral("Could not save ") + gone
                 + QStringLiteral(": No such file or directory."),
             QMessageBox::Ok);
-        Action("mnusaveas")->trigger();
-        QVERIFY(m_editor->isVisible());
-        QCOMPARE(ShownCaption(*m_editor), QStringLiteral("Quorvane - Untitled"));
+        Fixture().Action("mnusaveas")->trigger();
+        QVERIFY(Fixture().Editor().isVisible());
+        QCOMPARE(ShownCaption(Fixture().Editor()), QStringLiteral("Quorvane - Untitled"));
     }
-
-private:
-    QAction *Action(const char *name)
-    {
-        return m_editor->menuBar()->findChild<QAction *>(QLatin1String(name));
-    }
-
-    std::unique_ptr<TempDir> m_folder;
-    QtPrompts m_prompts;
-    Catalogue m_catalogue;
-    std::unique_ptr<MainWindow> m_editor;
 };
 
 QTEST_MAIN(RealDialogsTest)

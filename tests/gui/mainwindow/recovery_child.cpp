@@ -2,6 +2,10 @@
 // The editor as a child process for the crash test, run through the real start-up.
 //   recovery_child edit DIR FILE     opens FILE, types into two records, prints "KEPT" once the
 //                                    texts are in the recovery file, and waits to be killed
+//   recovery_child append DIR FILE TEXT
+//                                    opens FILE, appends TEXT to the one-line field 1 of record 1
+//                                    and puts it into the multi-line field 2 of record 2, then as
+//                                    edit
 //   recovery_child recover DIR FILE  answers Recover to the offer, prints each question ("ASK",
 //                                    "CHOOSE"), the caption, the changed flag and every text, then
 //                                    ends
@@ -95,6 +99,19 @@ void Type(QWidget &box, const QString &text)
     QTest::keyClicks(&box, text);
 }
 
+// Prints "KEPT" once the texts are in the recovery file.
+void WaitForTheRecoveryFile()
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        if (!QFile::exists(Editor().Recovery().FilePath()))
+            return;
+        poll->stop();
+        Print(QStringLiteral("KEPT"));
+    });
+    poll->start(50);
+}
+
 void EditAndWaitForTheRecoveryFile()
 {
     Editor().menuBar()->findChild<QAction *>(QStringLiteral("mnuopen"))->trigger();
@@ -106,14 +123,20 @@ void EditAndWaitForTheRecoveryFile()
     Control<QPlainTextEdit>("Text1_2").insertPlainText(QStringLiteral("caf\u00e9"));
     QTest::keyClick(&Control<QPlainTextEdit>("Text1_2"), Qt::Key_Return, Qt::ControlModifier);
     Type(Control<QPlainTextEdit>("Text1_2"), QStringLiteral("end"));
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll] {
-        if (!QFile::exists(Editor().Recovery().FilePath()))
-            return;
-        poll->stop();
-        Print(QStringLiteral("KEPT"));
-    });
-    poll->start(50);
+    WaitForTheRecoveryFile();
+}
+
+// Characters beyond what keys can send, put in as an input method puts them.
+void AppendAndWaitForTheRecoveryFile(const QString &text)
+{
+    Editor().menuBar()->findChild<QAction *>(QStringLiteral("mnuopen"))->trigger();
+    auto &line = Control<QLineEdit>("Text2_1");
+    line.setFocus();
+    line.end(false);
+    line.insert(text);
+    Control<QListWidget>("List1").setCurrentRow(1);
+    Control<QPlainTextEdit>("Text1_2").insertPlainText(text);
+    WaitForTheRecoveryFile();
 }
 
 void PrintDocument()
@@ -133,12 +156,16 @@ void PrintDocument()
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4)
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (argc != (mode == QStringLiteral("append") ? 5 : 4))
         return 2;
     QApplication application(argc, argv);
-    const QString mode = QString::fromLocal8Bit(argv[1]);
     ChildPrompts prompts(QFile::decodeName(argv[3]));
-    QTimer::singleShot(
-        0, mode == QStringLiteral("edit") ? EditAndWaitForTheRecoveryFile : PrintDocument);
+    if (mode == QStringLiteral("append"))
+        QTimer::singleShot(
+            0, [text = QString::fromUtf8(argv[4])] { AppendAndWaitForTheRecoveryFile(text); });
+    else
+        QTimer::singleShot(
+            0, mode == QStringLiteral("edit") ? EditAndWaitForTheRecoveryFile : PrintDocument);
     return RunEditor(application, DataFolders { { argv[2] } }, QString(), prompts);
 }

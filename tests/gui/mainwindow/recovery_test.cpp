@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QDrag>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -364,10 +365,7 @@ private slots:
 
     void aFolderThatCannotBeWrittenIsToldOnce()
     {
-        QVERIFY(QDir().mkpath(QFileInfo(Keeper().Folder()).path()));
-        QFile blocker(Keeper().Folder());
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        BlockRecoveryFolder();
         Fixture().OpenDocument(m_items);
         Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
         Fixture().Prompts().ExpectAsk(QStringLiteral("Recovery"),
@@ -381,8 +379,38 @@ private slots:
         Fixture().Action("mnuclose")->trigger();
     }
 
+    // The message waits for the end of a drag, which holds the input it would wait for. A drag
+    // runs while its object lives (the offscreen platform ends each at once).
+    void aFailureDuringADragIsToldWhenTheDragEnds()
+    {
+        BlockRecoveryFolder();
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Omega"));
+        auto *drag = new QDrag(Fixture().SingleLineBox(1));
+        const qsizetype before = Fixture().Prompts().Calls().size();
+        Keeper().KeepNow();
+        QCoreApplication::processEvents();
+        QCOMPARE(Fixture().Prompts().Calls().size(), before);
+        Fixture().Prompts().ExpectAsk(QStringLiteral("Recovery"),
+            QStringLiteral("Unsaved changes cannot be kept for recovery."), PromptIcon::Exclamation,
+            PromptButtons::Ok, PromptAnswer::Ok);
+        delete drag;
+        QTRY_COMPARE(Fixture().Prompts().Calls().size(), before + 1);
+        Fixture().ExpectSaveQuestion(PromptAnswer::No);
+        Fixture().Action("mnuclose")->trigger();
+    }
+
 private:
     RecoveryKeeper &Keeper() { return Fixture().Editor().Recovery(); }
+
+    // A file where the recovery folder would be: nothing can be kept.
+    void BlockRecoveryFolder()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(Keeper().Folder()).path()));
+        QFile blocker(Keeper().Folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+    }
 
     // Moves this editor's recovery file to the name of an editor that is gone; the edits are then
     // given up here, as after a crash.
