@@ -170,7 +170,7 @@ TEST_F(TranslationImport, XliffSegmentsAreReadWholeOrRefused)
     }
 }
 
-// An XLIFF file in UTF-16 is read as pugixml converts it, its NULs no NUL characters.
+// An XLIFF file in UTF-16 is read as expat converts it, its NULs no NUL characters.
 TEST_F(TranslationImport, XliffInUtf16IsRead)
 {
     const std::string utf8 = Xliff(TitleUnit("", ""));

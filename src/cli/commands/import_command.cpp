@@ -57,27 +57,30 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     return given;
 }
 
-ImportSource ParseSource(
-    FileFormat format, std::string text, bool keepBase, const std::string &path)
+ImportSource ParseSource(FileFormat format, bool keepBase, const std::string &path)
 {
     // libgettextpo reads a regular file itself; a pipe's text goes through a copy.
     const std::string file
         = path != "-" && InspectPath(path).kind == PathKind::File ? path : std::string();
+    // The translators' formats are read in pieces, never held whole.
+    const ContentProducer read = [&](const ContentSink &sink) { ReadInputInPieces(path, sink); };
     switch (format) {
     case FileFormat::Csv:
-        return ParseCsvSource(text);
+        return ParseCsvSource(ReadInput(path));
     case FileFormat::Po:
     case FileFormat::PoTemplate:
-        return ParseTranslation(TranslationFormat::Po, std::move(text), keepBase, file);
+        return ParseTranslation(TranslationFormat::Po, read, keepBase, file);
     case FileFormat::Xliff:
-        return ParseTranslation(TranslationFormat::Xliff, std::move(text), keepBase, file);
+        return ParseTranslation(TranslationFormat::Xliff, read, keepBase, file);
     case FileFormat::Text:
+        // A file that cannot be read is named as such first.
+        ReadInput(path);
         throw SourceProblems(
             { "a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export" });
     case FileFormat::Json:
         break;
     }
-    return ParseJsonSource(text);
+    return ParseJsonSource(ReadInput(path));
 }
 
 int ReportProblems(const std::string &source, const SourceProblems &problems, std::ostream &err)
@@ -95,9 +98,7 @@ int RunImport(const Catalogue &catalogue, const ImportOptions &options,
 {
     const FileFormat format = ChosenFormat(options.format, options.source);
     try {
-        std::string text = ReadInput(options.source);
-        ImportSource source
-            = ParseSource(format, std::move(text), !options.base.empty(), options.source);
+        ImportSource source = ParseSource(format, !options.base.empty(), options.source);
         const int index = ImportType(catalogue, options, source.type);
         // The set given, else the one the source records, else the type's.
         FileType type = catalogue.Type(index);

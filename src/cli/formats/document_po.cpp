@@ -36,19 +36,20 @@ constexpr const char *kTypeField = "X-Quorvane-Type";
 constexpr const char *kTailField = "X-Quorvane-Tail";
 constexpr const char *kCharsetField = "X-Quorvane-Charset";
 
-// libgettextpo reads files only; the PO text of an import passes through one of these, named so
-// that runs at the same time never share one.
+// libgettextpo reads files only; the PO text of an import from a pipe passes through one of
+// these, written piece by piece as produce hands the text over, and named so that runs at the
+// same time never share one.
 class ScratchFile
 {
 public:
-    explicit ScratchFile(const std::string &text)
+    explicit ScratchFile(const ContentProducer &produce)
     {
         std::error_code error;
         const fs::path folder = fs::temp_directory_path(error);
         std::random_device random;
         m_path = Utf8String(folder
             / ("quorvane-edt-" + std::to_string(random()) + std::to_string(random()) + ".po"));
-        ReplaceFile(m_path, text, PrivateFile());
+        ReplaceFileWith(m_path, produce, PrivateFile());
     }
     ~ScratchFile()
     {
@@ -249,29 +250,63 @@ void ReadHeader(const char *header, ImportSource &source)
     }
 }
 
-// The line each message of a PO text begins on (its msgctxt, else its msgid), obsolete ones too,
-// in the order libgettextpo reads them.
-std::vector<size_t> MessageLines(std::string_view text)
+// What a PO text must be before libgettextpo reads it, checked piece by piece as it is read
+// (UTF-8, no byte-order mark, no NUL), and the line each of its messages begins on (its msgctxt,
+// else its msgid), obsolete ones too, in the order libgettextpo reads them.
+class PoPieces
 {
-    std::vector<size_t> lines;
-    size_t context = 0;
-    size_t line = 1;
-    for (size_t start = 0; start < text.size(); ++line) {
-        size_t end = text.find('\n', start);
-        end = end == std::string_view::npos ? text.size() : end;
-        std::string_view entry = text.substr(start, end - start);
+public:
+    void Feed(std::string_view piece)
+    {
+        // As msgfmt, which reads one as a syntax error.
+        if (m_line == 1 && m_start.empty() && piece.starts_with("\xEF\xBB\xBF"))
+            throw SourceProblems({ "line 1: a byte-order mark, which gettext's tools refuse too" });
+        m_checks.Check(piece);
+        while (!piece.empty()) {
+            const size_t end = piece.find('\n');
+            // Only the start of a line tells what it is.
+            if (m_start.size() < kStartLength)
+                m_start.append(piece.substr(0, std::min(end, kStartLength - m_start.size())));
+            if (end == std::string_view::npos)
+                return;
+            EndLine();
+            piece.remove_prefix(end + 1);
+        }
+    }
+
+    std::vector<size_t> Finish()
+    {
+        m_checks.Finish();
+        if (!m_start.empty())
+            EndLine();
+        return std::move(m_lines);
+    }
+
+private:
+    static constexpr size_t kStartLength = sizeof "#~ msgctxt " - 1;
+
+    void EndLine()
+    {
+        std::string_view entry = m_start;
         if (entry.starts_with("#~ "))
             entry.remove_prefix(3);
-        if (entry.starts_with("msgctxt ") && context == 0)
-            context = line;
+        if (entry.starts_with("msgctxt ") && m_context == 0)
+            m_context = m_line;
         if (entry.starts_with("msgid ")) {
-            lines.push_back(context != 0 ? context : line);
-            context = 0;
+            m_lines.push_back(m_context != 0 ? m_context : m_line);
+            m_context = 0;
         }
-        start = end + 1;
+        m_start.clear();
+        ++m_line;
     }
-    return lines;
-}
+
+    // libgettextpo reads C strings: a NUL would cut the text it is in.
+    PieceChecks m_checks { "msgconv --to-code=UTF-8", "a PO file" };
+    std::vector<size_t> m_lines;
+    std::string m_start;
+    size_t m_line = 1;
+    size_t m_context = 0;
+};
 
 // One message as a unit, or a problem of the source: a message without a context names no field,
 // and a plural form is nothing a game text can be.
@@ -332,21 +367,23 @@ void DocumentPo(const Document &target, const Document &source, const Translatio
     text.Finish();
 }
 
-ImportSource ParsePoSource(std::string text, bool keepBase, const std::string &file)
+ImportSource ParsePoSource(const ContentProducer &read, bool keepBase, const std::string &file)
 {
-    RequireUtf8(text, "msgconv --to-code=UTF-8");
-    // As msgfmt, which reads one as a syntax error.
-    if (text.starts_with("\xEF\xBB\xBF"))
-        throw SourceProblems({ "line 1: a byte-order mark, which gettext's tools refuse too" });
-    // libgettextpo reads C strings: a NUL would cut the text it is in.
-    if (const size_t nul = text.find('\0'); nul != std::string::npos)
-        throw SourceProblems({ "line " + std::to_string(LineAt(text, nul))
-            + ": a NUL character, which a PO file cannot hold" });
-    const std::optional<ScratchFile> scratch
-        = file.empty() ? std::optional<ScratchFile>(std::in_place, text) : std::nullopt;
-    const std::vector<size_t> lines = MessageLines(text);
-    // libgettextpo holds the messages itself from here on.
-    std::string().swap(text);
+    // The text is checked as it passes, to the scratch file when libgettextpo cannot read the
+    // input itself; it is never held whole.
+    PoPieces pieces;
+    const ContentProducer checked = [&](const ContentSink &sink) {
+        read([&](std::string_view piece) {
+            pieces.Feed(piece);
+            sink(piece);
+        });
+    };
+    std::optional<ScratchFile> scratch;
+    if (file.empty())
+        scratch.emplace(checked);
+    else
+        checked([](std::string_view) {});
+    const std::vector<size_t> lines = pieces.Finish();
     ReadReport report;
     const PoFile po = ReadPo(scratch ? scratch->Path() : file, report);
     ImportSource source;
