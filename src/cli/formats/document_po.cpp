@@ -262,6 +262,10 @@ public:
         if (m_line == 1 && m_start.empty() && piece.starts_with("\xEF\xBB\xBF"))
             throw SourceProblems({ "line 1: a byte-order mark, which gettext's tools refuse too" });
         m_checks.Check(piece);
+        // libgettextpo reads C strings: a NUL would cut the text it is in.
+        if (const size_t nul = piece.find('\0'); nul != std::string_view::npos)
+            throw SourceProblems({ "line " + std::to_string(m_line + LineAt(piece, nul) - 1)
+                + ": a NUL character, which a PO file cannot hold" });
         while (!piece.empty()) {
             const size_t end = piece.find('\n');
             // Only the start of a line tells what it is.
@@ -300,8 +304,7 @@ private:
         ++m_line;
     }
 
-    // libgettextpo reads C strings: a NUL would cut the text it is in.
-    PieceChecks m_checks { "msgconv --to-code=UTF-8", "a PO file" };
+    Utf8Pieces m_checks { "msgconv --to-code=UTF-8" };
     std::vector<size_t> m_lines;
     std::string m_start;
     size_t m_line = 1;

@@ -21,6 +21,12 @@ void RequireUtf8At(std::string_view text, std::string_view start, std::string_vi
         + "; only UTF-8 is read (" + std::string(conversion) + " converts it)" });
 }
 
+// The length of the character a lead byte begins; 1 for any other byte.
+std::size_t CharacterLength(unsigned char lead)
+{
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
 // How many bytes at the end of text begin a character that continues beyond it.
 std::size_t CutCharacterLength(std::string_view text)
 {
@@ -28,8 +34,7 @@ std::size_t CutCharacterLength(std::string_view text)
         const auto byte = static_cast<unsigned char>(text[text.size() - back]);
         if ((byte & 0xC0) == 0x80)
             continue;
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        return length > back ? back : 0;
+        return CharacterLength(byte) > back ? back : 0;
     }
     return 0;
 }
@@ -41,22 +46,27 @@ void RequireUtf8(std::string_view text, std::string_view conversion)
     RequireUtf8At(text, text, conversion);
 }
 
-void PieceChecks::Check(std::string_view piece)
+void Utf8Pieces::Check(std::string_view piece)
 {
-    std::string text = std::move(m_cut);
-    text.append(piece);
-    const std::size_t whole = text.size() - CutCharacterLength(text);
-    m_cut = text.substr(whole);
-    text.resize(whole);
-    RequireUtf8At(text, m_first ? std::string_view(text) : std::string_view(), m_conversion);
+    if (!m_cut.empty()) {
+        // The character the last piece's end cut, made whole from this one's start.
+        const std::size_t length = CharacterLength(static_cast<unsigned char>(m_cut[0]));
+        const std::size_t taken = std::min(length - m_cut.size(), piece.size());
+        m_cut.append(piece.substr(0, taken));
+        piece.remove_prefix(taken);
+        if (m_cut.size() < length)
+            return;
+        RequireUtf8At(m_cut, {}, m_conversion);
+        m_cut.clear();
+    }
+    const std::size_t cut = CutCharacterLength(piece);
+    RequireUtf8At(piece.substr(0, piece.size() - cut), m_first ? piece : std::string_view(),
+        m_conversion);
     m_first = false;
-    if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
-        throw SourceProblems({ "line " + std::to_string(m_lines + LineAt(text, nul) - 1)
-            + ": a NUL character, which " + std::string(m_what) + " cannot hold" });
-    m_lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    m_cut = piece.substr(piece.size() - cut);
 }
 
-void PieceChecks::Finish()
+void Utf8Pieces::Finish()
 {
     if (!m_cut.empty())
         RequireUtf8At(m_cut, m_first ? std::string_view(m_cut) : std::string_view(), m_conversion);

@@ -12,14 +12,12 @@ namespace quorvane {
 // convert it.
 void RequireUtf8(std::string_view text, std::string_view conversion);
 
-// The same checks over a source read in pieces, and the line of the first NUL, which would cut
-// the text it is in; throws SourceProblems saying that what cannot hold one.
-class PieceChecks
+// The same check over a source read in pieces.
+class Utf8Pieces
 {
 public:
-    PieceChecks(std::string_view conversion, std::string_view what)
+    explicit Utf8Pieces(std::string_view conversion)
         : m_conversion(conversion)
-        , m_what(what)
     {
     }
 
@@ -30,10 +28,8 @@ public:
 
 private:
     std::string_view m_conversion;
-    std::string_view m_what;
     // The start of a character cut by the end of the last piece.
     std::string m_cut;
-    std::size_t m_lines = 1;
     bool m_first = true;
 };
 

@@ -6,6 +6,7 @@
 #include "formats/hex.h"
 #include "formats/source_text.h"
 #include "formats/translation_units.h"
+#include "text/utf8.h"
 
 #include <expat.h>
 
@@ -124,8 +125,6 @@ public:
     {
         if (m_parser == nullptr)
             Start(IsWideText(piece));
-        if (m_checks)
-            m_checks->Check(piece);
         // Slices that an int can count, however large a piece standard input gives.
         constexpr size_t kSlice = 1 << 20;
         for (size_t at = 0; at < piece.size(); at += kSlice) {
@@ -138,8 +137,6 @@ public:
     {
         if (m_parser == nullptr)
             Start(false);
-        if (m_checks)
-            m_checks->Finish();
         Parse(nullptr, 0, true);
         if (!m_xliff)
             throw SourceProblems({ "not an XLIFF 1.2 file" });
@@ -151,11 +148,10 @@ private:
     {
         // UTF-8 whatever the declaration says, unless the text is wide; a DOCTYPE may not declare
         // entities and no external entity is ever read.
+        m_wide = wide;
         m_parser = XML_ParserCreate(wide ? nullptr : "UTF-8");
         if (m_parser == nullptr)
             throw std::bad_alloc();
-        if (!wide)
-            m_checks.emplace("iconv --to-code=UTF-8", "XML");
         XML_SetUserData(m_parser, this);
         XML_SetElementHandler(m_parser, &XliffReader::OnStart, &XliffReader::OnEnd);
         XML_SetCharacterDataHandler(m_parser, &XliffReader::OnText);
@@ -172,8 +168,14 @@ private:
             std::rethrow_exception(m_failure);
         const XML_Error error = XML_GetErrorCode(m_parser);
         const std::string line = "line " + std::to_string(XML_GetCurrentLineNumber(m_parser));
-        if (error == XML_ERROR_BAD_CHAR_REF && IsNulReference(InputAtError()))
+        // expat reads UTF-8 and refuses a NUL and bytes of no character; what it stopped at
+        // tells which it met.
+        const std::string_view at = m_wide ? std::string_view() : InputAtError();
+        if ((error == XML_ERROR_BAD_CHAR_REF && IsNulReference(at))
+            || (error == XML_ERROR_INVALID_TOKEN && at.starts_with('\0')))
             throw SourceProblems({ line + ": a NUL character, which XML cannot hold" });
+        if (error == XML_ERROR_INVALID_TOKEN && !at.empty() && DecodeUtf8At(at, 0).malformed)
+            RequireUtf8(at.substr(0, 1), "iconv --to-code=UTF-8");
         throw SourceProblems({ std::string("not well-formed XML: ") + XML_ErrorString(error)
             + " at " + line + ", column " + std::to_string(XML_GetCurrentColumnNumber(m_parser) + 1) });
     }
@@ -414,7 +416,7 @@ private:
 
     bool m_keepBase;
     XML_Parser m_parser = nullptr;
-    std::optional<PieceChecks> m_checks;
+    bool m_wide = false;
     std::exception_ptr m_failure;
     ImportSource m_source;
     std::vector<Role> m_roles;

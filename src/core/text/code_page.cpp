@@ -111,6 +111,11 @@ CodePageText Utf8ToBytes(std::string_view utf8)
 bool IsUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
+        // Most text is ASCII, each byte a character of its own.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const DecodedCharacter character = DecodeUtf8At(text, i);
         if (character.malformed)
             return false;
