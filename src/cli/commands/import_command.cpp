@@ -83,6 +83,22 @@ ImportSource ParseSource(FileFormat format, bool keepBase, const std::string &pa
     return ParseJsonSource(ReadInput(path));
 }
 
+// The document of the source over its base. The source is gone once the document is made, before
+// it is encoded.
+Document ImportedDocument(const Catalogue &catalogue, const ImportOptions &options,
+    FileFormat format, std::optional<CharsetId> charset, std::vector<std::string> &changes)
+{
+    ImportSource source = ParseSource(format, !options.base.empty(), options.source);
+    const int index = ImportType(catalogue, options, source.type);
+    // The set given, else the one the source records, else the type's.
+    FileType type = catalogue.Type(index);
+    type.charset = charset.value_or(source.charset.value_or(type.charset));
+    // The translators' formats name their fields by caption, which needs the type.
+    PlaceUnits(source, type);
+    Document base = options.base.empty() ? SetUpDocument(type) : ReadEdtInput(options.base, type);
+    return DocumentFromSource(std::move(base), source, options.rules, &changes);
+}
+
 int ReportProblems(const std::string &source, const SourceProblems &problems, std::ostream &err)
 {
     for (const std::string &line : problems.Lines())
@@ -98,17 +114,8 @@ int RunImport(const Catalogue &catalogue, const ImportOptions &options,
 {
     const FileFormat format = ChosenFormat(options.format, options.source);
     try {
-        ImportSource source = ParseSource(format, !options.base.empty(), options.source);
-        const int index = ImportType(catalogue, options, source.type);
-        // The set given, else the one the source records, else the type's.
-        FileType type = catalogue.Type(index);
-        type.charset = charset.value_or(source.charset.value_or(type.charset));
-        // The translators' formats name their fields by caption, which needs the type.
-        PlaceUnits(source, type);
-        const Document base
-            = options.base.empty() ? SetUpDocument(type) : ReadEdtInput(options.base, type);
         std::vector<std::string> changes;
-        const Document document = DocumentFromSource(base, source, options.rules, &changes);
+        const Document document = ImportedDocument(catalogue, options, format, charset, changes);
         for (const std::string &change : changes)
             err << Escaped(options.source + ": " + change) << '\n';
         if (options.dryRun)

@@ -3,6 +3,7 @@
 
 #include "common/tool_failure.h"
 #include "document/document.h"
+#include "formats/chunked_text.h"
 #include "formats/hex.h"
 #include "formats/source_text.h"
 #include "text/code_page.h"
@@ -111,20 +112,54 @@ std::optional<SourceType> RecordedType(const Json &all)
 
 } // namespace
 
-nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
+namespace {
+
+// All but the records and the tail.
+Json HeadJson(const Document &document, int typeIndex)
 {
-    Json records = Json::array();
-    for (int record = 1; record <= document.RecordCount; ++record)
-        records.push_back(RecordJson(document, record));
-    Json all = {
+    return {
         { "type", { { "index", typeIndex }, { "name", BytesToUtf8(document.CurrentType.name) } } },
         { "charset", CharsetName(document.CurrentType.charset) },
         { "fields", FieldsJson(document) },
-        { "records", records },
     };
+}
+
+} // namespace
+
+nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
+{
+    Json all = HeadJson(document, typeIndex);
+    Json &records = all["records"] = Json::array();
+    for (int record = 1; record <= document.RecordCount; ++record)
+        records.push_back(RecordJson(document, record));
     if (!document.Tail.empty())
         all["tail"] = ToHex(document.Tail);
     return all;
+}
+
+void WriteDocumentJson(const Document &document, int typeIndex, const ContentSink &sink)
+{
+    ChunkedText out(sink);
+    std::string &text = out.Text();
+    // The head's own closing brace makes way for the records.
+    text = HeadJson(document, typeIndex).dump(2);
+    text.resize(text.size() - 2);
+    text += ",\n  \"records\": [";
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        text += record == 1 ? "\n    " : ",\n    ";
+        // Two levels in, as the whole document's dump would indent the record.
+        for (const char character : RecordJson(document, record).dump(2)) {
+            text += character;
+            if (character == '\n')
+                text += "    ";
+        }
+        out.Ready();
+    }
+    text += document.RecordCount > 0 ? "\n  ]" : "]";
+    if (!document.Tail.empty())
+        text += ",\n  \"tail\": " + Json(ToHex(document.Tail)).dump();
+    text += "\n}\n";
+    out.Finish();
 }
 
 // Where the reader stopped, as a line and a column; what it expected is the library's business.

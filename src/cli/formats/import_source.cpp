@@ -46,13 +46,13 @@ std::string CharacterName(char16_t unit, CharsetId charset)
 class Importer
 {
 public:
-    Importer(const Document &base, const ImportSource &source, const ImportRules &rules,
+    Importer(Document base, const ImportSource &source, const ImportRules &rules,
         std::vector<std::string> *changes)
-        : m_document(base)
+        : m_document(std::move(base))
         , m_source(source)
         , m_rules(rules)
         , m_changes(changes)
-        , m_seen(static_cast<size_t>(base.RecordCount) + 1, false)
+        , m_seen(static_cast<size_t>(m_document.RecordCount) + 1, false)
     {
     }
 
@@ -276,10 +276,10 @@ void RecordCharset(ImportSource &source, std::string_view name, const std::strin
                 + std::string(name) });
 }
 
-Document DocumentFromSource(const Document &base, const ImportSource &source,
-    const ImportRules &rules, std::vector<std::string> *changes)
+Document DocumentFromSource(Document base, const ImportSource &source, const ImportRules &rules,
+    std::vector<std::string> *changes)
 {
-    return Importer(base, source, rules, changes).Run();
+    return Importer(std::move(base), source, rules, changes).Run();
 }
 
 Document DocumentFromSource(const FileType &type, const ImportSource &source,
