@@ -101,7 +101,7 @@ TEST_F(Translation, XliffIsXliff12ByStructure)
 
     const std::optional<XmlElement> root = ReadXmlFile(file);
     ASSERT_TRUE(root);
-    EXPECT_EQ(root->name, "xliff");
+    EXPECT_EQ(root->Name, "xliff");
     EXPECT_EQ(root->Attribute("version"), "1.2");
     EXPECT_EQ(root->Attribute("xmlns"), "urn:oasis:names:tc:xliff:document:1.2");
     ASSERT_EQ(root->Children("file").size(), 1u);
@@ -125,10 +125,10 @@ TEST_F(Translation, XliffIsXliff12ByStructure)
         EXPECT_EQ(unit->Attribute("size-unit"), "char");
         EXPECT_EQ(unit->Attribute("xml:space"), "preserve");
         std::vector<std::string> children;
-        for (const XmlElement &child : unit->children)
-            children.push_back(child.name);
+        for (const XmlElement &child : unit->Elements)
+            children.push_back(child.Name);
         ASSERT_EQ(children, (std::vector<std::string> { "source", "target", "note" }));
-        states.push_back(unit->children[1].Attribute("state"));
+        states.push_back(unit->Elements[1].Attribute("state"));
     }
     EXPECT_EQ(states,
         (std::vector<std::string> { "translated", "needs-translation", "needs-translation",
@@ -136,22 +136,22 @@ TEST_F(Translation, XliffIsXliff12ByStructure)
     EXPECT_EQ(units[0]->Attribute("maxwidth"), "8");
     EXPECT_EQ(units[1]->Attribute("maxwidth"), "20");
     EXPECT_EQ(units[0]->Attribute("resname"), "0 / Title");
-    EXPECT_EQ(units[0]->children[2].text, "0. Dear Sir");
+    EXPECT_EQ(units[0]->Elements[2].Text, "0. Dear Sir");
     // Placeholders only right inside segments, and those of line breaks say so.
     size_t lineBreaks = 0;
     const std::function<void(const XmlElement &, bool)> count = [&](const XmlElement &element,
                                                                    bool inSegment) {
-        for (const XmlElement &child : element.children) {
-            if (child.name == "ph") {
-                EXPECT_TRUE(inSegment) << "a placeholder in <" << element.name << ">";
+        for (const XmlElement &child : element.Elements) {
+            if (child.Name == "ph") {
+                EXPECT_TRUE(inSegment) << "a placeholder in <" << element.Name << ">";
                 lineBreaks += child.Attribute("ctype") == "lb" && !child.Attribute("id").empty();
             }
-            count(child, child.name == "source" || child.name == "target");
+            count(child, child.Name == "source" || child.Name == "target");
         }
     };
     count(*root, false);
     EXPECT_EQ(lineBreaks, 2u);
-    EXPECT_EQ(units[1]->children[1].text, "Hi,");
+    EXPECT_EQ(units[1]->Elements[1].Text, "Hi,");
 }
 
 // A file the tools cannot read is named with its reason, exit status 1, and nothing is written.

@@ -11,15 +11,15 @@ namespace quorvane {
 
 std::string XmlElement::Attribute(std::string_view attribute) const
 {
-    const auto found = attributes.find(attribute);
-    return found == attributes.end() ? std::string() : found->second;
+    const auto found = Attributes.find(attribute);
+    return found == Attributes.end() ? std::string() : found->second;
 }
 
 std::vector<const XmlElement *> XmlElement::Children(std::string_view childName) const
 {
     std::vector<const XmlElement *> found;
-    for (const XmlElement &child : children)
-        if (child.name == childName)
+    for (const XmlElement &child : Elements)
+        if (child.Name == childName)
             found.push_back(&child);
     return found;
 }
@@ -36,10 +36,10 @@ struct TreeBuilder
 void OnStart(void *data, const XML_Char *name, const XML_Char **attributes)
 {
     auto &builder = *static_cast<TreeBuilder *>(data);
-    XmlElement &element = builder.open.back()->children.emplace_back();
-    element.name = name;
+    XmlElement &element = builder.open.back()->Elements.emplace_back();
+    element.Name = name;
     for (; attributes[0] != nullptr; attributes += 2)
-        element.attributes[attributes[0]] = attributes[1];
+        element.Attributes[attributes[0]] = attributes[1];
     builder.open.push_back(&element);
 }
 
@@ -48,8 +48,8 @@ void OnEnd(void *data, const XML_Char *) { static_cast<TreeBuilder *>(data)->ope
 void OnText(void *data, const XML_Char *text, int size)
 {
     XmlElement &element = *static_cast<TreeBuilder *>(data)->open.back();
-    if (element.children.empty())
-        element.text.append(text, static_cast<size_t>(size));
+    if (element.Elements.empty())
+        element.Text.append(text, static_cast<size_t>(size));
 }
 
 } // namespace
@@ -65,9 +65,9 @@ std::optional<XmlElement> ReadXmlFile(const std::string &path)
     XML_SetCharacterDataHandler(parser.get(), &OnText);
     if (XML_Parse(parser.get(), text.data(), static_cast<int>(text.size()), XML_TRUE)
             == XML_STATUS_ERROR
-        || builder.document.children.size() != 1)
+        || builder.document.Elements.size() != 1)
         return std::nullopt;
-    return std::move(builder.document.children.front());
+    return std::move(builder.document.Elements.front());
 }
 
 } // namespace quorvane

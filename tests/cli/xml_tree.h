@@ -13,10 +13,10 @@ namespace quorvane {
 // and the characters it holds before its first child element.
 struct XmlElement
 {
-    std::string name;
-    std::map<std::string, std::string, std::less<>> attributes;
-    std::vector<XmlElement> children;
-    std::string text;
+    std::string Name;
+    std::map<std::string, std::string, std::less<>> Attributes;
+    std::vector<XmlElement> Elements;
+    std::string Text;
 
     // The attribute's value; empty when there is none.
     std::string Attribute(std::string_view attribute) const;

@@ -96,7 +96,7 @@ Document ImportedDocument(const Catalogue &catalogue, const ImportOptions &optio
     // The translators' formats name their fields by caption, which needs the type.
     PlaceUnits(source, type);
     Document base = options.base.empty() ? SetUpDocument(type) : ReadEdtInput(options.base, type);
-    return DocumentFromSource(std::move(base), source, options.rules, &changes);
+    return DocumentFromSource(std::move(base), std::move(source), options.rules, &changes);
 }
 
 int ReportProblems(const std::string &source, const SourceProblems &problems, std::ostream &err)

@@ -78,9 +78,9 @@ std::string RestoredTag(const XML_Char **attributes)
 // A source or target being read: its text, and the first placeholder in it that stands for no tag.
 struct Segment
 {
-    std::string text;
-    std::string problem;
-    bool seen = false;
+    std::string Text;
+    std::string Problem;
+    bool Seen = false;
 };
 
 // UTF-16 or UTF-32 text, which expat converts itself: by its byte-order mark, or by the NUL beside
@@ -278,9 +278,9 @@ private:
     Role SegmentRole(std::string_view name, const XML_Char **attributes)
     {
         Segment *segment = name == "target" ? &m_target : name == "source" ? &m_sourceText : nullptr;
-        if (segment == nullptr || segment->seen)
+        if (segment == nullptr || segment->Seen)
             return Role::Ignored;
-        segment->seen = true;
+        segment->Seen = true;
         if (segment == &m_target) {
             m_targetState = HasAttribute(attributes, "state")
                 ? std::optional<std::string>(Attribute(attributes, "state"))
@@ -353,18 +353,18 @@ private:
             m_noteText += text;
         else if (m_segment != nullptr
             && (role == Role::Segment || role == Role::Inline || role == Role::Placeholder))
-            m_segment->text += text;
+            m_segment->Text += text;
     }
 
     void RestorePlaceholder()
     {
         if (m_pendingTag->empty()) {
-            if (m_segment->problem.empty())
-                m_segment->problem = m_unit.name + ": the placeholder " + m_placeholder + " in the "
+            if (m_segment->Problem.empty())
+                m_segment->Problem = m_unit.name + ": the placeholder " + m_placeholder + " in the "
                     + m_segmentName + " stands for no tag";
             return;
         }
-        m_segment->text += *m_pendingTag;
+        m_segment->Text += *m_pendingTag;
     }
 
     void StartUnit(const XML_Char **attributes)
@@ -384,16 +384,16 @@ private:
     // is: the base text stays.
     void EndUnit()
     {
-        if (!m_target.problem.empty())
-            throw SourceProblems({ m_target.problem });
+        if (!m_target.Problem.empty())
+            throw SourceProblems({ m_target.Problem });
         const bool finished = m_approved || !m_targetState || *m_targetState == "translated"
             || *m_targetState == "signed-off" || *m_targetState == "final";
-        if (!m_target.text.empty() && finished) {
-            m_unit.text = std::move(m_target.text);
+        if (!m_target.Text.empty() && finished) {
+            m_unit.text = std::move(m_target.Text);
         } else if (!m_keepBase) {
-            if (!m_sourceText.problem.empty())
-                throw SourceProblems({ m_sourceText.problem });
-            m_unit.text = std::move(m_sourceText.text);
+            if (!m_sourceText.Problem.empty())
+                throw SourceProblems({ m_sourceText.Problem });
+            m_unit.text = std::move(m_sourceText.Text);
         }
         m_source.units.push_back(std::move(m_unit));
         m_target = {};
