@@ -41,7 +41,8 @@ Json RecordJson(const Document &document, int record)
     throw SourceProblems({ "the JSON source is not an export of quorvane-edt: " + what });
 }
 
-const Json &Member(const Json &object, const char *name, const std::string &where)
+template <typename AnyJson>
+AnyJson &Member(AnyJson &object, const char *name, const std::string &where)
 {
     const auto found = object.find(name);
     if (found == object.end())
@@ -63,7 +64,8 @@ long long RecordNumber(const Json &number, const std::string &where)
     return number.get<long long>();
 }
 
-SourceRecord ParseRecord(const Json &record, size_t position)
+// The record's texts are moved out of the tree.
+SourceRecord ParseRecord(Json &record, size_t position)
 {
     const std::string where = "record entry " + std::to_string(position + 1);
     if (!record.is_object())
@@ -72,13 +74,13 @@ SourceRecord ParseRecord(const Json &record, size_t position)
     const Json &number = Member(record, "number", where);
     parsed.number = RecordNumber(number, where);
     parsed.numberText = number.dump();
-    const Json &texts = Member(record, "texts", where);
+    Json &texts = Member(record, "texts", where);
     if (!texts.is_array())
         ThrowShape(where + ": \"texts\" is not a list");
-    for (const Json &text : texts) {
+    for (Json &text : texts) {
         if (!text.is_string())
             ThrowShape(where + ": a text is not a string");
-        parsed.texts.emplace_back(text.get<std::string>());
+        parsed.texts.emplace_back(std::move(text.get_ref<std::string &>()));
     }
     return parsed;
 }
@@ -173,7 +175,7 @@ std::string JsonErrorPlace(std::string_view text, size_t byte)
         + std::to_string(column);
 }
 
-ImportSource ParseJsonSource(std::string_view text)
+ImportSource ParseJsonSource(std::string text)
 {
     Json all;
     // The keys of each object being read, for a key given twice, which the reader would let
@@ -199,9 +201,11 @@ ImportSource ParseJsonSource(std::string_view text)
         // The reader's only other refusal: a number beyond what a double holds.
         throw SourceProblems({ "the source is not valid JSON: a number is out of range" });
     }
+    // The tree holds the texts from here on.
+    std::string().swap(text);
     if (!all.is_object())
         ThrowShape("it is not an object");
-    const Json &records = Member(all, "records", "it");
+    Json &records = Member(all, "records", "it");
     if (!records.is_array())
         ThrowShape("\"records\" is not a list");
     ImportSource source;

@@ -22,6 +22,6 @@ nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex);
 void WriteDocumentJson(const Document &document, int typeIndex, const ContentSink &sink);
 
 // The texts of a JSON export. Throws ToolFailure for text that is not JSON or not of that shape.
-ImportSource ParseJsonSource(std::string_view text);
+ImportSource ParseJsonSource(std::string text);
 
 } // namespace quorvane
