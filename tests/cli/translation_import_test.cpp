@@ -195,6 +195,43 @@ TEST_F(TranslationImport, XliffWithAnInternalSubsetIsRefused)
     EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
 }
 
+// Files larger than the pieces they are read in: a character cut between two pieces is read
+// whole, and a NUL far into the file is named by its line.
+TEST_F(TranslationImport, LargeFilesAreReadAcrossTheirPieces)
+{
+    // Two-byte characters in an odd count of bytes before them, over several pieces.
+    std::string comment = "#";
+    std::string note = "<!--";
+    for (int i = 0; i < 100000; ++i) {
+        comment += "\xC3\xA9";
+        note += "\xC3\xA9";
+    }
+    comment += "\n";
+    note += "-->";
+    const std::string po
+        = comment + "msgctxt \"0 / Title\"\nmsgid \"Dear\"\nmsgstr \"N\xC3\xA9u\"\n";
+    const std::string xliff = Xliff(note
+        + "<trans-unit id=\"1.1\" resname=\"0 / Title\"><source>Dear"
+          "</source><target>N\xC3\xA9u</target></trans-unit>");
+    for (const auto &[name, text] :
+        { std::pair { "de.po", po }, std::pair { "de.xliff", xliff } }) {
+        SCOPED_TRACE(name);
+        const ToolRun run
+            = Run({ "import", Write(name, text), "--type", "1", "-o", Path("out.edt") });
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(ShiftedCodes("N\xE9u"), false, 8));
+    }
+    std::string lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += "# a comment line\n";
+    const std::string file = Write("nul.po", lines + "msgctxt \"0 / Title\"\nmsgid \"a\0\"\n"s);
+    const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        file + ": line 20002: a NUL character, which a PO file cannot hold\n" + file
+            + ": nothing was written\n");
+}
+
 // PO files whose texts used to be cut, skipped or made empty are refused with their line; a file
 // not in UTF-8 is one line, however many texts it has.
 TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)

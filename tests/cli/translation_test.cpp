@@ -110,13 +110,15 @@ TEST_F(Translation, XliffIsXliff12ByStructure)
     EXPECT_EQ(xfile.Attribute("datatype"), "plaintext");
     EXPECT_NE(xfile.Attribute("source-language"), "");
     ASSERT_EQ(xfile.Children("header").size(), 1u);
-    const std::vector<const XmlElement *> notes = xfile.Children("header").front()->Children("note");
+    const std::vector<const XmlElement *> notes
+        = xfile.Children("header").front()->Children("note");
     EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
                   [](const XmlElement *note) { return note->Attribute("from") == "type"; }),
         1);
 
     ASSERT_EQ(xfile.Children("body").size(), 1u);
-    const std::vector<const XmlElement *> units = xfile.Children("body").front()->Children("trans-unit");
+    const std::vector<const XmlElement *> units
+        = xfile.Children("body").front()->Children("trans-unit");
     ASSERT_EQ(units.size(), 6u);
     std::set<std::string> ids;
     std::vector<std::string> states;
@@ -140,7 +142,7 @@ TEST_F(Translation, XliffIsXliff12ByStructure)
     // Placeholders only right inside segments, and those of line breaks say so.
     size_t lineBreaks = 0;
     const std::function<void(const XmlElement &, bool)> count = [&](const XmlElement &element,
-                                                                   bool inSegment) {
+                                                                    bool inSegment) {
         for (const XmlElement &child : element.Elements) {
             if (child.Name == "ph") {
                 EXPECT_TRUE(inSegment) << "a placeholder in <" << element.Name << ">";

@@ -279,8 +279,8 @@ void RecordCharset(ImportSource &source, std::string_view name, const std::strin
                 + std::string(name) });
 }
 
-Document DocumentFromSource(Document base, ImportSource source, const ImportRules &rules,
-    std::vector<std::string> *changes)
+Document DocumentFromSource(
+    Document base, ImportSource source, const ImportRules &rules, std::vector<std::string> *changes)
 {
     return Importer(std::move(base), std::move(source), rules, changes).Run();
 }

@@ -60,8 +60,8 @@ void Utf8Pieces::Check(std::string_view piece)
         m_cut.clear();
     }
     const std::size_t cut = CutCharacterLength(piece);
-    RequireUtf8At(piece.substr(0, piece.size() - cut), m_first ? piece : std::string_view(),
-        m_conversion);
+    RequireUtf8At(
+        piece.substr(0, piece.size() - cut), m_first ? piece : std::string_view(), m_conversion);
     m_first = false;
     m_cut = piece.substr(piece.size() - cut);
 }

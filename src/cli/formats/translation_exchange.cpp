@@ -43,8 +43,8 @@ void ExportTranslation(TranslationFormat format, const Document &target, const D
     ThrowUnsupported(format);
 }
 
-ImportSource ParseTranslation(TranslationFormat format, const ContentProducer &read, bool keepBase,
-    const std::string &file)
+ImportSource ParseTranslation(
+    TranslationFormat format, const ContentProducer &read, bool keepBase, const std::string &file)
 {
     switch (format) {
     case TranslationFormat::Po:

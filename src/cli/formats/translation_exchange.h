@@ -33,7 +33,7 @@ void ExportTranslation(TranslationFormat format, const Document &target, const D
 // The units of a translators' file and the type it records, its content handed over by read;
 // file names the regular file it is read from, if it is. Throws ToolFailure when this build has no
 // support for the format.
-ImportSource ParseTranslation(TranslationFormat format, const ContentProducer &read, bool keepBase,
-    const std::string &file);
+ImportSource ParseTranslation(
+    TranslationFormat format, const ContentProducer &read, bool keepBase, const std::string &file);
 
 } // namespace quorvane

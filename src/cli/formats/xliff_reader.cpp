@@ -176,8 +176,9 @@ private:
             throw SourceProblems({ line + ": a NUL character, which XML cannot hold" });
         if (error == XML_ERROR_INVALID_TOKEN && !at.empty() && DecodeUtf8At(at, 0).malformed)
             RequireUtf8(at.substr(0, 1), "iconv --to-code=UTF-8");
-        throw SourceProblems({ std::string("not well-formed XML: ") + XML_ErrorString(error)
-            + " at " + line + ", column " + std::to_string(XML_GetCurrentColumnNumber(m_parser) + 1) });
+        throw SourceProblems(
+            { std::string("not well-formed XML: ") + XML_ErrorString(error) + " at " + line
+                + ", column " + std::to_string(XML_GetCurrentColumnNumber(m_parser) + 1) });
     }
 
     // The input from where expat stopped, as far as it still holds it.
@@ -214,15 +215,17 @@ private:
     }
     static void OnText(void *reader, const XML_Char *text, int size)
     {
-        Guarded(reader,
-            [&](XliffReader &self) { self.Characters(std::string_view(text, static_cast<size_t>(size))); });
+        Guarded(reader, [&](XliffReader &self) {
+            self.Characters(std::string_view(text, static_cast<size_t>(size)));
+        });
     }
-    static void OnDoctype(void *reader, const XML_Char *, const XML_Char *, const XML_Char *,
-        int internalSubset)
+    static void OnDoctype(
+        void *reader, const XML_Char *, const XML_Char *, const XML_Char *, int internalSubset)
     {
         Guarded(reader, [&](XliffReader &) {
             if (internalSubset != 0)
-                throw SourceProblems({ "the DOCTYPE declares an internal subset, which is not read" });
+                throw SourceProblems(
+                    { "the DOCTYPE declares an internal subset, which is not read" });
         });
     }
     // An entity the file uses but declares nowhere that is read: its text would be lost.
@@ -257,7 +260,9 @@ private:
             return name == "note" ? Role::HeaderNote : Role::Ignored;
         case Role::Body:
         case Role::Group:
-            return name == "group" ? Role::Group : name == "trans-unit" ? Role::Unit : Role::Ignored;
+            return name == "group"     ? Role::Group
+                : name == "trans-unit" ? Role::Unit
+                                       : Role::Ignored;
         case Role::Unit:
             return SegmentRole(name, attributes);
         case Role::Segment:
@@ -277,7 +282,9 @@ private:
     // the text.
     Role SegmentRole(std::string_view name, const XML_Char **attributes)
     {
-        Segment *segment = name == "target" ? &m_target : name == "source" ? &m_sourceText : nullptr;
+        Segment *segment = name == "target" ? &m_target
+            : name == "source"              ? &m_sourceText
+                                            : nullptr;
         if (segment == nullptr || segment->Seen)
             return Role::Ignored;
         segment->Seen = true;
@@ -313,8 +320,8 @@ private:
             break;
         case Role::Placeholder:
             m_pendingTag = RestoredTag(attributes);
-            m_placeholder = "<" + std::string(name) + " id=\"" + std::string(Attribute(attributes, "id"))
-                + "\"/>";
+            m_placeholder = "<" + std::string(name) + " id=\""
+                + std::string(Attribute(attributes, "id")) + "\"/>";
             break;
         default:
             break;

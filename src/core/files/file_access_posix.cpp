@@ -86,8 +86,8 @@ std::size_t ReadSome(int fd, char *buffer, std::size_t size, const std::string &
 
 std::string ReadDescriptorToEnd(int fd, std::size_t expected, const std::string &name)
 {
-    return file_access::ReadToEnd(expected,
-        [&](char *buffer, std::size_t size) { return ReadSome(fd, buffer, size, name); });
+    return file_access::ReadToEnd(
+        expected, [&](char *buffer, std::size_t size) { return ReadSome(fd, buffer, size, name); });
 }
 
 // The count written, or -1 with errno set; an interrupted write is repeated.
