@@ -59,9 +59,6 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
 
 ImportSource ParseSource(FileFormat format, bool keepBase, const std::string &path)
 {
-    // libgettextpo reads a regular file itself; a pipe's text goes through a copy.
-    const std::string file
-        = path != "-" && InspectPath(path).kind == PathKind::File ? path : std::string();
     // The translators' formats are read in pieces, never held whole.
     const ContentProducer read = [&](const ContentSink &sink) { ReadInputInPieces(path, sink); };
     switch (format) {
@@ -69,9 +66,9 @@ ImportSource ParseSource(FileFormat format, bool keepBase, const std::string &pa
         return ParseCsvSource(ReadInput(path));
     case FileFormat::Po:
     case FileFormat::PoTemplate:
-        return ParseTranslation(TranslationFormat::Po, read, keepBase, file);
+        return ParseTranslation(TranslationFormat::Po, read, keepBase);
     case FileFormat::Xliff:
-        return ParseTranslation(TranslationFormat::Xliff, read, keepBase, file);
+        return ParseTranslation(TranslationFormat::Xliff, read, keepBase);
     case FileFormat::Text:
         // A file that cannot be read is named as such first.
         ReadInput(path);

@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -36,20 +38,19 @@ constexpr const char *kTypeField = "X-Quorvane-Type";
 constexpr const char *kTailField = "X-Quorvane-Tail";
 constexpr const char *kCharsetField = "X-Quorvane-Charset";
 
-// libgettextpo reads files only; the PO text of an import from a pipe passes through one of
-// these, written piece by piece as produce hands the text over, and named so that runs at the
-// same time never share one.
+// libgettextpo reads files only; each section of the PO text of an import passes through one of
+// these, for its owner's eyes only and named so that runs at the same time never share one.
 class ScratchFile
 {
 public:
-    explicit ScratchFile(const ContentProducer &produce)
+    ScratchFile()
     {
         std::error_code error;
         const fs::path folder = fs::temp_directory_path(error);
         std::random_device random;
         m_path = Utf8String(folder
             / ("quorvane-edt-" + std::to_string(random()) + std::to_string(random()) + ".po"));
-        ReplaceFileWith(m_path, produce, PrivateFile());
+        ReplaceFile(m_path, {}, PrivateFile());
     }
     ~ScratchFile()
     {
@@ -60,6 +61,16 @@ public:
     ScratchFile &operator=(const ScratchFile &) = delete;
 
     const std::string &Path() const { return m_path; }
+
+    // Makes text the file's whole content; nothing of it needs to last beyond the run.
+    void Hold(std::string_view text) const
+    {
+        std::ofstream out(Utf8Path(m_path), std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out)
+            throw ToolFailure(m_path + ": cannot write the scratch copy of the PO text");
+    }
 
 private:
     std::string m_path;
@@ -250,16 +261,26 @@ void ReadHeader(const char *header, ImportSource &source)
     }
 }
 
-// What a PO text must be before libgettextpo reads it, checked piece by piece as it is read
-// (UTF-8, no byte-order mark, no NUL), and the line each of its messages begins on (its msgctxt,
-// else its msgid), obsolete ones too, in the order libgettextpo reads them.
-class PoPieces
+// A PO text read piece by piece: checked as it comes (UTF-8, no byte-order mark, no NUL), and
+// cut into sections of whole messages, so that neither the text nor what libgettextpo makes of it
+// is ever held whole. Each section is handed to read with the line it begins on and the line each
+// of its messages begins on (its msgctxt, else its msgid), obsolete ones too, in the order
+// libgettextpo reads them.
+class PoSections
 {
 public:
+    using SectionReader = std::function<void(
+        std::string_view text, size_t firstLine, const std::vector<size_t> &lines)>;
+
+    explicit PoSections(SectionReader read)
+        : m_read(std::move(read))
+    {
+    }
+
     void Feed(std::string_view piece)
     {
         // As msgfmt, which reads one as a syntax error.
-        if (m_line == 1 && m_start.empty() && piece.starts_with("\xEF\xBB\xBF"))
+        if (m_line == 1 && m_section.empty() && piece.starts_with("\xEF\xBB\xBF"))
             throw SourceProblems({ "line 1: a byte-order mark, which gettext's tools refuse too" });
         m_checks.Check(piece);
         // libgettextpo reads C strings: a NUL would cut the text it is in.
@@ -271,6 +292,7 @@ public:
             // Only the start of a line tells what it is.
             if (m_start.size() < kStartLength)
                 m_start.append(piece.substr(0, std::min(end, kStartLength - m_start.size())));
+            m_section.append(piece.substr(0, end == std::string_view::npos ? end : end + 1));
             if (end == std::string_view::npos)
                 return;
             EndLine();
@@ -278,20 +300,23 @@ public:
         }
     }
 
-    std::vector<size_t> Finish()
+    void Finish()
     {
         m_checks.Finish();
         if (!m_start.empty())
             EndLine();
-        return std::move(m_lines);
+        HandOver();
     }
 
 private:
     static constexpr size_t kStartLength = sizeof "#~ msgctxt " - 1;
+    static constexpr size_t kSectionSize = 1 << 20;
 
+    // A section ends at a blank line after a msgstr: between two messages.
     void EndLine()
     {
         std::string_view entry = m_start;
+        const bool blank = entry.empty() || entry == "\r";
         if (entry.starts_with("#~ "))
             entry.remove_prefix(3);
         if (entry.starts_with("msgctxt ") && m_context == 0)
@@ -300,15 +325,36 @@ private:
             m_lines.push_back(m_context != 0 ? m_context : m_line);
             m_context = 0;
         }
+        if (entry.starts_with("msgstr"))
+            m_afterMsgstr = true;
+        else if (entry.starts_with("msgctxt") || entry.starts_with("msgid"))
+            m_afterMsgstr = false;
         m_start.clear();
         ++m_line;
+        if (blank && m_afterMsgstr && m_section.size() >= kSectionSize)
+            HandOver();
     }
 
+    void HandOver()
+    {
+        if (m_section.empty())
+            return;
+        m_read(m_section, m_sectionLine, m_lines);
+        m_section.clear();
+        m_lines.clear();
+        m_sectionLine = m_line;
+        m_afterMsgstr = false;
+    }
+
+    SectionReader m_read;
     Utf8Pieces m_checks { "msgconv --to-code=UTF-8" };
+    std::string m_section;
+    size_t m_sectionLine = 1;
     std::vector<size_t> m_lines;
     std::string m_start;
     size_t m_line = 1;
     size_t m_context = 0;
+    bool m_afterMsgstr = false;
 };
 
 // One message as a unit, or a problem of the source: a message without a context names no field,
@@ -356,6 +402,30 @@ void ReadMessages(
     po_message_iterator_free(iterator);
 }
 
+// The messages of one section of the PO text, held in the file at path, and the header when it is
+// the first section; lines are counted from firstLine.
+void ReadSection(const std::string &path, size_t firstLine, const std::vector<size_t> &lines,
+    bool first, bool keepBase, ImportSource &source)
+{
+    ReadReport report;
+    const PoFile po = ReadPo(path, report);
+    for (const auto &[line, error] : report.errors)
+        source.problems.push_back(
+            { 0, "line " + std::to_string(line == 0 ? 0 : line + firstLine - 1) + ": " + error });
+    if (report.lost)
+        throw ToolFailure("not enough memory to read the PO text");
+    if (!po)
+        throw SourceProblems({ "not a PO file"
+            + (report.errors.empty() ? "" : ": " + report.errors.front().second) });
+    if (first) {
+        // Despite its const, the header is a copy for the caller to free.
+        const std::unique_ptr<char, decltype(&std::free)> header(
+            const_cast<char *>(po_file_domain_header(po.get(), nullptr)), &std::free);
+        ReadHeader(header.get(), source);
+    }
+    ReadMessages(po.get(), lines, keepBase, source);
+}
+
 } // namespace
 
 void DocumentPo(const Document &target, const Document &source, const TranslationFile &file,
@@ -370,38 +440,19 @@ void DocumentPo(const Document &target, const Document &source, const Translatio
     text.Finish();
 }
 
-ImportSource ParsePoSource(const ContentProducer &read, bool keepBase, const std::string &file)
+ImportSource ParsePoSource(const ContentProducer &read, bool keepBase)
 {
-    // The text is checked as it passes, to the scratch file when libgettextpo cannot read the
-    // input itself; it is never held whole.
-    PoPieces pieces;
-    const ContentProducer checked = [&](const ContentSink &sink) {
-        read([&](std::string_view piece) {
-            pieces.Feed(piece);
-            sink(piece);
-        });
-    };
-    std::optional<ScratchFile> scratch;
-    if (file.empty())
-        scratch.emplace(checked);
-    else
-        checked([](std::string_view) {});
-    const std::vector<size_t> lines = pieces.Finish();
-    ReadReport report;
-    const PoFile po = ReadPo(scratch ? scratch->Path() : file, report);
     ImportSource source;
-    for (const auto &[line, error] : report.errors)
-        source.problems.push_back({ 0, "line " + std::to_string(line) + ": " + error });
-    if (report.lost)
-        throw ToolFailure("not enough memory to read the PO text");
-    if (!po)
-        throw SourceProblems({ "not a PO file"
-            + (report.errors.empty() ? "" : ": " + report.errors.front().second) });
-    // Despite its const, the header is a copy for the caller to free.
-    const std::unique_ptr<char, decltype(&std::free)> header(
-        const_cast<char *>(po_file_domain_header(po.get(), nullptr)), &std::free);
-    ReadHeader(header.get(), source);
-    ReadMessages(po.get(), lines, keepBase, source);
+    const ScratchFile scratch;
+    bool first = true;
+    PoSections sections(
+        [&](std::string_view text, size_t firstLine, const std::vector<size_t> &lines) {
+            scratch.Hold(text);
+            ReadSection(scratch.Path(), firstLine, lines, first, keepBase, source);
+            first = false;
+        });
+    read([&](std::string_view piece) { sections.Feed(piece); });
+    sections.Finish();
     if (source.units.empty() && source.problems.empty())
         throw SourceProblems({ "the file holds no messages" });
     return source;

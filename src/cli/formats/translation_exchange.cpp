@@ -43,13 +43,12 @@ void ExportTranslation(TranslationFormat format, const Document &target, const D
     ThrowUnsupported(format);
 }
 
-ImportSource ParseTranslation(
-    TranslationFormat format, const ContentProducer &read, bool keepBase, const std::string &file)
+ImportSource ParseTranslation(TranslationFormat format, const ContentProducer &read, bool keepBase)
 {
     switch (format) {
     case TranslationFormat::Po:
 #ifdef QUORVANE_HAS_PO
-        return ParsePoSource(read, keepBase, file);
+        return ParsePoSource(read, keepBase);
 #else
         break;
 #endif
@@ -60,7 +59,7 @@ ImportSource ParseTranslation(
         break;
 #endif
     }
-    (void)read, (void)keepBase, (void)file;
+    (void)read, (void)keepBase;
     ThrowUnsupported(format);
 }
 
