@@ -157,7 +157,10 @@ bool Measure(const DocumentSize &size, int index, Figures &figures)
     for (const Command &command : Commands(dir)) {
         Figure &figure = figures[command.name][index];
         if (!TimeRuns(command.arguments, Runs(index), dir, figure)) {
-            std::fprintf(stderr, "quorvane-edt %s failed at %s\n", command.name.c_str(), size.name);
+            std::fprintf(
+                stderr, "quorvane-edt %s failed at %s:\n", command.name.c_str(), size.name);
+            // Once more with its messages shown.
+            RunChild(command.arguments, nullptr, false);
             return false;
         }
         if (CountsInstructions(index))
