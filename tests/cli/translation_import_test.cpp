@@ -221,6 +221,21 @@ TEST_F(TranslationImport, LargeFilesAreReadAcrossTheirPieces)
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(ShiftedCodes("N\xE9u"), false, 8));
     }
+    // Several sections of messages, read one by one: the header of the first names the type,
+    // the unit of the last arrives, and a fault there is named by its line in the whole file.
+    std::string sections = "msgid \"\"\nmsgstr \"X-Quorvane-Type: 1 Letters\\n\"\n\n";
+    for (int i = 0; i < 1000; ++i)
+        sections += "#~ msgid \"f" + std::to_string(i) + "\"\n#~ msgstr \"" + std::string(2000, 'x')
+            + "\"\n\n";
+    const std::string unit = "msgctxt \"0 / Title\"\nmsgid \"Dear\"\nmsgstr \"Neu\"\n";
+    const ToolRun whole
+        = Run({ "import", Write("sections.po", sections + unit), "-o", Path("out.edt") });
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(ShiftedCodes("Neu"), false, 8));
+    const std::string broken = Write("broken.po", sections + "msgctxt \"0 / Title\"\nmsgid \"a\n");
+    const ToolRun refused = Run({ "import", broken, "-o", Path("out.edt") });
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find(broken + ": line 3005: "), std::string::npos) << refused.err;
     std::string lines;
     for (int i = 0; i < 20000; ++i)
         lines += "# a comment line\n";
