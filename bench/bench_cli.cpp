@@ -128,7 +128,7 @@ using Figures = std::map<std::string, std::map<int, Figure>>;
 
 // Runs the program a few times under GNU time, which measures the peak memory of the program
 // alone (the rusage of a child spawned from here would count this process's own peak too): the
-// median time, the highest peak. False when a run failed.
+// median time, the highest peak. False when a run failed; its figures are kept all the same.
 bool TimeRuns(
     const std::vector<std::string> &arguments, int runs, const TempDir &dir, Figure &figure)
 {
@@ -136,20 +136,22 @@ bool TimeRuns(
     std::vector<std::string> timed { "/usr/bin/time", "-f", "%M", "-o", peakFile };
     timed.insert(timed.end(), arguments.begin(), arguments.end());
     std::vector<double> times;
+    bool ok = true;
     for (int run = 0; run < runs; ++run) {
         const ChildRun child = RunChild(timed, nullptr, true);
-        if (!child.Ok)
-            return false;
+        ok = ok && child.Ok;
         times.push_back(child.Milliseconds);
         figure.PeakKilobytes
             = std::max(figure.PeakKilobytes, std::atof(ReadWholeFile(peakFile).c_str()));
     }
     figure.Milliseconds = Median(times);
-    return true;
+    return ok;
 }
 
+// False when a command failed; the others are measured all the same.
 bool Measure(const DocumentSize &size, int index, Figures &figures)
 {
+    bool ok = true;
     const TempDir dir;
     dir.write("types.ini", Catalogue(size));
     WriteGame(dir);
@@ -159,8 +161,11 @@ bool Measure(const DocumentSize &size, int index, Figures &figures)
     for (const Command &command : Commands(dir)) {
         Figure &figure = figures[command.name][index];
         if (!TimeRuns(command.Arguments, Runs(index), dir, figure)) {
-            std::fprintf(stderr, "quorvane-edt %s failed at %s\n", command.name.c_str(), size.name);
-            return false;
+            std::fprintf(
+                stderr, "quorvane-edt %s failed at %s:\n", command.name.c_str(), size.name);
+            // Once more with its messages shown.
+            RunChild(command.Arguments, nullptr, false);
+            ok = false;
         }
         if (CountsInstructions(index))
             figure.Instructions = ProcessInstructions(command.Arguments);
@@ -172,7 +177,7 @@ bool Measure(const DocumentSize &size, int index, Figures &figures)
     // gettext's own reader of the same PO file, the anchor of the PO import.
     TimeRuns({ "msgfmt", "-o", "/dev/null", dir.file("largest.po") }, Runs(index), dir,
         figures[kMsgfmt][index]);
-    return true;
+    return ok;
 }
 
 // Each command's cost per byte at a size against the size before it: in instructions where both
@@ -233,9 +238,9 @@ int main()
 {
     const std::vector<int> sizes = MeasuredSizes();
     Figures figures;
+    bool ok = true;
     for (const int index : sizes)
-        if (!Measure(kDocumentSizes[index], index, figures))
-            return EXIT_FAILURE;
+        ok = Measure(kDocumentSizes[index], index, figures) && ok;
     for (const int index : sizes)
         std::printf("copy of the file %-7s %10.1f ms; msgfmt of the PO %10.1f ms\n",
             kDocumentSizes[index].name, figures[kCopy][index].Milliseconds,
@@ -244,5 +249,5 @@ int main()
     for (const int index : sizes)
         if (index >= Large)
             FormatGoals(figures, index);
-    return EXIT_SUCCESS;
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -66,7 +66,7 @@ Setup SetupOf(uint8_t flags)
 
 ImportSource Parse(std::string_view text, bool csv)
 {
-    return csv ? ParseCsvSource(text) : ParseJsonSource(text);
+    return csv ? ParseCsvSource(text) : ParseJsonSource(std::string(text));
 }
 
 // A refused save names a text that is longer than its field.

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # The benchmarks' instruction counts.
   valgrind
-  libcli11-dev nlohmann-json3-dev libgettextpo-dev libpugixml-dev
+  libcli11-dev nlohmann-json3-dev libgettextpo-dev libexpat1-dev
   gettext libxml2-utils translate-toolkit time
   clang libclang-rt-dev clang-format clang-tidy
   # Every alphabet of the game's language versions drawn in the field boxes: Latin, Cyrillic and

@@ -44,7 +44,7 @@ protected:
     std::vector<std::string> Files() const;
 
     // The tool's own message when this build has no support for the export format (no PO without
-    // libgettextpo, no XLIFF without pugixml); "" when it has.
+    // libgettextpo, no XLIFF without expat); "" when it has.
     std::string MissingFormat(const std::string &format) const;
 
     // What the editor writes after opening bytes as the type and saving them: the bytes themselves

@@ -172,7 +172,7 @@ TEST_F(TranslationImport, XliffSegmentsAreReadWholeOrRefused)
     }
 }
 
-// An XLIFF file in UTF-16 is read as pugixml converts it, its NULs no NUL characters.
+// An XLIFF file in UTF-16 is read as expat converts it, its NULs no NUL characters.
 TEST_F(TranslationImport, XliffInUtf16IsRead)
 {
     const std::string utf8 = Xliff(TitleUnit("", ""));
@@ -195,6 +195,58 @@ TEST_F(TranslationImport, XliffWithAnInternalSubsetIsRefused)
         "quorvane-edt: " + file + ": the DOCTYPE declares an internal subset, which is not read\n"
             + "quorvane-edt: " + file + ": nothing was written\n");
     EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
+}
+
+// Files larger than the pieces they are read in: a character cut between two pieces is read
+// whole, and a NUL far into the file is named by its line.
+TEST_F(TranslationImport, LargeFilesAreReadAcrossTheirPieces)
+{
+    // Two-byte characters in an odd count of bytes before them, over several pieces.
+    std::string comment = "#";
+    std::string note = "<!--";
+    for (int i = 0; i < 100000; ++i) {
+        comment += "\xC3\xA9";
+        note += "\xC3\xA9";
+    }
+    comment += "\n";
+    note += "-->";
+    const std::string po
+        = comment + "msgctxt \"0 / Title\"\nmsgid \"Dear\"\nmsgstr \"N\xC3\xA9u\"\n";
+    const std::string xliff = Xliff(note
+        + "<trans-unit id=\"1.1\" resname=\"0 / Title\"><source>Dear"
+          "</source><target>N\xC3\xA9u</target></trans-unit>");
+    for (const auto &[name, text] :
+        { std::pair { "de.po", po }, std::pair { "de.xliff", xliff } }) {
+        SCOPED_TRACE(name);
+        const ToolRun run
+            = Run({ "import", Write(name, text), "--type", "1", "-o", Path("out.edt") });
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(ShiftedCodes("N\xE9u"), false, 8));
+    }
+    // Several sections of messages, read one by one: the header of the first names the type,
+    // the unit of the last arrives, and a fault there is named by its line in the whole file.
+    std::string sections = "msgid \"\"\nmsgstr \"X-Quorvane-Type: 1 Letters\\n\"\n\n";
+    for (int i = 0; i < 1000; ++i)
+        sections += "#~ msgid \"f" + std::to_string(i) + "\"\n#~ msgstr \"" + std::string(2000, 'x')
+            + "\"\n\n";
+    const std::string unit = "msgctxt \"0 / Title\"\nmsgid \"Dear\"\nmsgstr \"Neu\"\n";
+    const ToolRun whole
+        = Run({ "import", Write("sections.po", sections + unit), "-o", Path("out.edt") });
+    ASSERT_EQ(whole.Status, 0) << whole.Err;
+    EXPECT_EQ(Read("out.edt").substr(0, 16), FieldBytes(ShiftedCodes("Neu"), false, 8));
+    const std::string broken = Write("broken.po", sections + "msgctxt \"0 / Title\"\nmsgid \"a\n");
+    const ToolRun refused = Run({ "import", broken, "-o", Path("out.edt") });
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_NE(refused.Err.find(broken + ": line 3005: "), std::string::npos) << refused.Err;
+    std::string lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += "# a comment line\n";
+    const std::string file = Write("nul.po", lines + "msgctxt \"0 / Title\"\nmsgid \"a\0\"\n"s);
+    const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err,
+        file + ": line 20002: a NUL character, which a PO file cannot hold\n" + file
+            + ": nothing was written\n");
 }
 
 // PO files whose texts used to be cut, skipped or made empty are refused with their line; a file

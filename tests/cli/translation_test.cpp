@@ -3,12 +3,15 @@
 // the same bytes, XLIFF 1.2 by structure, gettext's own tools over an exported PO, malformed files
 // refused with their reason, and the counts of stats.
 #include "edt_fixture.h"
+#include "xml_tree.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,46 +99,61 @@ TEST_F(Translation, XliffIsXliff12ByStructure)
     const std::string file = Export(german, "xliff", english);
     ExpectWellFormed(file);
 
-    pugi::xml_document xml;
-    ASSERT_TRUE(xml.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata));
-    const pugi::xml_node root = xml.document_element();
-    EXPECT_STREQ(root.name(), "xliff");
-    EXPECT_STREQ(root.attribute("version").value(), "1.2");
-    EXPECT_STREQ(root.attribute("xmlns").value(), "urn:oasis:names:tc:xliff:document:1.2");
-    ASSERT_EQ(xml.select_nodes("/xliff/file").size(), 1u);
-    const pugi::xml_node xfile = root.child("file");
-    EXPECT_STREQ(xfile.attribute("original").value(), "letters.edt");
-    EXPECT_STREQ(xfile.attribute("datatype").value(), "plaintext");
-    EXPECT_STRNE(xfile.attribute("source-language").value(), "");
-    EXPECT_EQ(xml.select_nodes("/xliff/file/header/note[@from='type']").size(), 1u);
+    const std::optional<XmlElement> root = ReadXmlFile(file);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->Name, "xliff");
+    EXPECT_EQ(root->Attribute("version"), "1.2");
+    EXPECT_EQ(root->Attribute("xmlns"), "urn:oasis:names:tc:xliff:document:1.2");
+    ASSERT_EQ(root->Children("file").size(), 1u);
+    const XmlElement &xfile = *root->Children("file").front();
+    EXPECT_EQ(xfile.Attribute("original"), "letters.edt");
+    EXPECT_EQ(xfile.Attribute("datatype"), "plaintext");
+    EXPECT_NE(xfile.Attribute("source-language"), "");
+    ASSERT_EQ(xfile.Children("header").size(), 1u);
+    const std::vector<const XmlElement *> notes
+        = xfile.Children("header").front()->Children("note");
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
+                  [](const XmlElement *note) { return note->Attribute("from") == "type"; }),
+        1);
 
-    const pugi::xpath_node_set units = xml.select_nodes("/xliff/file/body/trans-unit");
+    ASSERT_EQ(xfile.Children("body").size(), 1u);
+    const std::vector<const XmlElement *> units
+        = xfile.Children("body").front()->Children("trans-unit");
     ASSERT_EQ(units.size(), 6u);
     std::set<std::string> ids;
     std::vector<std::string> states;
-    for (const pugi::xpath_node &unit : units) {
-        const pugi::xml_node node = unit.node();
-        EXPECT_TRUE(ids.insert(node.attribute("id").value()).second);
-        EXPECT_STREQ(node.attribute("size-unit").value(), "char");
-        EXPECT_STREQ(node.attribute("xml:space").value(), "preserve");
+    for (const XmlElement *unit : units) {
+        EXPECT_TRUE(ids.insert(unit->Attribute("id")).second);
+        EXPECT_EQ(unit->Attribute("size-unit"), "char");
+        EXPECT_EQ(unit->Attribute("xml:space"), "preserve");
         std::vector<std::string> children;
-        for (const pugi::xml_node child : node.children())
-            if (child.type() == pugi::node_element)
-                children.push_back(child.name());
-        EXPECT_EQ(children, (std::vector<std::string> { "source", "target", "note" }));
-        states.push_back(node.child("target").attribute("state").value());
+        for (const XmlElement &child : unit->Elements)
+            children.push_back(child.Name);
+        ASSERT_EQ(children, (std::vector<std::string> { "source", "target", "note" }));
+        states.push_back(unit->Elements[1].Attribute("state"));
     }
     EXPECT_EQ(states,
         (std::vector<std::string> { "translated", "needs-translation", "needs-translation",
             "needs-translation", "needs-translation", "needs-translation" }));
-    EXPECT_STREQ(units[0].node().attribute("maxwidth").value(), "8");
-    EXPECT_STREQ(units[1].node().attribute("maxwidth").value(), "20");
-    EXPECT_STREQ(units[0].node().attribute("resname").value(), "0 / Title");
-    EXPECT_STREQ(units[0].node().child("note").child_value(), "0. Dear Sir");
-    EXPECT_EQ(
-        xml.select_nodes("//ph").size(), xml.select_nodes("//source/ph | //target/ph").size());
-    EXPECT_EQ(xml.select_nodes("//ph[@ctype='lb' and @id]").size(), 2u);
-    EXPECT_EQ(units[1].node().child("target").child_value(), std::string("Hi,"));
+    EXPECT_EQ(units[0]->Attribute("maxwidth"), "8");
+    EXPECT_EQ(units[1]->Attribute("maxwidth"), "20");
+    EXPECT_EQ(units[0]->Attribute("resname"), "0 / Title");
+    EXPECT_EQ(units[0]->Elements[2].Text, "0. Dear Sir");
+    // Placeholders only right inside segments, and those of line breaks say so.
+    size_t lineBreaks = 0;
+    const std::function<void(const XmlElement &, bool)> count = [&](const XmlElement &element,
+                                                                    bool inSegment) {
+        for (const XmlElement &child : element.Elements) {
+            if (child.Name == "ph") {
+                EXPECT_TRUE(inSegment) << "a placeholder in <" << element.Name << ">";
+                lineBreaks += child.Attribute("ctype") == "lb" && !child.Attribute("id").empty();
+            }
+            count(child, child.Name == "source" || child.Name == "target");
+        }
+    };
+    count(*root, false);
+    EXPECT_EQ(lineBreaks, 2u);
+    EXPECT_EQ(units[1]->Elements[1].Text, "Hi,");
 }
 
 // A file the tools cannot read is named with its reason, exit status 1, and nothing is written.

@@ -120,7 +120,7 @@ private:
         case FileFormat::Json:
             break;
         }
-        sink(DocumentJson(document, index).dump(2) + "\n");
+        WriteDocumentJson(document, index, sink);
     }
 
     std::string Destination(const std::string &input)

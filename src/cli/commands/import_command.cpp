@@ -59,27 +59,43 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     return given;
 }
 
-ImportSource ParseSource(
-    FileFormat format, std::string text, bool keepBase, const std::string &path)
+ImportSource ParseSource(FileFormat format, bool keepBase, const std::string &path)
 {
-    // libgettextpo reads a regular file itself; a pipe's text goes through a copy.
-    const std::string file
-        = path != "-" && InspectPath(path).Kind == PathKind::File ? path : std::string();
+    // The translators' formats are read in pieces, never held whole.
+    const ContentProducer read = [&](const ContentSink &sink) { ReadInputInPieces(path, sink); };
     switch (format) {
     case FileFormat::Csv:
-        return ParseCsvSource(text);
+        return ParseCsvSource(ReadInput(path));
     case FileFormat::Po:
     case FileFormat::PoTemplate:
-        return ParseTranslation(TranslationFormat::Po, std::move(text), keepBase, file);
+        return ParseTranslation(TranslationFormat::Po, read, keepBase);
     case FileFormat::Xliff:
-        return ParseTranslation(TranslationFormat::Xliff, std::move(text), keepBase, file);
+        return ParseTranslation(TranslationFormat::Xliff, read, keepBase);
     case FileFormat::Text:
+        // A file that cannot be read is named as such first.
+        ReadInput(path);
         throw SourceProblems(
             { "a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export" });
     case FileFormat::Json:
         break;
     }
-    return ParseJsonSource(text);
+    return ParseJsonSource(ReadInput(path));
+}
+
+// The document of the source over its base. The source is gone once the document is made, before
+// it is encoded.
+Document ImportedDocument(const Catalogue &catalogue, const ImportOptions &options,
+    FileFormat format, std::optional<CharsetId> charset, std::vector<std::string> &changes)
+{
+    ImportSource source = ParseSource(format, !options.Base.empty(), options.Source);
+    const int index = ImportType(catalogue, options, source.Type);
+    // The set given, else the one the source records, else the type's.
+    FileType type = catalogue.Type(index);
+    type.Charset = charset.value_or(source.Charset.value_or(type.Charset));
+    // The translators' formats name their fields by caption, which needs the type.
+    PlaceUnits(source, type);
+    Document base = options.Base.empty() ? SetUpDocument(type) : ReadEdtInput(options.Base, type);
+    return DocumentFromSource(std::move(base), std::move(source), options.Rules, &changes);
 }
 
 int ReportProblems(const std::string &source, const SourceProblems &problems, std::ostream &err)
@@ -97,19 +113,8 @@ int RunImport(const Catalogue &catalogue, const ImportOptions &options,
 {
     const FileFormat format = ChosenFormat(options.Format, options.Source);
     try {
-        std::string text = ReadInput(options.Source);
-        ImportSource source
-            = ParseSource(format, std::move(text), !options.Base.empty(), options.Source);
-        const int index = ImportType(catalogue, options, source.Type);
-        // The set given, else the one the source records, else the type's.
-        FileType type = catalogue.Type(index);
-        type.Charset = charset.value_or(source.Charset.value_or(type.Charset));
-        // The translators' formats name their fields by caption, which needs the type.
-        PlaceUnits(source, type);
-        const Document base
-            = options.Base.empty() ? SetUpDocument(type) : ReadEdtInput(options.Base, type);
         std::vector<std::string> changes;
-        const Document document = DocumentFromSource(base, source, options.Rules, &changes);
+        const Document document = ImportedDocument(catalogue, options, format, charset, changes);
         for (const std::string &change : changes)
             WriteMessage(err, options.Source + ": " + change);
         if (options.DryRun)

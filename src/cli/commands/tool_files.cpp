@@ -40,6 +40,18 @@ std::string ReadInput(const std::string &path)
     }
 }
 
+void ReadInputInPieces(const std::string &path, const ContentSink &sink)
+{
+    if (path == "-")
+        return sink(ReadInput(path));
+    // Only the reading's own failures name the file; the sink's go on as they are.
+    try {
+        ReadFileOrPipeInPieces(path, sink);
+    } catch (const std::system_error &failure) {
+        ThrowFileFailure(path, failure);
+    }
+}
+
 void WriteOutput(const std::string &path, const ContentProducer &produce,
     const std::vector<std::string> &inputs, std::ostream &out)
 {

@@ -18,6 +18,10 @@ struct FileType;
 // "path: reason" when it cannot be read.
 std::string ReadInput(const std::string &path);
 
+// The same handed to sink in pieces as it is read, so that a large input is never held whole.
+// An exception of sink goes on as it is.
+void ReadInputInPieces(const std::string &path, const ContentSink &sink);
+
 // Writes bytes to out for "-" and /dev/stdout, through the descriptor for a path that names an
 // open one (/dev/stderr, /dev/fd/N), at its offset, and nowhere for /dev/null; otherwise replaces
 // the file at path through the writer's target check, so that it holds either its old content or
@@ -26,9 +30,6 @@ std::string ReadInput(const std::string &path);
 // ToolFailure "path: reason"; the file is then untouched.
 void WriteOutput(const std::string &path, std::string_view bytes,
     const std::vector<std::string> &inputs, std::ostream &out);
-
-// Gives the pieces of an output to the sink it is called with.
-using ContentProducer = std::function<void(const ContentSink &)>;
 
 // The same with the bytes written piece by piece as produce hands them over, so that a large
 // output is never held whole; when produce throws, a replaced file stays untouched.

@@ -15,6 +15,9 @@ public:
     explicit ChunkedText(const ContentSink &sink)
         : m_sink(sink)
     {
+        // Room for a chunk and the piece that completes it, so that the text is not copied to a
+        // larger buffer while the old one is still held.
+        m_text.reserve(2 * kChunk);
     }
     ~ChunkedText() = default;
     ChunkedText(const ChunkedText &) = delete;
@@ -38,7 +41,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kChunk = 1 << 20;
+    static constexpr std::size_t kChunk = 1 << 18;
 
     const ContentSink &m_sink;
     std::string m_text;

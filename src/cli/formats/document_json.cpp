@@ -3,6 +3,7 @@
 
 #include "common/tool_failure.h"
 #include "document/document.h"
+#include "formats/chunked_text.h"
 #include "formats/hex.h"
 #include "formats/json_source_reader.h"
 #include "text/code_page.h"
@@ -39,7 +40,8 @@ Json RecordJson(const Document &document, int record)
     throw SourceProblems({ "the JSON source is not an export of quorvane-edt: " + what });
 }
 
-const Json &Member(const Json &object, const char *name, const std::string &where)
+template <typename AnyJson>
+AnyJson &Member(AnyJson &object, const char *name, const std::string &where)
 {
     const auto found = object.find(name);
     if (found == object.end())
@@ -59,7 +61,8 @@ long long RecordNumber(const Json &number, const std::string *largeDigits, const
     ThrowShape(where + ": \"number\" is not a whole number");
 }
 
-SourceRecord ParseRecord(const Json &record, size_t position, const JsonSource &source)
+// The record's texts are moved out of the tree.
+SourceRecord ParseRecord(Json &record, size_t position, const JsonSource &source)
 {
     const std::string where = "record entry " + std::to_string(position + 1);
     if (!record.is_object())
@@ -72,13 +75,13 @@ SourceRecord ParseRecord(const Json &record, size_t position, const JsonSource &
     parsed.Number = RecordNumber(number, isLarge ? &large->second : nullptr, where);
     // As the file gives it: a large number's digits, not the float it was read as.
     parsed.NumberText = isLarge ? large->second : number.dump();
-    const Json &texts = Member(record, "texts", where);
+    Json &texts = Member(record, "texts", where);
     if (!texts.is_array())
         ThrowShape(where + ": \"texts\" is not a list");
-    for (const Json &text : texts) {
+    for (Json &text : texts) {
         if (!text.is_string())
             ThrowShape(where + ": a text is not a string");
-        parsed.Texts.emplace_back(text.get<std::string>());
+        parsed.Texts.emplace_back(std::move(text.get_ref<std::string &>()));
     }
     return parsed;
 }
@@ -112,29 +115,65 @@ std::optional<SourceType> RecordedType(const Json &all)
 
 } // namespace
 
-nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
+namespace {
+
+// All but the records and the tail.
+Json HeadJson(const Document &document, int typeIndex)
 {
-    Json records = Json::array();
-    for (int record = 1; record <= document.RecordCount; ++record)
-        records.push_back(RecordJson(document, record));
-    Json all = {
+    return {
         { "type", { { "index", typeIndex }, { "name", BytesToUtf8(document.CurrentType.name) } } },
         { "charset", CharsetName(document.CurrentType.Charset) },
         { "fields", FieldsJson(document) },
-        { "records", records },
     };
+}
+
+} // namespace
+
+nlohmann::ordered_json DocumentJson(const Document &document, int typeIndex)
+{
+    Json all = HeadJson(document, typeIndex);
+    Json &records = all["records"] = Json::array();
+    for (int record = 1; record <= document.RecordCount; ++record)
+        records.push_back(RecordJson(document, record));
     if (!document.Tail.empty())
         all["tail"] = ToHex(document.Tail);
     return all;
 }
 
-ImportSource ParseJsonSource(std::string_view text)
+void WriteDocumentJson(const Document &document, int typeIndex, const ContentSink &sink)
 {
-    const JsonSource read = ReadJsonSource(text);
-    const Json &all = read.value;
+    ChunkedText out(sink);
+    std::string &text = out.Text();
+    // The head's own closing brace makes way for the records.
+    text = HeadJson(document, typeIndex).dump(2);
+    text.resize(text.size() - 2);
+    text += ",\n  \"records\": [";
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        text += record == 1 ? "\n    " : ",\n    ";
+        // Two levels in, as the whole document's dump would indent the record.
+        for (const char character : RecordJson(document, record).dump(2)) {
+            text += character;
+            if (character == '\n')
+                text += "    ";
+        }
+        out.Ready();
+    }
+    text += document.RecordCount > 0 ? "\n  ]" : "]";
+    if (!document.Tail.empty())
+        text += ",\n  \"tail\": " + Json(ToHex(document.Tail)).dump();
+    text += "\n}\n";
+    out.Finish();
+}
+
+ImportSource ParseJsonSource(std::string text)
+{
+    JsonSource read = ReadJsonSource(text);
+    // The tree holds the texts from here on.
+    std::string().swap(text);
+    Json &all = read.value;
     if (!all.is_object())
         ThrowShape("it is not an object");
-    const Json &records = Member(all, "records", "it");
+    Json &records = Member(all, "records", "it");
     if (!records.is_array())
         ThrowShape("\"records\" is not a list");
     ImportSource source;

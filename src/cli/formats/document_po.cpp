@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -36,19 +38,19 @@ constexpr const char *kTypeField = "X-Quorvane-Type";
 constexpr const char *kTailField = "X-Quorvane-Tail";
 constexpr const char *kCharsetField = "X-Quorvane-Charset";
 
-// libgettextpo reads files only; the PO text of an import passes through one of these, named so
-// that runs at the same time never share one.
+// libgettextpo reads files only; each section of the PO text of an import passes through one of
+// these, for its owner's eyes only and named so that runs at the same time never share one.
 class ScratchFile
 {
 public:
-    explicit ScratchFile(const std::string &text)
+    ScratchFile()
     {
         std::error_code error;
         const fs::path folder = fs::temp_directory_path(error);
         std::random_device random;
         m_path = Utf8String(folder
             / ("quorvane-edt-" + std::to_string(random()) + std::to_string(random()) + ".po"));
-        ReplaceFile(m_path, text, PrivateFile());
+        ReplaceFile(m_path, {}, PrivateFile());
     }
     ~ScratchFile()
     {
@@ -59,6 +61,16 @@ public:
     ScratchFile &operator=(const ScratchFile &) = delete;
 
     const std::string &Path() const { return m_path; }
+
+    // Makes text the file's whole content; nothing of it needs to last beyond the run.
+    void Hold(std::string_view text) const
+    {
+        std::ofstream out(Utf8Path(m_path), std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out)
+            throw ToolFailure(m_path + ": cannot write the scratch copy of the PO text");
+    }
 
 private:
     std::string m_path;
@@ -249,29 +261,101 @@ void ReadHeader(const char *header, ImportSource &source)
     }
 }
 
-// The line each message of a PO text begins on (its msgctxt, else its msgid), obsolete ones too,
-// in the order libgettextpo reads them.
-std::vector<size_t> MessageLines(std::string_view text)
+// A PO text read piece by piece: checked as it comes (UTF-8, no byte-order mark, no NUL), and
+// cut into sections of whole messages, so that neither the text nor what libgettextpo makes of it
+// is ever held whole. Each section is handed to read with the line it begins on and the line each
+// of its messages begins on (its msgctxt, else its msgid), obsolete ones too, in the order
+// libgettextpo reads them.
+class PoSections
 {
-    std::vector<size_t> lines;
-    size_t context = 0;
-    size_t line = 1;
-    for (size_t start = 0; start < text.size(); ++line) {
-        size_t end = text.find('\n', start);
-        end = end == std::string_view::npos ? text.size() : end;
-        std::string_view entry = text.substr(start, end - start);
+public:
+    using SectionReader = std::function<void(
+        std::string_view text, size_t firstLine, const std::vector<size_t> &lines)>;
+
+    explicit PoSections(SectionReader read)
+        : m_read(std::move(read))
+    {
+    }
+
+    void Feed(std::string_view piece)
+    {
+        // As msgfmt, which reads one as a syntax error.
+        if (m_line == 1 && m_section.empty() && piece.starts_with("\xEF\xBB\xBF"))
+            throw SourceProblems({ "line 1: a byte-order mark, which gettext's tools refuse too" });
+        m_checks.Check(piece);
+        // libgettextpo reads C strings: a NUL would cut the text it is in.
+        if (const size_t nul = piece.find('\0'); nul != std::string_view::npos)
+            throw SourceProblems({ "line " + std::to_string(m_line + LineAt(piece, nul) - 1)
+                + ": a NUL character, which a PO file cannot hold" });
+        while (!piece.empty()) {
+            const size_t end = piece.find('\n');
+            // Only the start of a line tells what it is.
+            if (m_start.size() < kStartLength)
+                m_start.append(piece.substr(0, std::min(end, kStartLength - m_start.size())));
+            m_section.append(piece.substr(0, end == std::string_view::npos ? end : end + 1));
+            if (end == std::string_view::npos)
+                return;
+            EndLine();
+            piece.remove_prefix(end + 1);
+        }
+    }
+
+    void Finish()
+    {
+        m_checks.Finish();
+        if (!m_start.empty())
+            EndLine();
+        HandOver();
+    }
+
+private:
+    static constexpr size_t kStartLength = sizeof "#~ msgctxt " - 1;
+    static constexpr size_t kSectionSize = 1 << 20;
+
+    // A section ends at a blank line after a msgstr: between two messages.
+    void EndLine()
+    {
+        std::string_view entry = m_start;
+        const bool blank = entry.empty() || entry == "\r";
         if (entry.starts_with("#~ "))
             entry.remove_prefix(3);
-        if (entry.starts_with("msgctxt ") && context == 0)
-            context = line;
+        if (entry.starts_with("msgctxt ") && m_context == 0)
+            m_context = m_line;
         if (entry.starts_with("msgid ")) {
-            lines.push_back(context != 0 ? context : line);
-            context = 0;
+            m_lines.push_back(m_context != 0 ? m_context : m_line);
+            m_context = 0;
         }
-        start = end + 1;
+        if (entry.starts_with("msgstr"))
+            m_afterMsgstr = true;
+        else if (entry.starts_with("msgctxt") || entry.starts_with("msgid"))
+            m_afterMsgstr = false;
+        m_start.clear();
+        ++m_line;
+        if (blank && m_afterMsgstr && m_section.size() >= kSectionSize)
+            HandOver();
     }
-    return lines;
-}
+
+    void HandOver()
+    {
+        if (m_section.empty())
+            return;
+        m_read(m_section, m_sectionLine, m_lines);
+        m_section.clear();
+        m_lines.clear();
+        m_sectionLine = m_line;
+        m_afterMsgstr = false;
+    }
+
+    SectionReader m_read;
+    Utf8Pieces m_checks { "msgconv --to-code=UTF-8" };
+    std::string m_section;
+    size_t m_sectionLine = 1;
+    std::vector<size_t> m_lines;
+    std::string m_start;
+    size_t m_line = 1;
+    size_t m_context = 0;
+    bool m_afterMsgstr = false;
+};
 
 // One message as a unit, or a problem of the source: a message without a context names no field,
 // and a plural form is nothing a game text can be.
@@ -318,6 +402,30 @@ void ReadMessages(
     po_message_iterator_free(iterator);
 }
 
+// The messages of one section of the PO text, held in the file at path, and the header when it is
+// the first section; lines are counted from firstLine.
+void ReadSection(const std::string &path, size_t firstLine, const std::vector<size_t> &lines,
+    bool first, bool keepBase, ImportSource &source)
+{
+    ReadReport report;
+    const PoFile po = ReadPo(path, report);
+    for (const auto &[line, error] : report.Errors)
+        source.Problems.push_back(
+            { 0, "line " + std::to_string(line == 0 ? 0 : line + firstLine - 1) + ": " + error });
+    if (report.Lost)
+        throw ToolFailure("not enough memory to read the PO text");
+    if (!po)
+        throw SourceProblems({ "not a PO file"
+            + (report.Errors.empty() ? "" : ": " + report.Errors.front().second) });
+    if (first) {
+        // Despite its const, the header is a copy for the caller to free.
+        const std::unique_ptr<char, decltype(&std::free)> header(
+            const_cast<char *>(po_file_domain_header(po.get(), nullptr)), &std::free);
+        ReadHeader(header.get(), source);
+    }
+    ReadMessages(po.get(), lines, keepBase, source);
+}
+
 } // namespace
 
 void DocumentPo(const Document &target, const Document &source, const TranslationFile &file,
@@ -332,36 +440,19 @@ void DocumentPo(const Document &target, const Document &source, const Translatio
     text.Finish();
 }
 
-ImportSource ParsePoSource(std::string text, bool keepBase, const std::string &file)
+ImportSource ParsePoSource(const ContentProducer &read, bool keepBase)
 {
-    RequireUtf8(text, "msgconv --to-code=UTF-8");
-    // As msgfmt, which reads one as a syntax error.
-    if (text.starts_with("\xEF\xBB\xBF"))
-        throw SourceProblems({ "line 1: a byte-order mark, which gettext's tools refuse too" });
-    // libgettextpo reads C strings: a NUL would cut the text it is in.
-    if (const size_t nul = text.find('\0'); nul != std::string::npos)
-        throw SourceProblems({ "line " + std::to_string(LineAt(text, nul))
-            + ": a NUL character, which a PO file cannot hold" });
-    const std::optional<ScratchFile> scratch
-        = file.empty() ? std::optional<ScratchFile>(std::in_place, text) : std::nullopt;
-    const std::vector<size_t> lines = MessageLines(text);
-    // libgettextpo holds the messages itself from here on.
-    std::string().swap(text);
-    ReadReport report;
-    const PoFile po = ReadPo(scratch ? scratch->Path() : file, report);
     ImportSource source;
-    for (const auto &[line, error] : report.Errors)
-        source.Problems.push_back({ 0, "line " + std::to_string(line) + ": " + error });
-    if (report.Lost)
-        throw ToolFailure("not enough memory to read the PO text");
-    if (!po)
-        throw SourceProblems({ "not a PO file"
-            + (report.Errors.empty() ? "" : ": " + report.Errors.front().second) });
-    // Despite its const, the header is a copy for the caller to free.
-    const std::unique_ptr<char, decltype(&std::free)> header(
-        const_cast<char *>(po_file_domain_header(po.get(), nullptr)), &std::free);
-    ReadHeader(header.get(), source);
-    ReadMessages(po.get(), lines, keepBase, source);
+    const ScratchFile scratch;
+    bool first = true;
+    PoSections sections(
+        [&](std::string_view text, size_t firstLine, const std::vector<size_t> &lines) {
+            scratch.Hold(text);
+            ReadSection(scratch.Path(), firstLine, lines, first, keepBase, source);
+            first = false;
+        });
+    read([&](std::string_view piece) { sections.Feed(piece); });
+    sections.Finish();
     if (source.Units.empty() && source.Problems.empty())
         throw SourceProblems({ "the file holds no messages" });
     return source;

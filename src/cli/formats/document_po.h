@@ -20,10 +20,9 @@ struct TranslationFile;
 void DocumentPo(const Document &target, const Document &source, const TranslationFile &file,
     const ContentSink &sink);
 
-// The units of a PO file and the type its header records, read by libgettextpo from text. An empty
-// or fuzzy msgstr keeps the base text when keepBase, and is the msgid otherwise.
-// file names a regular file that holds text, for libgettextpo to read in place of a copy; empty
-// when text came from a pipe.
-ImportSource ParsePoSource(std::string text, bool keepBase, const std::string &file);
+// The units of a PO file and the type its header records, the text handed over by read in pieces,
+// checked as it comes and read by libgettextpo a section of whole messages at a time. An empty or
+// fuzzy msgstr keeps the base text when keepBase, and is the msgid otherwise.
+ImportSource ParsePoSource(const ContentProducer &read, bool keepBase);
 
 } // namespace quorvane

@@ -21,9 +21,10 @@ void DocumentXliff(const Document &target, const Document &source, const Transla
     const ContentSink &sink);
 
 // The units of an XLIFF 1.2 file (inside groups at any depth) and the type its header note
-// records, read by pugixml in place in text. A target is taken when it is a finished translation
+// records, read by expat as read hands over the file's pieces, so that the file is never held
+// whole. A target is taken when it is a finished translation
 // (approved, state translated, signed-off or final, or no state); an unfinished, empty or missing
 // one keeps the base text when keepBase, and is the source text otherwise.
-ImportSource ParseXliffSource(std::string text, bool keepBase);
+ImportSource ParseXliffSource(const ContentProducer &read, bool keepBase);
 
 } // namespace quorvane

@@ -46,13 +46,13 @@ std::string CharacterName(char16_t unit, CharsetId charset)
 class Importer
 {
 public:
-    Importer(const Document &base, const ImportSource &source, const ImportRules &rules,
+    Importer(Document base, ImportSource source, const ImportRules &rules,
         std::vector<std::string> *changes)
-        : m_document(base)
-        , m_source(source)
+        : m_document(std::move(base))
+        , m_source(std::move(source))
         , m_rules(rules)
         , m_changes(changes)
-        , m_seen(static_cast<size_t>(base.RecordCount) + 1, false)
+        , m_seen(static_cast<size_t>(m_document.RecordCount) + 1, false)
     {
     }
 
@@ -62,7 +62,7 @@ public:
             m_problems.push_back({ record, 0, text });
         NoteUnitNames();
         const std::vector<int> fields = ColumnFields();
-        for (const SourceRecord &record : m_source.Records)
+        for (SourceRecord &record : m_source.Records)
             if (CheckRecordNumber(record))
                 TakeTexts(record, fields);
         if (m_source.Tail)
@@ -181,11 +181,13 @@ private:
         return true;
     }
 
-    void TakeTexts(const SourceRecord &record, const std::vector<int> &fields)
+    // Each text is let go once stored, so that the source and the document are not held whole
+    // side by side.
+    void TakeTexts(SourceRecord &record, const std::vector<int> &fields)
     {
         const int number = static_cast<int>(record.Number);
         for (size_t column = 0; column < record.Texts.size(); ++column) {
-            const std::optional<std::string> &text = record.Texts[column];
+            std::optional<std::string> &text = record.Texts[column];
             const int field = column < fields.size() ? fields[column] : 0;
             if (!text || (field == 0 && !m_source.Captions.empty()))
                 continue;
@@ -197,6 +199,7 @@ private:
                 continue;
             }
             m_document.Texts(field, number) = StoredText(number, field, *text);
+            std::string().swap(*text);
         }
     }
 
@@ -256,7 +259,7 @@ private:
     }
 
     Document m_document;
-    const ImportSource &m_source;
+    ImportSource m_source;
     ImportRules m_rules;
     std::vector<std::string> *m_changes;
     std::vector<bool> m_seen;
@@ -276,16 +279,16 @@ void RecordCharset(ImportSource &source, std::string_view name, const std::strin
                 + std::string(name) });
 }
 
-Document DocumentFromSource(const Document &base, const ImportSource &source,
-    const ImportRules &rules, std::vector<std::string> *changes)
+Document DocumentFromSource(
+    Document base, ImportSource source, const ImportRules &rules, std::vector<std::string> *changes)
 {
-    return Importer(base, source, rules, changes).Run();
+    return Importer(std::move(base), std::move(source), rules, changes).Run();
 }
 
-Document DocumentFromSource(const FileType &type, const ImportSource &source,
-    const ImportRules &rules, std::vector<std::string> *changes)
+Document DocumentFromSource(const FileType &type, ImportSource source, const ImportRules &rules,
+    std::vector<std::string> *changes)
 {
-    return DocumentFromSource(SetUpDocument(type), source, rules, changes);
+    return DocumentFromSource(SetUpDocument(type), std::move(source), rules, changes);
 }
 
 } // namespace quorvane

@@ -74,18 +74,18 @@ struct ImportRules
     bool Lossy = false;
 };
 
-// The document of the source's texts over base (the texts of records and fields the source does
-// not give; the source's tail, when it has one, replaces base's). Every problem is gathered, in
-// record order, and thrown at the end as SourceProblems naming record, field and character: a
-// record number outside the document or given twice, a column no field has or a field no column
-// has, a character no set can store (beyond the 16-bit range), a character that would not read back
-// as itself (unless lossy; then each change is added to changes), a line break under Refuse, and a
-// text too long for its field.
-Document DocumentFromSource(const Document &base, const ImportSource &source,
-    const ImportRules &rules, std::vector<std::string> *changes = nullptr);
+// The document of the source's texts over base, both made into it (the texts of records and fields
+// the source does not give; the source's tail, when it has one, replaces base's). Every problem is
+// gathered, in record order, and thrown at the end as SourceProblems naming record, field and
+// character: a record number outside the document or given twice, a column no field has or a field
+// no column has, a character no set can store (beyond the 16-bit range), a character that would not
+// read back as itself (unless lossy; then each change is added to changes), a line break under
+// Refuse, and a text too long for its field.
+Document DocumentFromSource(Document base, ImportSource source, const ImportRules &rules,
+    std::vector<std::string> *changes = nullptr);
 
 // The same over an empty document of the type.
-Document DocumentFromSource(const FileType &type, const ImportSource &source,
-    const ImportRules &rules, std::vector<std::string> *changes = nullptr);
+Document DocumentFromSource(const FileType &type, ImportSource source, const ImportRules &rules,
+    std::vector<std::string> *changes = nullptr);
 
 } // namespace quorvane

@@ -43,24 +43,23 @@ void ExportTranslation(TranslationFormat format, const Document &target, const D
     ThrowUnsupported(format);
 }
 
-ImportSource ParseTranslation(
-    TranslationFormat format, std::string text, bool keepBase, const std::string &file)
+ImportSource ParseTranslation(TranslationFormat format, const ContentProducer &read, bool keepBase)
 {
     switch (format) {
     case TranslationFormat::Po:
 #ifdef QUORVANE_HAS_PO
-        return ParsePoSource(std::move(text), keepBase, file);
+        return ParsePoSource(read, keepBase);
 #else
         break;
 #endif
     case TranslationFormat::Xliff:
 #ifdef QUORVANE_HAS_XLIFF
-        return ParseXliffSource(std::move(text), keepBase);
+        return ParseXliffSource(read, keepBase);
 #else
         break;
 #endif
     }
-    (void)text, (void)keepBase, (void)file;
+    (void)read, (void)keepBase;
     ThrowUnsupported(format);
 }
 

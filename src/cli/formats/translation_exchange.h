@@ -30,9 +30,8 @@ struct TranslationFile
 void ExportTranslation(TranslationFormat format, const Document &target, const Document &source,
     const TranslationFile &file, const ContentSink &sink);
 
-// The units of a translators' file and the type it records; file names the regular file text was
-// read from, if it was. Throws ToolFailure when this build has no support for the format.
-ImportSource ParseTranslation(
-    TranslationFormat format, std::string text, bool keepBase, const std::string &file);
+// The units of a translators' file and the type it records, its content handed over by read in
+// pieces. Throws ToolFailure when this build has no support for the format.
+ImportSource ParseTranslation(TranslationFormat format, const ContentProducer &read, bool keepBase);
 
 } // namespace quorvane

@@ -27,6 +27,16 @@ std::string ReadFileBytes(const std::string &path);
 // device or a folder is refused as ReadFileBytes refuses it.
 std::string ReadFileOrPipeBytes(const std::string &path);
 
+// Takes the pieces of a content, in order.
+using ContentSink = std::function<void(std::string_view)>;
+
+// Gives the pieces of a content to the sink it is called with.
+using ContentProducer = std::function<void(const ContentSink &)>;
+
+// The same as ReadFileOrPipeBytes, the content handed to sink in pieces as it is read, so that a
+// large file is never held whole. An exception of sink stops the reading and goes on.
+void ReadFileOrPipeInPieces(const std::string &path, const ContentSink &sink);
+
 // The descriptor a path names when it names one of the process's open descriptors (/dev/stdout,
 // /dev/stderr, /dev/fd/N, /proc/self/fd/N, for a descriptor that is open); none otherwise and on
 // platforms without such paths. A write to such a path goes through the descriptor, at its
@@ -83,14 +93,10 @@ std::string SaveTarget(const std::string &path);
 void ReplaceFile(
     const std::string &path, std::string_view bytes, std::optional<FileProtection> protection);
 
-// Takes the pieces of a content, in order.
-using ContentSink = std::function<void(std::string_view)>;
-
 // ReplaceFile with the content handed over piece by piece: produce gives each piece to the sink
 // it is called with, so that a large content is never held whole. When produce throws, the
 // temporary file is removed, path is untouched, and the exception goes on.
-void ReplaceFileWith(const std::string &path,
-    const std::function<void(const ContentSink &)> &produce,
+void ReplaceFileWith(const std::string &path, const ContentProducer &produce,
     std::optional<FileProtection> protection);
 
 // True when a regular file at path can be opened for reading right now; any failure gives false.

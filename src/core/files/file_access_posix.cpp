@@ -46,6 +46,12 @@ public:
     ~FileDescriptor() { reset(-1); }
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
+    FileDescriptor(FileDescriptor &&other) noexcept
+        : m_fd(other.m_fd)
+    {
+        other.m_fd = -1;
+    }
+    FileDescriptor &operator=(FileDescriptor &&) = delete;
 
     int get() const { return m_fd; }
     void reset(int fd)
@@ -66,17 +72,22 @@ private:
     int m_fd = -1;
 };
 
+// The count read, 0 at the end; an interrupted read is repeated.
+std::size_t ReadSome(int fd, char *buffer, std::size_t size, const std::string &name)
+{
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, size);
+        if (count >= 0)
+            return static_cast<std::size_t>(count);
+        if (errno != EINTR)
+            ThrowSystemError("cannot read " + name);
+    }
+}
+
 std::string ReadDescriptorToEnd(int fd, std::size_t expected, const std::string &name)
 {
-    return file_access::ReadToEnd(expected, [&](char *buffer, std::size_t size) {
-        for (;;) {
-            const ssize_t count = ::read(fd, buffer, size);
-            if (count >= 0)
-                return static_cast<std::size_t>(count);
-            if (errno != EINTR)
-                ThrowSystemError("cannot read " + name);
-        }
-    });
+    return file_access::ReadToEnd(
+        expected, [&](char *buffer, std::size_t size) { return ReadSome(fd, buffer, size, name); });
 }
 
 // The count written, or -1 with errno set; an interrupted write is repeated.
@@ -161,12 +172,12 @@ void FlushFolder(const std::string &folder)
         ::fsync(fd.get());
 }
 
-} // namespace
-
-std::string ReadFileBytes(const std::string &path)
+// The regular file at path opened for reading, its size in size; a folder, device or pipe is
+// refused, as it could be endless.
+FileDescriptor OpenFile(const std::string &path, std::size_t &size)
 {
     // Without O_NONBLOCK, opening a pipe would wait for a writer before the check below.
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0)
         ThrowSystemError("cannot open " + Quoted(path));
     struct stat status
@@ -174,29 +185,57 @@ std::string ReadFileBytes(const std::string &path)
     };
     if (::fstat(fd.get(), &status) != 0)
         ThrowSystemError("cannot read " + Quoted(path));
-    // A device or pipe could be endless; only a file has an end to read to.
     if (S_ISDIR(status.st_mode))
         throw std::system_error(
             MakeErrorCode(FileKindError::Folder), "cannot read " + Quoted(path));
     if (!S_ISREG(status.st_mode))
         throw std::system_error(
             MakeErrorCode(FileKindError::NotAFile), "cannot read " + Quoted(path));
-    return ReadDescriptorToEnd(
-        fd.get(), static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), Quoted(path));
+    size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+    return fd;
 }
 
-std::string ReadFileOrPipeBytes(const std::string &path)
+// The regular file or the pipe at path opened for reading; size is 0 for a pipe.
+FileDescriptor OpenFileOrPipe(const std::string &path, std::size_t &size)
 {
     struct stat status
     {
     };
     if (::stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
-        return ReadFileBytes(path);
+        return OpenFile(path, size);
     // A blocking open waits for the writer of a named FIFO, as any reader of one does.
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
         ThrowSystemError("cannot open " + Quoted(path));
-    return ReadDescriptorToEnd(fd.get(), 0, Quoted(path));
+    size = 0;
+    return fd;
+}
+
+} // namespace
+
+std::string ReadFileBytes(const std::string &path)
+{
+    std::size_t size = 0;
+    const FileDescriptor fd = OpenFile(path, size);
+    return ReadDescriptorToEnd(fd.get(), size, Quoted(path));
+}
+
+std::string ReadFileOrPipeBytes(const std::string &path)
+{
+    std::size_t size = 0;
+    const FileDescriptor fd = OpenFileOrPipe(path, size);
+    return ReadDescriptorToEnd(fd.get(), size, Quoted(path));
+}
+
+void ReadFileOrPipeInPieces(const std::string &path, const ContentSink &sink)
+{
+    std::size_t size = 0;
+    const FileDescriptor fd = OpenFileOrPipe(path, size);
+    file_access::ReadInPieces(
+        [&](char *buffer, std::size_t count) {
+            return ReadSome(fd.get(), buffer, count, Quoted(path));
+        },
+        sink);
 }
 
 std::optional<int> OpenDescriptorOfPath(const std::string &path)

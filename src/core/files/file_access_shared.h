@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace quorvane::file_access {
 
@@ -56,6 +57,14 @@ template <typename ReadSome> std::string ReadToEnd(std::size_t expected, ReadSom
     }
     bytes.resize(filled);
     return bytes;
+}
+
+// Reads until the end in blocks, each handed to sink as it arrives; readSome as for ReadToEnd.
+template <typename ReadSome, typename Sink> void ReadInPieces(ReadSome readSome, const Sink &sink)
+{
+    std::string block(kReadBlock, '\0');
+    while (const std::size_t count = readSome(block.data(), block.size()))
+        sink(std::string_view(block.data(), count));
 }
 
 } // namespace quorvane::file_access

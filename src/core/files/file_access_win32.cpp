@@ -95,6 +95,12 @@ public:
     ~Handle() { close(); }
     Handle(const Handle &) = delete;
     Handle &operator=(const Handle &) = delete;
+    Handle(Handle &&other) noexcept
+        : m_handle(other.m_handle)
+    {
+        other.m_handle = INVALID_HANDLE_VALUE;
+    }
+    Handle &operator=(Handle &&) = delete;
 
     HANDLE get() const { return m_handle; }
     void reset(HANDLE handle)
@@ -122,18 +128,23 @@ HANDLE OpenExisting(const std::string &path, DWORD access, DWORD flags = FILE_FL
         SystemPath(path).c_str(), access, kShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
 }
 
+// The count read, 0 at the end.
+std::size_t ReadSome(HANDLE handle, char *buffer, std::size_t size, const std::string &name)
+{
+    DWORD count = 0;
+    if (ReadFile(
+            handle, buffer, static_cast<DWORD>(std::min(size, kLargestTransfer)), &count, nullptr))
+        return count;
+    // The end of a pipe whose writer has closed it.
+    if (GetLastError() == ERROR_BROKEN_PIPE)
+        return 0;
+    ThrowSystemError("cannot read " + name);
+}
+
 std::string ReadHandleToEnd(HANDLE handle, std::size_t expected, const std::string &name)
 {
-    return file_access::ReadToEnd(expected, [&](char *buffer, std::size_t size) -> std::size_t {
-        DWORD count = 0;
-        if (ReadFile(handle, buffer, static_cast<DWORD>(std::min(size, kLargestTransfer)), &count,
-                nullptr))
-            return count;
-        // The end of a pipe whose writer has closed it.
-        if (GetLastError() == ERROR_BROKEN_PIPE)
-            return 0;
-        ThrowSystemError("cannot read " + name);
-    });
+    return file_access::ReadToEnd(expected,
+        [&](char *buffer, std::size_t size) { return ReadSome(handle, buffer, size, name); });
 }
 
 // The count written, or false with the reason in GetLastError.
@@ -227,12 +238,15 @@ private:
 
 } // namespace
 
-std::string ReadFileBytes(const std::string &path)
+namespace {
+
+// The regular file at path opened for reading, its size in size; a folder or device is refused,
+// as it could be endless.
+Handle OpenFile(const std::string &path, std::size_t &size)
 {
-    const Handle file(OpenExisting(path, GENERIC_READ));
+    Handle file(OpenExisting(path, GENERIC_READ));
     if (!file)
         ThrowSystemError("cannot open " + Quoted(path));
-    // A device or pipe could be endless; only a file has an end to read to.
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
         throw std::system_error(
             MakeErrorCode(FileKindError::NotAFile), "cannot read " + Quoted(path));
@@ -242,9 +256,29 @@ std::string ReadFileBytes(const std::string &path)
     if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         throw std::system_error(
             MakeErrorCode(FileKindError::Folder), "cannot read " + Quoted(path));
-    const std::uint64_t size
-        = (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
-    return ReadHandleToEnd(file.get(), static_cast<std::size_t>(size), Quoted(path));
+    size = static_cast<std::size_t>(
+        (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow);
+    return file;
+}
+
+} // namespace
+
+std::string ReadFileBytes(const std::string &path)
+{
+    std::size_t size = 0;
+    const Handle file = OpenFile(path, size);
+    return ReadHandleToEnd(file.get(), size, Quoted(path));
+}
+
+void ReadFileOrPipeInPieces(const std::string &path, const ContentSink &sink)
+{
+    std::size_t size = 0;
+    const Handle file = OpenFile(path, size);
+    file_access::ReadInPieces(
+        [&](char *buffer, std::size_t count) {
+            return ReadSome(file.get(), buffer, count, Quoted(path));
+        },
+        sink);
 }
 
 // Windows has no named FIFOs nor paths of open descriptors.

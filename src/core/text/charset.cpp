@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -140,13 +141,14 @@ std::unique_ptr<CharsetTables> MakeTables(CharsetId charset)
     return tables;
 }
 
+// Each set's tables are made when the set is first asked for: most runs use only one.
 const CharsetTables &TablesOf(CharsetId charset)
 {
-    static const std::array<std::unique_ptr<CharsetTables>, 4> tables {
-        MakeTables(CharsetId::Western), MakeTables(CharsetId::Russian),
-        MakeTables(CharsetId::Polish), MakeTables(CharsetId::Unicode)
-    };
-    return *tables[static_cast<std::size_t>(charset)];
+    static std::array<std::unique_ptr<CharsetTables>, 4> tables;
+    static std::array<std::once_flag, 4> made;
+    const auto index = static_cast<std::size_t>(charset);
+    std::call_once(made[index], [&] { tables[index] = MakeTables(charset); });
+    return *tables[index];
 }
 
 bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }

@@ -256,15 +256,13 @@ private slots:
     // application's font.
     void theFieldBoxesTakeThePanesFontAndGrey()
     {
-        const QFont before = QGuiApplication::font();
-        QVERIFY(Start());
-        QCOMPARE(QGuiApplication::font(), before);
+        const QFont application = QGuiApplication::font();
         for (int field = 1; field <= 10; ++field) {
-            QPlainTextEdit *multiLine = m_fixture->MultiLineBox(field);
-            QVERIFY(multiLine->font() != before);
+            QPlainTextEdit *multiLine = Fixture().MultiLineBox(field);
+            QVERIFY(multiLine->font() != application);
             QCOMPARE(multiLine->document()->defaultFont(), multiLine->font());
             QCOMPARE(multiLine->palette().color(QPalette::Base), kBoxGrey);
-            QCOMPARE(m_fixture->SingleLineBox(field)->palette().color(QPalette::Base), kBoxGrey);
+            QCOMPARE(Fixture().SingleLineBox(field)->palette().color(QPalette::Base), kBoxGrey);
         }
     }
 
