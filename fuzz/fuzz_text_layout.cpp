@@ -32,21 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::vector<GameVersion> &versions = GameVersions();
     const GameVersion version = versions[data[0] % versions.size()];
     TextBox box;
-    box.routine = static_cast<WrapRoutine>((data[0] / versions.size()) % 4);
-    box.align = static_cast<TextAlign>((data[0] >> 6) % 3);
+    box.Routine = static_cast<WrapRoutine>((data[0] / versions.size()) % 4);
+    box.Align = static_cast<TextAlign>((data[0] >> 6) % 3);
     box.SizedByParagraphHeight = (data[1] & 0x80) != 0;
-    box.width = data[1] & 0x7F;
+    box.Width = data[1] & 0x7F;
     std::u16string units;
     for (size_t i = 2; i + 1 < size; i += 2)
         units += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
 
     TextLayout layout = LayOutText(units, version, TestFont(), &TestFont(), box);
-    FUZZ_CHECK(layout.Height >= 0 && layout.reservedLines >= 0);
-    FUZZ_CHECK(layout.BoxWidth >= box.width);
+    FUZZ_CHECK(layout.Height >= 0 && layout.ReservedLines >= 0);
+    FUZZ_CHECK(layout.BoxWidth >= box.Width);
     for (const TextLine &line : layout.Lines)
         FUZZ_CHECK(line.Width >= 0 && line.Height > 0);
     SplitIntoPages(layout, 1 + data[1]);
-    FUZZ_CHECK(layout.pages >= 1);
+    FUZZ_CHECK(layout.Pages >= 1);
     const FitVerdict verdict = JudgeFit(layout, box, { 3, 100 });
     FUZZ_CHECK(verdict.Fits == verdict.Reason.empty());
     return 0;

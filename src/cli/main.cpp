@@ -408,9 +408,9 @@ Catalogue InCharset(Catalogue catalogue, std::optional<CharsetId> charset)
 int RunCommand(const Commands &commands)
 {
     ToolCatalogue loaded = LoadToolCatalogue(commands.CataloguePath);
-    const Catalogue catalogue = InCharset(std::move(loaded.catalogue), commands.Charset);
+    const Catalogue catalogue = InCharset(std::move(loaded.Catalogue), commands.Charset);
     if (*commands.Types)
-        PrintTypes(catalogue, loaded.path, commands.TypesJson, std::cout, std::cerr);
+        PrintTypes(catalogue, loaded.Path, commands.TypesJson, std::cout, std::cerr);
     else if (*commands.Identify)
         PrintIdentifiedType(catalogue, commands.Title, std::cout, std::cerr);
     else if (*commands.ExportCommand)

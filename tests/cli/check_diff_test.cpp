@@ -235,8 +235,8 @@ TEST_F(Failures, AFailureNamesTheOneFileItIsAbout)
     std::filesystem::permissions(readOnly, static_cast<std::filesystem::perms>(0444));
     const struct
     {
-        std::vector<std::string> arguments;
-        std::string message;
+        std::vector<std::string> Arguments;
+        std::string Message;
     } cases[] = {
         { { "diff", unnamed, Path("none.edt") }, Path("none.edt") + ": No such file or directory" },
         { { "diff", Path("none.edt"), letters }, Path("none.edt") + ": No such file or directory" },
@@ -249,10 +249,10 @@ TEST_F(Failures, AFailureNamesTheOneFileItIsAbout)
             Path("en.edt") + ": No such file or directory" },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
-        const ToolRun run = Run(c.arguments);
+        SCOPED_TRACE(c.Arguments[0] + " " + c.Arguments[1]);
+        const ToolRun run = Run(c.Arguments);
         EXPECT_EQ(run.Status, 2);
-        EXPECT_EQ(run.Err, "quorvane-edt: " + c.message + "\n");
+        EXPECT_EQ(run.Err, "quorvane-edt: " + c.Message + "\n");
     }
     EXPECT_EQ(Read("kept.json"), "{}");
 }

@@ -271,9 +271,9 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
     const struct
     {
         const char *name;
-        std::string source;
-        const char *type;
-        std::string message;
+        std::string Source;
+        const char *Type;
+        std::string Message;
     } cases[] = {
         { "source.json", "{\"records\": [", "1",
             "the source is not valid JSON: the text ends too early at line 1, column 14\n" },
@@ -354,16 +354,16 @@ TEST_F(ExportImport, AFailedImportWritesNothing)
     };
     const std::string target = Write("letters.edt", LettersFile());
     for (const auto &c : cases) {
-        const std::string source = Write(c.name, c.source);
-        const ToolRun run = Run({ "import", source, "--type", c.type, "-o", target });
-        EXPECT_EQ(run.Status, 1) << c.source;
-        const std::string expected = "quorvane-edt: " + source + ": " + c.message;
-        EXPECT_EQ(run.Err.substr(0, expected.size()), expected) << c.source;
+        const std::string source = Write(c.name, c.Source);
+        const ToolRun run = Run({ "import", source, "--type", c.Type, "-o", target });
+        EXPECT_EQ(run.Status, 1) << c.Source;
+        const std::string expected = "quorvane-edt: " + source + ": " + c.Message;
+        EXPECT_EQ(run.Err.substr(0, expected.size()), expected) << c.Source;
         EXPECT_TRUE(run.Err.ends_with("quorvane-edt: " + source + ": nothing was written\n"))
             << run.Err;
-        EXPECT_EQ(Read("letters.edt"), LettersFile()) << c.source;
+        EXPECT_EQ(Read("letters.edt"), LettersFile()) << c.Source;
         std::filesystem::remove(source);
-        EXPECT_EQ(Files(), (Strings { "letters.edt" })) << c.source;
+        EXPECT_EQ(Files(), (Strings { "letters.edt" })) << c.Source;
     }
     // A type the catalogue lacks is trouble, not a problem of the source.
     const ToolRun noType = Run(

@@ -29,25 +29,25 @@ namespace {
 // The document being built: a holder of the root, and the open elements from the root down.
 struct TreeBuilder
 {
-    XmlElement document;
-    std::vector<XmlElement *> open { &document };
+    XmlElement Document;
+    std::vector<XmlElement *> Open { &Document };
 };
 
 void OnStart(void *data, const XML_Char *name, const XML_Char **attributes)
 {
     auto &builder = *static_cast<TreeBuilder *>(data);
-    XmlElement &element = builder.open.back()->Elements.emplace_back();
+    XmlElement &element = builder.Open.back()->Elements.emplace_back();
     element.Name = name;
     for (; attributes[0] != nullptr; attributes += 2)
         element.Attributes[attributes[0]] = attributes[1];
-    builder.open.push_back(&element);
+    builder.Open.push_back(&element);
 }
 
-void OnEnd(void *data, const XML_Char *) { static_cast<TreeBuilder *>(data)->open.pop_back(); }
+void OnEnd(void *data, const XML_Char *) { static_cast<TreeBuilder *>(data)->Open.pop_back(); }
 
 void OnText(void *data, const XML_Char *text, int size)
 {
-    XmlElement &element = *static_cast<TreeBuilder *>(data)->open.back();
+    XmlElement &element = *static_cast<TreeBuilder *>(data)->Open.back();
     if (element.Elements.empty())
         element.Text.append(text, static_cast<size_t>(size));
 }
@@ -65,9 +65,9 @@ std::optional<XmlElement> ReadXmlFile(const std::string &path)
     XML_SetCharacterDataHandler(parser.get(), &OnText);
     if (XML_Parse(parser.get(), text.data(), static_cast<int>(text.size()), XML_TRUE)
             == XML_STATUS_ERROR
-        || builder.document.Elements.size() != 1)
+        || builder.Document.Elements.size() != 1)
         return std::nullopt;
-    return std::move(builder.document.Elements.front());
+    return std::move(builder.Document.Elements.front());
 }
 
 } // namespace quorvane

@@ -209,12 +209,12 @@ TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
     struct Case
     {
         const char *section;
-        int field;
-        int record;
-        const char *font;
-        int width;
-        WrapRoutine routine;
-        TextAlign align;
+        int Field;
+        int Record;
+        const char *Font;
+        int Width;
+        WrapRoutine Routine;
+        TextAlign Align;
     };
     const Case cases[] = {
         { "[ItemDesc]", 3, 0, "BLOCKFONT2", 301, WrapRoutine::Plain, left },
@@ -255,13 +255,13 @@ TEST(ShippedCatalogue, GivesTheGamesFontsAndBoxesWhereTheTextsAreShown)
     };
     for (const Case &expected : cases) {
         const auto layout
-            = GameLayoutOf(TypeOfSection(expected.section), expected.field, expected.record);
-        ASSERT_TRUE(layout) << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->Font, expected.font) << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->Box.width, expected.width) << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->Box.routine, expected.routine)
-            << expected.section << " " << expected.record;
-        EXPECT_EQ(layout->Box.align, expected.align) << expected.section << " " << expected.record;
+            = GameLayoutOf(TypeOfSection(expected.section), expected.Field, expected.Record);
+        ASSERT_TRUE(layout) << expected.section << " " << expected.Record;
+        EXPECT_EQ(layout->Font, expected.Font) << expected.section << " " << expected.Record;
+        EXPECT_EQ(layout->Box.Width, expected.Width) << expected.section << " " << expected.Record;
+        EXPECT_EQ(layout->Box.Routine, expected.Routine)
+            << expected.section << " " << expected.Record;
+        EXPECT_EQ(layout->Box.Align, expected.Align) << expected.section << " " << expected.Record;
     }
     // The records of I.M.P. texts that the game never shows have no rule.
     for (const int unshown : { 3, 143, 209, 239 })

@@ -10,8 +10,8 @@ namespace quorvane {
 // A catalogue and the file it was read from.
 struct ToolCatalogue
 {
-    Catalogue catalogue;
-    std::string path;
+    quorvane::Catalogue Catalogue;
+    std::string Path;
 };
 
 // Loads the catalogue at path, or when path is empty the first types.ini of the data folders: next

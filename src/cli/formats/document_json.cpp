@@ -70,8 +70,8 @@ SourceRecord ParseRecord(Json &record, size_t position, const JsonSource &source
     SourceRecord parsed;
     const Json &number = Member(record, "number", where);
     const auto large
-        = source.largeWholeNumbers.find("/records/" + std::to_string(position) + "/number");
-    const bool isLarge = large != source.largeWholeNumbers.end();
+        = source.LargeWholeNumbers.find("/records/" + std::to_string(position) + "/number");
+    const bool isLarge = large != source.LargeWholeNumbers.end();
     parsed.Number = RecordNumber(number, isLarge ? &large->second : nullptr, where);
     // As the file gives it: a large number's digits, not the float it was read as.
     parsed.NumberText = isLarge ? large->second : number.dump();
@@ -170,7 +170,7 @@ ImportSource ParseJsonSource(std::string text)
     JsonSource read = ReadJsonSource(text);
     // The tree holds the texts from here on.
     std::string().swap(text);
-    Json &all = read.value;
+    Json &all = read.Value;
     if (!all.is_object())
         ThrowShape("it is not an object");
     Json &records = Member(all, "records", "it");

@@ -54,7 +54,7 @@ public:
         Put(value);
         // Without a fraction or an exponent the number is whole: only too large for 64 bits.
         if (digits.find_first_of(".eE") == string_t::npos)
-            m_source.largeWholeNumbers.emplace(PointerHere(), digits);
+            m_source.LargeWholeNumbers.emplace(PointerHere(), digits);
         return true;
     }
     bool string(string_t &value) override { return Put(std::move(value)); }
@@ -63,10 +63,10 @@ public:
     bool key(string_t &key) override
     {
         Level &level = m_open.back();
-        if (!level.keys.insert(key).second)
+        if (!level.Keys.insert(key).second)
             throw SourceProblems(
                 { "the source gives the key \"" + key + "\" twice in one object" });
-        level.key = std::move(key);
+        level.Key = std::move(key);
         return true;
     }
     bool end_object() override { return Close(); }
@@ -84,9 +84,9 @@ private:
     // An object or list being read, and in an object the keys it gave and the one being read.
     struct Level
     {
-        Json *value = nullptr;
-        std::set<std::string> keys;
-        std::string key;
+        Json *Value = nullptr;
+        std::set<std::string> Keys;
+        std::string Key;
     };
 
     bool Put(Json value)
@@ -99,11 +99,11 @@ private:
     Json &Place()
     {
         if (m_open.empty())
-            return m_source.value;
-        Json &container = *m_open.back().value;
+            return m_source.Value;
+        Json &container = *m_open.back().Value;
         if (container.is_array())
             return container.emplace_back();
-        return container[m_open.back().key];
+        return container[m_open.back().Key];
     }
 
     bool Open(Json empty)
@@ -125,8 +125,8 @@ private:
     {
         Json::json_pointer pointer;
         for (const Level &level : m_open)
-            pointer = level.value->is_array() ? pointer / (level.value->size() - 1)
-                                              : pointer / level.key;
+            pointer = level.Value->is_array() ? pointer / (level.Value->size() - 1)
+                                              : pointer / level.Key;
         return pointer.to_string();
     }
 

@@ -13,8 +13,8 @@ namespace quorvane {
 // which the value holds only as a float, by its JSON pointer ("/records/0/number").
 struct JsonSource
 {
-    nlohmann::ordered_json value;
-    std::map<std::string, std::string> largeWholeNumbers;
+    nlohmann::ordered_json Value;
+    std::map<std::string, std::string> LargeWholeNumbers;
 };
 
 // Reads text as nlohmann's reader does, but refuses a key given twice in one object, where that

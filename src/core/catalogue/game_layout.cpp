@@ -74,17 +74,17 @@ bool ReadWrap(std::string_view text, GameFieldLayout &layout)
     layout.Quoted = false;
     layout.Box.SizedByParagraphHeight = false;
     if (text == "single" || text.empty())
-        layout.Box.routine = WrapRoutine::SingleLine;
+        layout.Box.Routine = WrapRoutine::SingleLine;
     else if (text == "cut")
-        layout.Box.routine = WrapRoutine::CutLine;
+        layout.Box.Routine = WrapRoutine::CutLine;
     else if (text == "plain")
-        layout.Box.routine = WrapRoutine::Plain;
+        layout.Box.Routine = WrapRoutine::Plain;
     else if (text == "paragraph")
-        layout.Box.routine = WrapRoutine::Paragraph;
+        layout.Box.Routine = WrapRoutine::Paragraph;
     else if (text == "dialogue") {
         // The dialogue box of a quote: the plain wrap of the quote in quotation marks, the box made
         // as high as the paragraph wrap's height routine counts.
-        layout.Box.routine = WrapRoutine::Plain;
+        layout.Box.Routine = WrapRoutine::Plain;
         layout.Box.SizedByParagraphHeight = true;
         layout.Quoted = true;
     } else
@@ -130,13 +130,13 @@ bool ApplyEntry(LayoutKey key, std::string_view entry, GameFieldLayout &layout)
         return IsFontName(entry);
     case LayoutKey::BoxWidth: {
         const std::optional<int> width = entry.empty() ? 0 : WholeNumber(entry);
-        layout.Box.width = width.value_or(0);
+        layout.Box.Width = width.value_or(0);
         return width.has_value();
     }
     case LayoutKey::Wrap:
         return ReadWrap(entry, layout);
     case LayoutKey::Align:
-        return ReadAlign(entry, layout.Box.align);
+        return ReadAlign(entry, layout.Box.Align);
     case LayoutKey::Limit:
         return ReadLimit(entry, layout.Limit);
     case LayoutKey::Pages:
@@ -249,7 +249,7 @@ LayoutKeyOutcome StoreLayoutKey(
 std::optional<GameFieldLayout> GameLayoutOf(const FileType &type, int field, int record)
 {
     GameFieldLayout layout;
-    layout.Box.routine = WrapRoutine::SingleLine;
+    layout.Box.Routine = WrapRoutine::SingleLine;
     for (const KeyName &known : kKeyNames) {
         // A line for some records wins over one for every record; of two alike, the later.
         const LayoutSetting *chosen = nullptr;

@@ -18,9 +18,9 @@ std::string OverflowOf(const Document &document, int field, int record, GameFont
         return {};
     const FieldFit fit = FitField(fonts, *layout,
         GameUnitsOfText(document.Texts(field, record), document.CurrentType.Charset));
-    if (!fit.problem.empty() && problems
-        && std::find(problems->begin(), problems->end(), fit.problem) == problems->end())
-        problems->push_back(fit.problem);
+    if (!fit.Problem.empty() && problems
+        && std::find(problems->begin(), problems->end(), fit.Problem) == problems->end())
+        problems->push_back(fit.Problem);
     return fit.Verdict.Fits ? std::string() : fit.Verdict.Reason;
 }
 

@@ -15,9 +15,9 @@ const MappedFont *FontFor(GameFontCache &fonts, const std::string &name, FieldFi
     try {
         if (const MappedFont *font = fonts.Mapped(name))
             return font;
-        fit.problem = "the game folder has no font " + name;
+        fit.Problem = "the game folder has no font " + name;
     } catch (const FontFileError &error) {
-        fit.problem = error.what();
+        fit.Problem = error.what();
     }
     return nullptr;
 }
@@ -25,7 +25,7 @@ const MappedFont *FontFor(GameFontCache &fonts, const std::string &name, FieldFi
 int PageHeight(const GameFieldLayout &layout, const GameFont &font)
 {
     if (layout.Page.Lines > 0)
-        return layout.Page.Lines * (font.Height() + layout.Box.gap);
+        return layout.Page.Lines * (font.Height() + layout.Box.Gap);
     return layout.Page.Height;
 }
 
@@ -42,18 +42,18 @@ FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16s
     const MappedFont *font = FontFor(fonts, layout.Font, fit);
     if (!font)
         return fit;
-    fit.font = &font->Font();
+    fit.Font = &font->Font();
     // Without the bold font the game would not start; the base font stands in for it.
     const bool needsBold
-        = layout.Box.routine == WrapRoutine::Paragraph || layout.Box.SizedByParagraphHeight;
+        = layout.Box.Routine == WrapRoutine::Paragraph || layout.Box.SizedByParagraphHeight;
     const MappedFont *bold = nullptr;
     if (needsBold) {
         FieldFit ignored;
         bold = FontFor(fonts, kBoldFontName, ignored);
     }
-    fit.bold = bold ? &bold->Font() : nullptr;
+    fit.Bold = bold ? &bold->Font() : nullptr;
     fit.Layout = LayOutText(units, *font, bold ? *bold : *font, layout.Box);
-    if (const int pageHeight = PageHeight(layout, *fit.font); pageHeight > 0)
+    if (const int pageHeight = PageHeight(layout, *fit.Font); pageHeight > 0)
         SplitIntoPages(fit.Layout, pageHeight);
     fit.Verdict = JudgeFit(fit.Layout, layout.Box, layout.Limit, layout.Page);
     return fit;

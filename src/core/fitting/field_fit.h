@@ -20,9 +20,9 @@ struct FieldFit
     FitVerdict Verdict;
     // The fonts it was drawn with; null, with the reason in problem, when the game folder lacks
     // the font or it cannot be read.
-    const GameFont *font = nullptr;
-    const GameFont *bold = nullptr;
-    std::string problem;
+    const GameFont *Font = nullptr;
+    const GameFont *Bold = nullptr;
+    std::string Problem;
 };
 
 // The paragraph wrap's bold font, whatever the base font.

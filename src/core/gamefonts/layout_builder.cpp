@@ -67,10 +67,10 @@ void LayoutBuilder::EndLine(int lineHeight)
 
 void LayoutBuilder::Note(LayoutNoteKind kind, std::string text)
 {
-    const bool known = std::any_of(m_layout.notes.begin(), m_layout.notes.end(),
+    const bool known = std::any_of(m_layout.Notes.begin(), m_layout.Notes.end(),
         [&](const LayoutNote &note) { return note.Kind == kind && note.Text == text; });
     if (!known)
-        m_layout.notes.push_back({ kind, std::move(text) });
+        m_layout.Notes.push_back({ kind, std::move(text) });
 }
 
 std::string CharacterName(char16_t character)

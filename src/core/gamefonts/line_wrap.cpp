@@ -247,11 +247,11 @@ int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &o
     const MappedFont &font = out.FontOf(false);
     for (const std::u16string_view line : lines.Lines) {
         // A line is measured only where its alignment needs its width.
-        const int x = box.align == TextAlign::Left
+        const int x = box.Align == TextAlign::Left
             ? 0
-            : out.AlignedX(box.align, lines.Width, font.Width(line));
+            : out.AlignedX(box.Align, lines.Width, font.Width(line));
         out.Draw(line, x, false, TextColour::Default);
-        out.EndLine(font.Height() + box.gap);
+        out.EndLine(font.Height() + box.Gap);
     }
     return lines.Width;
 }
@@ -266,12 +266,12 @@ int OriginalLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder
         formatted = AsFormatted(text, out);
         text = formatted;
     }
-    return DrawPlainLines(OriginalLines(Characters(text), box.width, out), box, out);
+    return DrawPlainLines(OriginalLines(Characters(text), box.Width, out), box, out);
 }
 
 int NewerLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
-    return DrawPlainLines(NewerLines(Characters(text), box.width, out), box, out);
+    return DrawPlainLines(NewerLines(Characters(text), box.Width, out), box, out);
 }
 
 } // namespace quorvane

@@ -14,9 +14,9 @@ MappedFont::MappedFont(const GameFont &font, GameVersion version)
         m_standIn = m_table->GlyphOf(u'?').value_or(0);
     for (char16_t character = 0; character < kCached; ++character) {
         CachedGlyph &cached = m_cache[character];
-        cached.inFont = LookUpInFont(character);
-        cached.glyph = LookUpGlyph(character);
-        cached.advance = m_font->Advance(cached.glyph);
+        cached.InFont = LookUpInFont(character);
+        cached.Glyph = LookUpGlyph(character);
+        cached.Advance = m_font->Advance(cached.Glyph);
     }
 }
 
@@ -28,7 +28,7 @@ bool MappedFont::LookUpInFont(char16_t character) const
 
 int MappedFont::GlyphOf(char16_t character) const
 {
-    return character < kCached ? Cached(character).glyph : LookUpGlyph(character);
+    return character < kCached ? Cached(character).Glyph : LookUpGlyph(character);
 }
 
 int MappedFont::LookUpGlyph(char16_t character) const

@@ -25,14 +25,14 @@ public:
     // True when the table gives the character a glyph that the font has.
     bool HasGlyph(char16_t character) const
     {
-        return character < kCached ? Cached(character).inFont : LookUpInFont(character);
+        return character < kCached ? Cached(character).InFont : LookUpInFont(character);
     }
     // The glyph the game draws: the table's, or for a character without one the stand-in of the
     // version's routines (glyph 0, 'A', in the original game; '?' in the newer one).
     int GlyphOf(char16_t character) const;
     int Advance(char16_t character) const
     {
-        return character < kCached ? Cached(character).advance
+        return character < kCached ? Cached(character).Advance
                                    : m_font->Advance(GlyphOf(character));
     }
     // The sum of the advances, as the game measures a string.
@@ -44,9 +44,9 @@ private:
     static constexpr char16_t kCached = 256;
     struct CachedGlyph
     {
-        int glyph = 0;
-        int advance = 0;
-        bool inFont = false;
+        int Glyph = 0;
+        int Advance = 0;
+        bool InFont = false;
     };
 
     const CachedGlyph &Cached(char16_t character) const { return m_cache[character]; }

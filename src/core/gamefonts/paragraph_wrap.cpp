@@ -32,7 +32,7 @@ public:
         , m_font(font)
         , m_bold(bold)
         , m_draw(draw)
-        , m_localWidth(static_cast<std::uint16_t>(box.width))
+        , m_localWidth(static_cast<std::uint16_t>(box.Width))
     {
     }
 
@@ -60,13 +60,13 @@ public:
     void NewLine()
     {
         if (m_draw)
-            m_draw->EndLine(Font().Height() + m_box.gap);
+            m_draw->EndLine(Font().Height() + m_box.Gap);
         ++m_lines;
         m_x = 0;
         Line.clear();
         LineWidth = 0;
     }
-    void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.width); }
+    void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.Width); }
 
     // After a bold or colour code, the next piece goes on after the pending one, in a width that
     // shrinks by the whole line so far (the game's own sum).
@@ -101,7 +101,7 @@ public:
     {
         DrawPending();
         if (m_draw)
-            m_draw->EndLine(Font().Height() + m_box.gap);
+            m_draw->EndLine(Font().Height() + m_box.Gap);
     }
 
     std::u16string Line;
@@ -179,10 +179,10 @@ void PlaceOriginalWord(
     std::u16string_view word, int wordWidth, const TextBox &box, ParagraphState &state)
 {
     const int withSpace = wordWidth + state.Font().Advance(u' ');
-    if (state.LineWidth + wordWidth == box.width)
+    if (state.LineWidth + wordWidth == box.Width)
         state.MarkHeightMayDiffer();
-    const bool fits = state.Displays() ? state.LineWidth + wordWidth < box.width
-                                       : state.LineWidth + wordWidth <= box.width;
+    const bool fits = state.Displays() ? state.LineWidth + wordWidth < box.Width
+                                       : state.LineWidth + wordWidth <= box.Width;
     if (fits) {
         state.Line.append(word);
         state.Line += u' ';
@@ -199,9 +199,9 @@ void PlaceOriginalWord(
 
 void NoteWiderThanBox(int wordWidth, const TextBox &box, LayoutBuilder *draw)
 {
-    if (draw && wordWidth > box.width)
+    if (draw && wordWidth > box.Width)
         draw->Note(LayoutNoteKind::WordWiderThanBox,
-            "a word wider than the box (" + std::to_string(box.width) + " px) sticks out of it");
+            "a word wider than the box (" + std::to_string(box.Width) + " px) sticks out of it");
 }
 
 // The newer routines: a word is what comes before a space, a code, a CJK character or the end.
@@ -217,7 +217,7 @@ std::size_t NewerWordEnd(std::u16string_view text, std::size_t i)
 void PlaceNewerWord(
     std::u16string_view word, int wordWidth, ParagraphState &state, const TextBox &box)
 {
-    if (state.LineWidth + wordWidth > box.width) {
+    if (state.LineWidth + wordWidth > box.Width) {
         state.DrawPending();
         state.NewLine();
         state.ResetLocalWidth();

@@ -58,8 +58,8 @@ void LayOutSingleLine(std::u16string_view text, const TextBox &box, LayoutBuilde
 {
     const MappedFont &font = out.FontOf(false);
     out.Draw(
-        text, out.AlignedX(box.align, box.width, font.Width(text)), false, TextColour::Default);
-    out.EndLine(font.Height() + box.gap);
+        text, out.AlignedX(box.Align, box.Width, font.Width(text)), false, TextColour::Default);
+    out.EndLine(font.Height() + box.Gap);
 }
 
 // ReduceStringLength: a line wider than its box keeps the characters that fit with "..." after
@@ -69,22 +69,22 @@ void LayOutCutLine(
 {
     const MappedFont &font = out.FontOf(false);
     const int width = font.Width(text);
-    if (box.width <= 0 || width <= box.width) {
+    if (box.Width <= 0 || width <= box.Width) {
         LayOutSingleLine(text, box, out);
         return;
     }
     const int dot = font.Advance(u'.');
     std::size_t kept = 0;
     int keptWidth = 0;
-    while (kept < text.size() && keptWidth + font.Advance(text[kept]) + 3 * dot <= box.width)
+    while (kept < text.size() && keptWidth + font.Advance(text[kept]) + 3 * dot <= box.Width)
         keptWidth += font.Advance(text[kept++]);
     std::u16string cut(text.substr(0, kept));
     // The original game adds the three dots whatever they take; the newer one as many as fit.
-    for (int i = 0; i < 3 && (rules == WrapRules::Original || keptWidth + dot <= box.width); ++i) {
+    for (int i = 0; i < 3 && (rules == WrapRules::Original || keptWidth + dot <= box.Width); ++i) {
         cut += u'.';
         keptWidth += dot;
     }
-    out.Layout().uncutWidth = width;
+    out.Layout().UncutWidth = width;
     LayOutSingleLine(cut, box, out);
 }
 
@@ -101,23 +101,23 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
 {
     TextLayout &layout = out.Layout();
     const int drawn = out.LineCount();
-    layout.reservedLines = drawn;
-    layout.measuredLines = drawn;
-    if (box.routine == WrapRoutine::Paragraph || box.SizedByParagraphHeight) {
-        const bool countedAlike = box.routine == WrapRoutine::Paragraph
+    layout.ReservedLines = drawn;
+    layout.MeasuredLines = drawn;
+    if (box.Routine == WrapRoutine::Paragraph || box.SizedByParagraphHeight) {
+        const bool countedAlike = box.Routine == WrapRoutine::Paragraph
             && rules == WrapRules::Original && !out.HeightMayDiffer();
         const int measured
             = countedAlike ? drawn : ParagraphLines(text, box, rules, font, bold, nullptr);
-        layout.measuredLines = measured;
+        layout.MeasuredLines = measured;
         if (box.SizedByParagraphHeight)
-            layout.reservedLines = measured;
+            layout.ReservedLines = measured;
         if (measured != drawn)
             out.Note(LayoutNoteKind::HeightDisagrees,
                 "the game draws " + std::to_string(drawn) + " lines but its height routine counts "
                     + std::to_string(measured));
     }
-    layout.reservedHeight = layout.reservedLines * (font.Height() + box.gap);
-    layout.measuredHeight = layout.measuredLines * (font.Height() + box.gap);
+    layout.ReservedHeight = layout.ReservedLines * (font.Height() + box.Gap);
+    layout.MeasuredHeight = layout.MeasuredLines * (font.Height() + box.Gap);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ void SplitIntoPages(TextLayout &layout, int pageHeight)
         pageEmpty = false;
         line.Page = page;
     }
-    layout.pages = page + 1;
+    layout.Pages = page + 1;
 }
 
 TextLayout LayOutText(std::u16string_view units, GameVersion version, const GameFont &font,
@@ -154,9 +154,9 @@ TextLayout LayOutText(
     const WrapRules rules = WrapRulesOf(version);
     LayoutBuilder out(base, bold, rules);
     TextLayout &layout = out.Layout();
-    const int lineHeight = base.Height() + box.gap;
-    layout.BoxWidth = box.width;
-    switch (box.routine) {
+    const int lineHeight = base.Height() + box.Gap;
+    layout.BoxWidth = box.Width;
+    switch (box.Routine) {
     case WrapRoutine::SingleLine:
         LayOutSingleLine(text, box, out);
         layout.Height = lineHeight;

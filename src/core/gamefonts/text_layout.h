@@ -31,12 +31,12 @@ enum class TextAlign { Left, Centre, Right };
 // The box a text is drawn in, as the game's code for its screen gives it.
 struct TextBox
 {
-    WrapRoutine routine = WrapRoutine::Plain;
+    WrapRoutine Routine = WrapRoutine::Plain;
     // Pixels; the wrapping width, and the width lines are aligned in.
-    int width = 0;
+    int Width = 0;
     // Pixels between lines; 2 for almost every text of the game files.
-    int gap = 2;
-    TextAlign align = TextAlign::Left;
+    int Gap = 2;
+    TextAlign Align = TextAlign::Left;
     // The game makes room for the text by measuring it with the paragraph wrap's height routine
     // (the dialogue boxes of quotes), whatever routine draws it.
     bool SizedByParagraphHeight = false;
@@ -110,17 +110,17 @@ struct TextLayout
     // Pixels of height the drawing routine reports: lines × (font height + gap).
     int Height = 0;
     // Lines the game makes room for: the drawn lines, or those the height routine counts.
-    int reservedLines = 0;
+    int ReservedLines = 0;
     // Lines the paragraph wrap's height routine counts, by which the e-mail and files screens
     // fill their pages; the drawn lines for the other routines.
-    int measuredLines = 0;
-    int measuredHeight = 0;
+    int MeasuredLines = 0;
+    int MeasuredHeight = 0;
     // The pixels the game makes room for.
-    int reservedHeight = 0;
-    std::vector<LayoutNote> notes;
-    int pages = 1;
+    int ReservedHeight = 0;
+    std::vector<LayoutNote> Notes;
+    int Pages = 1;
     // The width of the whole line where the game cut it to fit with "...", 0 where it did not.
-    int uncutWidth = 0;
+    int UncutWidth = 0;
 };
 
 // Splits the lines into pages of pageHeight pixels, each line whole on one page and at least one

@@ -28,7 +28,7 @@ int WidestLine(const TextLayout &layout)
 
 int LineHeight(const FieldFit &fit, const GameFieldLayout &layout)
 {
-    return fit.font->Height() + layout.Box.gap;
+    return fit.Font->Height() + layout.Box.Gap;
 }
 
 // The height the limit allows, in pixels from the top of the box; 0 for none.
@@ -55,8 +55,8 @@ void DrawMarks(QImage &image, const FieldFit &fit, const GameFieldLayout &layout
             painter.drawLine(
                 0, at(fit.Layout.Lines[i].Y), image.width(), at(fit.Layout.Lines[i].Y));
     painter.setPen(QPen(QColor(40, 90, 200), 1));
-    if (layout.Box.width > 0)
-        painter.drawLine(at(layout.Box.width), 0, at(layout.Box.width), image.height());
+    if (layout.Box.Width > 0)
+        painter.drawLine(at(layout.Box.Width), 0, at(layout.Box.Width), image.height());
     if (const int limit = LimitHeight(fit, layout); limit > 0) {
         painter.setPen(QPen(QColor(200, 40, 40), 1));
         painter.drawLine(0, at(limit), image.width(), at(limit));
@@ -67,7 +67,7 @@ QString RoutineName(const GameFieldLayout &layout)
 {
     if (layout.Quoted)
         return EditorText::tr("dialogue box");
-    switch (layout.Box.routine) {
+    switch (layout.Box.Routine) {
     case WrapRoutine::SingleLine:
         return EditorText::tr("one line");
     case WrapRoutine::CutLine:
@@ -91,19 +91,19 @@ QString StatusOf(const FieldFit &fit, const GameFieldLayout &layout)
 {
     QStringList lines;
     QString summary = QString::fromStdString(layout.Font);
-    if (layout.Box.width > 0)
-        summary += QStringLiteral(", ") + QString::number(layout.Box.width) + QStringLiteral(" px");
+    if (layout.Box.Width > 0)
+        summary += QStringLiteral(", ") + QString::number(layout.Box.Width) + QStringLiteral(" px");
     summary += QStringLiteral(", ") + RoutineName(layout) + QStringLiteral(": ")
         + Count(static_cast<int>(fit.Layout.Lines.size()), EditorText::tr("line"),
             EditorText::tr("lines"))
-        + QStringLiteral(", ") + QString::number(fit.Layout.reservedHeight) + QStringLiteral(" px");
-    if (fit.Layout.pages > 1)
+        + QStringLiteral(", ") + QString::number(fit.Layout.ReservedHeight) + QStringLiteral(" px");
+    if (fit.Layout.Pages > 1)
         summary += QStringLiteral(", ")
-            + Count(fit.Layout.pages, EditorText::tr("page"), EditorText::tr("pages"));
+            + Count(fit.Layout.Pages, EditorText::tr("page"), EditorText::tr("pages"));
     lines << summary;
     if (!fit.Verdict.Fits)
         lines << EditorText::tr("Does not fit: ") + QString::fromStdString(fit.Verdict.Reason);
-    for (const LayoutNote &note : fit.Layout.notes)
+    for (const LayoutNote &note : fit.Layout.Notes)
         lines << QString::fromStdString(note.Text);
     return lines.join(QLatin1Char('\n'));
 }
@@ -114,14 +114,14 @@ QImage PreviewImage(
     const FieldFit &fit, const GameFieldLayout &layout, GameVersion version, int zoom)
 {
     const TextLayout &text = fit.Layout;
-    const int width = std::max({ layout.Box.width, text.BoxWidth, WidestLine(text), 1 });
-    const int height = std::max({ text.Height, text.reservedHeight, LimitHeight(fit, layout), 1 });
-    const GameTextColours colours = LaptopColours(*fit.font);
+    const int width = std::max({ layout.Box.Width, text.BoxWidth, WidestLine(text), 1 });
+    const int height = std::max({ text.Height, text.ReservedHeight, LimitHeight(fit, layout), 1 });
+    const GameTextColours colours = LaptopColours(*fit.Font);
     QImage image(
         width + 2 * kPreviewMargin + 1, height + 2 * kPreviewMargin + 1, QImage::Format_RGB32);
     image.fill(colours.Background);
     DrawGameText(
-        image, QPoint(kPreviewMargin, kPreviewMargin), text, *fit.font, fit.bold, version, colours);
+        image, QPoint(kPreviewMargin, kPreviewMargin), text, *fit.Font, fit.Bold, version, colours);
     // Whole pixels as the game's, at two to four times their size.
     if (zoom > 1)
         image = image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -170,8 +170,8 @@ GamePreview::GamePreview(QWidget *parent)
 
 void GamePreview::ShowFit(const FieldFit &fit, const GameFieldLayout &layout, GameVersion version)
 {
-    if (!fit.font) {
-        ShowMessage(QString::fromStdString(fit.problem));
+    if (!fit.Font) {
+        ShowMessage(QString::fromStdString(fit.Problem));
         return;
     }
     m_fit = fit;

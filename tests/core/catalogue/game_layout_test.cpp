@@ -36,22 +36,22 @@ TEST(GameLayout, ListsGoByFieldAndTheLastEntryStandsForTheRest)
     });
     const GameFieldLayout name = LayoutOf(catalogue, 1);
     EXPECT_EQ(name.Font, "FONT12ARIAL");
-    EXPECT_EQ(name.Box.width, 0);
-    EXPECT_EQ(name.Box.routine, WrapRoutine::SingleLine);
-    EXPECT_EQ(name.Box.align, TextAlign::Centre);
+    EXPECT_EQ(name.Box.Width, 0);
+    EXPECT_EQ(name.Box.Routine, WrapRoutine::SingleLine);
+    EXPECT_EQ(name.Box.Align, TextAlign::Centre);
     EXPECT_EQ(name.Limit.Lines, 0);
     for (const int field : { 2, 3 }) {
         const GameFieldLayout text = LayoutOf(catalogue, field);
         EXPECT_EQ(text.Font, "FONT10ARIAL");
-        EXPECT_EQ(text.Box.width, 470);
-        EXPECT_EQ(text.Box.routine, WrapRoutine::Plain);
-        EXPECT_EQ(text.Box.align, TextAlign::Left);
+        EXPECT_EQ(text.Box.Width, 470);
+        EXPECT_EQ(text.Box.Routine, WrapRoutine::Plain);
+        EXPECT_EQ(text.Box.Align, TextAlign::Left);
         EXPECT_EQ(text.Page.Lines, 20);
     }
     const GameFieldLayout price = LayoutOf(catalogue, 4);
-    EXPECT_EQ(price.Box.routine, WrapRoutine::CutLine);
-    EXPECT_EQ(price.Box.align, TextAlign::Right);
-    EXPECT_EQ(price.Box.width, 112);
+    EXPECT_EQ(price.Box.Routine, WrapRoutine::CutLine);
+    EXPECT_EQ(price.Box.Align, TextAlign::Right);
+    EXPECT_EQ(price.Box.Width, 112);
     EXPECT_EQ(LayoutOf(catalogue, 2).Limit.Lines, 3);
     EXPECT_EQ(LayoutOf(catalogue, 3).Limit.Height, 46);
     EXPECT_EQ(LayoutOf(catalogue, 3).Limit.Lines, 0);
@@ -65,7 +65,7 @@ TEST(GameLayout, AFieldWithoutAFontHasNoLayoutAndOneLineIsTheDefault)
         "fonts=,BLOCKFONT2",
     });
     EXPECT_FALSE(GameLayoutOf(catalogue.Type(1), 1, 0));
-    EXPECT_EQ(LayoutOf(catalogue, 2).Box.routine, WrapRoutine::SingleLine);
+    EXPECT_EQ(LayoutOf(catalogue, 2).Box.Routine, WrapRoutine::SingleLine);
     EXPECT_TRUE(HasGameLayout(catalogue.Type(1)));
 
     const Catalogue without = Loaded({ "[Plain]", "contents=Text,80", "boxwidths=100" });
@@ -85,16 +85,16 @@ TEST(GameLayout, LinesForSomeRecordsWinWhereverTheyStand)
         "boxwidths(43,45, 50-51)=200",
         "boxwidths(45)=210",
     });
-    EXPECT_EQ(LayoutOf(catalogue, 1, 0).Box.width, 360);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 0).Box.Width, 360);
     EXPECT_EQ(LayoutOf(catalogue, 1, 0).Font, "FONT10ARIAL");
     EXPECT_EQ(LayoutOf(catalogue, 1, 1).Font, "FONT12ARIAL");
     EXPECT_EQ(LayoutOf(catalogue, 1, 2).Font, "FONT12ARIAL");
     EXPECT_EQ(LayoutOf(catalogue, 1, 3).Font, "FONT10ARIAL");
-    EXPECT_EQ(LayoutOf(catalogue, 1, 3).Box.width, 460);
-    EXPECT_EQ(LayoutOf(catalogue, 1, 43).Box.width, 200);
-    EXPECT_EQ(LayoutOf(catalogue, 1, 44).Box.width, 460);
-    EXPECT_EQ(LayoutOf(catalogue, 1, 45).Box.width, 210);
-    EXPECT_EQ(LayoutOf(catalogue, 1, 51).Box.width, 200);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 3).Box.Width, 460);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 43).Box.Width, 200);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 44).Box.Width, 460);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 45).Box.Width, 210);
+    EXPECT_EQ(LayoutOf(catalogue, 1, 51).Box.Width, 200);
 }
 
 TEST(GameLayout, TheDialogueRoutineIsThePlainWrapInQuotesMeasuredAsAParagraph)
@@ -107,7 +107,7 @@ TEST(GameLayout, TheDialogueRoutineIsThePlainWrapInQuotesMeasuredAsAParagraph)
         "limits=179 px",
     });
     const GameFieldLayout quote = LayoutOf(catalogue, 1);
-    EXPECT_EQ(quote.Box.routine, WrapRoutine::Plain);
+    EXPECT_EQ(quote.Box.Routine, WrapRoutine::Plain);
     EXPECT_TRUE(quote.Box.SizedByParagraphHeight);
     EXPECT_TRUE(quote.Quoted);
     EXPECT_EQ(quote.Limit.Height, 179);

@@ -30,8 +30,8 @@ GameFieldLayout Box(WrapRoutine routine, int width, TextLimit limit = {})
 {
     GameFieldLayout layout;
     layout.Font = "FONT10ARIAL";
-    layout.Box.routine = routine;
-    layout.Box.width = width;
+    layout.Box.Routine = routine;
+    layout.Box.Width = width;
     layout.Limit = limit;
     return layout;
 }
@@ -51,8 +51,8 @@ TEST_F(FieldFitTest, APlainWrapThatTakesMoreLinesThanTheBoxHoldsOverflows)
     // "aaaa" is 20 px and a space 3: two words need 43 px, so a box of 40 takes them on two lines.
     const FieldFit fit = FitField(fonts, Box(WrapRoutine::Plain, 40, { 1, 0 }),
         GameUnitsOfText(u"aaaa aaaa", CharsetId::Western));
-    ASSERT_TRUE(fit.problem.empty()) << fit.problem;
-    ASSERT_NE(fit.font, nullptr);
+    ASSERT_TRUE(fit.Problem.empty()) << fit.Problem;
+    ASSERT_NE(fit.Font, nullptr);
     EXPECT_EQ(fit.Layout.Lines.size(), 2u);
     EXPECT_FALSE(fit.Verdict.Fits);
     EXPECT_EQ(fit.Verdict.Reason, "2 lines; the box holds 1");
@@ -79,9 +79,9 @@ TEST_F(FieldFitTest, AQuoteIsDrawnInQuotationMarksAndMeasuredForItsDialogueBox)
     ASSERT_EQ(one.Layout.Lines.size(), 1u);
     EXPECT_EQ(one.Layout.Lines[0].Runs[0].Text, u"\"aaaa\"");
     EXPECT_TRUE(one.Verdict.Fits) << one.Verdict.Reason;
-    EXPECT_NE(one.bold, nullptr);
+    EXPECT_NE(one.Bold, nullptr);
     const FieldFit two = FitField(fonts, quote, u"aaaa aaaa");
-    EXPECT_EQ(two.Layout.reservedHeight, 28);
+    EXPECT_EQ(two.Layout.ReservedHeight, 28);
     EXPECT_EQ(two.Verdict.Reason, "28 px high; the box holds 23");
 }
 
@@ -92,11 +92,11 @@ TEST_F(FieldFitTest, ATextHigherThanAPageOverflowsAsTheHeightRoutineMeasuresIt)
     const std::u16string text
         = GameUnitsOfText(u"one <B2> two <B2> three <B2> four <B2> five", CharsetId::Western);
     const FieldFit lines = FitField(fonts, mail, text);
-    EXPECT_EQ(lines.Layout.pages, 3);
+    EXPECT_EQ(lines.Layout.Pages, 3);
     EXPECT_EQ(lines.Verdict.Reason, "5 lines as the game measures them; a page holds 2");
     mail.Page = { 0, 36 };
     const FieldFit pixels = FitField(fonts, mail, text);
-    EXPECT_EQ(pixels.Layout.pages, 2);
+    EXPECT_EQ(pixels.Layout.Pages, 2);
     EXPECT_EQ(pixels.Verdict.Reason, "60 px high; a page holds 36");
     mail.Page = { 5, 0 };
     EXPECT_TRUE(FitField(fonts, mail, text).Verdict.Fits);
@@ -107,7 +107,7 @@ TEST_F(FieldFitTest, ATextHigherThanAPageOverflowsAsTheHeightRoutineMeasuresIt)
     file.Page.Lines = 1;
     const FieldFit tight = FitField(fonts, file, u"aaaa aaaa");
     EXPECT_EQ(tight.Layout.Lines.size(), 2u);
-    EXPECT_EQ(tight.Layout.measuredLines, 1);
+    EXPECT_EQ(tight.Layout.MeasuredLines, 1);
     EXPECT_TRUE(tight.Verdict.Fits) << tight.Verdict.Reason;
 }
 
@@ -116,8 +116,8 @@ TEST_F(FieldFitTest, AFontTheFolderLacksIsAProblemNotAVerdict)
     GameFieldLayout layout = Box(WrapRoutine::Plain, 100);
     layout.Font = "FONT14ARIAL";
     const FieldFit fit = FitField(fonts, layout, u"text");
-    EXPECT_EQ(fit.font, nullptr);
-    EXPECT_EQ(fit.problem, "the game folder has no font FONT14ARIAL");
+    EXPECT_EQ(fit.Font, nullptr);
+    EXPECT_EQ(fit.Problem, "the game folder has no font FONT14ARIAL");
     EXPECT_TRUE(fit.Verdict.Fits);
 }
 

@@ -53,7 +53,7 @@ Runs RunsOf(const TextLayout &layout)
 std::vector<LayoutNoteKind> NoteKinds(const TextLayout &layout)
 {
     std::vector<LayoutNoteKind> kinds;
-    for (const LayoutNote &note : layout.notes)
+    for (const LayoutNote &note : layout.Notes)
         kinds.push_back(note.Kind);
     return kinds;
 }
@@ -68,9 +68,9 @@ TEST(OriginalParagraphWrap, TheDisplayRoutineNeedsRoomToSpareTheHeightRoutineDoe
             { { u"ccc ", 0, false, false } } }));
     EXPECT_EQ(layout.Lines[0].Width, 15);
     EXPECT_EQ(layout.Height, 36);
-    EXPECT_EQ(layout.reservedLines, 3);
-    ASSERT_EQ(layout.notes.size(), 1u);
-    EXPECT_EQ(layout.notes[0].Text, "the game draws 3 lines but its height routine counts 2");
+    EXPECT_EQ(layout.ReservedLines, 3);
+    ASSERT_EQ(layout.Notes.size(), 1u);
+    EXPECT_EQ(layout.Notes[0].Text, "the game draws 3 lines but its height routine counts 2");
     EXPECT_EQ(RunsOf(Paragraph(u"aaa bbb ccc", 34)).size(), 2u);
 
     const TextBox box { WrapRoutine::Paragraph, 33 };
@@ -92,7 +92,7 @@ TEST(OriginalParagraphWrap, NewLineCodesAreWordsOfTheirOwn)
     EXPECT_EQ(inside.Lines[0].Width, 25);
     EXPECT_EQ(NoteKinds(inside),
         (std::vector { LayoutNoteKind::CodeInsideWord, LayoutNoteKind::MissingGlyph }));
-    EXPECT_EQ(inside.notes[1].Text,
+    EXPECT_EQ(inside.Notes[1].Text,
         "the formatting code U+00B1 is drawn as 'A' here, not read as a code");
 }
 
@@ -144,17 +144,17 @@ TEST(OriginalParagraphWrap, WordsAndLinesPastTheGamesBuffersAreNoted)
 {
     const TextLayout word = Paragraph(std::u16string(63, u'a'), 1000);
     ASSERT_EQ(NoteKinds(word), (std::vector { LayoutNoteKind::BufferOverrun }));
-    EXPECT_EQ(word.notes[0].Text, "a word of 63 characters overruns the game's 62");
-    EXPECT_TRUE(Paragraph(std::u16string(62, u'a'), 1000).notes.empty());
+    EXPECT_EQ(word.Notes[0].Text, "a word of 63 characters overruns the game's 62");
+    EXPECT_TRUE(Paragraph(std::u16string(62, u'a'), 1000).Notes.empty());
 
     // Every word goes onto the line with a space: 126 characters of text fill 127 of the buffer.
     std::u16string line;
     for (int i = 0; i < 32; ++i)
         line += u"aaa ";
-    EXPECT_TRUE(Paragraph(line.substr(0, 126), 1000).notes.empty());
+    EXPECT_TRUE(Paragraph(line.substr(0, 126), 1000).Notes.empty());
     const TextLayout overrun = Paragraph(line.substr(0, 127), 1000);
     ASSERT_EQ(NoteKinds(overrun), (std::vector { LayoutNoteKind::BufferOverrun }));
-    EXPECT_EQ(overrun.notes[0].Text, "a line of 128 characters overruns the game's 127");
+    EXPECT_EQ(overrun.Notes[0].Text, "a line of 128 characters overruns the game's 127");
 }
 
 TEST(NewerParagraphWrap, FitsWithLessOrEqualAndTakesCodesAnywhere)
@@ -162,7 +162,7 @@ TEST(NewerParagraphWrap, FitsWithLessOrEqualAndTakesCodesAnywhere)
     const TextLayout layout = Paragraph(u"aaa bbb ccc", 33, GameVersion::Chinese);
     EXPECT_EQ(RunsOf(layout),
         (Runs { { { u"aaa bbb ", 0, false, false } }, { { u"ccc", 0, false, false } } }));
-    EXPECT_TRUE(layout.notes.empty());
+    EXPECT_TRUE(layout.Notes.empty());
     // A code ends the word before it and swallows one space after it.
     EXPECT_EQ(RunsOf(Paragraph(u"aa" + kNewLine + u" bb", 100, GameVersion::Chinese)),
         (Runs { { { u"aa", 0, false, false } }, { { u"bb", 0, false, false } } }));
@@ -190,8 +190,8 @@ TEST(PlainWrapInADialogueBox, OverflowsWhenItDrawsMoreLinesThanTheHeightRoutineM
     const TextLayout layout
         = LayOutText(u"aaa bbb ccc" + kNewLine + u"d", GameVersion::English, font, nullptr, box);
     EXPECT_EQ(layout.Lines.size(), 4u);
-    EXPECT_EQ(layout.reservedLines, 3);
-    EXPECT_EQ(layout.reservedHeight, 36);
+    EXPECT_EQ(layout.ReservedLines, 3);
+    EXPECT_EQ(layout.ReservedHeight, 36);
     EXPECT_EQ(JudgeFit(layout, box, {}).Reason, "4 lines; the game makes room for 3");
 
     const TextLayout fits = LayOutText(u"aaa bbb", GameVersion::English, font, nullptr, box);
@@ -205,7 +205,7 @@ TEST(Pages, HoldWholeLinesUpToThePageHeight)
     TextLayout layout = Paragraph(
         u"a " + kNewLine + u" b " + kNewLine + u" c " + kNewLine + u" d " + kNewLine + u" e", 100);
     SplitIntoPages(layout, 40);
-    EXPECT_EQ(layout.pages, 2);
+    EXPECT_EQ(layout.Pages, 2);
     std::vector<std::pair<int, int>> places;
     for (const TextLine &line : layout.Lines)
         places.emplace_back(line.Page, line.Y);
@@ -213,7 +213,7 @@ TEST(Pages, HoldWholeLinesUpToThePageHeight)
         (std::vector<std::pair<int, int>> {
             { 0, 0 }, { 0, 12 }, { 0, 24 }, { 1, 36 }, { 1, 48 } }));
     SplitIntoPages(layout, 11);
-    EXPECT_EQ(layout.pages, 5);
+    EXPECT_EQ(layout.Pages, 5);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TextLayout Plain(std::u16string_view text, int width, GameVersion version = Game
 
 bool HasNote(const TextLayout &layout, LayoutNoteKind kind)
 {
-    for (const LayoutNote &note : layout.notes)
+    for (const LayoutNote &note : layout.Notes)
         if (note.Kind == kind)
             return true;
     return false;
@@ -56,7 +56,7 @@ TEST(OriginalPlainWrap, BreaksAtTheLastSpaceOnceTheSumPassesTheWidth)
     const TextLayout narrower = Plain(u"aaa bbb ccc", 32);
     EXPECT_EQ(LineTexts(narrower), (Lines { u"aaa", u"bbb", u"ccc" }));
     EXPECT_EQ(narrower.Height, 36);
-    EXPECT_TRUE(narrower.notes.empty());
+    EXPECT_TRUE(narrower.Notes.empty());
 }
 
 TEST(OriginalPlainWrap, CentresEachLineInTheBoxRoundingUp)
@@ -73,8 +73,8 @@ TEST(OriginalPlainWrap, ANewLineCodeEndsTheText)
     // Broken char by char, the text stops at the code.
     const TextLayout stops = Plain(text, 30);
     EXPECT_EQ(LineTexts(stops), (Lines { u"aaa", u"bbb", u"ccc" }));
-    ASSERT_EQ(stops.notes.size(), 1u);
-    EXPECT_EQ(stops.notes[0].Text,
+    ASSERT_EQ(stops.Notes.size(), 1u);
+    EXPECT_EQ(stops.Notes[0].Text,
         "the plain wrap ends the text at its new-line code: the 2 characters after it are not "
         "shown");
 
@@ -121,11 +121,11 @@ TEST(OriginalPlainWrap, ReadsTheTextAsAFormatString)
 {
     const TextLayout doubled = Plain(u"50%% off", 100);
     EXPECT_EQ(LineTexts(doubled), (Lines { u"50% off" }));
-    EXPECT_TRUE(doubled.notes.empty());
+    EXPECT_TRUE(doubled.Notes.empty());
     const TextLayout single = Plain(u"50% off", 100);
-    ASSERT_EQ(single.notes.size(), 1u);
-    EXPECT_EQ(single.notes[0].Kind, LayoutNoteKind::PercentSign);
-    EXPECT_TRUE(Plain(u"50% off", 100, GameVersion::Chinese).notes.empty());
+    ASSERT_EQ(single.Notes.size(), 1u);
+    EXPECT_EQ(single.Notes[0].Kind, LayoutNoteKind::PercentSign);
+    EXPECT_TRUE(Plain(u"50% off", 100, GameVersion::Chinese).Notes.empty());
 }
 
 TEST(NewerPlainWrap, BreaksAtSpacesAfterHyphensAndSplitsLongWords)
@@ -171,12 +171,12 @@ TEST(CutLine, KeepsTheCharactersThatFitWithThreeDotsAfterThem)
     static const GameFont chinese = WidthFont(GlyphTableId::Chinese, { { u'.', 2 } }, 5, 10, 7108);
     struct Case
     {
-        const char16_t *text;
-        int width;
-        GameVersion version;
-        const char16_t *shown;
-        int shownWidth;
-        int uncutWidth;
+        const char16_t *Text;
+        int Width;
+        GameVersion Version;
+        const char16_t *Shown;
+        int ShownWidth;
+        int UncutWidth;
     };
     const Case cases[] = {
         { u"aaaa", 20, GameVersion::English, u"aaaa", 20, 0 },
@@ -188,14 +188,14 @@ TEST(CutLine, KeepsTheCharactersThatFitWithThreeDotsAfterThem)
         { u"aaaaa", 5, GameVersion::Chinese, u"..", 4, 25 },
     };
     for (const Case &expected : cases) {
-        const TextBox box { WrapRoutine::CutLine, expected.width };
-        const TextLayout layout = LayOutText(expected.text, expected.version,
-            expected.version == GameVersion::Chinese ? chinese : font, nullptr, box);
+        const TextBox box { WrapRoutine::CutLine, expected.Width };
+        const TextLayout layout = LayOutText(expected.Text, expected.Version,
+            expected.Version == GameVersion::Chinese ? chinese : font, nullptr, box);
         ASSERT_EQ(layout.Lines.size(), 1u);
-        EXPECT_EQ(LineTexts(layout)[0], expected.shown) << expected.width;
-        EXPECT_EQ(layout.Lines[0].Width, expected.shownWidth) << expected.width;
-        EXPECT_EQ(layout.uncutWidth, expected.uncutWidth) << expected.width;
-        EXPECT_EQ(JudgeFit(layout, box, {}).Fits, expected.uncutWidth == 0) << expected.width;
+        EXPECT_EQ(LineTexts(layout)[0], expected.Shown) << expected.Width;
+        EXPECT_EQ(layout.Lines[0].Width, expected.ShownWidth) << expected.Width;
+        EXPECT_EQ(layout.UncutWidth, expected.UncutWidth) << expected.Width;
+        EXPECT_EQ(JudgeFit(layout, box, {}).Fits, expected.UncutWidth == 0) << expected.Width;
     }
     const TextBox box { WrapRoutine::CutLine, 20 };
     EXPECT_EQ(
@@ -222,13 +222,13 @@ TEST(GlyphLookup, CharactersWithoutAGlyphDrawTheStandInOfTheirVersion)
     const TextBox box { WrapRoutine::SingleLine, 0 };
     const TextLayout original = LayOutText(u"~", GameVersion::English, font, nullptr, box);
     EXPECT_EQ(original.Lines[0].Width, 5);
-    ASSERT_EQ(original.notes.size(), 1u);
-    EXPECT_EQ(original.notes[0].Text, "the font has no glyph for U+007E: the game draws 'A'");
+    ASSERT_EQ(original.Notes.size(), 1u);
+    EXPECT_EQ(original.Notes[0].Text, "the font has no glyph for U+007E: the game draws 'A'");
     static const GameFont chinese = WidthFont(GlyphTableId::Chinese, { { u'?', 7 } }, 5, 10, 7108);
     EXPECT_EQ(LayOutText(u"~", GameVersion::Chinese, chinese, nullptr, box).Lines[0].Width, 7);
     // A glyph beyond the font's last one is missing too.
     static const GameFont small = BaseFont(GlyphTableId::English, 93);
-    EXPECT_EQ(LayOutText(u"ß", GameVersion::English, small, nullptr, box).notes.size(), 1u);
+    EXPECT_EQ(LayOutText(u"ß", GameVersion::English, small, nullptr, box).Notes.size(), 1u);
 }
 
 } // namespace

@@ -66,8 +66,8 @@ QImage ExpectedLine(std::u16string_view text, QSize size, const GameTextColours 
 TextLayout LaidOut(std::u16string_view text, WrapRoutine routine, int width)
 {
     TextBox box;
-    box.routine = routine;
-    box.width = width;
+    box.Routine = routine;
+    box.Width = width;
     return LayOutText(text, GameVersion::English, Font(), nullptr, box);
 }
 
@@ -94,10 +94,10 @@ private slots:
     {
         const std::u16string text = u"ABBA";
         FieldFit fit;
-        fit.font = &Font();
+        fit.Font = &Font();
         fit.Layout = LaidOut(text, WrapRoutine::Plain, 40);
         GameFieldLayout layout;
-        layout.Box.width = 40;
+        layout.Box.Width = 40;
         const GameTextColours colours = LaptopColours(Font());
         // The text's own pixels: 4 + 4 + 4 + 4 wide, 7 high, beside the box's margin.
         const QImage expected = ExpectedLine(text, QSize(16, 7), colours);
