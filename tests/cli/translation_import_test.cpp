@@ -245,8 +245,8 @@ TEST_F(TranslationImport, LargeFilesAreReadAcrossTheirPieces)
     const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err,
-        file + ": line 20002: a NUL character, which a PO file cannot hold\n" + file
-            + ": nothing was written\n");
+        "quorvane-edt: " + file + ": line 20002: a NUL character, which a PO file cannot hold\n"
+            + "quorvane-edt: " + file + ": nothing was written\n");
 }
 
 // PO files whose texts used to be cut, skipped or made empty are refused with their line; a file
