@@ -182,7 +182,7 @@ void FillDocument(Document &document, std::shared_ptr<const std::string> origina
             const std::string_view cells = Window(bytes, offset, place.bytes);
             const std::u16string_view text = DecodeCells(cells,
                 Window(bytes, offset, std::string_view::npos).size(), place.encoding, scratch);
-            document.Texts(field, record).assign(text);
+            document.Texts(field, record) = std::u16string(text);
             offset += place.bytes;
         }
     }

@@ -32,14 +32,14 @@ struct EncodedDocument
 std::size_t Overrun(const Document &document, const std::vector<FieldLayout> &layout)
 {
     std::size_t overrun = 0;
-    for (int record = 1; record <= document.RecordCount; ++record) {
-        for (int field = 1; field <= document.FieldCount; ++field) {
-            const FieldLayout &place = layout[static_cast<std::size_t>(field)];
-            const std::size_t characters = document.Texts(field, record).size();
-            const std::size_t width = place.encoding.oldformat ? 1 : 2;
-            if (characters > place.size)
-                overrun = std::max(overrun, (characters - place.size) * width);
-        }
+    const std::vector<std::u16string> &texts = document.AllTexts();
+    const auto records = static_cast<std::size_t>(document.RecordCount);
+    for (std::size_t text = 0; text < texts.size(); ++text) {
+        const FieldLayout &place = layout[text / records + 1];
+        const std::size_t characters = texts[text].size();
+        const std::size_t width = place.encoding.oldformat ? 1 : 2;
+        if (characters > place.size)
+            overrun = std::max(overrun, (characters - place.size) * width);
     }
     return overrun;
 }
