@@ -14,10 +14,10 @@
 #include "document/edt_writer.h"
 #include "document/tags.h"
 #include "document/write_questions.h"
-#include "text/charset.h"
 #include "goal_report.h"
 #include "own_process.h"
 #include "support/fixed_write_questions.h"
+#include "text/charset.h"
 #include "times_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -251,8 +251,8 @@ struct Comparison
     double instructions = 0;
 };
 
-Comparison Compare(const CaseFigures &r, const CaseFigures &w, const CaseFigures &anchor,
-    const char *anchorName)
+Comparison Compare(
+    const CaseFigures &r, const CaseFigures &w, const CaseFigures &anchor, const char *anchorName)
 {
     Comparison ratio;
     if (anchor.time <= 0 || r.time <= 0 || w.time <= 0)
@@ -262,8 +262,7 @@ Comparison Compare(const CaseFigures &r, const CaseFigures &w, const CaseFigures
     if (anchor.instructions > 0 && r.instructions > 0 && w.instructions > 0) {
         ratio.instructions = (r.instructions + w.instructions) / anchor.instructions;
         std::printf(" (%.1f M instructions against %.1f M, ratio %.2f)",
-            (r.instructions + w.instructions) / 1e6, anchor.instructions / 1e6,
-            ratio.instructions);
+            (r.instructions + w.instructions) / 1e6, anchor.instructions / 1e6, ratio.instructions);
     }
     return ratio;
 }
@@ -281,8 +280,7 @@ void ReportReadAndWrite(const Figures &figures, const std::string &label, const 
         const CaseFigures &w = figures.at(write + arg);
         const std::string what = label + ", " + kKinds[prose];
         std::printf("%s: read + write %.2f ms against ", what.c_str(), r.time + w.time);
-        const Comparison lookup
-            = Compare(r, w, figures.at("BM_TableLookup" + arg), "table lookup");
+        const Comparison lookup = Compare(r, w, figures.at("BM_TableLookup" + arg), "table lookup");
         std::printf(";\n    against ");
         Compare(r, w, figures.at("BM_Memcpy" + arg), "memcpy");
         std::printf("\n");

@@ -30,8 +30,8 @@ struct UnitCounts
 void CountUnit(char16_t unit, CharsetId charset, UnitCounts &counts)
 {
     if (unit >= 0x100)
-        counts.foreign = counts.foreign
-            || (!IsRemappedUnit(charset, unit) && !IsWindows1252Special(unit));
+        counts.foreign
+            = counts.foreign || (!IsRemappedUnit(charset, unit) && !IsWindows1252Special(unit));
     else if (unit >= 0xC0)
         ++counts.high;
     else if ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z')

@@ -143,8 +143,8 @@ std::size_t DecodeCellsOf(
 
 // The text of a field's bytes, in scratch, which is kept by the caller from one field to the next;
 // readable as for DecodeCellsOf.
-std::u16string_view DecodeCells(std::string_view bytes, std::size_t readable,
-    FieldEncoding encoding, std::u16string &scratch)
+std::u16string_view DecodeCells(
+    std::string_view bytes, std::size_t readable, FieldEncoding encoding, std::u16string &scratch)
 {
     const std::size_t width = encoding.oldformat ? 1 : 2;
     const std::size_t room = 4 * ((bytes.size() + width - 1) / width) + kBlockUnits;

@@ -108,8 +108,8 @@ EncodedDocument EncodeFields(const Document &document)
             const std::u16string &text = texts[(field - 1) * records + record];
             const std::size_t ahead = record * (layout.size() - 1) + field - 1 + kTextsAhead;
             if (ahead < texts.size()) {
-                const std::u16string &next = texts[ahead % (layout.size() - 1) * records
-                    + ahead / (layout.size() - 1)];
+                const std::u16string &next
+                    = texts[ahead % (layout.size() - 1) * records + ahead / (layout.size() - 1)];
                 PrefetchUnits(next.data(), next.size());
             }
             // All zeros at first, in the cache where the cells go: the fill after the text and the

@@ -58,8 +58,8 @@ TEST(LikelierCharset, EveryUnitCountsWhereverItStands)
         text[at] = u'\u4E00';
         EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, text)), CharsetId::Unicode) << at;
     }
-    // Letters 0xC0-0xFF and ASCII ones among others, at the edge of the guess: 17 and 3 are Russian,
-    // 16 and 4 are not (an ASCII fifth).
+    // Letters 0xC0-0xFF and ASCII ones among others, at the edge of the guess: 17 and 3 are
+    // Russian, 16 and 4 are not (an ASCII fifth).
     for (const std::size_t ascii : { 3, 4 }) {
         std::u16string text;
         for (std::size_t letter = 0; letter < 20; ++letter) {

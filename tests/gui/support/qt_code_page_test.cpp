@@ -94,8 +94,8 @@ private slots:
     {
         QFETCH(QString, recordnames);
         QFETCH(int, charset);
-        FileType type = TestFileType({ { "A", 20 }, { "B", 20 } }, 11, false, 0,
-            recordnames.toLatin1().toStdString());
+        FileType type = TestFileType(
+            { { "A", 20 }, { "B", 20 } }, 11, false, 0, recordnames.toLatin1().toStdString());
         type.charset = static_cast<CharsetId>(charset);
         Document document = SetUpDocument(type);
         // Ivan's unit, a Windows-1252 one, a lone surrogate and a tag.
@@ -105,8 +105,8 @@ private slots:
             document.Texts(2, record)
                 = name + std::u16string(static_cast<std::size_t>(record), u'x');
         for (int record = 1; record <= document.RecordCount; ++record)
-            QCOMPARE(RecordLabelText(document, record),
-                Utf8ToQString(RecordLabel(document, record)));
+            QCOMPARE(
+                RecordLabelText(document, record), Utf8ToQString(RecordLabel(document, record)));
     }
 };
 
