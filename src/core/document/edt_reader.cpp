@@ -106,28 +106,35 @@ std::size_t DecodeCellsOf(
     const std::size_t blockCells = readable / Width;
     const BlockDecoder<Shifted> decoder(encoding);
     char16_t *const start = out;
-    for (std::size_t k = 0; k < cells;) {
-        if (k + kBlockUnits <= blockCells) {
-            const UnitBlock block = LoadCells<Width>(in + k * Width);
-            StoreUnits(decoder.Units(block), out);
-            const std::size_t plain = FirstMarked(decoder.EndOrCode(block));
-            if (plain == kBlockUnits && k + kBlockUnits <= cells) {
-                out += kBlockUnits;
-                k += kBlockUnits;
-                continue;
-            }
-            const std::size_t taken = std::min(plain, cells - k);
-            out += taken;
-            k += taken;
-            if (k == cells)
-                break;
+    std::size_t k = 0;
+    // Decodes the block at k and moves past its first cells up to the first it leaves, at most
+    // limit; returns how many it moved.
+    const auto decodeBlock = [&](std::size_t limit) {
+        const UnitBlock block = LoadCells<Width>(in + k * Width);
+        StoreUnits(decoder.Units(block), out);
+        const std::size_t plain = std::min(FirstMarked(decoder.EndOrCode(block)), limit);
+        out += plain;
+        k += plain;
+        return plain;
+    };
+    const std::size_t wholeBlocks = std::min(cells, blockCells);
+    while (k < cells) {
+        std::size_t plain = kBlockUnits;
+        while (plain == kBlockUnits && k + kBlockUnits <= wholeBlocks)
+            plain = decodeBlock(kBlockUnits);
+        if (plain < kBlockUnits) {
             // Most cells that stop a block are formatting codes: their tags go in at once.
             if (const char16_t code = FormattingCode(LoadCell<Width>(in, k), encoding)) {
                 out = std::copy_n(TagOfCode(code).data(), 4, out);
                 ++k;
                 continue;
             }
+        } else if (k < cells && k + kBlockUnits <= blockCells) {
+            // The field's last cells, in a block that runs on into the next field.
+            decodeBlock(cells - k);
         }
+        if (k == cells)
+            break;
         const char16_t cell = CellAt<Width>(bytes, k);
         if (cell == 0)
             break;
