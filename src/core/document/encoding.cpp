@@ -135,24 +135,26 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
     char *const cells = bytes + offset;
     char *cell = cells;
     const BlockCoder<Width, Shifted> coder(encoding);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.size() - i >= kBlockUnits) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t easy = kBlockUnits;
+        while (easy == kBlockUnits && text.size() - i >= kBlockUnits) {
             const UnitBlock block = LoadUnits(text.data() + i);
             const UnitBlock codes = coder.Cells(block);
-            const std::size_t easy = FirstMarked(coder.NeedCare(block));
-            if (easy == kBlockUnits) {
+            easy = FirstMarked(coder.NeedCare(block));
+            if (easy == kBlockUnits)
                 StoreCells<Width>(codes, reinterpret_cast<unsigned char *>(cell));
-                cell += kBlockUnits * Width;
-                i += kBlockUnits - 1; // the loop moves on by one
-                continue;
-            }
-            StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
+            else
+                StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
             cell += easy * Width;
             i += easy;
         }
+        if (i == text.size())
+            break;
         const auto position = static_cast<std::size_t>(cell - bytes);
         StoreCell<Width>(CellAt(text, i, encoding, position, lineBreaks), cell);
         cell += Width;
+        ++i;
     }
     return static_cast<std::size_t>(cell - cells) / Width;
 }
