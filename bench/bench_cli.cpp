@@ -39,7 +39,7 @@ std::string Catalogue(const DocumentSize &size)
     // for every line, so that the check with a game folder lays out every text and finds nothing.
     return "[Largest]\r\nname=Largest\r\nrecords=" + std::to_string(size.records)
         + "\r\nrecordnames=&{1}\r\ncontents=" + SizeContents(size)
-        + "\r\nfonts=FONT10ARIAL\r\nboxwidths=300\r\nwraps=plain\r\nlimits=100000 lines\r\n";
+        + "\r\nfonts=FONT10ARIAL\r\nboxwidths=300\r\nwraps=plain\r\nlimits=10000 lines\r\n";
 }
 
 // Every field full: shifted letters and blanks, with a bold code now and then.
