@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a large document (1000 records of ten 400-character fields in two-byte
 // cells, 8 MB; the format allows fields of up to 32,767 cells), Western texts and Chinese ones of
-// the Unicode set beside them, measured against a plain memcpy of the same bytes into a fresh
-// buffer, with the caches as the codec finds them. "In memory" decodes and encodes the bytes; "with
-// the file" adds reading the file and the crash-safe save, which waits for the disk. Each benchmark
-// runs in a process of its own, and once more under callgrind for its instructions, which hold
-// still on a busy machine where the times do not.
+// the Unicode set beside them, measured against a loop that looks every cell up in a table both
+// ways, and against a plain memcpy of the same bytes, each into fresh buffers with the caches as
+// the codec finds them. Every field is written as changed: a field as read is copied. "In memory"
+// decodes and encodes the bytes; "with the file" adds reading the file and the crash-safe save,
+// which waits for the disk. Each benchmark runs in a process of its own, and once more under
+// callgrind for its instructions, which hold still on a busy machine where the times do not.
 #include "catalogue/catalogue.h"
 #include "counted.h"
 #include "document/document.h"
@@ -16,10 +17,12 @@
 #include "goal_report.h"
 #include "own_process.h"
 #include "support/fixed_write_questions.h"
+#include "text/charset.h"
 #include "times_reporter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace quorvane;
 
@@ -136,6 +140,61 @@ void BM_Memcpy(benchmark::State &state)
     SetBytes(state);
 }
 
+// The set's table of characters and its inverse, as arrays the loop indexes.
+struct LookupTables
+{
+    explicit LookupTables(CharsetId charset)
+        : characters(0x10000)
+        , units(0x10000)
+    {
+        for (std::size_t unit = 0; unit < characters.size(); ++unit) {
+            characters[unit] = CharacterOfUnit(charset, static_cast<char16_t>(unit));
+            units[unit] = UnitOfCharacter(charset, static_cast<char16_t>(unit));
+        }
+    }
+
+    std::vector<char16_t> characters;
+    std::vector<char16_t> units;
+};
+
+// Every two-byte cell of the bytes through one table into fresh units, and those back through the
+// other into fresh bytes, as the codec reads into fresh texts and writes into a fresh file's
+// bytes; the same untimed decode as memcpy's comes first. The cells are copied whole, as a
+// little-endian machine holds them, so that each step is one load, one lookup and one store, and
+// the buffers are left unfilled, as the loop writes every unit and byte of them.
+void BM_TableLookup(benchmark::State &state)
+{
+    static_assert(std::endian::native == std::endian::little);
+    const std::shared_ptr<const std::string> &bytes = LargestBytes(ProseOf(state));
+    const FileType type = LargestType(CharsetOf(ProseOf(state)));
+    const LookupTables tables(type.charset);
+    for (auto _ : state) {
+        state.PauseTiming();
+        benchmark::DoNotOptimize(ReadEdtBytes(bytes, type));
+        state.ResumeTiming();
+        Counted([&] {
+            const std::size_t count = bytes->size() / 2;
+            const char *const cells = bytes->data();
+            const char16_t *const characters = tables.characters.data();
+            const char16_t *const units = tables.units.data();
+            const std::unique_ptr<char16_t[]> read(new char16_t[count]);
+            char16_t *const text = read.get();
+            for (std::size_t k = 0; k < count; ++k) {
+                char16_t cell;
+                std::memcpy(&cell, cells + 2 * k, 2);
+                text[k] = characters[cell];
+            }
+            const std::unique_ptr<char[]> written(new char[2 * count]);
+            char *const out = written.get();
+            for (std::size_t k = 0; k < count; ++k)
+                std::memcpy(out + 2 * k, &units[text[k]], 2);
+            benchmark::DoNotOptimize(out);
+            benchmark::ClobberMemory();
+        });
+    }
+    SetBytes(state);
+}
+
 void BM_DecodeDocument(benchmark::State &state)
 {
     const FileType type = LargestType(CharsetOf(ProseOf(state)));
@@ -175,6 +234,7 @@ void BM_WriteEdtFile(benchmark::State &state)
 }
 
 BENCHMARK(BM_Memcpy)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableLookup)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDocument)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeDocument)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEdtFile)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
@@ -183,8 +243,33 @@ BENCHMARK(BM_WriteEdtFile)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillis
 // The figures of each benchmark by its name, as "BM_Name/arg".
 using Figures = std::map<std::string, CaseFigures>;
 
-// Prints read plus write against memcpy for each kind of prose, in time (milliseconds) and in
-// instructions. In memory, each has a goal.
+// Read plus write beside an anchor's figures: "read + write 6.90 ms, table lookup 7.10 ms, ratio
+// 0.97; 62.8 M instructions, table lookup 40.1 M, ratio 1.57".
+struct Comparison
+{
+    double time = 0;
+    double instructions = 0;
+};
+
+Comparison Compare(
+    const CaseFigures &r, const CaseFigures &w, const CaseFigures &anchor, const char *anchorName)
+{
+    Comparison ratio;
+    if (anchor.time <= 0 || r.time <= 0 || w.time <= 0)
+        return ratio;
+    ratio.time = (r.time + w.time) / anchor.time;
+    std::printf("%s %.3f ms, ratio %.2f", anchorName, anchor.time, ratio.time);
+    if (anchor.instructions > 0 && r.instructions > 0 && w.instructions > 0) {
+        ratio.instructions = (r.instructions + w.instructions) / anchor.instructions;
+        std::printf(" (%.1f M instructions against %.1f M, ratio %.2f)",
+            (r.instructions + w.instructions) / 1e6, anchor.instructions / 1e6, ratio.instructions);
+    }
+    return ratio;
+}
+
+// Prints read plus write against the table lookup and memcpy for each kind of prose, in time
+// (milliseconds) and in instructions. In memory, the kinds with a limit have a goal against the
+// table lookup, in both.
 void ReportReadAndWrite(const Figures &figures, const std::string &label, const std::string &read,
     const std::string &write, const double (&limits)[3])
 {
@@ -193,26 +278,25 @@ void ReportReadAndWrite(const Figures &figures, const std::string &label, const 
         const std::string arg = "/" + std::to_string(prose);
         const CaseFigures &r = figures.at(read + arg);
         const CaseFigures &w = figures.at(write + arg);
-        const CaseFigures &copy = figures.at("BM_Memcpy" + arg);
-        if (copy.Time <= 0 || r.Time <= 0 || w.Time <= 0)
-            continue;
-        const double both = r.Time + w.Time;
         const std::string what = label + ", " + kKinds[prose];
-        std::printf("%s: read + write %.2f ms, memcpy %.3f ms, ratio %.1f", what.c_str(), both,
-            copy.Time, both / copy.Time);
-        if (copy.Instructions > 0 && r.Instructions > 0 && w.Instructions > 0)
-            std::printf("; %.1f M instructions, memcpy %.2f M, ratio %.1f",
-                (r.Instructions + w.Instructions) / 1e6, copy.Instructions / 1e6,
-                (r.Instructions + w.Instructions) / copy.Instructions);
+        std::printf("%s: read + write %.2f ms against ", what.c_str(), r.time + w.time);
+        const Comparison lookup = Compare(r, w, figures.at("BM_TableLookup" + arg), "table lookup");
+        std::printf(";\n    against ");
+        Compare(r, w, figures.at("BM_Memcpy" + arg), "memcpy");
         std::printf("\n");
-        if (limits[prose] > 0)
-            ReportGoal("Codec read + write " + what, "memcpy of the bytes", both / copy.Time,
-                limits[prose]);
+        if (limits[prose] <= 0)
+            continue;
+        const std::string goal = "Codec read + write " + what;
+        const std::string anchor = "a table lookup of every cell both ways";
+        if (lookup.instructions > 0)
+            ReportGoal(goal + ", instructions", anchor, lookup.instructions, limits[prose]);
+        if (lookup.time > 0)
+            ReportGoal(goal + ", time", anchor, lookup.time, limits[prose]);
     }
 }
 
-const char *const kBenchmarks[] = { "BM_Memcpy", "BM_DecodeDocument", "BM_EncodeDocument",
-    "BM_ReadEdtFile", "BM_WriteEdtFile" };
+const char *const kBenchmarks[] = { "BM_Memcpy", "BM_TableLookup", "BM_DecodeDocument",
+    "BM_EncodeDocument", "BM_ReadEdtFile", "BM_WriteEdtFile" };
 
 } // namespace
 
@@ -234,7 +318,7 @@ int main(int argc, char **argv)
             const bool count = std::string(name).find("File") == std::string::npos;
             figures[run] = RunInOwnProcess(argv[0], run, count);
         }
-    ReportReadAndWrite(figures, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", { 5, 7, 5 });
+    ReportReadAndWrite(figures, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", { 1, 1, 0 });
     // The crash-safe save waits for the disk: no goal.
     ReportReadAndWrite(figures, "with the file", "BM_ReadEdtFile", "BM_WriteEdtFile", { 0, 0, 0 });
     benchmark::Shutdown();

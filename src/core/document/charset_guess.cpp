@@ -2,8 +2,10 @@
 #include "document/charset_guess.h"
 
 #include "document/document.h"
+#include "document/unit_blocks.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace quorvane {
 
@@ -20,32 +22,64 @@ bool IsWindows1252Special(char16_t unit)
 
 struct UnitCounts
 {
-    bool Foreign = false;
-    std::size_t Letters = 0;
-    std::size_t Ascii = 0;
-    std::size_t High = 0; // letters 0xC0-0xFF, А-я in the Russian set
+    bool foreign = false;
+    std::size_t ascii = 0;
+    std::size_t high = 0; // letters 0xC0-0xFF, А-я in the Russian set
 };
+
+void CountUnit(char16_t unit, CharsetId charset, UnitCounts &counts)
+{
+    if (unit >= 0x100)
+        counts.foreign
+            = counts.foreign || (!IsRemappedUnit(charset, unit) && !IsWindows1252Special(unit));
+    else if (unit >= 0xC0)
+        ++counts.high;
+    else if ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z')
+        ++counts.ascii;
+}
+
+// The units of one text counted eight at a time: the letters of a block of units below 256 in
+// lanes that count down by one (a mask is -1) for each, the rare blocks with a higher unit one
+// unit at a time.
+void CountText(std::u16string_view text, CharsetId charset, UnitCounts &counts)
+{
+    const UnitBlock lastByte = Splat(0xFF);
+    const UnitBlock firstHigh = Splat(0xC0);
+    const UnitBlock highSpan = Splat(0xFF - 0xC0);
+    const UnitBlock lowerCase = Splat(0x20);
+    const UnitBlock firstLetter = Splat(u'a');
+    const UnitBlock letterSpan = Splat(u'z' - u'a');
+    UnitBlock high = Splat(0);
+    UnitBlock ascii = Splat(0);
+    std::size_t i = 0;
+    for (; text.size() - i >= kBlockUnits; i += kBlockUnits) {
+        const UnitBlock units = LoadUnits(text.data() + i);
+        if (FirstMarked(Above(units, lastByte)) != kBlockUnits) {
+            for (std::size_t k = i; k < i + kBlockUnits; ++k)
+                CountUnit(text[k], charset, counts);
+            continue;
+        }
+        high = high + AtMost(units - firstHigh, highSpan);
+        ascii = ascii + AtMost((units | lowerCase) - firstLetter, letterSpan);
+    }
+    // A text holds at most 32,767 units, so no lane counts past 4096.
+    char16_t lanes[2][kBlockUnits];
+    StoreUnits(Splat(0) - high, lanes[0]);
+    StoreUnits(Splat(0) - ascii, lanes[1]);
+    for (std::size_t k = 0; k < kBlockUnits; ++k) {
+        counts.high += lanes[0][k];
+        counts.ascii += lanes[1][k];
+    }
+    for (; i < text.size(); ++i)
+        CountUnit(text[i], charset, counts);
+}
 
 UnitCounts CountUnits(const Document &document)
 {
     const CharsetId charset = document.CurrentType.Charset;
     UnitCounts counts;
-    for (int record = 1; record <= document.RecordCount; ++record) {
-        for (int field = 1; field <= document.FieldCount; ++field) {
-            for (const char16_t unit : document.Texts(field, record)) {
-                if (unit >= 0x100)
-                    counts.Foreign = counts.Foreign
-                        || (!IsRemappedUnit(charset, unit) && !IsWindows1252Special(unit));
-                else if (unit >= 0xC0)
-                    ++counts.High;
-                else if ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z')
-                    ++counts.Ascii;
-                else
-                    continue;
-                counts.Letters += unit < 0x100;
-            }
-        }
-    }
+    for (const std::u16string &text : document.AllTexts())
+        CountText(text, charset, counts);
     return counts;
 }
 
@@ -55,10 +89,11 @@ std::optional<CharsetId> LikelierCharset(const Document &document)
 {
     const CharsetId charset = document.CurrentType.Charset;
     const UnitCounts counts = CountUnits(document);
-    if (counts.Foreign && charset != CharsetId::Unicode)
+    const std::size_t letters = counts.high + counts.ascii;
+    if (counts.foreign && charset != CharsetId::Unicode)
         return CharsetId::Unicode;
-    if (charset != CharsetId::Russian && counts.Letters >= kRussianLetters
-        && 2 * counts.High >= counts.Letters && 5 * counts.Ascii < counts.Letters)
+    if (charset != CharsetId::Russian && letters >= kRussianLetters && 2 * counts.high >= letters
+        && 5 * counts.ascii < letters)
         return CharsetId::Russian;
     return std::nullopt;
 }

@@ -32,6 +32,12 @@ int ReferencedField(const std::string &item, int fieldCount)
     return n >= 1 && n <= fieldCount ? static_cast<int>(n) : 0;
 }
 
+// A recordnames item "&{n}", which names its record by the text of field n.
+bool IsFieldReference(const std::string &item)
+{
+    return item.size() >= 2 && item.compare(0, 2, "&{") == 0;
+}
+
 // Throws DocumentError (BadFieldSize) for the first field whose size is negative or above 32767.
 void CheckFieldSizes(const FileType &type)
 {
@@ -108,12 +114,18 @@ std::vector<FieldLayout> FieldLayouts(const Document &document)
 std::string RecordName(const Document &document, int record)
 {
     const std::string &item = ListItem(document.CurrentType.recordnames, record);
-    if (item.size() < 2 || item.compare(0, 2, "&{") != 0)
+    if (!IsFieldReference(item))
         return BytesToUtf8(item);
-    if (record < 1 || record > document.RecordCount)
-        return {};
-    const int field = ReferencedField(item, document.FieldCount);
+    const int field = NamingField(document, record);
     return field == 0 ? std::string() : Utf8Text(document, document.Texts(field, record));
+}
+
+int NamingField(const Document &document, int record)
+{
+    const std::string &item = ListItem(document.CurrentType.recordnames, record);
+    if (!IsFieldReference(item) || record < 1 || record > document.RecordCount)
+        return 0;
+    return ReferencedField(item, document.FieldCount);
 }
 
 std::string Utf8Text(const Document &document, std::u16string_view text)

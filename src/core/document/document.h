@@ -82,6 +82,10 @@ FieldEncoding FieldEncodingOf(const FileType &type, int field);
 // "&{n}" (empty when the record or the field does not exist).
 std::string RecordName(const Document &document, int record);
 
+// The field whose text names record i (1-based): n for a recordnames item "&{n}"; 0 when the
+// record is named by its item itself, or by a field or record that does not exist.
+int NamingField(const Document &document, int record);
+
 // A text of the document in UTF-8, as its character set shows it.
 std::string Utf8Text(const Document &document, std::u16string_view text);
 

@@ -32,16 +32,15 @@ constexpr char16_t FormattingCode(char16_t cell, FieldEncoding encoding)
 }
 
 // The block arithmetic of one encoding, its constants made once per field.
-class BlockDecoder
+template <bool Shifted> class BlockDecoder
 {
 public:
     explicit BlockDecoder(FieldEncoding encoding)
-        : m_shifted(!encoding.Unshifted)
-        , m_space(Splat(u' '))
+        : m_space(Splat(u' '))
         , m_lastControl(Splat(u' ' - 1))
         , m_lineFeed(Splat(kLineFeedCode))
-        , m_bold(Splat(kBoldCode))
-        , m_center(Splat(encoding.CenterCell))
+        , m_otherCodes(Splat(encoding.centerCell == kCenterCode ? 2 : 1))
+        , m_center(Splat(encoding.centerCell))
     {
     }
 
@@ -50,25 +49,37 @@ public:
     [[gnu::always_inline]] UnitBlock Units(UnitBlock cells) const
     {
         // The mask is all ones, -1, where a cell loses 1.
-        return m_shifted ? cells + Above(cells, m_space) : cells;
+        if constexpr (Shifted)
+            return cells + Above(cells, m_space);
+        else
+            return cells;
     }
 
     // Marks the cells the block arithmetic does not decode: the end of the text, control codes
-    // and the codes that stand for tags.
+    // and the codes that stand for tags. The bold code follows the line-feed code, and so does the
+    // center code but in the Polish set: one range for them, and the center cell on its own.
     [[gnu::always_inline]] UnitBlock EndOrCode(UnitBlock cells) const
     {
-        return Equal(Above(cells, m_lastControl), Splat(0)) | Equal(cells, m_lineFeed)
-            | Equal(cells, m_bold) | Equal(cells, m_center);
+        return AtMost(cells, m_lastControl) | AtMost(cells - m_lineFeed, m_otherCodes)
+            | Equal(cells, m_center);
     }
 
 private:
-    bool m_shifted;
     UnitBlock m_space;
     UnitBlock m_lastControl;
     UnitBlock m_lineFeed;
-    UnitBlock m_bold;
+    UnitBlock m_otherCodes;
     UnitBlock m_center;
 };
+
+// Cell k of cells known to be there.
+template <std::size_t Width> char16_t LoadCell(const unsigned char *in, std::size_t k)
+{
+    if constexpr (Width == 1)
+        return in[k];
+    else
+        return static_cast<char16_t>(in[2 * k] | in[2 * k + 1] << 8);
+}
 
 // Cell k; the last cell of a file that ends in the middle of it is its low byte.
 template <std::size_t Width> char16_t CellAt(std::string_view bytes, std::size_t k)
@@ -82,26 +93,48 @@ template <std::size_t Width> char16_t CellAt(std::string_view bytes, std::size_t
         return static_cast<char16_t>(byte(2 * k) | byte(2 * k + 1) << 8);
 }
 
-// Decodes a field's cells of Width bytes into scratch, which has room for a tag per cell and one
-// block more, and returns the length of the text.
-template <std::size_t Width>
-std::size_t DecodeCellsOf(std::string_view bytes, FieldEncoding encoding, char16_t *scratch)
+// Decodes a field's cells of Width bytes into out, which has room for a tag per cell and one block
+// more, and returns the length of the text. The first readable bytes from the field's start may
+// be read (at least those of the field): a block may take cells of the next field, which count
+// for nothing, so that only a file's last field ends one cell at a time.
+template <std::size_t Width, bool Shifted>
+std::size_t DecodeCellsOf(
+    std::string_view bytes, std::size_t readable, FieldEncoding encoding, char16_t *out)
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t cells = (bytes.size() + Width - 1) / Width;
-    const bool shifted = !encoding.Unshifted;
-    const BlockDecoder decoder(encoding);
-    char16_t *out = scratch;
-    for (std::size_t k = 0; k < cells;) {
-        if ((k + kBlockUnits) * Width <= bytes.size()) {
-            const UnitBlock block = LoadCells<Width>(in + k * Width);
-            StoreUnits(decoder.Units(block), out);
-            const std::size_t plain = FirstMarked(decoder.EndOrCode(block));
-            out += plain;
-            k += plain;
-            if (plain == kBlockUnits)
+    const std::size_t blockCells = readable / Width;
+    const BlockDecoder<Shifted> decoder(encoding);
+    char16_t *const start = out;
+    std::size_t k = 0;
+    // Decodes the block at k and moves past its first cells up to the first it leaves, at most
+    // limit; returns how many it moved.
+    const auto decodeBlock = [&](std::size_t limit) {
+        const UnitBlock block = LoadCells<Width>(in + k * Width);
+        StoreUnits(decoder.Units(block), out);
+        const std::size_t plain = std::min(FirstMarked(decoder.EndOrCode(block)), limit);
+        out += plain;
+        k += plain;
+        return plain;
+    };
+    const std::size_t wholeBlocks = std::min(cells, blockCells);
+    while (k < cells) {
+        std::size_t plain = kBlockUnits;
+        while (plain == kBlockUnits && k + kBlockUnits <= wholeBlocks)
+            plain = decodeBlock(kBlockUnits);
+        if (plain < kBlockUnits) {
+            // Most cells that stop a block are formatting codes: their tags go in at once.
+            if (const char16_t code = FormattingCode(LoadCell<Width>(in, k), encoding)) {
+                out = std::copy_n(TagOfCode(code).data(), 4, out);
+                ++k;
                 continue;
+            }
+        } else if (k < cells && k + kBlockUnits <= blockCells) {
+            // The field's last cells, in a block that runs on into the next field.
+            decodeBlock(cells - k);
         }
+        if (k == cells)
+            break;
         const char16_t cell = CellAt<Width>(bytes, k);
         if (cell == 0)
             break;
@@ -109,23 +142,31 @@ std::size_t DecodeCellsOf(std::string_view bytes, FieldEncoding encoding, char16
         if (code != 0)
             out = std::copy_n(TagOfCode(code).data(), 4, out);
         else
-            *out++ = UnitOf(cell, shifted);
+            *out++ = UnitOf(cell, Shifted);
         ++k;
     }
-    return static_cast<std::size_t>(out - scratch);
+    return static_cast<std::size_t>(out - start);
 }
 
-// The text of a field's bytes. scratch is working space, kept by the caller from one field to the
-// next.
-std::u16string DecodeCells(std::string_view bytes, FieldEncoding encoding, std::u16string &scratch)
+// The text of a field's bytes, in scratch, which is kept by the caller from one field to the next;
+// readable as for DecodeCellsOf.
+std::u16string_view DecodeCells(
+    std::string_view bytes, std::size_t readable, FieldEncoding encoding, std::u16string &scratch)
 {
-    const std::size_t room = 4 * bytes.size() + kBlockUnits;
+    const std::size_t width = encoding.oldformat ? 1 : 2;
+    const std::size_t room = 4 * ((bytes.size() + width - 1) / width) + kBlockUnits;
     if (scratch.size() < room)
         scratch.resize(room);
-    const std::size_t length = encoding.OldFormat
-        ? DecodeCellsOf<1>(bytes, encoding, scratch.data())
-        : DecodeCellsOf<2>(bytes, encoding, scratch.data());
-    return scratch.substr(0, length);
+    char16_t *const out = scratch.data();
+    const bool shifted = !encoding.unshifted;
+    std::size_t length = 0;
+    if (encoding.oldformat)
+        length = shifted ? DecodeCellsOf<1, true>(bytes, readable, encoding, out)
+                         : DecodeCellsOf<1, false>(bytes, readable, encoding, out);
+    else
+        length = shifted ? DecodeCellsOf<2, true>(bytes, readable, encoding, out)
+                         : DecodeCellsOf<2, false>(bytes, readable, encoding, out);
+    return { out, length };
 }
 
 // The part of bytes from offset on, at most count bytes; empty past the end.
@@ -145,9 +186,11 @@ void FillDocument(Document &document, std::shared_ptr<const std::string> origina
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
             const FieldLayout &place = layout[static_cast<std::size_t>(field)];
-            document.Texts(field, record)
-                = DecodeCells(Window(bytes, offset, place.Bytes), place.Encoding, scratch);
-            offset += place.Bytes;
+            const std::string_view cells = Window(bytes, offset, place.bytes);
+            const std::u16string_view text = DecodeCells(cells,
+                Window(bytes, offset, std::string_view::npos).size(), place.encoding, scratch);
+            document.Texts(field, record) = std::u16string(text);
+            offset += place.bytes;
         }
     }
     document.Original = std::move(original);
@@ -205,10 +248,10 @@ void ChangeCharset(Document &document, CharsetId charset)
             offset += layout[static_cast<std::size_t>(field)].Bytes;
             encoding.CenterCell = CenterCell(document.OriginalCharset);
             std::u16string &text = document.Texts(field, record);
-            if (text != DecodeCells(cells, encoding, scratch))
+            if (text != DecodeCells(cells, cells.size(), encoding, scratch))
                 continue;
-            encoding.CenterCell = CenterCell(charset);
-            text = DecodeCells(cells, encoding, scratch);
+            encoding.centerCell = CenterCell(charset);
+            text = DecodeCells(cells, cells.size(), encoding, scratch);
         }
     }
     document.CurrentType.Charset = charset;
@@ -221,7 +264,7 @@ std::u16string DecodeField(std::string_view bytes, FieldEncoding encoding)
         throw DocumentError(DocumentFailure::Decode,
             "a field of two-byte cells has " + std::to_string(bytes.size()) + " bytes");
     std::u16string scratch;
-    return DecodeCells(bytes, encoding, scratch);
+    return std::u16string(DecodeCells(bytes, bytes.size(), encoding, scratch));
 }
 
 } // namespace quorvane

@@ -32,14 +32,14 @@ struct EncodedDocument
 std::size_t Overrun(const Document &document, const std::vector<FieldLayout> &layout)
 {
     std::size_t overrun = 0;
-    for (int record = 1; record <= document.RecordCount; ++record) {
-        for (int field = 1; field <= document.FieldCount; ++field) {
-            const FieldLayout &place = layout[static_cast<std::size_t>(field)];
-            const std::size_t characters = document.Texts(field, record).size();
-            const std::size_t width = place.Encoding.OldFormat ? 1 : 2;
-            if (characters > place.Size)
-                overrun = std::max(overrun, (characters - place.Size) * width);
-        }
+    const std::vector<std::u16string> &texts = document.AllTexts();
+    const auto records = static_cast<std::size_t>(document.RecordCount);
+    for (std::size_t text = 0; text < texts.size(); ++text) {
+        const FieldLayout &place = layout[text / records + 1];
+        const std::size_t characters = texts[text].size();
+        const std::size_t width = place.encoding.oldformat ? 1 : 2;
+        if (characters > place.size)
+            overrun = std::max(overrun, (characters - place.size) * width);
     }
     return overrun;
 }
@@ -79,18 +79,9 @@ private:
     CharsetId m_charset;
 };
 
-// The text steps after (field, record) in record and field order; none past the last.
-const std::u16string *TextAfter(const Document &document, int field, int record, int steps)
-{
-    field += steps;
-    record += (field - 1) / document.FieldCount;
-    field = (field - 1) % document.FieldCount + 1;
-    return record <= document.RecordCount ? &document.Texts(field, record) : nullptr;
-}
-
 // How many texts ahead the encoder asks for the next text: the texts lie anywhere in memory, where
 // the processor does not see them coming.
-constexpr int kTextsAhead = 2;
+constexpr std::size_t kTextsAhead = 2;
 
 // The layout of the document's texts, then its Tail. A field whose text is as read keeps its
 // original bytes. Throws DocumentError TooLong for the first text, in record and field order, that
@@ -102,29 +93,40 @@ EncodedDocument EncodeFields(const Document &document)
     for (const FieldLayout &field : layout)
         recordSize += field.Bytes;
     const std::size_t layoutSize = recordSize * static_cast<std::size_t>(document.RecordCount);
-    // All zeros at first: the fill after each text and the high bytes of two-byte cells. A text too
-    // long for its field runs into the next one, or past the last one into the room after it.
-    EncodedDocument encoded {
-        std::string(layoutSize + std::max(document.Tail.size(), Overrun(document, layout)), '\0'),
-        {}
-    };
+    // A text too long for its field runs into the next one, or past the last one into the room
+    // after it.
+    EncodedDocument encoded;
+    encoded.bytes.reserve(layoutSize + std::max(document.Tail.size(), Overrun(document, layout)));
     const OriginalFields original(document);
+    // Texts by field, then record; written by record, then field.
+    const std::vector<std::u16string> &texts = document.AllTexts();
+    const auto records = static_cast<std::size_t>(document.RecordCount);
     std::size_t offset = 0;
-    for (int record = 1; record <= document.RecordCount; ++record) {
-        for (int field = 1; field <= document.FieldCount; ++field) {
-            const FieldLayout &place = layout[static_cast<std::size_t>(field)];
-            const std::u16string &text = document.Texts(field, record);
-            if (const std::u16string *ahead = TextAfter(document, field, record, kTextsAhead))
-                PrefetchUnits(ahead->data(), ahead->size());
-            const std::size_t lineBreaks = encoded.LineBreaks.size();
+    for (std::size_t record = 0; record < records; ++record) {
+        for (std::size_t field = 1; field < layout.size(); ++field) {
+            const FieldLayout &place = layout[field];
+            const std::u16string &text = texts[(field - 1) * records + record];
+            const std::size_t ahead = record * (layout.size() - 1) + field - 1 + kTextsAhead;
+            if (ahead < texts.size()) {
+                const std::u16string &next
+                    = texts[ahead % (layout.size() - 1) * records + ahead / (layout.size() - 1)];
+                PrefetchUnits(next.data(), next.size());
+            }
+            // All zeros at first, in the cache where the cells go: the fill after the text and the
+            // high bytes of two-byte cells.
+            const std::size_t width = place.encoding.oldformat ? 1 : 2;
+            encoded.bytes.resize(offset + std::max(place.bytes, text.size() * width));
+            const std::size_t lineBreaks = encoded.lineBreaks.size();
             const std::size_t cells = EncodeCells(
-                text, place.Encoding, encoded.Bytes.data(), offset, encoded.LineBreaks);
-            if (cells > place.Size)
-                throw DocumentError::TooLong(record, RecordNumber(document, record), field,
-                    FieldCaption(document.CurrentType, field), static_cast<int>(cells),
-                    static_cast<int>(place.Size));
-            char *const bytes = encoded.Bytes.data() + offset;
-            if (original.Holds(text, place, offset, std::string_view(bytes, place.Bytes))) {
+                text, place.encoding, encoded.bytes.data(), offset, encoded.lineBreaks);
+            if (cells > place.size)
+                throw DocumentError::TooLong(static_cast<int>(record + 1),
+                    RecordNumber(document, static_cast<int>(record + 1)), static_cast<int>(field),
+                    FieldCaption(document.CurrentType, static_cast<int>(field)),
+                    static_cast<int>(cells), static_cast<int>(place.size));
+            encoded.bytes.resize(offset + place.bytes);
+            char *const bytes = encoded.bytes.data() + offset;
+            if (original.Holds(text, place, offset, std::string_view(bytes, place.bytes))) {
                 const std::string_view kept = original.Bytes(place, offset);
                 std::copy(kept.begin(), kept.end(), bytes);
                 encoded.LineBreaks.resize(lineBreaks);
@@ -132,7 +134,7 @@ EncodedDocument EncodeFields(const Document &document)
             offset += place.Bytes;
         }
     }
-    encoded.Bytes.replace(layoutSize, std::string::npos, document.Tail);
+    encoded.bytes.append(document.Tail);
     return encoded;
 }
 

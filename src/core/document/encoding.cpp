@@ -20,48 +20,55 @@ char16_t KeptBoldUnit(FieldEncoding encoding)
 }
 
 // The block arithmetic of one encoding, its constants made once per text.
-class BlockCoder
+template <std::size_t Width, bool Shifted> class BlockCoder
 {
 public:
     explicit BlockCoder(FieldEncoding encoding)
-        : m_unshifted(encoding.Unshifted)
-        , m_lineFeed(Splat(kLineFeedCode))
+        : m_lineFeed(Splat(kLineFeedCode))
         , m_bold(Splat(KeptBoldUnit(encoding)))
         , m_space(Splat(u' '))
         , m_tagStart(Splat(u'<'))
         , m_lineBreak(Splat(u'\n'))
-        , m_return(Splat(u'\r'))
-        , m_lastPlain(Splat(encoding.OldFormat ? (encoding.Unshifted ? 255 : 254)
-                                               : (encoding.Unshifted ? 0xFFFF : 0xFFFE)))
+        , m_lineBreakSpan(Splat(u'\r' - u'\n'))
+        , m_lastPlain(Splat(Width == 1 ? (Shifted ? 254 : 255) : 0xFFFE))
+        , m_noCell(Splat(0xFFFF))
     {
     }
 
     // The cells of a block of units; units that need care are left to the caller.
     [[gnu::always_inline]] UnitBlock Cells(UnitBlock units) const
     {
-        if (m_unshifted)
+        if constexpr (!Shifted)
             return units;
         const UnitBlock kept = Equal(units, m_lineFeed) | Equal(units, m_bold);
         // The masks are all ones, -1, where a unit gains 1.
         return units - AndNot(Above(units, m_space), kept);
     }
 
-    // Marks the units that may start a tag, are line breaks to ask about, or have no cell.
+    // Marks the units that may start a tag, are line breaks to ask about, or have no cell. The
+    // two controls between the line feed and the carriage return are marked with them, which
+    // costs nothing: the unit-at-a-time path gives them the same cells.
     [[gnu::always_inline]] UnitBlock NeedCare(UnitBlock units) const
     {
-        return Equal(units, m_tagStart) | Equal(units, m_lineBreak) | Equal(units, m_return)
-            | Above(units, m_lastPlain);
+        const UnitBlock marks
+            = Equal(units, m_tagStart) | AtMost(units - m_lineBreak, m_lineBreakSpan);
+        if constexpr (Width == 1)
+            return marks | Above(units, m_lastPlain);
+        else if constexpr (Shifted)
+            return marks | Equal(units, m_noCell);
+        else
+            return marks;
     }
 
 private:
-    bool m_unshifted;
     UnitBlock m_lineFeed;
     UnitBlock m_bold;
     UnitBlock m_space;
     UnitBlock m_tagStart;
     UnitBlock m_lineBreak;
-    UnitBlock m_return;
+    UnitBlock m_lineBreakSpan;
     UnitBlock m_lastPlain;
+    UnitBlock m_noCell;
 };
 
 // Keeps the byte position of a line break's cell for the question about it. Kept out of line so
@@ -121,31 +128,33 @@ void StoreFirstCells(UnitBlock cells, std::size_t count, bool farFromEnd, char *
         StoreCell<Width>(units[k], out + k * Width);
 }
 
-template <std::size_t Width>
+template <std::size_t Width, bool Shifted>
 std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char *bytes,
     std::size_t offset, LineBreakCells &lineBreaks)
 {
     char *const cells = bytes + offset;
     char *cell = cells;
-    const BlockCoder coder(encoding);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.size() - i >= kBlockUnits) {
+    const BlockCoder<Width, Shifted> coder(encoding);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t easy = kBlockUnits;
+        while (easy == kBlockUnits && text.size() - i >= kBlockUnits) {
             const UnitBlock block = LoadUnits(text.data() + i);
             const UnitBlock codes = coder.Cells(block);
-            const std::size_t easy = FirstMarked(coder.NeedCare(block));
-            if (easy == kBlockUnits) {
+            easy = FirstMarked(coder.NeedCare(block));
+            if (easy == kBlockUnits)
                 StoreCells<Width>(codes, reinterpret_cast<unsigned char *>(cell));
-                cell += kBlockUnits * Width;
-                i += kBlockUnits - 1; // the loop moves on by one
-                continue;
-            }
-            StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
+            else
+                StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
             cell += easy * Width;
             i += easy;
         }
+        if (i == text.size())
+            break;
         const auto position = static_cast<std::size_t>(cell - bytes);
         StoreCell<Width>(CellAt(text, i, encoding, position, lineBreaks), cell);
         cell += Width;
+        ++i;
     }
     return static_cast<std::size_t>(cell - cells) / Width;
 }
@@ -165,8 +174,12 @@ unsigned PlainCell(char16_t unit, FieldEncoding encoding)
 std::size_t EncodeCells(std::u16string_view text, FieldEncoding encoding, char *bytes,
     std::size_t offset, LineBreakCells &lineBreaks)
 {
-    return encoding.OldFormat ? EncodeCellsOf<1>(text, encoding, bytes, offset, lineBreaks)
-                              : EncodeCellsOf<2>(text, encoding, bytes, offset, lineBreaks);
+    if (encoding.oldformat)
+        return encoding.unshifted
+            ? EncodeCellsOf<1, false>(text, encoding, bytes, offset, lineBreaks)
+            : EncodeCellsOf<1, true>(text, encoding, bytes, offset, lineBreaks);
+    return encoding.unshifted ? EncodeCellsOf<2, false>(text, encoding, bytes, offset, lineBreaks)
+                              : EncodeCellsOf<2, true>(text, encoding, bytes, offset, lineBreaks);
 }
 
 void AskLineBreaks(const LineBreakCells &lineBreaks, char *bytes, WriteQuestions &questions)

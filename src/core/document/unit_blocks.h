@@ -44,6 +44,12 @@ inline UnitBlock Above(UnitBlock a, UnitBlock limits)
     return { _mm_xor_si128(_mm_cmpeq_epi16(left, _mm_setzero_si128()), _mm_set1_epi16(-1)) };
 }
 
+// Unsigned: a unit at most its limit leaves nothing when the limit is taken off with saturation.
+inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
+{
+    return { _mm_cmpeq_epi16(_mm_subs_epu16(a.v, limits.v), _mm_setzero_si128()) };
+}
+
 // The position of the first marked unit, kBlockUnits when none is marked.
 inline std::size_t FirstMarked(UnitBlock mask)
 {
@@ -133,6 +139,11 @@ inline UnitBlock Equal(UnitBlock a, UnitBlock b)
 inline UnitBlock Above(UnitBlock a, UnitBlock limits)
 {
     return EachUnit([&](std::size_t k) { return a.V[k] > limits.V[k] ? 0xFFFF : 0; });
+}
+
+inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
+{
+    return EachUnit([&](std::size_t k) { return a.v[k] <= limits.v[k] ? 0xFFFF : 0; });
 }
 
 inline std::size_t FirstMarked(UnitBlock mask)

@@ -188,6 +188,8 @@ char16_t CharacterOfUnit(CharsetId charset, char16_t unit)
     return TablesOf(charset).Characters[unit];
 }
 
+const char16_t *CharactersOfUnits(CharsetId charset) { return TablesOf(charset).characters.data(); }
+
 char16_t UnitOfCharacter(CharsetId charset, char16_t character)
 {
     return TablesOf(charset).Units[character];

@@ -43,6 +43,9 @@ std::optional<CharsetId> CharsetNamed(std::string_view name);
 char16_t CharacterOfUnit(CharsetId charset, char16_t unit);
 char16_t UnitOfCharacter(CharsetId charset, char16_t character);
 
+// The character of every unit, by unit: for the loops over whole texts, which look each one up.
+const char16_t *CharactersOfUnits(CharsetId charset);
+
 // True for the units the set itself gives another character (not those that only take a character
 // left free).
 bool IsRemappedUnit(CharsetId charset, char16_t unit);

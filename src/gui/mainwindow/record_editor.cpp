@@ -240,7 +240,7 @@ void RecordEditor::FillRecordList(bool withEmptyRow)
     QStringList rows;
     rows.reserve(document.RecordCount + 1);
     for (int record = 1; record <= document.RecordCount; ++record)
-        rows.append(Utf8ToQString(RecordLabel(document, record)));
+        rows.append(RecordLabelText(document, record));
     if (withEmptyRow)
         rows.append(QString());
     m_list.clear();
@@ -276,7 +276,7 @@ void RecordEditor::RefreshRecordRow(int record)
         return;
     // Only a record named by one of its fields can have a new label.
     if (IsNamedByField(document.CurrentType, record))
-        row->setText(Utf8ToQString(RecordLabel(document, record)));
+        row->setText(RecordLabelText(document, record));
     const bool changed = m_document.Saved().RecordChanged(document, record);
     const bool misfits = m_fitMarks && m_fitMarks->RecordMarked(record);
     if (row->font().bold() != changed || row->font().italic() != misfits) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/qt_code_page.h"
 
+#include "document/document.h"
 #include "support/editor_text.h"
 #include "text/code_page.h"
 
 #include <QList>
+
+#include <algorithm>
 
 namespace quorvane {
 
@@ -31,10 +34,27 @@ std::string QStringToCodePage(const QString &text)
 QString UnitsToQString(std::u16string_view units, CharsetId charset)
 {
     QString text(static_cast<qsizetype>(units.size()), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char16_t unit : units)
-        *out++ = QChar(CharacterOfUnit(charset, unit));
+    std::transform(units.begin(), units.end(), reinterpret_cast<char16_t *>(text.data()),
+        [characters = CharactersOfUnits(charset)](char16_t unit) { return characters[unit]; });
     return text;
+}
+
+QString RecordLabelText(const Document &document, int record)
+{
+    const int field = NamingField(document, record);
+    if (field == 0)
+        return Utf8ToQString(RecordLabel(document, record));
+    const std::u16string_view name = document.Texts(field, record);
+    const std::string number = RecordNumber(document, record) + ". ";
+    QString label(static_cast<qsizetype>(number.size() + name.size()), Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(label.data());
+    out = std::copy(number.begin(), number.end(), out);
+    std::transform(name.begin(), name.end(), out,
+        [characters = CharactersOfUnits(document.CurrentType.charset)](char16_t unit) {
+            const char16_t character = characters[unit];
+            return character >= 0xD800 && character <= 0xDFFF ? char16_t { 0xFFFD } : character;
+        });
+    return label;
 }
 
 std::u16string QStringToUnits(const QString &text, CharsetId charset)

@@ -12,6 +12,8 @@
 
 namespace quorvane {
 
+class Document;
+
 // The one crossing between the core's 8-bit document texts and QString: the Windows-1252 code page,
 // one character for every byte.
 
@@ -24,6 +26,10 @@ std::string QStringToCodePage(const QString &text);
 // The one crossing between document texts and QString: each 16-bit unit is the character the
 // document's set gives it.
 QString UnitsToQString(std::u16string_view units, CharsetId charset);
+
+// The row of record i in the record list: RecordLabel, made straight from the units of the naming
+// field where there is one (a lone surrogate shows as U+FFFD, as in UTF-8).
+QString RecordLabelText(const Document &document, int record);
 
 // The units of a text in a set; the characters no set can store are left out.
 std::u16string QStringToUnits(const QString &text, CharsetId charset);

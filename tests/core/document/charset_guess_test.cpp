@@ -49,4 +49,27 @@ TEST(LikelierCharset, RussianByItsLetters)
     EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, u"\u00C0\u00C1\u00C2")), std::nullopt);
 }
 
+// Texts are counted a block of units at a time: the units decide wherever they stand in a block
+// or in the units after the last one.
+TEST(LikelierCharset, EveryUnitCountsWhereverItStands)
+{
+    for (std::size_t at = 0; at < 21; ++at) {
+        std::u16string text(21, u'a');
+        text[at] = u'\u4E00';
+        EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, text)), CharsetId::Unicode) << at;
+    }
+    // Letters 0xC0-0xFF and ASCII ones among others, at the edge of the guess: 17 and 3 are
+    // Russian, 16 and 4 are not (an ASCII fifth).
+    for (const std::size_t ascii : { 3, 4 }) {
+        std::u16string text;
+        for (std::size_t letter = 0; letter < 20; ++letter) {
+            text += letter < ascii ? u'Z' : static_cast<char16_t>(0xC0 + 3 * letter);
+            text += u"., "[letter % 3];
+        }
+        EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, text)),
+            ascii == 3 ? std::optional(CharsetId::Russian) : std::nullopt)
+            << ascii;
+    }
+}
+
 } // namespace

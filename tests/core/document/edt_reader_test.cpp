@@ -292,4 +292,46 @@ TEST(DecodeField, LongFieldsGiveTheTextOfTheirCells)
     }
 }
 
+// A file is read in blocks that may run on past a field's end into the next field, whose cells
+// count for nothing there: each field of a file reads as its bytes alone do, for short fields and
+// long ones, full or ended early, with codes at and around their last cells, and in a file that
+// ends in the middle of a field.
+TEST(ReadEdtBytes, EachFieldReadsAsItsBytesAlone)
+{
+    const int cellsOf[] = { 0, 1, 3, 7, 8, 9, 15, 16, 17 };
+    const int fill[] = { 'b', 179, 'c', 178, 0, 180, 'd', 0x4E00, 5, 183 };
+    for (const bool oldformat : { true, false }) {
+        std::vector<TestField> fields;
+        for (const int cells : cellsOf)
+            fields.push_back({ "F" + std::to_string(fields.size() + 1), cells });
+        const FileType type = TestFileType(fields, 4, oldformat);
+        EdtBuilder file(oldformat);
+        int next = 0;
+        for (int record = 0; record < 4; ++record)
+            for (const int cells : cellsOf)
+                for (int k = 0; k < cells; ++k, ++next) {
+                    const int cell = fill[(next * 7 + record) % 10];
+                    file.Cell(cell & 0xFF, oldformat ? 0 : cell >> 8);
+                }
+        for (const std::size_t cut : { std::size_t { 0 }, std::size_t { 5 } }) {
+            const std::string bytes = file.bytes().substr(0, file.bytes().size() - cut);
+            const Document document = ReadEdtBytes(std::string_view(bytes), type);
+            const std::vector<FieldLayout> layout = FieldLayouts(document);
+            std::size_t offset = 0;
+            for (int record = 1; record <= 4; ++record)
+                for (int field = 1; field <= document.FieldCount; ++field) {
+                    const std::size_t size = layout[static_cast<std::size_t>(field)].bytes;
+                    const std::string alone
+                        = offset < bytes.size() ? bytes.substr(offset, size) : std::string();
+                    offset += size;
+                    ASSERT_EQ(document.Texts(field, record),
+                        DecodeField(alone.size() % 2 == 0 || oldformat ? alone : alone + '\0',
+                            layout[static_cast<std::size_t>(field)].encoding))
+                        << "field " << field << " record " << record << " oldformat " << oldformat
+                        << " cut " << cut;
+                }
+        }
+    }
+}
+
 } // namespace

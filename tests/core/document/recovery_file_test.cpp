@@ -95,6 +95,21 @@ const std::string kHeader = "process 1\ntime 0\nfile 1\nx\ntype 1\nT\n";
 
 } // namespace
 
+// Recovery files keep the digests of the fields as read: the digest of given bytes never changes,
+// whatever their length against the steps it takes them in.
+TEST(RecoveryDigest, IsTheFnv1aOfTheBytes)
+{
+    const std::pair<std::string_view, std::uint64_t> cases[] = {
+        { "", 0xcbf29ce484222325 },
+        { "a", 0xaf63dc4c8601ec8c },
+        { "foobar", 0x85944171f73967e8 },
+        { "Recovery", 0x6ac670086eb137c6 },
+        { "Ein Gewehr f\xfcr <B3>", 0x88b2c5a5b83f8bba },
+    };
+    for (const auto &[bytes, digest] : cases)
+        EXPECT_EQ(Digest(bytes), digest) << bytes;
+}
+
 TEST(RecoveryFile, KeepsTheChangedTextsWithTheDigestsOfTheirBytesAsRead)
 {
     const Edited edited = EditedDocument();

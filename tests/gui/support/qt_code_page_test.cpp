@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The crossing between document bytes and QString: every byte has its one character and back, and a
-// character the code page lacks becomes "?".
+// character the code page lacks becomes "?". The record list's rows are the labels of the core.
 
 #include "support/qt_code_page.h"
+
+#include "catalogue/catalogue.h"
+#include "document/document.h"
+#include "support/edt_builder.h"
 
 #include <QTest>
 
@@ -68,6 +72,41 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QCOMPARE(QStringToCodePage(text), bytes.toStdString());
+    }
+
+    // Made from the units, as the list shows them: the same as the core's UTF-8 label, in every
+    // set, whatever names the record.
+    void recordRowsAreTheRecordLabels_data()
+    {
+        QTest::addColumn<QString>("recordnames");
+        QTest::addColumn<int>("charset");
+        for (const CharsetId charset : kAllCharsets) {
+            const QString set = QString::fromLatin1(CharsetName(charset));
+            QTest::newRow(qPrintable(set + QStringLiteral(", by a field")))
+                << QStringLiteral("&{2},&{2},&{2},&{2},&{2},&{2},&{2},&{2},&{2},&{2},&{2}")
+                << static_cast<int>(charset);
+            QTest::newRow(qPrintable(set + QStringLiteral(", by items and missing fields")))
+                << QStringLiteral("Plain,&{9},&{0},,Caf\u00E9") << static_cast<int>(charset);
+        }
+    }
+
+    void recordRowsAreTheRecordLabels()
+    {
+        QFETCH(QString, recordnames);
+        QFETCH(int, charset);
+        FileType type = TestFileType(
+            { { "A", 20 }, { "B", 20 } }, 11, false, 0, recordnames.toLatin1().toStdString());
+        type.charset = static_cast<CharsetId>(charset);
+        Document document = SetUpDocument(type);
+        // Ivan's unit, a Windows-1252 one, a lone surrogate and a tag.
+        const std::u16string name
+            = std::u16string(u"Ab\u00FC\u044D\u0080") + char16_t { 0xD800 } + u"<B2>";
+        for (int record = 1; record <= document.RecordCount; ++record)
+            document.Texts(2, record)
+                = name + std::u16string(static_cast<std::size_t>(record), u'x');
+        for (int record = 1; record <= document.RecordCount; ++record)
+            QCOMPARE(
+                RecordLabelText(document, record), Utf8ToQString(RecordLabel(document, record)));
     }
 };
 
