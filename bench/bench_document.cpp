@@ -144,17 +144,17 @@ void BM_Memcpy(benchmark::State &state)
 struct LookupTables
 {
     explicit LookupTables(CharsetId charset)
-        : characters(0x10000)
-        , units(0x10000)
+        : Characters(0x10000)
+        , Units(0x10000)
     {
-        for (std::size_t unit = 0; unit < characters.size(); ++unit) {
-            characters[unit] = CharacterOfUnit(charset, static_cast<char16_t>(unit));
-            units[unit] = UnitOfCharacter(charset, static_cast<char16_t>(unit));
+        for (std::size_t unit = 0; unit < Characters.size(); ++unit) {
+            Characters[unit] = CharacterOfUnit(charset, static_cast<char16_t>(unit));
+            Units[unit] = UnitOfCharacter(charset, static_cast<char16_t>(unit));
         }
     }
 
-    std::vector<char16_t> characters;
-    std::vector<char16_t> units;
+    std::vector<char16_t> Characters;
+    std::vector<char16_t> Units;
 };
 
 // Every two-byte cell of the bytes through one table into fresh units, and those back through the
@@ -167,7 +167,7 @@ void BM_TableLookup(benchmark::State &state)
     static_assert(std::endian::native == std::endian::little);
     const std::shared_ptr<const std::string> &bytes = LargestBytes(ProseOf(state));
     const FileType type = LargestType(CharsetOf(ProseOf(state)));
-    const LookupTables tables(type.charset);
+    const LookupTables tables(type.Charset);
     for (auto _ : state) {
         state.PauseTiming();
         benchmark::DoNotOptimize(ReadEdtBytes(bytes, type));
@@ -175,8 +175,8 @@ void BM_TableLookup(benchmark::State &state)
         Counted([&] {
             const std::size_t count = bytes->size() / 2;
             const char *const cells = bytes->data();
-            const char16_t *const characters = tables.characters.data();
-            const char16_t *const units = tables.units.data();
+            const char16_t *const characters = tables.Characters.data();
+            const char16_t *const units = tables.Units.data();
             const std::unique_ptr<char16_t[]> read(new char16_t[count]);
             char16_t *const text = read.get();
             for (std::size_t k = 0; k < count; ++k) {
@@ -247,22 +247,22 @@ using Figures = std::map<std::string, CaseFigures>;
 // 0.97; 62.8 M instructions, table lookup 40.1 M, ratio 1.57".
 struct Comparison
 {
-    double time = 0;
-    double instructions = 0;
+    double Time = 0;
+    double Instructions = 0;
 };
 
 Comparison Compare(
     const CaseFigures &r, const CaseFigures &w, const CaseFigures &anchor, const char *anchorName)
 {
     Comparison ratio;
-    if (anchor.time <= 0 || r.time <= 0 || w.time <= 0)
+    if (anchor.Time <= 0 || r.Time <= 0 || w.Time <= 0)
         return ratio;
-    ratio.time = (r.time + w.time) / anchor.time;
-    std::printf("%s %.3f ms, ratio %.2f", anchorName, anchor.time, ratio.time);
-    if (anchor.instructions > 0 && r.instructions > 0 && w.instructions > 0) {
-        ratio.instructions = (r.instructions + w.instructions) / anchor.instructions;
+    ratio.Time = (r.Time + w.Time) / anchor.Time;
+    std::printf("%s %.3f ms, ratio %.2f", anchorName, anchor.Time, ratio.Time);
+    if (anchor.Instructions > 0 && r.Instructions > 0 && w.Instructions > 0) {
+        ratio.Instructions = (r.Instructions + w.Instructions) / anchor.Instructions;
         std::printf(" (%.1f M instructions against %.1f M, ratio %.2f)",
-            (r.instructions + w.instructions) / 1e6, anchor.instructions / 1e6, ratio.instructions);
+            (r.Instructions + w.Instructions) / 1e6, anchor.Instructions / 1e6, ratio.Instructions);
     }
     return ratio;
 }
@@ -279,7 +279,7 @@ void ReportReadAndWrite(const Figures &figures, const std::string &label, const 
         const CaseFigures &r = figures.at(read + arg);
         const CaseFigures &w = figures.at(write + arg);
         const std::string what = label + ", " + kKinds[prose];
-        std::printf("%s: read + write %.2f ms against ", what.c_str(), r.time + w.time);
+        std::printf("%s: read + write %.2f ms against ", what.c_str(), r.Time + w.Time);
         const Comparison lookup = Compare(r, w, figures.at("BM_TableLookup" + arg), "table lookup");
         std::printf(";\n    against ");
         Compare(r, w, figures.at("BM_Memcpy" + arg), "memcpy");
@@ -288,10 +288,10 @@ void ReportReadAndWrite(const Figures &figures, const std::string &label, const 
             continue;
         const std::string goal = "Codec read + write " + what;
         const std::string anchor = "a table lookup of every cell both ways";
-        if (lookup.instructions > 0)
-            ReportGoal(goal + ", instructions", anchor, lookup.instructions, limits[prose]);
-        if (lookup.time > 0)
-            ReportGoal(goal + ", time", anchor, lookup.time, limits[prose]);
+        if (lookup.Instructions > 0)
+            ReportGoal(goal + ", instructions", anchor, lookup.Instructions, limits[prose]);
+        if (lookup.Time > 0)
+            ReportGoal(goal + ", time", anchor, lookup.Time, limits[prose]);
     }
 }
 

@@ -22,20 +22,20 @@ bool IsWindows1252Special(char16_t unit)
 
 struct UnitCounts
 {
-    bool foreign = false;
-    std::size_t ascii = 0;
-    std::size_t high = 0; // letters 0xC0-0xFF, А-я in the Russian set
+    bool Foreign = false;
+    std::size_t Ascii = 0;
+    std::size_t High = 0; // letters 0xC0-0xFF, А-я in the Russian set
 };
 
 void CountUnit(char16_t unit, CharsetId charset, UnitCounts &counts)
 {
     if (unit >= 0x100)
-        counts.foreign
-            = counts.foreign || (!IsRemappedUnit(charset, unit) && !IsWindows1252Special(unit));
+        counts.Foreign
+            = counts.Foreign || (!IsRemappedUnit(charset, unit) && !IsWindows1252Special(unit));
     else if (unit >= 0xC0)
-        ++counts.high;
+        ++counts.High;
     else if ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z')
-        ++counts.ascii;
+        ++counts.Ascii;
 }
 
 // The units of one text counted eight at a time: the letters of a block of units below 256 in
@@ -67,8 +67,8 @@ void CountText(std::u16string_view text, CharsetId charset, UnitCounts &counts)
     StoreUnits(Splat(0) - high, lanes[0]);
     StoreUnits(Splat(0) - ascii, lanes[1]);
     for (std::size_t k = 0; k < kBlockUnits; ++k) {
-        counts.high += lanes[0][k];
-        counts.ascii += lanes[1][k];
+        counts.High += lanes[0][k];
+        counts.Ascii += lanes[1][k];
     }
     for (; i < text.size(); ++i)
         CountUnit(text[i], charset, counts);
@@ -89,11 +89,11 @@ std::optional<CharsetId> LikelierCharset(const Document &document)
 {
     const CharsetId charset = document.CurrentType.Charset;
     const UnitCounts counts = CountUnits(document);
-    const std::size_t letters = counts.high + counts.ascii;
-    if (counts.foreign && charset != CharsetId::Unicode)
+    const std::size_t letters = counts.High + counts.Ascii;
+    if (counts.Foreign && charset != CharsetId::Unicode)
         return CharsetId::Unicode;
-    if (charset != CharsetId::Russian && letters >= kRussianLetters && 2 * counts.high >= letters
-        && 5 * counts.ascii < letters)
+    if (charset != CharsetId::Russian && letters >= kRussianLetters && 2 * counts.High >= letters
+        && 5 * counts.Ascii < letters)
         return CharsetId::Russian;
     return std::nullopt;
 }

@@ -39,8 +39,8 @@ public:
         : m_space(Splat(u' '))
         , m_lastControl(Splat(u' ' - 1))
         , m_lineFeed(Splat(kLineFeedCode))
-        , m_otherCodes(Splat(encoding.centerCell == kCenterCode ? 2 : 1))
-        , m_center(Splat(encoding.centerCell))
+        , m_otherCodes(Splat(encoding.CenterCell == kCenterCode ? 2 : 1))
+        , m_center(Splat(encoding.CenterCell))
     {
     }
 
@@ -153,14 +153,14 @@ std::size_t DecodeCellsOf(
 std::u16string_view DecodeCells(
     std::string_view bytes, std::size_t readable, FieldEncoding encoding, std::u16string &scratch)
 {
-    const std::size_t width = encoding.oldformat ? 1 : 2;
+    const std::size_t width = encoding.OldFormat ? 1 : 2;
     const std::size_t room = 4 * ((bytes.size() + width - 1) / width) + kBlockUnits;
     if (scratch.size() < room)
         scratch.resize(room);
     char16_t *const out = scratch.data();
-    const bool shifted = !encoding.unshifted;
+    const bool shifted = !encoding.Unshifted;
     std::size_t length = 0;
-    if (encoding.oldformat)
+    if (encoding.OldFormat)
         length = shifted ? DecodeCellsOf<1, true>(bytes, readable, encoding, out)
                          : DecodeCellsOf<1, false>(bytes, readable, encoding, out);
     else
@@ -186,11 +186,11 @@ void FillDocument(Document &document, std::shared_ptr<const std::string> origina
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
             const FieldLayout &place = layout[static_cast<std::size_t>(field)];
-            const std::string_view cells = Window(bytes, offset, place.bytes);
+            const std::string_view cells = Window(bytes, offset, place.Bytes);
             const std::u16string_view text = DecodeCells(cells,
-                Window(bytes, offset, std::string_view::npos).size(), place.encoding, scratch);
+                Window(bytes, offset, std::string_view::npos).size(), place.Encoding, scratch);
             document.Texts(field, record) = std::u16string(text);
-            offset += place.bytes;
+            offset += place.Bytes;
         }
     }
     document.Original = std::move(original);
@@ -250,7 +250,7 @@ void ChangeCharset(Document &document, CharsetId charset)
             std::u16string &text = document.Texts(field, record);
             if (text != DecodeCells(cells, cells.size(), encoding, scratch))
                 continue;
-            encoding.centerCell = CenterCell(charset);
+            encoding.CenterCell = CenterCell(charset);
             text = DecodeCells(cells, cells.size(), encoding, scratch);
         }
     }

@@ -37,9 +37,9 @@ std::size_t Overrun(const Document &document, const std::vector<FieldLayout> &la
     for (std::size_t text = 0; text < texts.size(); ++text) {
         const FieldLayout &place = layout[text / records + 1];
         const std::size_t characters = texts[text].size();
-        const std::size_t width = place.encoding.oldformat ? 1 : 2;
-        if (characters > place.size)
-            overrun = std::max(overrun, (characters - place.size) * width);
+        const std::size_t width = place.Encoding.OldFormat ? 1 : 2;
+        if (characters > place.Size)
+            overrun = std::max(overrun, (characters - place.Size) * width);
     }
     return overrun;
 }
@@ -96,7 +96,7 @@ EncodedDocument EncodeFields(const Document &document)
     // A text too long for its field runs into the next one, or past the last one into the room
     // after it.
     EncodedDocument encoded;
-    encoded.bytes.reserve(layoutSize + std::max(document.Tail.size(), Overrun(document, layout)));
+    encoded.Bytes.reserve(layoutSize + std::max(document.Tail.size(), Overrun(document, layout)));
     const OriginalFields original(document);
     // Texts by field, then record; written by record, then field.
     const std::vector<std::u16string> &texts = document.AllTexts();
@@ -114,19 +114,19 @@ EncodedDocument EncodeFields(const Document &document)
             }
             // All zeros at first, in the cache where the cells go: the fill after the text and the
             // high bytes of two-byte cells.
-            const std::size_t width = place.encoding.oldformat ? 1 : 2;
-            encoded.bytes.resize(offset + std::max(place.bytes, text.size() * width));
-            const std::size_t lineBreaks = encoded.lineBreaks.size();
+            const std::size_t width = place.Encoding.OldFormat ? 1 : 2;
+            encoded.Bytes.resize(offset + std::max(place.Bytes, text.size() * width));
+            const std::size_t lineBreaks = encoded.LineBreaks.size();
             const std::size_t cells = EncodeCells(
-                text, place.encoding, encoded.bytes.data(), offset, encoded.lineBreaks);
-            if (cells > place.size)
+                text, place.Encoding, encoded.Bytes.data(), offset, encoded.LineBreaks);
+            if (cells > place.Size)
                 throw DocumentError::TooLong(static_cast<int>(record + 1),
                     RecordNumber(document, static_cast<int>(record + 1)), static_cast<int>(field),
                     FieldCaption(document.CurrentType, static_cast<int>(field)),
-                    static_cast<int>(cells), static_cast<int>(place.size));
-            encoded.bytes.resize(offset + place.bytes);
-            char *const bytes = encoded.bytes.data() + offset;
-            if (original.Holds(text, place, offset, std::string_view(bytes, place.bytes))) {
+                    static_cast<int>(cells), static_cast<int>(place.Size));
+            encoded.Bytes.resize(offset + place.Bytes);
+            char *const bytes = encoded.Bytes.data() + offset;
+            if (original.Holds(text, place, offset, std::string_view(bytes, place.Bytes))) {
                 const std::string_view kept = original.Bytes(place, offset);
                 std::copy(kept.begin(), kept.end(), bytes);
                 encoded.LineBreaks.resize(lineBreaks);
@@ -134,7 +134,7 @@ EncodedDocument EncodeFields(const Document &document)
             offset += place.Bytes;
         }
     }
-    encoded.bytes.append(document.Tail);
+    encoded.Bytes.append(document.Tail);
     return encoded;
 }
 

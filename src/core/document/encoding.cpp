@@ -174,11 +174,11 @@ unsigned PlainCell(char16_t unit, FieldEncoding encoding)
 std::size_t EncodeCells(std::u16string_view text, FieldEncoding encoding, char *bytes,
     std::size_t offset, LineBreakCells &lineBreaks)
 {
-    if (encoding.oldformat)
-        return encoding.unshifted
+    if (encoding.OldFormat)
+        return encoding.Unshifted
             ? EncodeCellsOf<1, false>(text, encoding, bytes, offset, lineBreaks)
             : EncodeCellsOf<1, true>(text, encoding, bytes, offset, lineBreaks);
-    return encoding.unshifted ? EncodeCellsOf<2, false>(text, encoding, bytes, offset, lineBreaks)
+    return encoding.Unshifted ? EncodeCellsOf<2, false>(text, encoding, bytes, offset, lineBreaks)
                               : EncodeCellsOf<2, true>(text, encoding, bytes, offset, lineBreaks);
 }
 

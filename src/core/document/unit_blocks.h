@@ -47,7 +47,7 @@ inline UnitBlock Above(UnitBlock a, UnitBlock limits)
 // Unsigned: a unit at most its limit leaves nothing when the limit is taken off with saturation.
 inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
 {
-    return { _mm_cmpeq_epi16(_mm_subs_epu16(a.v, limits.v), _mm_setzero_si128()) };
+    return { _mm_cmpeq_epi16(_mm_subs_epu16(a.V, limits.V), _mm_setzero_si128()) };
 }
 
 // The position of the first marked unit, kBlockUnits when none is marked.
@@ -143,7 +143,7 @@ inline UnitBlock Above(UnitBlock a, UnitBlock limits)
 
 inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
 {
-    return EachUnit([&](std::size_t k) { return a.v[k] <= limits.v[k] ? 0xFFFF : 0; });
+    return EachUnit([&](std::size_t k) { return a.V[k] <= limits.V[k] ? 0xFFFF : 0; });
 }
 
 inline std::size_t FirstMarked(UnitBlock mask)

@@ -188,7 +188,7 @@ char16_t CharacterOfUnit(CharsetId charset, char16_t unit)
     return TablesOf(charset).Characters[unit];
 }
 
-const char16_t *CharactersOfUnits(CharsetId charset) { return TablesOf(charset).characters.data(); }
+const char16_t *CharactersOfUnits(CharsetId charset) { return TablesOf(charset).Characters.data(); }
 
 char16_t UnitOfCharacter(CharsetId charset, char16_t character)
 {

@@ -50,7 +50,7 @@ QString RecordLabelText(const Document &document, int record)
     auto *out = reinterpret_cast<char16_t *>(label.data());
     out = std::copy(number.begin(), number.end(), out);
     std::transform(name.begin(), name.end(), out,
-        [characters = CharactersOfUnits(document.CurrentType.charset)](char16_t unit) {
+        [characters = CharactersOfUnits(document.CurrentType.Charset)](char16_t unit) {
             const char16_t character = characters[unit];
             return character >= 0xD800 && character <= 0xDFFF ? char16_t { 0xFFFD } : character;
         });

@@ -320,13 +320,13 @@ TEST(ReadEdtBytes, EachFieldReadsAsItsBytesAlone)
             std::size_t offset = 0;
             for (int record = 1; record <= 4; ++record)
                 for (int field = 1; field <= document.FieldCount; ++field) {
-                    const std::size_t size = layout[static_cast<std::size_t>(field)].bytes;
+                    const std::size_t size = layout[static_cast<std::size_t>(field)].Bytes;
                     const std::string alone
                         = offset < bytes.size() ? bytes.substr(offset, size) : std::string();
                     offset += size;
                     ASSERT_EQ(document.Texts(field, record),
                         DecodeField(alone.size() % 2 == 0 || oldformat ? alone : alone + '\0',
-                            layout[static_cast<std::size_t>(field)].encoding))
+                            layout[static_cast<std::size_t>(field)].Encoding))
                         << "field " << field << " record " << record << " oldformat " << oldformat
                         << " cut " << cut;
                 }

@@ -96,7 +96,7 @@ private slots:
         QFETCH(int, charset);
         FileType type = TestFileType(
             { { "A", 20 }, { "B", 20 } }, 11, false, 0, recordnames.toLatin1().toStdString());
-        type.charset = static_cast<CharsetId>(charset);
+        type.Charset = static_cast<CharsetId>(charset);
         Document document = SetUpDocument(type);
         // Ivan's unit, a Windows-1252 one, a lone surrogate and a tag.
         const std::u16string name
