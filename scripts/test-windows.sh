@@ -19,10 +19,7 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
 
-# Qt for MinGW-w64, built once and then taken from its cache.
-QUORVANE_QT_MINGW=$(scripts/build-qt-mingw.sh "$jobs" | tail -n1)
-export QUORVANE_QT_MINGW
-cmake --preset windows -B "$build" >/dev/null
+scripts/configure-windows.sh "$build" "$jobs"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Creating the Wine prefix $WINEPREFIX"
   # Without the 32-bit Wine it reports a missing syswow64 rundll32, which console programs
