@@ -40,7 +40,7 @@ bool IsFormerOwnLock(const QLockFile &lock)
     QString application;
     return lock.error() == QLockFile::LockFailedError
         && lock.getLockInfo(&pid, &hostName, &application)
-        && pid == QCoreApplication::applicationPid() && hostName == QSysInfo::machineHostName();
+        && pid == QCoreApplication::applicationPid() && hostName == LockHostName();
 }
 
 } // namespace
@@ -157,6 +157,15 @@ void RecoveryKeeper::ReportFailure(const QString &reason)
     m_prompts.Ask(EditorText::tr("Recovery"),
         EditorText::tr("Unsaved changes cannot be kept for recovery."), PromptIcon::Exclamation,
         PromptButtons::Ok, reason);
+}
+
+QString LockHostName()
+{
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
+#endif
 }
 
 QString RecoveryFolder()

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTest>
 
 // The main-window fixture: the test catalogue, its items.edt builder and the control look-ups.
@@ -56,6 +58,20 @@ QString Indexed(const char *name, int index)
 
 QString PathOf(const std::string &path) { return Utf8ToQString(path); }
 
+OwnDataFolder::OwnDataFolder()
+    : m_applicationName(QCoreApplication::applicationName())
+{
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(m_home.path()));
+    QCoreApplication::setApplicationName(
+        m_applicationName + QLatin1Char('-') + QFileInfo(PathOf(m_home.path())).fileName());
+}
+
+OwnDataFolder::~OwnDataFolder()
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
+    QCoreApplication::setApplicationName(m_applicationName);
+}
+
 std::string ItemsFile(const std::vector<Item> &items)
 {
     EdtBuilder file(false);
@@ -78,8 +94,6 @@ void TypeCharacters(QWidget &box, const QString &text)
 bool EditorFixture::Start(const std::string &catalogue)
 {
     m_folder.write("types.ini", catalogue);
-    // Each test keeps its recovery files to itself.
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(m_dataHome.path()));
     m_editor = StartEditor(DataFolders { { m_folder.path() } }, m_catalogue, m_prompts);
     return m_editor != nullptr;
 }

@@ -46,6 +46,22 @@ std::string ItemsFile(const std::vector<Item> &items);
 // the widget with the focus.
 void TypeCharacters(QWidget &box, const QString &text);
 
+// The program's data folder of the user (its recovery files) for one test, removed after it.
+// XDG_DATA_HOME moves the folder on POSIX only; on Windows it is in the user's AppData whatever
+// the environment says, so the application also takes a name of its own, which the folder has.
+class OwnDataFolder
+{
+public:
+    OwnDataFolder();
+    ~OwnDataFolder();
+    OwnDataFolder(const OwnDataFolder &) = delete;
+    OwnDataFolder &operator=(const OwnDataFolder &) = delete;
+
+private:
+    TempDir m_home;
+    QString m_applicationName;
+};
+
 // A program directory with a types.ini, the editor started on it with scripted prompts, and the
 // controls the tests reach by their object names.
 class EditorFixture
@@ -104,7 +120,8 @@ private:
     static void FailMissing(const char *name);
 
     TempDir m_folder;
-    TempDir m_dataHome;
+    // Outlives the editor, whose recovery files are in it.
+    OwnDataFolder m_dataFolder;
     ScriptedPrompts m_prompts;
     Catalogue m_catalogue;
     std::unique_ptr<MainWindow> m_editor;
