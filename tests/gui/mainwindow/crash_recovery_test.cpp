@@ -71,8 +71,10 @@ private:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
+        // Its lines end in CR LF on Windows.
         process.start(QStringLiteral(RECOVERY_CHILD),
-            { QLatin1String(mode), PathOf(program.path()), PathOf(file) });
+            { QLatin1String(mode), PathOf(program.path()), PathOf(file) },
+            QIODevice::ReadWrite | QIODevice::Text);
     }
 
     static bool WaitForLine(QProcess &process, const QString &line)
