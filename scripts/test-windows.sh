@@ -43,7 +43,7 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 cmake --build "$build" -j "$jobs"
 # What the editor's tests keep in the user's folders (recovery files, settings) is the last run's:
 # Windows has no XDG variables to give each run folders of its own.
-rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/*_test* "$WINEPREFIX"/drive_c/users/*/AppData/Local/recovery_child
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/*_test* "$WINEPREFIX"/drive_c/users/*/AppData/Local/recovery_child*
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 # The counts of GoogleTest's and QtTest's own summaries: one CTest test per program under Wine.
