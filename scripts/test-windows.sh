@@ -76,6 +76,15 @@ linux_tool="$PWD/$linux/bin/quorvane-edt"
   "$wine" "$tool" import .\\windows.json --type 1 -o .\\copy\\ITEMDESC.EDT
   cmp copy/ITEMDESC.EDT ITEMDESC.EDT
   echo "export itemdesc.edt, import to .\\copy\\ITEMDESC.EDT: the same bytes"
+  # The translators' formats, through the libraries built for MinGW-w64.
+  for format in po xliff; do
+    "$wine" "$tool" export ITEMDESC.EDT --format "$format" -o "windows.$format"
+    "$linux_tool" export ITEMDESC.EDT --format "$format" -o "linux.$format"
+    cmp "windows.$format" "linux.$format"
+    "$wine" "$tool" import "windows.$format" --base ITEMDESC.EDT -o "copy\\$format.edt"
+    cmp "copy/$format.edt" ITEMDESC.EDT
+    echo "export --format $format: the same $(wc -c <"windows.$format") bytes as the Linux build; imported back: the same bytes"
+  done
 )
 
 # The real window needs Wine's X11 driver, which a server started without a display never loads:

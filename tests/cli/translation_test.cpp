@@ -3,8 +3,8 @@
 // the same bytes, XLIFF 1.2 by structure, gettext's own tools over an exported PO, malformed files
 // refused with their reason, and the counts of stats.
 #include "edt_fixture.h"
-#include "support/platform_rules.h"
 #include "files/utf8_path.h"
+#include "support/platform_rules.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -68,7 +68,8 @@ OwnDataFolder::OwnDataFolder()
 
 OwnDataFolder::~OwnDataFolder()
 {
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .removeRecursively();
     QCoreApplication::setApplicationName(m_applicationName);
 }
 
