@@ -58,19 +58,33 @@ QString Indexed(const char *name, int index)
 
 QString PathOf(const std::string &path) { return Utf8ToQString(path); }
 
+namespace {
+
+// The program's own name, before any test gave it one of its own.
+const QString &BaseApplicationName()
+{
+    static const QString name = QCoreApplication::applicationName();
+    return name;
+}
+
+} // namespace
+
+// A fixture may be made while another still stands (a restart): the names do not nest, and each
+// removes its own folder.
 OwnDataFolder::OwnDataFolder()
-    : m_applicationName(QCoreApplication::applicationName())
+    : m_applicationName(
+        BaseApplicationName() + QLatin1Char('-') + QFileInfo(PathOf(m_home.path())).fileName())
 {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(m_home.path()));
-    QCoreApplication::setApplicationName(
-        m_applicationName + QLatin1Char('-') + QFileInfo(PathOf(m_home.path())).fileName());
+    QCoreApplication::setApplicationName(m_applicationName);
+    m_folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
 OwnDataFolder::~OwnDataFolder()
 {
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-        .removeRecursively();
-    QCoreApplication::setApplicationName(m_applicationName);
+    QDir(m_folder).removeRecursively();
+    if (QCoreApplication::applicationName() == m_applicationName)
+        QCoreApplication::setApplicationName(BaseApplicationName());
 }
 
 std::string ItemsFile(const std::vector<Item> &items)

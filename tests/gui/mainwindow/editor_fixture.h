@@ -60,6 +60,7 @@ public:
 private:
     TempDir m_home;
     QString m_applicationName;
+    QString m_folder;
 };
 
 // A program directory with a types.ini, the editor started on it with scripted prompts, and the
