@@ -44,9 +44,13 @@ echo "== the installer under Wine: $(basename "$installer")"
 
 types=$("$wine" "$folder\\quorvane-edt.exe" types 2>&1)
 [[ $types == *"Item descriptions"* ]] || fail "the installed tool lists no types of the shipped catalogue: $types"
+for format in po xliff; do
+  exported=$("$wine" "$folder\\quorvane-edt.exe" export "$folder\\samples\\ItemDesc.edt" --format "$format" 2>&1)
+  [[ $exported == *msgctxt* || $exported == *"<trans-unit"* ]] || fail "the installed tool writes no $format: $exported"
+done
 ("$wine" "$folder\\quorvane.exe" "$folder\\samples\\ItemDesc.edt" >/dev/null 2>&1 &)
 window=$(wait_for_window "ItemDesc.edt") || fail "the installed editor showed no window for its sample"
-echo "installed: the tool lists the shipped types, the editor opens $(xdotool getwindowname "$window")"
+echo "installed: the tool lists the shipped types and writes PO and XLIFF, the editor opens $(xdotool getwindowname "$window")"
 xdotool windowkill "$window"
 "$wineserver" -w
 

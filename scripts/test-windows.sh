@@ -19,10 +19,7 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
 
-# Qt for MinGW-w64, built once and then taken from its cache.
-QUORVANE_QT_MINGW=$(scripts/build-qt-mingw.sh "$jobs" | tail -n1)
-export QUORVANE_QT_MINGW
-cmake --preset windows -B "$build" >/dev/null
+scripts/configure-windows.sh "$build" "$jobs"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "Creating the Wine prefix $WINEPREFIX"
   # Without the 32-bit Wine it reports a missing syswow64 rundll32, which console programs
@@ -46,7 +43,7 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 cmake --build "$build" -j "$jobs"
 # What the editor's tests keep in the user's folders (recovery files, settings) is the last run's:
 # Windows has no XDG variables to give each run folders of its own.
-rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/*_test "$WINEPREFIX"/drive_c/users/*/AppData/Local/recovery_child
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/*_test* "$WINEPREFIX"/drive_c/users/*/AppData/Local/recovery_child*
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 # The counts of GoogleTest's and QtTest's own summaries: one CTest test per program under Wine.
@@ -79,6 +76,15 @@ linux_tool="$PWD/$linux/bin/quorvane-edt"
   "$wine" "$tool" import .\\windows.json --type 1 -o .\\copy\\ITEMDESC.EDT
   cmp copy/ITEMDESC.EDT ITEMDESC.EDT
   echo "export itemdesc.edt, import to .\\copy\\ITEMDESC.EDT: the same bytes"
+  # The translators' formats, through the libraries built for MinGW-w64.
+  for format in po xliff; do
+    "$wine" "$tool" export ITEMDESC.EDT --format "$format" -o "windows.$format"
+    "$linux_tool" export ITEMDESC.EDT --format "$format" -o "linux.$format"
+    cmp "windows.$format" "linux.$format"
+    "$wine" "$tool" import "windows.$format" --base ITEMDESC.EDT -o "copy\\$format.edt"
+    cmp "copy/$format.edt" ITEMDESC.EDT
+    echo "export --format $format: the same $(wc -c <"windows.$format") bytes as the Linux build; imported back: the same bytes"
+  done
 )
 
 # The real window needs Wine's X11 driver, which a server started without a display never loads:

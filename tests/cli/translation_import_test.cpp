@@ -3,6 +3,7 @@
 // unfinished states, deep nesting, NULs, entity declarations, placeholders without their tag, and
 // contexts that changed with the texts. Each either arrives or is refused, nothing written.
 #include "edt_fixture.h"
+#include "support/platform_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -333,6 +334,8 @@ TEST_F(TranslationImport, ProblemsNameTheUnit)
 // fuzzy, and the record's other translations still arrive.
 TEST_F(TranslationImport, ContextsStayWhenTheTextsChange)
 {
+    if (!kHostToolsRun)
+        GTEST_SKIP() << kNoHostTools;
     const std::string english
         = Write("en.edt", LettersWith(ShiftedCodes("Dear"), ShiftedCodes("Hi")));
     const std::string german
@@ -365,6 +368,8 @@ TEST_F(TranslationImport, ContextsStayWhenTheTextsChange)
 // every translation empty and no language, which msginit turns into a translation.
 TEST_F(TranslationImport, PoHeadersAndTemplates)
 {
+    if (!kHostToolsRun)
+        GTEST_SKIP() << kNoHostTools;
     const std::string german = ExportGerman({ "--language", "de", "-o", Path("de.po") });
     const ToolRun check = RunProgram(
         "/usr/bin/msgfmt", { "--check", "--check-header", "-o", "/dev/null", Path("de.po") });
@@ -389,6 +394,8 @@ TEST_F(TranslationImport, PoHeadersAndTemplates)
 // translated, and the untranslated ones as not.
 TEST_F(TranslationImport, TranslateToolkitSeesTheTranslatedUnits)
 {
+    if (!kHostToolsRun)
+        GTEST_SKIP() << kNoHostTools;
     ExportGerman({ "--format", "xliff", "--language", "de", "-o", Path("de.xliff") });
     EXPECT_NE(Read("de.xliff").find("target-language=\"de\""), std::string::npos);
     const ToolRun count = RunProgram("/usr/bin/pocount", { "--csv", Path("de.xliff") });

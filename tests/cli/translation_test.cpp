@@ -3,6 +3,8 @@
 // the same bytes, XLIFF 1.2 by structure, gettext's own tools over an exported PO, malformed files
 // refused with their reason, and the counts of stats.
 #include "edt_fixture.h"
+#include "files/utf8_path.h"
+#include "support/platform_rules.h"
 #include "xml_tree.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +42,11 @@ protected:
         return file;
     }
 
+    // Where xmllint cannot run, the checks through the test's own XML tree stand alone.
     static void ExpectWellFormed(const std::string &file)
     {
+        if (!kHostToolsRun)
+            return;
         const ToolRun xmllint = RunProgram("/usr/bin/xmllint", { "--noout", file });
         EXPECT_EQ(xmllint.Status, 0) << xmllint.Err;
     }
@@ -259,7 +264,7 @@ TEST_F(Translation, ImportReadsPoAndXliffFromStandardInput)
     const std::string edt = Write("letters.edt", LettersFile());
     for (const std::string format : kFormats) {
         SCOPED_TRACE(format);
-        const std::string text = Read(std::filesystem::path(Export(edt, format)).filename());
+        const std::string text = Read(Utf8String(Utf8Path(Export(edt, format)).filename()));
         const ToolRun run = Run(
             { "import", "-", "--format", format, "--type", "1", "--lossy", "-o", Path("back.edt") },
             text);
@@ -352,16 +357,16 @@ TEST_F(Translation, StatsCountUnitsAgainstTheOriginals)
             + letters + "\n" + "           0             4         0  " + old + "\n");
 
     const ToolRun json = Run({ "stats", letters, "--source", Path("en/letters.edt"), "--json" });
-    ASSERT_EQ(json.Status, 0) << json.Err;
-    EXPECT_EQ(nlohmann::json::parse(json.Out),
-        nlohmann::json::parse(R"([{"file": ")" + letters
-            + R"(", "translated": 2, "untranslated": 4, "too_long": 0}])"));
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out),
+        nlohmann::json::array({ { { "file", letters }, { "translated", 2 }, { "untranslated", 4 },
+            { "too_long", 0 } } }));
 
     // Without an original: counts and lengths only, never the file against itself.
     const ToolRun alone = Run({ "stats", letters, "--json" });
-    EXPECT_EQ(nlohmann::json::parse(alone.Out),
-        nlohmann::json::parse(R"([{"file": ")" + letters
-            + R"(", "units": 6, "texts": 4, "characters": 17, "too_long": 0}])"));
+    EXPECT_EQ(nlohmann::json::parse(alone.out),
+        nlohmann::json::array({ { { "file", letters }, { "units", 6 }, { "texts", 4 },
+            { "characters", 17 }, { "too_long", 0 } } }));
     // An empty translation of a text is not a translation.
     const std::string emptied = Write("de/letters.edt", LettersWith("", ShiftedCodes("Hallo")));
     const ToolRun empty = Run({ "stats", emptied, "--source", Path("en"), "--json" });
@@ -380,6 +385,8 @@ TEST_F(Translation, StatsCountUnitsAgainstTheOriginals)
 // with --base, and count with stats.
 TEST_F(Translation, TheReadmeRoundTripWithGettextsTools)
 {
+    if (!kHostToolsRun)
+        GTEST_SKIP() << kNoHostTools;
     std::filesystem::create_directories(Path("en"));
     std::filesystem::create_directories(Path("de"));
     const std::string english = Write(

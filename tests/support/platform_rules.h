@@ -18,6 +18,13 @@ inline constexpr bool kWindowsRules = true;
 inline constexpr bool kWindowsRules = false;
 #endif
 
+// Whether the tests can check files with the system's xmllint and the programs of gettext and
+// translate-toolkit. On Windows they are the Linux host's, which Wine starts with the Windows paths
+// untranslated and whose exit status it does not pass on: a check there would prove nothing.
+inline constexpr bool kHostToolsRun = !kWindowsRules;
+inline constexpr const char *kNoHostTools
+    = "xmllint, gettext and translate-toolkit are Linux programs here, not Windows ones";
+
 // The environment variable that names the folder holding the user's "quorvane" configuration
 // folder: XDG_CONFIG_HOME on POSIX, APPDATA on Windows.
 inline const char *ConfigHomeVariable() { return kWindowsRules ? "APPDATA" : "XDG_CONFIG_HOME"; }

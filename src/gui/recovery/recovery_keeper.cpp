@@ -42,7 +42,7 @@ bool IsFormerOwnLock(const QLockFile &lock)
     QString application;
     return lock.error() == QLockFile::LockFailedError
         && lock.getLockInfo(&pid, &hostName, &application)
-        && pid == QCoreApplication::applicationPid() && hostName == QSysInfo::machineHostName();
+        && pid == QCoreApplication::applicationPid() && hostName == LockHostName();
 }
 
 } // namespace
@@ -166,6 +166,15 @@ void RecoveryKeeper::ReportFailure(const QString &reason)
     m_prompts.Ask(EditorText::tr("Recovery"),
         EditorText::tr("Unsaved changes cannot be kept for recovery."), PromptIcon::Exclamation,
         PromptButtons::Ok, reason);
+}
+
+QString LockHostName()
+{
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
+#endif
 }
 
 QString RecoveryFolder()

@@ -69,4 +69,8 @@ private:
 // The recovery folder of the user: "recovery" in the program's local data folder.
 QString RecoveryFolder();
 
+// The name of this machine as QLockFile writes it into a lock file: the COMPUTERNAME on Windows
+// (which need not match QSysInfo's host name, not even in case), the host name elsewhere.
+QString LockHostName();
+
 } // namespace quorvane

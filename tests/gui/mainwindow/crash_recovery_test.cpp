@@ -117,8 +117,10 @@ private:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
+        // Its lines end in CR LF on Windows.
         process.start(QStringLiteral(RECOVERY_CHILD),
-            QStringList { mode.first(), PathOf(program.path()), PathOf(file) } + mode.mid(1));
+            QStringList { mode.first(), PathOf(program.path()), PathOf(file) } + mode.mid(1),
+            QIODevice::ReadWrite | QIODevice::Text);
     }
 
     static bool WaitForLine(QProcess &process, const QString &line)

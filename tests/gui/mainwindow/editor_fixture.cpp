@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <utility>
@@ -58,6 +60,34 @@ QString Indexed(const char *name, int index)
 } // namespace
 
 QString PathOf(const std::string &path) { return Utf8ToQString(path); }
+
+namespace {
+
+// The program's own name, before any test gave it one of its own.
+const QString &BaseApplicationName()
+{
+    static const QString name = QCoreApplication::applicationName();
+    return name;
+}
+
+} // namespace
+
+// A fixture may be made while another still stands (a restart): the names do not nest, and each
+// removes its own folder.
+OwnDataFolder::OwnDataFolder()
+    : m_applicationName(
+        BaseApplicationName() + QLatin1Char('-') + QFileInfo(PathOf(m_home.path())).fileName())
+{
+    QCoreApplication::setApplicationName(m_applicationName);
+    m_folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+OwnDataFolder::~OwnDataFolder()
+{
+    QDir(m_folder).removeRecursively();
+    if (QCoreApplication::applicationName() == m_applicationName)
+        QCoreApplication::setApplicationName(BaseApplicationName());
+}
 
 std::string ItemsFile(const std::vector<Item> &items)
 {

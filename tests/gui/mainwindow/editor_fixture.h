@@ -51,6 +51,24 @@ void TypeCharacters(QWidget &box, const QString &text);
 // the real message boxes and file dialogs, which a test answers from a timer.
 enum class EditorPrompts { Scripted, Real };
 
+// The program's data folder of the user (its recovery files) for one test, removed after it.
+// XDG_DATA_HOME (PrivateUserFolders) moves the folder on POSIX only; on Windows it is in the
+// user's AppData whatever the environment says, so the application also takes a name of its own,
+// which the folder has.
+class OwnDataFolder
+{
+public:
+    OwnDataFolder();
+    ~OwnDataFolder();
+    OwnDataFolder(const OwnDataFolder &) = delete;
+    OwnDataFolder &operator=(const OwnDataFolder &) = delete;
+
+private:
+    TempDir m_home;
+    QString m_applicationName;
+    QString m_folder;
+};
+
 // A program directory with a types.ini, the editor started on it with scripted prompts, and the
 // controls the tests reach by their object names.
 class EditorFixture
@@ -121,6 +139,8 @@ private:
     // Each test keeps its recovery files and settings to itself.
     PrivateUserFolders m_userFolders;
     TempDir m_folder;
+    // After the user's private folders, and outliving the editor, whose recovery files are in it.
+    OwnDataFolder m_dataFolder;
     ScriptedPrompts m_prompts;
     std::unique_ptr<quorvane::Prompts> m_realPrompts;
     Catalogue m_catalogue;

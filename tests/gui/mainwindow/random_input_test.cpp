@@ -21,6 +21,12 @@
 #include <optional>
 #include <random>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <tlhelp32.h>
+#endif
+
 using namespace quorvane;
 
 namespace {
@@ -34,6 +40,30 @@ std::optional<long long> Setting(const char *name)
 }
 
 QtMessageHandler g_testMessages = nullptr;
+
+// "Edit types.ini with Notepad" starts the real Notepad on Windows, which no URL handler stands in
+// for; left running, it would hold the test's output open after the test ends.
+void EndStartedNotepads()
+{
+#ifdef _WIN32
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return;
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID != GetCurrentProcessId()
+            || _wcsicmp(entry.szExeFile, L"notepad.exe") != 0)
+            continue;
+        if (const HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, entry.th32ProcessID)) {
+            TerminateProcess(process, 0);
+            CloseHandle(process);
+        }
+    }
+    CloseHandle(snapshot);
+#endif
+}
 
 // The offscreen platform says at every popup that it cannot raise it or grab the keyboard; the
 // rest goes to the test's log.
@@ -64,6 +94,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        EndStartedNotepads();
         qInstallMessageHandler(g_testMessages);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }

@@ -9,7 +9,7 @@
 //   recovery_child recover DIR FILE  answers Recover to the offer, prints each question ("ASK",
 //                                    "CHOOSE"), the caption, the changed flag and every text, then
 //                                    ends
-// DIR holds types.ini; the user's folders come from the environment.
+// DIR holds types.ini; the user's folders come from the environment (HOME, XDG_DATA_HOME).
 
 #include "app/startup.h"
 #include "editing/editor_document.h"
@@ -160,6 +160,10 @@ int main(int argc, char *argv[])
     if (argc != (mode == QStringLiteral("append") ? 5 : 4))
         return 2;
     QApplication application(argc, argv);
+    // The recovery folder is in the user's AppData on Windows, whatever the environment says: the
+    // application's name, which the folder carries, follows HOME, which each test run makes anew.
+    QCoreApplication::setApplicationName(QCoreApplication::applicationName() + QLatin1Char('-')
+        + QFileInfo(qEnvironmentVariable("HOME")).fileName());
     ChildPrompts prompts(QFile::decodeName(argv[3]));
     if (mode == QStringLiteral("append"))
         QTimer::singleShot(

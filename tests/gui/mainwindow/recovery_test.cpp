@@ -27,7 +27,6 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QPlainTextEdit>
-#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -331,7 +330,7 @@ private slots:
             QFile lock(path);
             QVERIFY(lock.open(QIODevice::WriteOnly));
             lock.write(QByteArray::number(pid) + '\n' + QCoreApplication::applicationName().toUtf8()
-                + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+                + '\n' + LockHostName().toUtf8() + '\n');
         }
         QLockFile running(Keeper().Folder() + QStringLiteral("/4000002.lock"));
         QVERIFY(running.tryLock(0));
