@@ -357,14 +357,14 @@ TEST_F(Translation, StatsCountUnitsAgainstTheOriginals)
             + letters + "\n" + "           0             4         0  " + old + "\n");
 
     const ToolRun json = Run({ "stats", letters, "--source", Path("en/letters.edt"), "--json" });
-    ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(nlohmann::json::parse(json.out),
+    ASSERT_EQ(json.Status, 0) << json.Err;
+    EXPECT_EQ(nlohmann::json::parse(json.Out),
         nlohmann::json::array({ { { "file", letters }, { "translated", 2 }, { "untranslated", 4 },
             { "too_long", 0 } } }));
 
     // Without an original: counts and lengths only, never the file against itself.
     const ToolRun alone = Run({ "stats", letters, "--json" });
-    EXPECT_EQ(nlohmann::json::parse(alone.out),
+    EXPECT_EQ(nlohmann::json::parse(alone.Out),
         nlohmann::json::array({ { { "file", letters }, { "units", 6 }, { "texts", 4 },
             { "characters", 17 }, { "too_long", 0 } } }));
     // An empty translation of a text is not a translation.
