@@ -11,6 +11,8 @@ namespace quorvane {
 
 // A JSON source read whole: its value, and the digits of each whole number too large for 64 bits,
 // which the value holds only as a float, by its JSON pointer ("/records/0/number").
+// The implicit move is noexcept; clang-tidy follows nlohmann's invariant check, which cannot throw.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct JsonSource
 {
     nlohmann::ordered_json Value;
