@@ -242,7 +242,8 @@ TEST_F(TranslationImport, LargeFilesAreReadAcrossTheirPieces)
     std::string lines;
     for (int i = 0; i < 20000; ++i)
         lines += "# a comment line\n";
-    const std::string file = Write("nul.po", lines + "msgctxt \"0 / Title\"\nmsgid \"a\0\"\n"s);
+    const std::string file
+        = Write("zero-byte.po", lines + "msgctxt \"0 / Title\"\nmsgid \"a\0\"\n"s);
     const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err,

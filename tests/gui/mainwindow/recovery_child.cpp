@@ -167,7 +167,10 @@ int main(int argc, char *argv[])
     ChildPrompts prompts(QFile::decodeName(argv[3]));
     if (mode == QStringLiteral("append"))
         QTimer::singleShot(
-            0, [text = QString::fromUtf8(argv[4])] { AppendAndWaitForTheRecoveryFile(text); });
+            // Qt's own list: Windows gives argv in the ANSI code page, which has no Cyrillic.
+            0, [text = QCoreApplication::arguments().at(4)] {
+                AppendAndWaitForTheRecoveryFile(text);
+            });
     else
         QTimer::singleShot(
             0, mode == QStringLiteral("edit") ? EditAndWaitForTheRecoveryFile : PrintDocument);
