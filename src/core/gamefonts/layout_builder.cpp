@@ -35,8 +35,15 @@ int LayoutBuilder::AlignedX(TextAlign align, int width, int textWidth) const
 
 void LayoutBuilder::Draw(std::u16string_view text, int x, bool bold, TextColour colour)
 {
-    if (!text.empty())
-        m_line.Runs.push_back({ std::u16string(text), x, bold, colour });
+    Draw(text, x, bold, colour, FontOf(bold).Width(text));
+}
+
+void LayoutBuilder::Draw(std::u16string_view text, int x, bool bold, TextColour colour, int width)
+{
+    if (text.empty())
+        return;
+    m_line.Runs.push_back({ std::u16string(text), x, bold, colour });
+    m_lineWidth += width;
 }
 
 int LayoutBuilder::TrailingSpaceWidth() const
@@ -57,11 +64,10 @@ void LayoutBuilder::EndLine(int lineHeight)
 {
     m_line.Y = m_y;
     m_line.Height = lineHeight;
-    m_line.Width = -TrailingSpaceWidth();
-    for (const TextRun &run : m_line.Runs)
-        m_line.Width += FontOf(run.Bold).Width(run.Text);
+    m_line.Width = m_lineWidth - TrailingSpaceWidth();
     m_layout.Lines.push_back(std::move(m_line));
     m_line = {};
+    m_lineWidth = 0;
     m_y += lineHeight;
 }
 

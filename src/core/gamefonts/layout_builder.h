@@ -25,6 +25,8 @@ public:
 
     // Draws text at x on the current line; nothing for an empty text.
     void Draw(std::u16string_view text, int x, bool bold, TextColour colour);
+    // The same for a caller that has measured the text already: width is its sum of advances.
+    void Draw(std::u16string_view text, int x, bool bold, TextColour colour, int width);
     // Ends the current line, even an empty one, and moves down by lineHeight pixels.
     void EndLine(int lineHeight);
     void Note(LayoutNoteKind kind, std::string text);
@@ -46,6 +48,8 @@ private:
     const MappedFont &m_bold;
     WrapRules m_rules;
     TextLine m_line;
+    // The sum of the advances of the current line's runs.
+    int m_lineWidth = 0;
     int m_y = 0;
     bool m_heightMayDiffer = false;
     TextLayout m_layout;

@@ -246,11 +246,9 @@ int DrawPlainLines(const PlainLines &lines, const TextBox &box, LayoutBuilder &o
 {
     const MappedFont &font = out.FontOf(false);
     for (const std::u16string_view line : lines.Lines) {
-        // A line is measured only where its alignment needs its width.
-        const int x = box.Align == TextAlign::Left
-            ? 0
-            : out.AlignedX(box.Align, lines.Width, font.Width(line));
-        out.Draw(line, x, false, TextColour::Default);
+        const int width = font.Width(line);
+        out.Draw(
+            line, out.AlignedX(box.Align, lines.Width, width), false, TextColour::Default, width);
         out.EndLine(font.Height() + box.Gap);
     }
     return lines.Width;

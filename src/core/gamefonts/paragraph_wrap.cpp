@@ -50,9 +50,8 @@ public:
     {
         if (!m_draw)
             return;
-        // The line is measured only where it is centred.
-        const int x = m_centred ? m_x + m_draw->CentredX(m_localWidth, Font().Width(Line)) : m_x;
-        m_draw->Draw(Line, x, m_isBold, colour);
+        const int x = m_centred ? m_x + m_draw->CentredX(m_localWidth, m_pieceWidth) : m_x;
+        m_draw->Draw(Line, x, m_isBold, colour, m_pieceWidth);
     }
     void DrawPending() { DrawPending(m_colour); }
 
@@ -63,7 +62,7 @@ public:
             m_draw->EndLine(Font().Height() + m_box.Gap);
         ++m_lines;
         m_x = 0;
-        Line.clear();
+        ClearPiece();
         LineWidth = 0;
     }
     void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.Width); }
@@ -72,9 +71,9 @@ public:
     // shrinks by the whole line so far (the game's own sum).
     void MoveOnAfterPending()
     {
-        m_x += Font().Width(Line);
+        m_x += m_pieceWidth;
         m_localWidth = static_cast<std::uint16_t>(m_localWidth - LineWidth);
-        Line.clear();
+        ClearPiece();
     }
 
     void ToggleBold() { m_isBold = !m_isBold; }
@@ -93,7 +92,7 @@ public:
             m_draw->Note(LayoutNoteKind::TextBeforeCentreLost,
                 "the text before a centre code on its line is not shown");
         m_centred = true;
-        Line.clear();
+        ClearPiece();
         LineWidth = 0;
     }
 
@@ -104,16 +103,34 @@ public:
             m_draw->EndLine(Font().Height() + m_box.Gap);
     }
 
+    // Puts text of width pixels in the current font on the pending line.
+    void Append(std::u16string_view text, int width)
+    {
+        Line += text;
+        LineWidth += width;
+        m_pieceWidth += width;
+    }
+
+    // The pending piece: the text since the line began or the last code, to be drawn in one go.
     std::u16string Line;
+    // The game's sum for the whole line so far, which the bold and colour codes do not reset.
     int LineWidth = 0;
 
 private:
+    void ClearPiece()
+    {
+        Line.clear();
+        m_pieceWidth = 0;
+    }
+
     const TextBox &m_box;
     const MappedFont &m_font;
     const MappedFont &m_bold;
     LayoutBuilder *m_draw;
     int m_lines = 1;
     int m_x = 0;
+    // The sum of the advances of Line, the piece's own width.
+    int m_pieceWidth = 0;
     std::uint16_t m_localWidth;
     bool m_isBold = false;
     bool m_centred = false;
@@ -183,18 +200,13 @@ void PlaceOriginalWord(
         state.MarkHeightMayDiffer();
     const bool fits = state.Displays() ? state.LineWidth + wordWidth < box.Width
                                        : state.LineWidth + wordWidth <= box.Width;
-    if (fits) {
-        state.Line.append(word);
-        state.Line += u' ';
-        state.LineWidth += withSpace;
-        return;
+    if (!fits) {
+        state.DrawPending();
+        state.NewLine();
+        state.ResetLocalWidth();
     }
-    state.DrawPending();
-    state.NewLine();
-    state.Line.assign(word);
-    state.Line += u' ';
-    state.LineWidth = withSpace;
-    state.ResetLocalWidth();
+    state.Append(word, wordWidth);
+    state.Append(u" ", withSpace - wordWidth);
 }
 
 void NoteWiderThanBox(int wordWidth, const TextBox &box, LayoutBuilder *draw)
@@ -222,8 +234,7 @@ void PlaceNewerWord(
         state.NewLine();
         state.ResetLocalWidth();
     }
-    state.LineWidth += wordWidth;
-    state.Line += word;
+    state.Append(word, wordWidth);
 }
 
 } // namespace
@@ -280,8 +291,7 @@ int NewerParagraphWrap(std::u16string_view text, const TextBox &box, const Mappe
         if (IsCjk(At(text, i)) || IsFormatCode(At(text, i))) {
             --i;
         } else if (At(text, i) != 0) {
-            state.Line += u' ';
-            state.LineWidth += state.Font().Advance(u' ');
+            state.Append(u" ", state.Font().Advance(u' '));
         }
     } while (At(text, i) != 0 && At(text, ++i) != 0);
     state.Finish();

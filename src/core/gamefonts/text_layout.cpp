@@ -45,20 +45,21 @@ void NoteMissingGlyphs(LayoutBuilder &out, WrapRules rules)
     // Each character once, however often the text holds it.
     std::u16string noted;
     for (const TextLine &line : out.Layout().Lines)
-        for (const TextRun &run : line.Runs)
+        for (const TextRun &run : line.Runs) {
+            const MappedFont &font = out.FontOf(run.Bold);
             for (const char16_t character : run.Text)
-                if (!out.FontOf(run.Bold).HasGlyph(character)
-                    && noted.find(character) == std::u16string::npos) {
+                if (!font.HasGlyph(character) && noted.find(character) == std::u16string::npos) {
                     noted += character;
                     out.Note(LayoutNoteKind::MissingGlyph, MissingGlyphText(character, standIn));
                 }
+        }
 }
 
 void LayOutSingleLine(std::u16string_view text, const TextBox &box, LayoutBuilder &out)
 {
     const MappedFont &font = out.FontOf(false);
-    out.Draw(
-        text, out.AlignedX(box.Align, box.Width, font.Width(text)), false, TextColour::Default);
+    const int width = font.Width(text);
+    out.Draw(text, out.AlignedX(box.Align, box.Width, width), false, TextColour::Default, width);
     out.EndLine(font.Height() + box.Gap);
 }
 
