@@ -164,7 +164,8 @@ void ApplyCode(char16_t code, ParagraphState &state)
     }
 }
 
-void NoteOriginalWord(std::u16string_view word, LayoutBuilder &draw)
+// holdsCode: whether any unit of the word is a code.
+void NoteOriginalWord(std::u16string_view word, bool holdsCode, LayoutBuilder &draw)
 {
     if (word.size() > kLongestWord)
         draw.Note(LayoutNoteKind::BufferOverrun,
@@ -176,7 +177,7 @@ void NoteOriginalWord(std::u16string_view word, LayoutBuilder &draw)
                 "a code takes the rest of its word with it: write codes as words of their own");
         return;
     }
-    if (std::any_of(word.begin(), word.end(), IsFormatCode))
+    if (holdsCode)
         draw.Note(LayoutNoteKind::CodeInsideWord,
             "a code inside a word is drawn as a character: put a space before it");
 }
@@ -209,11 +210,17 @@ void PlaceOriginalWord(
     state.Append(u" ", withSpace - wordWidth);
 }
 
-void NoteWiderThanBox(int wordWidth, const TextBox &box, LayoutBuilder *draw)
+void NoteWordWiderThanBox(const TextBox &box, LayoutBuilder &draw)
+{
+    draw.Note(LayoutNoteKind::WordWiderThanBox,
+        "a word wider than the box (" + std::to_string(box.Width) + " px) sticks out of it");
+}
+
+// Inline, as it runs for every word and the note's text is built only for the rare wide one.
+inline void NoteWiderThanBox(int wordWidth, const TextBox &box, LayoutBuilder *draw)
 {
     if (draw && wordWidth > box.Width)
-        draw->Note(LayoutNoteKind::WordWiderThanBox,
-            "a word wider than the box (" + std::to_string(box.Width) + " px) sticks out of it");
+        NoteWordWiderThanBox(box, *draw);
 }
 
 // The newer routines: a word is what comes before a space, a code, a CJK character or the end.
@@ -243,24 +250,31 @@ int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const Ma
     const MappedFont &bold, LayoutBuilder *draw)
 {
     ParagraphState state(box, font, bold, draw);
-    // A word runs from wordStart to the space or the end that ends it.
+    // A word runs from wordStart to the space or the end that ends it, measured on the way in the
+    // font it is drawn in: only a code, once its word has ended, changes the font.
     std::size_t wordStart = 0;
+    int wordWidth = 0;
+    bool holdsCode = false;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         const char16_t unit = At(text, i);
-        if (unit != u' ' && unit != 0)
+        if (unit != u' ' && unit != 0) {
+            wordWidth += state.Font().Advance(unit);
+            holdsCode = holdsCode || IsFormatCode(unit);
             continue;
+        }
         const std::u16string_view word = text.substr(wordStart, i - wordStart);
         wordStart = i + 1;
         if (draw && !word.empty())
-            NoteOriginalWord(word, *draw);
+            NoteOriginalWord(word, holdsCode, *draw);
         if (!word.empty() && IsFormatCode(word.front())) {
             ApplyCode(word.front(), state);
         } else {
-            const int wordWidth = state.Font().Width(word);
             NoteWiderThanBox(wordWidth, box, draw);
             PlaceOriginalWord(word, wordWidth, box, state);
             NoteOriginalLine(state.Line, draw);
         }
+        wordWidth = 0;
+        holdsCode = false;
     }
     state.Finish();
     return state.Lines();
