@@ -16,8 +16,10 @@ std::string OverflowOf(const Document &document, int field, int record, GameFont
     const auto layout = GameLayoutOf(document.CurrentType, field, record - 1);
     if (!layout)
         return {};
+    // Only the verdict is wanted, not the notes.
     const FieldFit fit = FitField(fonts, *layout,
-        GameUnitsOfText(document.Texts(field, record), document.CurrentType.Charset));
+        GameUnitsOfText(document.Texts(field, record), document.CurrentType.Charset),
+        LayoutNotes::Skipped);
     if (!fit.Problem.empty() && problems
         && std::find(problems->begin(), problems->end(), fit.Problem) == problems->end())
         problems->push_back(fit.Problem);

@@ -31,7 +31,8 @@ int PageHeight(const GameFieldLayout &layout, const GameFont &font)
 
 } // namespace
 
-FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16string_view units)
+FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16string_view units,
+    LayoutNotes notes)
 {
     FieldFit fit;
     std::u16string quoted;
@@ -52,7 +53,7 @@ FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16s
         bold = FontFor(fonts, kBoldFontName, ignored);
     }
     fit.Bold = bold ? &bold->Font() : nullptr;
-    fit.Layout = LayOutText(units, *font, bold ? *bold : *font, layout.Box);
+    fit.Layout = LayOutText(units, *font, bold ? *bold : *font, layout.Box, notes);
     if (const int pageHeight = PageHeight(layout, *fit.Font); pageHeight > 0)
         SplitIntoPages(fit.Layout, pageHeight);
     fit.Verdict = JudgeFit(fit.Layout, layout.Box, layout.Limit, layout.Page);

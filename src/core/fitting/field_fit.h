@@ -31,6 +31,7 @@ inline constexpr const char *kBoldFontName = "FONT10ARIALBOLD";
 // Lays out the decoded units of a field's text with its layout and the cache's fonts, splits it
 // into pages where the game pages it and judges whether it fits. Never throws for a font that
 // is missing or cannot be read: that is the problem it reports.
-FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16string_view units);
+FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16string_view units,
+    LayoutNotes notes = LayoutNotes::Taken);
 
 } // namespace quorvane

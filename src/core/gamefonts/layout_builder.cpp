@@ -7,10 +7,12 @@
 
 namespace quorvane {
 
-LayoutBuilder::LayoutBuilder(const MappedFont &font, const MappedFont &bold, WrapRules rules)
+LayoutBuilder::LayoutBuilder(
+    const MappedFont &font, const MappedFont &bold, WrapRules rules, LayoutNotes notes)
     : m_font(font)
     , m_bold(bold)
     , m_rules(rules)
+    , m_notes(notes)
 {
 }
 
@@ -73,6 +75,8 @@ void LayoutBuilder::EndLine(int lineHeight)
 
 void LayoutBuilder::Note(LayoutNoteKind kind, std::string text)
 {
+    if (!TakesNotes())
+        return;
     const bool known = std::any_of(m_layout.Notes.begin(), m_layout.Notes.end(),
         [&](const LayoutNote &note) { return note.Kind == kind && note.Text == text; });
     if (!known)

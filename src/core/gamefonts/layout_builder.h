@@ -15,7 +15,8 @@ namespace quorvane {
 class LayoutBuilder
 {
 public:
-    LayoutBuilder(const MappedFont &font, const MappedFont &bold, WrapRules rules);
+    LayoutBuilder(const MappedFont &font, const MappedFont &bold, WrapRules rules,
+        LayoutNotes notes = LayoutNotes::Taken);
 
     const MappedFont &FontOf(bool bold) const { return bold ? m_bold : m_font; }
     // Where a text of textWidth pixels starts when centred in width pixels, as the routines do it.
@@ -29,7 +30,10 @@ public:
     void Draw(std::u16string_view text, int x, bool bold, TextColour colour, int width);
     // Ends the current line, even an empty one, and moves down by lineHeight pixels.
     void EndLine(int lineHeight);
+    // Adds a note, or nothing where notes are skipped; a caller whose note takes work to word asks
+    // TakesNotes first.
     void Note(LayoutNoteKind kind, std::string text);
+    bool TakesNotes() const { return m_notes == LayoutNotes::Taken; }
     // Set by the original paragraph wrap when a word filled its line to the pixel, the one place
     // where its display and height routines decide differently: without one, the lines drawn are
     // the lines the height routine counts.
@@ -47,6 +51,7 @@ private:
     const MappedFont &m_font;
     const MappedFont &m_bold;
     WrapRules m_rules;
+    LayoutNotes m_notes;
     TextLine m_line;
     // The sum of the advances of the current line's runs.
     int m_lineWidth = 0;

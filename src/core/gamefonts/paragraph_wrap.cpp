@@ -264,7 +264,7 @@ int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const Ma
         }
         const std::u16string_view word = text.substr(wordStart, i - wordStart);
         wordStart = i + 1;
-        if (draw && !word.empty())
+        if (draw && draw->TakesNotes() && !word.empty())
             NoteOriginalWord(word, holdsCode, *draw);
         if (!word.empty() && IsFormatCode(word.front())) {
             ApplyCode(word.front(), state);

@@ -41,6 +41,8 @@ std::string MissingGlyphText(char16_t character, const std::string &standIn)
 
 void NoteMissingGlyphs(LayoutBuilder &out, WrapRules rules)
 {
+    if (!out.TakesNotes())
+        return;
     const std::string standIn = rules == WrapRules::Original ? "'A'" : "'?'";
     // Each character once, however often the text holds it.
     std::u16string noted;
@@ -146,14 +148,14 @@ TextLayout LayOutText(std::u16string_view units, GameVersion version, const Game
         units, MappedFont(font, version), MappedFont(boldFont ? *boldFont : font, version), box);
 }
 
-TextLayout LayOutText(
-    std::u16string_view units, const MappedFont &base, const MappedFont &bold, const TextBox &box)
+TextLayout LayOutText(std::u16string_view units, const MappedFont &base, const MappedFont &bold,
+    const TextBox &box, LayoutNotes notes)
 {
     const GameVersion version = base.Version();
     std::u16string remapped;
     const std::u16string_view text = GameText(version, units, remapped);
     const WrapRules rules = WrapRulesOf(version);
-    LayoutBuilder out(base, bold, rules);
+    LayoutBuilder out(base, bold, rules, notes);
     TextLayout &layout = out.Layout();
     const int lineHeight = base.Height() + box.Gap;
     layout.BoxWidth = box.Width;

@@ -123,6 +123,10 @@ struct TextLayout
     int UncutWidth = 0;
 };
 
+// Whether a layout gathers its notes: a caller that only judges the fit, over a whole document,
+// skips building their texts.
+enum class LayoutNotes { Taken, Skipped };
+
 // Splits the lines into pages of pageHeight pixels, each line whole on one page and at least one
 // line a page, as the e-mail and files screens page their texts.
 void SplitIntoPages(TextLayout &layout, int pageHeight);
@@ -134,7 +138,7 @@ TextLayout LayOutText(std::u16string_view units, GameVersion version, const Game
     const GameFont *boldFont, const TextBox &box);
 // The same with fonts already seen through one version's table, which a caller laying out many
 // texts keeps from one to the next.
-TextLayout LayOutText(
-    std::u16string_view units, const MappedFont &font, const MappedFont &bold, const TextBox &box);
+TextLayout LayOutText(std::u16string_view units, const MappedFont &font, const MappedFont &bold,
+    const TextBox &box, LayoutNotes notes = LayoutNotes::Taken);
 
 } // namespace quorvane

@@ -159,3 +159,43 @@ TEST_F(FieldFitTest, EveryTextOfADocumentIsFittedWithTheRulesOfItsRecord)
 }
 
 } // namespace
+
+TEST_F(FieldFitTest, SkippingTheNotesChangesNothingElse)
+{
+    // Texts with notes of each routine: a word wider than its box, a code inside a word, a
+    // character without a glyph, a text higher than its box.
+    const struct
+    {
+        WrapRoutine Routine;
+        int Width;
+        std::u16string Text;
+    } cases[] = {
+        { WrapRoutine::Plain, 20, u"aaaaaaa aa" },
+        { WrapRoutine::Paragraph, 43, u"aa\u00b2aa aaaa \u00b2 aaaa aaaa\u00e9" },
+        { WrapRoutine::Paragraph, 20, u"aaaaaaa \u00b3 aa aa \u00b3 aaaa" },
+        { WrapRoutine::SingleLine, 20, u"aaaaa\u4e2d" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("case " + std::to_string(&c - cases));
+        const GameFieldLayout layout = Box(c.Routine, c.Width, { 1, 0 });
+        const FieldFit taken = FitField(fonts, layout, c.Text);
+        const FieldFit skipped = FitField(fonts, layout, c.Text, LayoutNotes::Skipped);
+        EXPECT_FALSE(taken.Layout.Notes.empty());
+        EXPECT_TRUE(skipped.Layout.Notes.empty());
+        EXPECT_EQ(skipped.Verdict.Fits, taken.Verdict.Fits);
+        EXPECT_EQ(skipped.Verdict.Reason, taken.Verdict.Reason);
+        EXPECT_EQ(skipped.Layout.ReservedLines, taken.Layout.ReservedLines);
+        EXPECT_EQ(skipped.Layout.MeasuredLines, taken.Layout.MeasuredLines);
+        EXPECT_EQ(skipped.Layout.Height, taken.Layout.Height);
+        ASSERT_EQ(skipped.Layout.Lines.size(), taken.Layout.Lines.size());
+        for (std::size_t i = 0; i < taken.Layout.Lines.size(); ++i) {
+            EXPECT_EQ(skipped.Layout.Lines[i].Width, taken.Layout.Lines[i].Width);
+            ASSERT_EQ(skipped.Layout.Lines[i].Runs.size(), taken.Layout.Lines[i].Runs.size());
+            for (std::size_t run = 0; run < taken.Layout.Lines[i].Runs.size(); ++run) {
+                EXPECT_EQ(
+                    skipped.Layout.Lines[i].Runs[run].Text, taken.Layout.Lines[i].Runs[run].Text);
+                EXPECT_EQ(skipped.Layout.Lines[i].Runs[run].X, taken.Layout.Lines[i].Runs[run].X);
+            }
+        }
+    }
+}
