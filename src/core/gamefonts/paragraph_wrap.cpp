@@ -223,6 +223,26 @@ inline void NoteWiderThanBox(int wordWidth, const TextBox &box, LayoutBuilder *d
         NoteWordWiderThanBox(box, *draw);
 }
 
+// A word of the original routines: from its start to the space or the end that ends it, measured
+// on the way in the font it is drawn in (only a code, once its word has ended, changes the font).
+struct OriginalWord
+{
+    std::size_t End = 0;
+    int Width = 0;
+    // Whether any of its units is a code.
+    bool HoldsCode = false;
+};
+
+OriginalWord ReadOriginalWord(std::u16string_view text, std::size_t start, const MappedFont &font)
+{
+    OriginalWord word { start };
+    for (; word.End < text.size() && text[word.End] != u' ' && text[word.End] != 0; ++word.End) {
+        word.Width += font.Advance(text[word.End]);
+        word.HoldsCode = word.HoldsCode || IsFormatCode(text[word.End]);
+    }
+    return word;
+}
+
 // The newer routines: a word is what comes before a space, a code, a CJK character or the end.
 std::size_t NewerWordEnd(std::u16string_view text, std::size_t i)
 {
@@ -250,31 +270,19 @@ int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const Ma
     const MappedFont &bold, LayoutBuilder *draw)
 {
     ParagraphState state(box, font, bold, draw);
-    // A word runs from wordStart to the space or the end that ends it, measured on the way in the
-    // font it is drawn in: only a code, once its word has ended, changes the font.
-    std::size_t wordStart = 0;
-    int wordWidth = 0;
-    bool holdsCode = false;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        const char16_t unit = At(text, i);
-        if (unit != u' ' && unit != 0) {
-            wordWidth += state.Font().Advance(unit);
-            holdsCode = holdsCode || IsFormatCode(unit);
-            continue;
-        }
-        const std::u16string_view word = text.substr(wordStart, i - wordStart);
-        wordStart = i + 1;
+    for (std::size_t wordStart = 0; wordStart <= text.size();) {
+        const OriginalWord read = ReadOriginalWord(text, wordStart, state.Font());
+        const std::u16string_view word = text.substr(wordStart, read.End - wordStart);
+        wordStart = read.End + 1;
         if (draw && draw->TakesNotes() && !word.empty())
-            NoteOriginalWord(word, holdsCode, *draw);
+            NoteOriginalWord(word, read.HoldsCode, *draw);
         if (!word.empty() && IsFormatCode(word.front())) {
             ApplyCode(word.front(), state);
         } else {
-            NoteWiderThanBox(wordWidth, box, draw);
-            PlaceOriginalWord(word, wordWidth, box, state);
+            NoteWiderThanBox(read.Width, box, draw);
+            PlaceOriginalWord(word, read.Width, box, state);
             NoteOriginalLine(state.Line, draw);
         }
-        wordWidth = 0;
-        holdsCode = false;
     }
     state.Finish();
     return state.Lines();
