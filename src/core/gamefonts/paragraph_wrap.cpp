@@ -2,7 +2,6 @@
 #include "gamefonts/format_codes.h"
 #include "gamefonts/wrap_routines.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
