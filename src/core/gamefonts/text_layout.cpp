@@ -19,7 +19,9 @@ namespace {
 std::u16string_view GameText(
     GameVersion version, std::u16string_view units, std::u16string &remapped)
 {
-    units = units.substr(0, units.find(u'\0'));
+    // std::find, unrolled, rather than the view's find: every text of a document comes through.
+    units = units.substr(
+        0, static_cast<std::size_t>(std::find(units.begin(), units.end(), u'\0') - units.begin()));
     const auto changes
         = [version](char16_t unit) { return unit >= 0x80 && GameCharacter(version, unit) != unit; };
     if (std::none_of(units.begin(), units.end(), changes))
