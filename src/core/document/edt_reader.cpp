@@ -7,6 +7,7 @@
 #include "files/file_access.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -42,6 +43,18 @@ public:
         , m_otherCodes(Splat(encoding.CenterCell == kCenterCode ? 2 : 1))
         , m_center(Splat(encoding.CenterCell))
     {
+        for (std::size_t k = 0; k < std::size(m_tags); ++k) {
+            const char16_t code
+                = FormattingCode(static_cast<char16_t>(kLineFeedCode + k), encoding);
+            m_tags[k] = code != 0 ? TagOfCode(code).data() : nullptr;
+        }
+    }
+
+    // The four units of the tag a cell stands for; null for a cell that is no formatting code.
+    [[gnu::always_inline]] const char16_t *TagOf(char16_t cell) const
+    {
+        const auto index = static_cast<std::size_t>(cell - kLineFeedCode);
+        return index < std::size(m_tags) ? m_tags[index] : nullptr;
     }
 
     // The units of a block of cells; those of cells 0, control codes and formatting codes are
@@ -70,6 +83,8 @@ private:
     UnitBlock m_lineFeed;
     UnitBlock m_otherCodes;
     UnitBlock m_center;
+    // By cell from the line-feed code up to the Polish set's center cell, the last code of any set.
+    const char16_t *m_tags[6];
 };
 
 // Cell k of cells known to be there.
@@ -120,16 +135,18 @@ std::size_t DecodeCellsOf(
     const std::size_t wholeBlocks = std::min(cells, blockCells);
     while (k < cells) {
         std::size_t plain = kBlockUnits;
-        while (plain == kBlockUnits && k + kBlockUnits <= wholeBlocks)
+        while (plain == kBlockUnits && k + kBlockUnits <= wholeBlocks) {
             plain = decodeBlock(kBlockUnits);
-        if (plain < kBlockUnits) {
             // Most cells that stop a block are formatting codes: their tags go in at once.
-            if (const char16_t code = FormattingCode(LoadCell<Width>(in, k), encoding)) {
-                out = std::copy_n(TagOfCode(code).data(), 4, out);
-                ++k;
+            if (plain == kBlockUnits)
                 continue;
+            if (const char16_t *tag = decoder.TagOf(LoadCell<Width>(in, k))) {
+                out = std::copy_n(tag, 4, out);
+                ++k;
+                plain = kBlockUnits;
             }
-        } else if (k < cells && k + kBlockUnits <= blockCells) {
+        }
+        if (plain == kBlockUnits && k < cells && k + kBlockUnits <= blockCells) {
             // The field's last cells, in a block that runs on into the next field.
             decodeBlock(cells - k);
         }
@@ -138,9 +155,8 @@ std::size_t DecodeCellsOf(
         const char16_t cell = CellAt<Width>(bytes, k);
         if (cell == 0)
             break;
-        const char16_t code = FormattingCode(cell, encoding);
-        if (code != 0)
-            out = std::copy_n(TagOfCode(code).data(), 4, out);
+        if (const char16_t *tag = decoder.TagOf(cell))
+            out = std::copy_n(tag, 4, out);
         else
             *out++ = UnitOf(cell, Shifted);
         ++k;

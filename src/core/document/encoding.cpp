@@ -142,12 +142,22 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
             const UnitBlock block = LoadUnits(text.data() + i);
             const UnitBlock codes = coder.Cells(block);
             easy = FirstMarked(coder.NeedCare(block));
-            if (easy == kBlockUnits)
+            if (easy == kBlockUnits) {
                 StoreCells<Width>(codes, reinterpret_cast<unsigned char *>(cell));
-            else
-                StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
+                cell += kBlockUnits * Width;
+                i += kBlockUnits;
+                continue;
+            }
+            StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
             cell += easy * Width;
             i += easy;
+            // Most units that stop a block start a tag: its cell goes in at once.
+            if (const char16_t tag = TagCodeAt(text, i)) {
+                StoreCell<Width>(tag == kCenterCode ? encoding.CenterCell : tag, cell);
+                cell += Width;
+                i += 4;
+                easy = kBlockUnits;
+            }
         }
         if (i == text.size())
             break;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,9 +48,20 @@ template <typename Char> inline char16_t TagCodeAt(std::basic_string_view<Char> 
     return digit >= u'2' && digit <= u'4' ? static_cast<char16_t>(kLineFeedCode + (digit - u'2'))
                                           : 0;
 }
+// Document units are checked as one word of four: "<", "B" or "b" (one bit apart), any unit, ">".
 inline char16_t TagCodeAt(std::u16string_view text, std::size_t i)
 {
-    return TagCodeAt<char16_t>(text, i);
+    if constexpr (std::endian::native != std::endian::little)
+        return TagCodeAt<char16_t>(text, i);
+    if (i + 3 >= text.size())
+        return 0;
+    std::uint64_t units = 0;
+    std::memcpy(&units, text.data() + i, sizeof units);
+    if ((units & 0xFFFF'0000'FFDF'FFFF) != 0x003E'0000'0042'003C)
+        return 0;
+    const auto digit = static_cast<char16_t>(units >> 32);
+    return digit >= u'2' && digit <= u'4' ? static_cast<char16_t>(kLineFeedCode + (digit - u'2'))
+                                          : 0;
 }
 inline char16_t TagCodeAt(std::string_view text, std::size_t i) { return TagCodeAt<char>(text, i); }
 
