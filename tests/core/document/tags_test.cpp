@@ -57,13 +57,8 @@ TEST(TagsToCodes, TranslatesExactlyTheThreeTags)
 // with a tag's are no part of it.
 TEST(TagsToCodes, UnitsCloseToATagsAreNoTag)
 {
-    const std::u16string notTags[] = { u"\u013CB2>",
-        u"<\u0142"
-        u"2>",
-        u"<B\u01322>", u"<B2\u013E", u"\u003DB2>",
-        u"<\u00C2"
-        u"2>",
-        u"<B2\u003F", u"<B1>", u"<\u0100\u0100>" };
+    const std::u16string notTags[] = { u"\u013CB2>", u"<\u01422>", u"<B\u0132>", u"<B2\u013E",
+        u"\u003DB2>", u"<\u00C22>", u"<B2\u003F", u"<B1>", u"<\u0100\u0100>" };
     for (const std::u16string &text : notTags)
         EXPECT_EQ(TagsToCodes(text), text);
 }
