@@ -5,8 +5,10 @@
 #include "document/tags.h"
 #include "document/unit_blocks.h"
 #include "files/file_access.h"
+#include "text/charset.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -31,6 +33,30 @@ constexpr char16_t FormattingCode(char16_t cell, FieldEncoding encoding)
     return cell == encoding.CenterCell ? kCenterCode : 0;
 }
 
+// The tags of the cells from the line-feed code up to the Polish set's center cell, the last code
+// of any set; null for the cells that stand for none.
+using TagsByCell = std::array<const char16_t *, 6>;
+
+TagsByCell TagsOfCenterCell(char16_t centerCell)
+{
+    FieldEncoding encoding;
+    encoding.CenterCell = centerCell;
+    TagsByCell tags {};
+    for (std::size_t k = 0; k < tags.size(); ++k) {
+        const char16_t code = FormattingCode(static_cast<char16_t>(kLineFeedCode + k), encoding);
+        tags[k] = code != 0 ? TagOfCode(code).data() : nullptr;
+    }
+    return tags;
+}
+
+// Made once for each of the two center cells, as the reader takes them for every field.
+const TagsByCell &TagsOfCells(FieldEncoding encoding)
+{
+    static const TagsByCell western = TagsOfCenterCell(kCenterCode);
+    static const TagsByCell polish = TagsOfCenterCell(CenterCell(CharsetId::Polish));
+    return encoding.CenterCell == kCenterCode ? western : polish;
+}
+
 // The block arithmetic of one encoding, its constants made once per field.
 template <bool Shifted> class BlockDecoder
 {
@@ -41,7 +67,15 @@ public:
         , m_lineFeed(Splat(kLineFeedCode))
         , m_otherCodes(Splat(encoding.CenterCell == kCenterCode ? 2 : 1))
         , m_center(Splat(encoding.CenterCell))
+        , m_tags(TagsOfCells(encoding))
     {
+    }
+
+    // The four units of the tag a cell stands for; null for a cell that is no formatting code.
+    [[gnu::always_inline]] const char16_t *TagOf(char16_t cell) const
+    {
+        const auto index = static_cast<std::size_t>(cell - kLineFeedCode);
+        return index < m_tags.size() ? m_tags[index] : nullptr;
     }
 
     // The units of a block of cells; those of cells 0, control codes and formatting codes are
@@ -70,6 +104,7 @@ private:
     UnitBlock m_lineFeed;
     UnitBlock m_otherCodes;
     UnitBlock m_center;
+    const TagsByCell &m_tags;
 };
 
 // Cell k of cells known to be there.
@@ -120,16 +155,18 @@ std::size_t DecodeCellsOf(
     const std::size_t wholeBlocks = std::min(cells, blockCells);
     while (k < cells) {
         std::size_t plain = kBlockUnits;
-        while (plain == kBlockUnits && k + kBlockUnits <= wholeBlocks)
+        while (plain == kBlockUnits && k + kBlockUnits <= wholeBlocks) {
             plain = decodeBlock(kBlockUnits);
-        if (plain < kBlockUnits) {
             // Most cells that stop a block are formatting codes: their tags go in at once.
-            if (const char16_t code = FormattingCode(LoadCell<Width>(in, k), encoding)) {
-                out = std::copy_n(TagOfCode(code).data(), 4, out);
-                ++k;
+            if (plain == kBlockUnits)
                 continue;
+            if (const char16_t *tag = decoder.TagOf(LoadCell<Width>(in, k))) {
+                out = std::copy_n(tag, 4, out);
+                ++k;
+                plain = kBlockUnits;
             }
-        } else if (k < cells && k + kBlockUnits <= blockCells) {
+        }
+        if (plain == kBlockUnits && k < cells && k + kBlockUnits <= blockCells) {
             // The field's last cells, in a block that runs on into the next field.
             decodeBlock(cells - k);
         }
@@ -138,9 +175,8 @@ std::size_t DecodeCellsOf(
         const char16_t cell = CellAt<Width>(bytes, k);
         if (cell == 0)
             break;
-        const char16_t code = FormattingCode(cell, encoding);
-        if (code != 0)
-            out = std::copy_n(TagOfCode(code).data(), 4, out);
+        if (const char16_t *tag = decoder.TagOf(cell))
+            out = std::copy_n(tag, 4, out);
         else
             *out++ = UnitOf(cell, Shifted);
         ++k;

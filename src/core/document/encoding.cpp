@@ -25,11 +25,11 @@ template <std::size_t Width, bool Shifted> class BlockCoder
 public:
     explicit BlockCoder(FieldEncoding encoding)
         : m_lineFeed(Splat(kLineFeedCode))
-        , m_bold(Splat(KeptBoldUnit(encoding)))
+        , m_keptCount(Splat(KeptBoldUnit(encoding) - kLineFeedCode + 1))
         , m_space(Splat(u' '))
         , m_tagStart(Splat(u'<'))
         , m_lineBreak(Splat(u'\n'))
-        , m_lineBreakSpan(Splat(u'\r' - u'\n'))
+        , m_lineBreakSpan(Splat(u'\r' - u'\n' + 1))
         , m_lastPlain(Splat(Width == 1 ? (Shifted ? 254 : 255) : 0xFFFE))
         , m_noCell(Splat(0xFFFF))
     {
@@ -40,7 +40,7 @@ public:
     {
         if constexpr (!Shifted)
             return units;
-        const UnitBlock kept = Equal(units, m_lineFeed) | Equal(units, m_bold);
+        const UnitBlock kept = InRange(units, m_lineFeed, m_keptCount);
         // The masks are all ones, -1, where a unit gains 1.
         return units - AndNot(Above(units, m_space), kept);
     }
@@ -51,7 +51,7 @@ public:
     [[gnu::always_inline]] UnitBlock NeedCare(UnitBlock units) const
     {
         const UnitBlock marks
-            = Equal(units, m_tagStart) | AtMost(units - m_lineBreak, m_lineBreakSpan);
+            = Equal(units, m_tagStart) | InRange(units, m_lineBreak, m_lineBreakSpan);
         if constexpr (Width == 1)
             return marks | Above(units, m_lastPlain);
         else if constexpr (Shifted)
@@ -62,7 +62,7 @@ public:
 
 private:
     UnitBlock m_lineFeed;
-    UnitBlock m_bold;
+    UnitBlock m_keptCount;
     UnitBlock m_space;
     UnitBlock m_tagStart;
     UnitBlock m_lineBreak;
@@ -142,12 +142,22 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
             const UnitBlock block = LoadUnits(text.data() + i);
             const UnitBlock codes = coder.Cells(block);
             easy = FirstMarked(coder.NeedCare(block));
-            if (easy == kBlockUnits)
+            if (easy == kBlockUnits) {
                 StoreCells<Width>(codes, reinterpret_cast<unsigned char *>(cell));
-            else
-                StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
+                cell += kBlockUnits * Width;
+                i += kBlockUnits;
+                continue;
+            }
+            StoreFirstCells<Width>(codes, easy, text.size() - i >= kFarFromEnd, cell);
             cell += easy * Width;
             i += easy;
+            // Most units that stop a block start a tag: its cell goes in at once.
+            if (const char16_t tag = TagCodeAt(text, i)) {
+                StoreCell<Width>(tag == kCenterCode ? encoding.CenterCell : tag, cell);
+                cell += Width;
+                i += 4;
+                easy = kBlockUnits;
+            }
         }
         if (i == text.size())
             break;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,6 +36,13 @@ inline std::string_view TagTextOfCode(char16_t code)
         : std::string_view();
 }
 
+// The formatting code of a tag's digit, 0 for a unit that is none.
+inline char16_t CodeOfTagDigit(char16_t digit)
+{
+    return digit >= u'2' && digit <= u'4' ? static_cast<char16_t>(kLineFeedCode + (digit - u'2'))
+                                          : 0;
+}
+
 // The formatting code of the tag that starts at position i of text, or 0 when none does. A tag is
 // "<", the letter B in either case, the digit 2, 3 or 4 and ">", with nothing between them.
 // Inline, as the encoder calls it at every "<". Document units, or UTF-8 in the exchange formats.
@@ -41,13 +51,20 @@ template <typename Char> inline char16_t TagCodeAt(std::basic_string_view<Char> 
     if (i + 3 >= text.size() || text[i] != '<' || (text[i + 1] != 'B' && text[i + 1] != 'b')
         || text[i + 3] != '>')
         return 0;
-    const auto digit = static_cast<char16_t>(text[i + 2]);
-    return digit >= u'2' && digit <= u'4' ? static_cast<char16_t>(kLineFeedCode + (digit - u'2'))
-                                          : 0;
+    return CodeOfTagDigit(static_cast<char16_t>(text[i + 2]));
 }
+// Document units are checked as one word of four: "<", "B" or "b" (one bit apart), any unit, ">".
 inline char16_t TagCodeAt(std::u16string_view text, std::size_t i)
 {
-    return TagCodeAt<char16_t>(text, i);
+    if constexpr (std::endian::native != std::endian::little)
+        return TagCodeAt<char16_t>(text, i);
+    if (i + 3 >= text.size())
+        return 0;
+    std::uint64_t units = 0;
+    std::memcpy(&units, text.data() + i, sizeof units);
+    if ((units & 0xFFFF'0000'FFDF'FFFF) != 0x003E'0000'0042'003C)
+        return 0;
+    return CodeOfTagDigit(static_cast<char16_t>(units >> 32));
 }
 inline char16_t TagCodeAt(std::string_view text, std::size_t i) { return TagCodeAt<char>(text, i); }
 

@@ -37,11 +37,20 @@ inline UnitBlock AndNot(UnitBlock a, UnitBlock mask) { return { _mm_andnot_si128
 inline UnitBlock operator+(UnitBlock a, UnitBlock b) { return { _mm_add_epi16(a.V, b.V) }; }
 inline UnitBlock operator-(UnitBlock a, UnitBlock b) { return { _mm_sub_epi16(a.V, b.V) }; }
 inline UnitBlock Equal(UnitBlock a, UnitBlock b) { return { _mm_cmpeq_epi16(a.V, b.V) }; }
-// Unsigned: a unit above its limit leaves something when the limit is taken off with saturation.
+// Unsigned comparisons as signed ones of units moved down by 0x8000; with constant limits, the
+// loops move their limits once, outside the loop.
+inline __m128i Signed(__m128i units) { return _mm_xor_si128(units, _mm_set1_epi16(-0x8000)); }
+
 inline UnitBlock Above(UnitBlock a, UnitBlock limits)
 {
-    const __m128i left = _mm_subs_epu16(a.V, limits.V);
-    return { _mm_xor_si128(_mm_cmpeq_epi16(left, _mm_setzero_si128()), _mm_set1_epi16(-1)) };
+    return { _mm_cmpgt_epi16(Signed(a.V), Signed(limits.V)) };
+}
+
+// Units from first on, count of them: taking first from the units moves the range to 0, and
+// then to the lowest signed units.
+inline UnitBlock InRange(UnitBlock a, UnitBlock first, UnitBlock count)
+{
+    return { _mm_cmplt_epi16(_mm_sub_epi16(a.V, Signed(first.V)), Signed(count.V)) };
 }
 
 // Unsigned: a unit at most its limit leaves nothing when the limit is taken off with saturation.
@@ -139,6 +148,13 @@ inline UnitBlock Equal(UnitBlock a, UnitBlock b)
 inline UnitBlock Above(UnitBlock a, UnitBlock limits)
 {
     return EachUnit([&](std::size_t k) { return a.V[k] > limits.V[k] ? 0xFFFF : 0; });
+}
+
+inline UnitBlock InRange(UnitBlock a, UnitBlock first, UnitBlock count)
+{
+    return EachUnit([&](std::size_t k) {
+        return static_cast<std::uint16_t>(a.V[k] - first.V[k]) < count.V[k] ? 0xFFFF : 0;
+    });
 }
 
 inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)

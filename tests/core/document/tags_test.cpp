@@ -53,6 +53,16 @@ TEST(TagsToCodes, TranslatesExactlyTheThreeTags)
         EXPECT_EQ(TagsToCodes(U(c.Text)), U(c.Coded)) << c.Text;
 }
 
+// A tag's four units are recognised together: units that share the low byte or all bits but one
+// with a tag's are no part of it.
+TEST(TagsToCodes, UnitsCloseToATagsAreNoTag)
+{
+    const std::u16string notTags[] = { u"\u013CB2>", u"<\u01422>", u"<B\u0132>", u"<B2\u013E",
+        u"\u003DB2>", u"<\u00C22>", u"<B2\u003F", u"<B1>", u"<\u0100\u0100>" };
+    for (const std::u16string &text : notTags)
+        EXPECT_EQ(TagsToCodes(text), text);
+}
+
 TEST(TagsToCodes, CodedLengthCountsEachTagAsOneCharacter)
 {
     EXPECT_EQ(CodedLength(u"<B2>"), 1u);
