@@ -38,15 +38,9 @@ template <typename Visit> void ForEachLine(std::string_view bytes, Visit &&visit
     }
 }
 
-bool IsSectionLine(const std::string &trimmed)
-{
-    return !trimmed.empty() && trimmed.front() == '[';
-}
+bool IsSectionLine(std::string_view trimmed) { return !trimmed.empty() && trimmed.front() == '['; }
 
-bool IsCommentLine(const std::string &trimmed)
-{
-    return !trimmed.empty() && trimmed.front() == ';';
-}
+bool IsCommentLine(std::string_view trimmed) { return !trimmed.empty() && trimmed.front() == ';'; }
 
 // Rounds to the nearest whole number, halves to even; false when the result does not fit 16 bits.
 bool StoreInt16(const std::string &value, int16_t &field)
@@ -127,7 +121,7 @@ struct KeyLineOutcome
 };
 
 // Stores a key line into entry; unknown keys are ignored, but said to be unknown.
-KeyLineOutcome StoreKeyLine(const std::string &line, FileType &entry, Catalogue &catalogue)
+KeyLineOutcome StoreKeyLine(std::string_view line, FileType &entry, Catalogue &catalogue)
 {
     const auto [key, value] = SplitKeyValue(line);
     const std::string lowerKey = LowerCase(key);
@@ -135,7 +129,8 @@ KeyLineOutcome StoreKeyLine(const std::string &line, FileType &entry, Catalogue 
         if (lowerKey == rule.Key) {
             if (rule.Store(value, entry, catalogue))
                 return {};
-            return { true, "the value of " + line + " does not fit in -32768 to 32767" };
+            return { true,
+                "the value of " + std::string(line) + " does not fit in -32768 to 32767" };
         }
     }
     LayoutKeyOutcome layout = StoreLayoutKey(lowerKey, value, entry.GameLayout);
@@ -148,7 +143,7 @@ size_t CountSections(std::string_view bytes)
 {
     size_t count = 0;
     ForEachLine(bytes, [&count](std::string_view line) {
-        if (IsSectionLine(TrimBlanks(line)))
+        if (IsSectionLine(TrimBlanksView(line)))
             ++count;
     });
     return count;
@@ -230,10 +225,10 @@ CatalogueResult ParseCatalogue(std::string_view fileBytes, Catalogue &catalogue)
         ++lineNumber;
         if (result.Status != CatalogueStatus::Read)
             return;
-        std::string trimmed = TrimBlanks(line);
+        const std::string_view trimmed = TrimBlanksView(line);
         if (IsSectionLine(trimmed)) {
             entry = &loaded.m_fileTypes[next++];
-            entry->section = std::move(trimmed);
+            entry->section = trimmed;
         } else if (!IsCommentLine(trimmed)) {
             KeyLineOutcome outcome = StoreKeyLine(trimmed, *entry, loaded);
             if (!outcome.Known)

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace quorvane {
@@ -62,7 +63,7 @@ bool HasNonZeroWholePart(std::string_view number)
 
 } // namespace
 
-std::string TrimBlanks(std::string_view text)
+std::string_view TrimBlanksView(std::string_view text)
 {
     size_t first = 0;
     while (first < text.size() && IsBlankCode(text[first]))
@@ -70,21 +71,19 @@ std::string TrimBlanks(std::string_view text)
     size_t last = text.size();
     while (last > first && IsBlankCode(text[last - 1]))
         --last;
-    return std::string(text.substr(first, last - first));
+    return text.substr(first, last - first);
 }
+
+std::string TrimBlanks(std::string_view text) { return std::string(TrimBlanksView(text)); }
 
 std::pair<std::string, std::string> SplitKeyValue(std::string_view line)
 {
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos)
         return { std::string(line), std::string() };
-    std::string value;
-    value.reserve(line.size() - equals - 1);
-    for (const char character : line.substr(equals + 1)) {
-        if (character != '=')
-            value.push_back(character);
-    }
-    return { std::string(line.substr(0, equals)), value };
+    std::string value(line.substr(equals + 1));
+    std::erase(value, '=');
+    return { std::string(line.substr(0, equals)), std::move(value) };
 }
 
 double NumericValue(std::string_view text)
