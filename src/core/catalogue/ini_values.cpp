@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/ini_values.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -121,25 +122,38 @@ bool IsNumericText(std::string_view text)
     return SkipLeadingBlanks(text, position) == text.size();
 }
 
-char LowerCaseChar(char character)
+namespace {
+
+constexpr unsigned char LowerCaseCode(unsigned char code)
 {
-    const auto code = static_cast<unsigned char>(character);
     const bool asciiUpper = code >= 'A' && code <= 'Z';
     // À..Þ without the multiplication sign ×.
     const bool latinUpper = code >= 0xC0 && code <= 0xDE && code != 0xD7;
     if (asciiUpper || latinUpper)
-        return static_cast<char>(code + 0x20);
+        return static_cast<unsigned char>(code + 0x20);
     switch (code) {
     case 0x8A: // Š
     case 0x8C: // Œ
     case 0x8E: // Ž
-        return static_cast<char>(code + 0x10);
+        return static_cast<unsigned char>(code + 0x10);
     case 0x9F: // Ÿ
-        return static_cast<char>(0xFF);
+        return 0xFF;
     default:
-        return character;
+        return code;
     }
 }
+
+// Every byte's lower case, looked up: a catalogue's keys and entries are lowered at every start.
+constexpr std::array<char, 256> kLowerCase = [] {
+    std::array<char, 256> table {};
+    for (size_t code = 0; code < table.size(); ++code)
+        table[code] = static_cast<char>(LowerCaseCode(static_cast<unsigned char>(code)));
+    return table;
+}();
+
+} // namespace
+
+char LowerCaseChar(char character) { return kLowerCase[static_cast<unsigned char>(character)]; }
 
 std::string LowerCase(std::string_view text)
 {
