@@ -20,14 +20,15 @@ namespace {
 // a carriage return alone each end a line; a last line without an end is a line too.
 template <typename Visit> void ForEachLine(std::string_view bytes, Visit &&visit)
 {
-    // A plain scan: find_first_of tries each byte against the set of ends, several times slower
-    // on a file read at every start.
-    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    // Each end is found by memchr's vector loop, in a file read at every start: the next line feed
+    // is kept until a line passes it, and a carriage return is looked for only before it.
+    size_t feed = bytes.find('\n');
     size_t start = 0;
     while (start < bytes.size()) {
-        const size_t end = static_cast<size_t>(
-            std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), isLineEnd)
-            - bytes.begin());
+        if (feed < start)
+            feed = bytes.find('\n', start);
+        const size_t limit = std::min(feed, bytes.size());
+        const size_t end = std::min(bytes.substr(0, limit).find('\r', start), limit);
         if (end == bytes.size()) {
             visit(bytes.substr(start));
             return;
