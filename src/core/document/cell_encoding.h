@@ -7,6 +7,7 @@
 #include "document/tags.h"
 #include "document/unit_blocks.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -158,6 +159,17 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
                 i += 4;
                 easy = kBlockUnits;
             }
+        }
+        if (easy == kBlockUnits && i < text.size()) {
+            // The text's last units, in a block filled up with zeros, which need no care.
+            const std::size_t left = text.size() - i;
+            char16_t last[kBlockUnits] = {};
+            std::copy_n(text.data() + i, left, last);
+            const UnitBlock block = LoadUnits(last);
+            easy = std::min(FirstMarked(coder.NeedCare(block)), left);
+            StoreFirstCells<Width>(coder.Cells(block), easy, false, cell);
+            cell += easy * Width;
+            i += easy;
         }
         if (i == text.size())
             break;
