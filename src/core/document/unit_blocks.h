@@ -107,13 +107,6 @@ template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), cells.V);
 }
 
-inline void PrefetchUnits(const char16_t *units, std::size_t count)
-{
-    const auto *bytes = reinterpret_cast<const char *>(units);
-    for (std::size_t line = 0; line < 2 * count; line += 64)
-        _mm_prefetch(bytes + line, _MM_HINT_T0);
-}
-
 #elif defined(QUORVANE_UNIT_BLOCKS_SSE2)
 
 inline constexpr std::size_t kBlockUnits = 8;
@@ -186,14 +179,6 @@ template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(cells.V, cells.V));
     else
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out), cells.V);
-}
-
-// Asks for count units from units to be brought into the cache ahead of their use.
-inline void PrefetchUnits(const char16_t *units, std::size_t count)
-{
-    const auto *bytes = reinterpret_cast<const char *>(units);
-    for (std::size_t line = 0; line < 2 * count; line += 64)
-        _mm_prefetch(bytes + line, _MM_HINT_T0);
 }
 
 #else
@@ -283,8 +268,6 @@ template <std::size_t Width> UnitBlock LoadCells(const unsigned char *bytes)
     });
 }
 
-inline void PrefetchUnits(const char16_t *, std::size_t) { }
-
 template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out)
 {
     for (std::size_t k = 0; k < kBlockUnits; ++k) {
@@ -294,6 +277,18 @@ template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out
     }
 }
 
+#endif
+
+// Asks for count units from units to be brought into the cache ahead of their use.
+#if defined(QUORVANE_UNIT_BLOCKS_AVX2) || defined(QUORVANE_UNIT_BLOCKS_SSE2)
+inline void PrefetchUnits(const char16_t *units, std::size_t count)
+{
+    const auto *bytes = reinterpret_cast<const char *>(units);
+    for (std::size_t line = 0; line < 2 * count; line += 64)
+        _mm_prefetch(bytes + line, _MM_HINT_T0);
+}
+#else
+inline void PrefetchUnits(const char16_t *, std::size_t) { }
 #endif
 
 } // namespace QUORVANE_UNIT_BLOCKS_SET
