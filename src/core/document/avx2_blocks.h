@@ -13,7 +13,11 @@ namespace quorvane {
 // GCC or Clang; elsewhere, and with QUORVANE_PORTABLE_BLOCKS, HasAvx2Blocks is false.
 
 // Whether the AVX2 loops are built and the processor runs them.
-bool HasAvx2Blocks();
+#if defined(QUORVANE_AVX2_BLOCKS) && !defined(QUORVANE_PORTABLE_BLOCKS)
+inline bool HasAvx2Blocks() { return __builtin_cpu_supports("avx2"); }
+#else
+constexpr bool HasAvx2Blocks() { return false; }
+#endif
 
 // The reader's DecodeCellsInto and the writer's EncodeCellsInto in AVX2 blocks.
 std::size_t DecodeCellsAvx2(

@@ -29,15 +29,6 @@ std::size_t EncodeCells(std::u16string_view text, FieldEncoding encoding, char *
                            : EncodeCellsInto(text, encoding, bytes, offset, lineBreaks);
 }
 
-bool HasAvx2Blocks()
-{
-#if defined(QUORVANE_AVX2_BLOCKS) && !defined(QUORVANE_PORTABLE_BLOCKS)
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
-}
-
 void AskLineBreaks(const LineBreakCells &lineBreaks, char *bytes, WriteQuestions &questions)
 {
     for (const std::size_t position : lineBreaks) {
