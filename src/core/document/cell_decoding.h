@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace quorvane {
@@ -81,13 +83,19 @@ private:
     const TagsByCell &m_tags;
 };
 
-// Cell k of cells known to be there.
+// Cell k of cells known to be there; a two-byte cell in one load where the machine holds its bytes
+// in the file's order.
 template <std::size_t Width> char16_t LoadCell(const unsigned char *in, std::size_t k)
 {
-    if constexpr (Width == 1)
+    if constexpr (Width == 1) {
         return in[k];
-    else
+    } else if constexpr (std::endian::native == std::endian::little) {
+        char16_t cell = 0;
+        std::memcpy(&cell, in + 2 * k, sizeof cell);
+        return cell;
+    } else {
         return static_cast<char16_t>(in[2 * k] | in[2 * k + 1] << 8);
+    }
 }
 
 // Cell k; the last cell of a file that ends in the middle of it is its low byte.
