@@ -251,6 +251,34 @@ TEST_F(TranslationImport, LargeFilesAreReadAcrossTheirPieces)
             + "quorvane-edt: " + file + ": nothing was written\n");
 }
 
+// A fault at the very end of a long file, after every unit has been read, still writes nothing:
+// the target keeps its bytes and no temporary file stays beside it.
+TEST_F(TranslationImport, AFaultAtTheEndLeavesTheTargetUntouched)
+{
+    std::string po = "msgid \"\"\nmsgstr \"X-Quorvane-Type: 1 Letters\\n\"\n\n";
+    std::string units;
+    for (int i = 0; i < 1000; ++i) {
+        po += "#~ msgid \"f" + std::to_string(i) + "\"\n#~ msgstr \"" + std::string(2000, 'x')
+            + "\"\n\n";
+        units += "<group>" + std::string(2000, ' ') + "</group>";
+    }
+    po += "msgctxt \"0 / Title\"\nmsgid \"Dear\"\nmsgstr \"Neu\"\n\nmsgctxt \"1 / Title\"\nmsgid "
+          "\"a\n";
+    const std::string xliff = Xliff(units + TitleUnit("", ""));
+    const std::string cut = xliff.substr(0, xliff.size() - 10);
+    for (const auto &[name, text] : { std::pair { "de.po", po }, std::pair { "de.xliff", cut } }) {
+        SCOPED_TRACE(name);
+        const std::string target = Write("letters.edt", LettersFile());
+        const std::string source = Write(name, text);
+        const ToolRun run = Run({ "import", source, "-o", target });
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_TRUE(run.Err.ends_with(source + ": nothing was written\n")) << run.Err;
+        EXPECT_EQ(Read("letters.edt"), LettersFile());
+        std::filesystem::remove(source);
+        EXPECT_EQ(Files(), (std::vector<std::string> { "letters.edt" }));
+    }
+}
+
 // PO files whose texts used to be cut, skipped or made empty are refused with their line; a file
 // not in UTF-8 is one line, however many texts it has.
 TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)

@@ -120,7 +120,14 @@ int RunImport(const Catalogue &catalogue, const ImportOptions &options,
         if (options.DryRun)
             return kStatusClean;
         ToolWriteQuestions questions(options.Rules.LineBreaks);
-        WriteOutput(options.Output, EncodeDocument(document, questions), { options.Source }, out);
+        // Encoded a piece at a time into the output, so that the bytes are never held whole.
+        constexpr std::size_t kPieceSize = std::size_t { 1 } << 18;
+        WriteOutput(
+            options.Output,
+            [&](const ContentSink &sink) {
+                EncodeDocumentInPieces(document, questions, kPieceSize, sink);
+            },
+            { options.Source }, out);
     } catch (const SourceProblems &problems) {
         return ReportProblems(options.Source, problems, err);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/file_access.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -29,6 +31,13 @@ WriteOutcome WriteEdtFile(
 // The bytes of the document in the game's layout: every field encoded and filled with cells 0 to
 // its size, then the document's Tail. Throws DocumentError TooLong like WriteEdtFile.
 std::string EncodeDocument(const Document &document, WriteQuestions &questions);
+
+// The same bytes handed to sink in pieces of whole records of about pieceSize bytes, so that they
+// are never held whole. A text too long for its field is refused before anything is asked or
+// handed over; the line breaks of each piece are asked about just before it goes, for answers that
+// need nobody, such as a command line's.
+void EncodeDocumentInPieces(const Document &document, WriteQuestions &questions,
+    std::size_t pieceSize, const ContentSink &sink);
 
 // A text longer than its field after tag translation.
 struct OverlongText
