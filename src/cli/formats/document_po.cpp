@@ -378,9 +378,9 @@ void ReadMessage(
         return;
     }
     // A fuzzy translation is one to check, not to use, as gettext has it.
-    const std::string translation = po_message_is_fuzzy(message) ? "" : po_message_msgstr(message);
+    const char *translation = po_message_is_fuzzy(message) ? "" : po_message_msgstr(message);
     std::optional<std::string> text;
-    if (!translation.empty())
+    if (*translation != '\0')
         text = translation;
     else if (!keepBase)
         text = po_message_msgid(message);

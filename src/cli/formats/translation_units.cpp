@@ -100,7 +100,7 @@ void PlaceUnits(ImportSource &source, const FileType &type)
         record.Texts[field] = std::move(unit.Text);
         record.UnitNames[field] = std::move(unit.Name);
     }
-    source.Units.clear();
+    std::vector<SourceUnit>().swap(source.Units);
     for (size_t number = 1; number < records.size(); ++number) {
         if (records[number].Texts.empty())
             continue;
