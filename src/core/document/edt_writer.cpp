@@ -161,19 +161,6 @@ EncodedDocument EncodeWhole(const Document &document)
     return whole;
 }
 
-// Throws DocumentError TooLong for the first text that is longer than its field, as the encoding
-// would, before anything is encoded.
-void RequireFit(const Document &document)
-{
-    const std::vector<OverlongText> overlong = OverlongTexts(document);
-    if (overlong.empty())
-        return;
-    const OverlongText &text = overlong.front();
-    throw DocumentError::TooLong(text.Record, RecordNumber(document, text.Record), text.Field,
-        FieldCaption(document.CurrentType, text.Field), static_cast<int>(text.Length),
-        static_cast<int>(text.Size));
-}
-
 struct SavePlan
 {
     bool Cancelled = false;
@@ -232,7 +219,6 @@ std::string EncodeDocument(const Document &document, WriteQuestions &questions)
 void EncodeDocumentInPieces(const Document &document, WriteQuestions &questions,
     std::size_t pieceSize, const ContentSink &sink)
 {
-    RequireFit(document);
     EncodeFields(document, pieceSize, [&](EncodedDocument &piece) {
         AskLineBreaks(piece.LineBreaks, piece.Bytes.data(), questions);
         sink(piece.Bytes);

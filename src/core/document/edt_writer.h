@@ -33,9 +33,9 @@ WriteOutcome WriteEdtFile(
 std::string EncodeDocument(const Document &document, WriteQuestions &questions);
 
 // The same bytes handed to sink in pieces of whole records of about pieceSize bytes, so that they
-// are never held whole. A text too long for its field is refused before anything is asked or
-// handed over; the line breaks of each piece are asked about just before it goes, for answers that
-// need nobody, such as a command line's.
+// are never held whole, for a document known to fit, with answers that need nobody (a command
+// line's): the line breaks of each piece are asked about just before it goes, and a text too long
+// for its field throws DocumentError TooLong only once the pieces before it have gone.
 void EncodeDocumentInPieces(const Document &document, WriteQuestions &questions,
     std::size_t pieceSize, const ContentSink &sink);
 

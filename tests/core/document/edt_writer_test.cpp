@@ -213,8 +213,7 @@ TEST(EncodeDocument, RoundTripKeepsWhatFollowsTheFirstZero)
 
 // In pieces, the bytes are those of the whole, each piece whole records (the Tail with the last):
 // kept fields keep their bytes wherever their piece begins, a text that fits by its tags runs
-// past its field within its piece, and the line breaks are asked in the same order. A text too
-// long, even in the last piece, is refused before anything is asked or handed over.
+// past its field within its piece, and the line breaks are asked in the same order.
 TEST(EncodeDocumentInPieces, GivesTheBytesOfTheWholeInPiecesOfWholeRecords)
 {
     const FileType type = TestFileType({ { "A", 3 }, { "B", 3 } }, 4);
@@ -247,19 +246,20 @@ TEST(EncodeDocumentInPieces, GivesTheBytesOfTheWholeInPiecesOfWholeRecords)
         EXPECT_EQ(questions.Asked, whole.Asked) << "piece size " << pieceSize;
     }
 
+    // Past the records that went, a text too long stops the rest.
     document.Texts(2, 4) = u"abcd";
-    ScriptedWriteQuestions noQuestions;
-    bool handedOver = false;
+    ScriptedWriteQuestions questions;
+    questions.ExpectLineBreaks({ true, false });
+    std::string handedOver;
     try {
-        EncodeDocumentInPieces(
-            document, noQuestions, kRecordBytes, [&](std::string_view) { handedOver = true; });
+        EncodeDocumentInPieces(document, questions, kRecordBytes,
+            [&](std::string_view piece) { handedOver += piece; });
         FAIL() << "no error";
     } catch (const DocumentError &error) {
         EXPECT_EQ(error.Record(), 4);
         EXPECT_EQ(error.Field(), 2);
     }
-    EXPECT_FALSE(handedOver);
-    EXPECT_TRUE(noQuestions.Asked.empty());
+    EXPECT_EQ(handedOver, expected.substr(0, 3 * kRecordBytes));
 }
 
 // The message names the record as the record list labels it: counted from 0, zero-filled.
