@@ -310,7 +310,9 @@ public:
 
 private:
     static constexpr size_t kStartLength = sizeof "#~ msgctxt " - 1;
-    static constexpr size_t kSectionSize = 1 << 20;
+    // Small enough that a section and what libgettextpo makes of it stay a small part of the
+    // document, whose texts are held meanwhile; larger ones cost libgettextpo more per message.
+    static constexpr size_t kSectionSize = 1 << 18;
 
     // A section ends at a blank line after a msgstr: between two messages.
     void EndLine()
