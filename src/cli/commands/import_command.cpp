@@ -153,6 +153,21 @@ Document TranslationDocument(const Catalogue &catalogue, const ImportOptions &op
     return importer->Finish(source);
 }
 
+Document ImportedDocument(const Catalogue &catalogue, const ImportOptions &options,
+    FileFormat format, std::optional<CharsetId> charset, std::vector<std::string> &changes)
+{
+    switch (format) {
+    case FileFormat::Po:
+    case FileFormat::PoTemplate:
+        return TranslationDocument(catalogue, options, TranslationFormat::Po, charset, changes);
+    case FileFormat::Xliff:
+        return TranslationDocument(catalogue, options, TranslationFormat::Xliff, charset, changes);
+    default:
+        break;
+    }
+    return ExportDocument(catalogue, options, format, charset, changes);
+}
+
 int ReportProblems(const std::string &source, const SourceProblems &problems, std::ostream &err)
 {
     for (const std::string &line : problems.Lines())
@@ -169,11 +184,7 @@ int RunImport(const Catalogue &catalogue, const ImportOptions &options,
     const FileFormat format = ChosenFormat(options.Format, options.Source);
     try {
         std::vector<std::string> changes;
-        const Document document = format == FileFormat::Po || format == FileFormat::PoTemplate
-            ? TranslationDocument(catalogue, options, TranslationFormat::Po, charset, changes)
-            : format == FileFormat::Xliff
-            ? TranslationDocument(catalogue, options, TranslationFormat::Xliff, charset, changes)
-            : ExportDocument(catalogue, options, format, charset, changes);
+        const Document document = ImportedDocument(catalogue, options, format, charset, changes);
         for (const std::string &change : changes)
             WriteMessage(err, options.Source + ": " + change);
         if (options.DryRun)

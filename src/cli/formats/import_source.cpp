@@ -66,7 +66,6 @@ public:
                 TakeTexts(record, fields, !source.Captions.empty());
     }
 
-    // A translators' file numbers the records as the list's labels do, from 0.
     void TakeUnit(SourceUnit &unit)
     {
         const auto place = UnitOfContext(unit.Context, m_document.CurrentType);
@@ -89,9 +88,12 @@ public:
 
     Document Finish(const ImportSource &source)
     {
+        // A translators' file numbers the records as the list's labels do, from 0.
         for (const auto &[record, names] : m_outside) {
             const auto named = std::find_if(
                 names.begin(), names.end(), [](const std::string &name) { return !name.empty(); });
+            if (named == names.end())
+                continue;
             m_problems.push_back({ record, 0,
                 *named + ": the document has no record " + std::to_string(record - 1)
                     + " (its records are " + RecordNumber(m_document, 1) + " to "

@@ -102,7 +102,7 @@ public:
     // names no field, a field named twice and a record outside the document are problems.
     void TakeUnit(SourceUnit &unit);
     // The document, with the source's tail when it has one; throws SourceProblems with every
-    // problem of the source, those it found itself first.
+    // problem, in record order, those the source met while being read first among equals.
     Document Finish(const ImportSource &source);
 
 private:
