@@ -104,7 +104,7 @@ bool IsNulReference(std::string_view at)
 }
 
 // Reads an XLIFF 1.2 file as expat hands over its elements and characters, so that neither the
-// file nor a tree of it is ever held: only the units read so far and the one being read. The
+// file nor a tree of it is ever held: only the unit being read, handed on once it ends. The
 // elements are kept as a stack of roles, so that no depth of nesting can exhaust the stack.
 class XliffReader
 {
