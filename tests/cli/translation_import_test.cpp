@@ -251,6 +251,102 @@ TEST_F(TranslationImport, LargeFilesAreReadAcrossTheirPieces)
             + "quorvane-edt: " + file + ": nothing was written\n");
 }
 
+// Units go into the document as they are read, yet the problems come in record and field order,
+// a record outside the document named by its first field's unit, after a field given twice.
+TEST_F(TranslationImport, ProblemsOfUnitsReadInAnyOrderComeInRecordOrder)
+{
+    std::string po;
+    for (const auto &[context, text] : { std::pair { "7 / Body", "b" },
+             std::pair { "7 / Title", "b" }, std::pair { "1 / Title", "Zu lang hier" },
+             std::pair { "nothing", "b" }, std::pair { "7. x / Body", "c" } })
+        po += "msgctxt \""s + context + "\"\nmsgid \"a\"\nmsgstr \"" + text + "\"\n\n";
+    const std::string file = Write("de.po", po);
+    const ToolRun run = Run({ "import", file, "--type", "1", "-o", Path("out.edt") });
+    EXPECT_EQ(run.Status, 1);
+    const std::string at = "quorvane-edt: " + file + ": ";
+    EXPECT_EQ(run.Err,
+        at + "unit \"nothing\" (line 13): the context names no record and field of the type\n" + at
+            + "unit \"1 / Title\" (line 9): the text is 12 characters long, the field holds 8\n"
+            + at
+            + "unit \"7. x / Body\" (line 17): the record and field are given twice, first by unit "
+              "\"7 / Body\" (line 1)\n"
+            + at
+            + "unit \"7 / Title\" (line 5): the document has no record 7 (its records are 0 to 2)\n"
+            + at + "nothing was written\n");
+}
+
+// The type is settled by what the file tells before its first unit; one that cannot be had, or a
+// base that cannot be read, is named only when the file itself has no fault, as before any unit
+// was placed; a later file that records another type is a problem of the source.
+TEST_F(TranslationImport, TheTypeIsSettledBeforeTheFirstUnit)
+{
+    const std::string untyped = "<?xml version=\"1.0\"?>\n<xliff version=\"1.2\"><file><body>"
+        + TitleUnit("", "") + "</body></file></xliff>\n";
+    const std::string po = "msgctxt \"0 / Title\"\nmsgid \"Dear\"\nmsgstr \"Neu\"\n";
+    std::string later = Xliff(TitleUnit("", ""));
+    later.insert(later.find("</xliff>"),
+        "<file><header><note from=\"type\">2 Old notes</note></header><body/></file>");
+    const struct
+    {
+        const char *Name;
+        std::string Text;
+        std::vector<std::string> Arguments;
+        int Status;
+        std::string Reason;
+    } cases[] = {
+        { "untyped.xliff", untyped, {}, 2,
+            ": give the file type with --type (see quorvane-edt types)\n" },
+        { "untyped-cut.xliff", untyped.substr(0, untyped.size() - 10), {}, 1,
+            ": not well-formed XML: " },
+        { "no-base.po", po, { "--type", "1", "--base", Path("none.edt") }, 2,
+            ": No such file or directory\n" },
+        { "no-base-nul.po", po + "msgctxt \"1 / Title\"\nmsgid \"a\"\nmsgstr \"b\0c\"\n"s,
+            { "--type", "1", "--base", Path("none.edt") }, 1,
+            ": line 6: a NUL character, which a PO file cannot hold\n" },
+        { "later.xliff", later, {}, 1,
+            ": the header of a later file records another type or character set than the units "
+            "before it were read in\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = Write(c.Name, c.Text);
+        std::vector<std::string> arguments { "import", file, "-o", Path("out.edt") };
+        arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+        const ToolRun run = Run(arguments);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_NE(run.Err.find(c.Reason), std::string::npos) << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(Path("out.edt")));
+    }
+}
+
+// A fault at the very end of a long file, after every unit has been read, still writes nothing:
+// the target keeps its bytes and no temporary file stays beside it.
+TEST_F(TranslationImport, AFaultAtTheEndLeavesTheTargetUntouched)
+{
+    std::string po = "msgid \"\"\nmsgstr \"X-Quorvane-Type: 1 Letters\\n\"\n\n";
+    std::string units;
+    for (int i = 0; i < 1000; ++i) {
+        po += "#~ msgid \"f" + std::to_string(i) + "\"\n#~ msgstr \"" + std::string(2000, 'x')
+            + "\"\n\n";
+        units += "<group>" + std::string(2000, ' ') + "</group>";
+    }
+    po += "msgctxt \"0 / Title\"\nmsgid \"Dear\"\nmsgstr \"Neu\"\n\nmsgctxt \"1 / Title\"\nmsgid "
+          "\"a\n";
+    const std::string xliff = Xliff(units + TitleUnit("", ""));
+    const std::string cut = xliff.substr(0, xliff.size() - 10);
+    for (const auto &[name, text] : { std::pair { "de.po", po }, std::pair { "de.xliff", cut } }) {
+        SCOPED_TRACE(name);
+        const std::string target = Write("letters.edt", LettersFile());
+        const std::string source = Write(name, text);
+        const ToolRun run = Run({ "import", source, "-o", target });
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_TRUE(run.Err.ends_with(source + ": nothing was written\n")) << run.Err;
+        EXPECT_EQ(Read("letters.edt"), LettersFile());
+        std::filesystem::remove(source);
+        EXPECT_EQ(Files(), (std::vector<std::string> { "letters.edt" }));
+    }
+}
+
 // PO files whose texts used to be cut, skipped or made empty are refused with their line; a file
 // not in UTF-8 is one line, however many texts it has.
 TEST_F(TranslationImport, PoEdgesAreRefusedWithTheirLine)

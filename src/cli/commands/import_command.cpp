@@ -12,9 +12,10 @@
 #include "formats/document_csv.h"
 #include "formats/document_json.h"
 #include "formats/translation_exchange.h"
-#include "formats/translation_units.h"
 #include "text/code_page.h"
 
+#include <exception>
+#include <optional>
 #include <ostream>
 
 namespace quorvane {
@@ -59,43 +60,112 @@ int ImportType(const Catalogue &catalogue, const ImportOptions &options,
     return given;
 }
 
-ImportSource ParseSource(FileFormat format, bool keepBase, const std::string &path)
+// A JSON or CSV export, read whole.
+ImportSource ParseExport(FileFormat format, const std::string &path)
 {
-    // The translators' formats are read in pieces, never held whole.
-    const ContentProducer read = [&](const ContentSink &sink) { ReadInputInPieces(path, sink); };
     switch (format) {
     case FileFormat::Csv:
         return ParseCsvSource(ReadInput(path));
-    case FileFormat::Po:
-    case FileFormat::PoTemplate:
-        return ParseTranslation(TranslationFormat::Po, read, keepBase);
-    case FileFormat::Xliff:
-        return ParseTranslation(TranslationFormat::Xliff, read, keepBase);
     case FileFormat::Text:
         // A file that cannot be read is named as such first.
         ReadInput(path);
         throw SourceProblems(
             { "a text listing is for reading and diffs; import a JSON, CSV, PO or XLIFF export" });
-    case FileFormat::Json:
+    default:
         break;
     }
     return ParseJsonSource(ReadInput(path));
 }
 
-// The document of the source over its base. The source is gone once the document is made, before
+// The type to import as, in the set given, else the one the source records, else the type's.
+FileType ImportedType(const Catalogue &catalogue, const ImportOptions &options,
+    const ImportSource &told, std::optional<CharsetId> charset)
+{
+    FileType type = catalogue.Type(ImportType(catalogue, options, told.Type));
+    type.Charset = charset.value_or(told.Charset.value_or(type.Charset));
+    return type;
+}
+
+Document BaseDocument(const ImportOptions &options, const FileType &type)
+{
+    return options.Base.empty() ? SetUpDocument(type) : ReadEdtInput(options.Base, type);
+}
+
+// The document of an export over its base. The source is gone once the document is made, before
 // it is encoded.
+Document ExportDocument(const Catalogue &catalogue, const ImportOptions &options, FileFormat format,
+    std::optional<CharsetId> charset, std::vector<std::string> &changes)
+{
+    ImportSource source = ParseExport(format, options.Source);
+    const FileType type = ImportedType(catalogue, options, source, charset);
+    return DocumentFromSource(
+        BaseDocument(options, type), std::move(source), options.Rules, &changes);
+}
+
+// Whether what the whole file tells settles the type as what it told before its first unit did.
+bool SettlesAlike(const Catalogue &catalogue, const ImportOptions &options,
+    const ImportSource &told, std::optional<CharsetId> charset, const FileType &settled)
+{
+    try {
+        const FileType type = ImportedType(catalogue, options, told, charset);
+        return type.section == settled.section && type.Charset == settled.Charset;
+    } catch (const ToolFailure &) {
+        return false;
+    }
+}
+
+// The document of a translators' file over its base. Its units name their fields by caption,
+// which needs the type: what the file tells before its first unit settles it, and each unit goes
+// into the document as it is read, so that no list of them is held beside the document. A type or
+// base that cannot be had is reported once the file is read, so that a fault of the file is named
+// first, as for the other formats.
+Document TranslationDocument(const Catalogue &catalogue, const ImportOptions &options,
+    TranslationFormat format, std::optional<CharsetId> charset, std::vector<std::string> &changes)
+{
+    std::optional<SourceImporter> importer;
+    std::exception_ptr failure;
+    FileType settled;
+    const auto settle = [&](const ImportSource &told) {
+        if (importer || failure)
+            return;
+        try {
+            settled = ImportedType(catalogue, options, told, charset);
+            importer.emplace(BaseDocument(options, settled), options.Rules, &changes);
+        } catch (const ToolFailure &) {
+            failure = std::current_exception();
+        }
+    };
+    const ContentProducer read
+        = [&](const ContentSink &sink) { ReadInputInPieces(options.Source, sink); };
+    ImportSource source = ParseTranslation(
+        format, read, !options.Base.empty(), [&](const ImportSource &told, SourceUnit &unit) {
+            settle(told);
+            if (importer)
+                importer->TakeUnit(unit);
+        });
+    settle(source);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!SettlesAlike(catalogue, options, source, charset, settled))
+        source.Problems.push_back({ 0,
+            "the header of a later file records another type or character set than the units "
+            "before it were read in" });
+    return importer->Finish(source);
+}
+
 Document ImportedDocument(const Catalogue &catalogue, const ImportOptions &options,
     FileFormat format, std::optional<CharsetId> charset, std::vector<std::string> &changes)
 {
-    ImportSource source = ParseSource(format, !options.Base.empty(), options.Source);
-    const int index = ImportType(catalogue, options, source.Type);
-    // The set given, else the one the source records, else the type's.
-    FileType type = catalogue.Type(index);
-    type.Charset = charset.value_or(source.Charset.value_or(type.Charset));
-    // The translators' formats name their fields by caption, which needs the type.
-    PlaceUnits(source, type);
-    Document base = options.Base.empty() ? SetUpDocument(type) : ReadEdtInput(options.Base, type);
-    return DocumentFromSource(std::move(base), std::move(source), options.Rules, &changes);
+    switch (format) {
+    case FileFormat::Po:
+    case FileFormat::PoTemplate:
+        return TranslationDocument(catalogue, options, TranslationFormat::Po, charset, changes);
+    case FileFormat::Xliff:
+        return TranslationDocument(catalogue, options, TranslationFormat::Xliff, charset, changes);
+    default:
+        break;
+    }
+    return ExportDocument(catalogue, options, format, charset, changes);
 }
 
 int ReportProblems(const std::string &source, const SourceProblems &problems, std::ostream &err)
@@ -120,7 +190,14 @@ int RunImport(const Catalogue &catalogue, const ImportOptions &options,
         if (options.DryRun)
             return kStatusClean;
         ToolWriteQuestions questions(options.Rules.LineBreaks);
-        WriteOutput(options.Output, EncodeDocument(document, questions), { options.Source }, out);
+        // Encoded a piece at a time into the output, so that the bytes are never held whole.
+        constexpr std::size_t kPieceSize = std::size_t { 1 } << 18;
+        WriteOutput(
+            options.Output,
+            [&](const ContentSink &sink) {
+                EncodeDocumentInPieces(document, questions, kPieceSize, sink);
+            },
+            { options.Source }, out);
     } catch (const SourceProblems &problems) {
         return ReportProblems(options.Source, problems, err);
     }

@@ -310,7 +310,9 @@ public:
 
 private:
     static constexpr size_t kStartLength = sizeof "#~ msgctxt " - 1;
-    static constexpr size_t kSectionSize = 1 << 20;
+    // Small enough that a section and what libgettextpo makes of it stay a small part of the
+    // document, whose texts are held meanwhile; larger ones cost libgettextpo more per message.
+    static constexpr size_t kSectionSize = 1 << 18;
 
     // A section ends at a blank line after a msgstr: between two messages.
     void EndLine()
@@ -359,8 +361,8 @@ private:
 
 // One message as a unit, or a problem of the source: a message without a context names no field,
 // and a plural form is nothing a game text can be.
-void ReadMessage(
-    po_message_t message, const std::string &where, bool keepBase, ImportSource &source)
+void ReadMessage(po_message_t message, const std::string &where, bool keepBase,
+    ImportSource &source, const UnitSink &take)
 {
     const char *context = po_message_msgctxt(message);
     const bool header = context == nullptr && *po_message_msgid(message) == '\0';
@@ -378,18 +380,19 @@ void ReadMessage(
         return;
     }
     // A fuzzy translation is one to check, not to use, as gettext has it.
-    const std::string translation = po_message_is_fuzzy(message) ? "" : po_message_msgstr(message);
+    const char *translation = po_message_is_fuzzy(message) ? "" : po_message_msgstr(message);
     std::optional<std::string> text;
-    if (!translation.empty())
+    if (*translation != '\0')
         text = translation;
     else if (!keepBase)
         text = po_message_msgid(message);
-    source.Units.push_back(
-        { context, "unit \"" + std::string(context) + "\" (" + where + ")", std::move(text) });
+    SourceUnit unit { context, "unit \"" + std::string(context) + "\" (" + where + ")",
+        std::move(text) };
+    take(source, unit);
 }
 
-void ReadMessages(
-    po_file_t file, const std::vector<size_t> &lines, bool keepBase, ImportSource &source)
+void ReadMessages(po_file_t file, const std::vector<size_t> &lines, bool keepBase,
+    ImportSource &source, const UnitSink &take)
 {
     po_message_iterator_t iterator = po_message_iterator(file, nullptr);
     size_t index = 0;
@@ -397,7 +400,7 @@ void ReadMessages(
         const std::string where
             = index < lines.size() ? "line " + std::to_string(lines[index]) : "a message";
         ++index;
-        ReadMessage(message, where, keepBase, source);
+        ReadMessage(message, where, keepBase, source, take);
     }
     po_message_iterator_free(iterator);
 }
@@ -405,7 +408,7 @@ void ReadMessages(
 // The messages of one section of the PO text, held in the file at path, and the header when it is
 // the first section; lines are counted from firstLine.
 void ReadSection(const std::string &path, size_t firstLine, const std::vector<size_t> &lines,
-    bool first, bool keepBase, ImportSource &source)
+    bool first, bool keepBase, ImportSource &source, const UnitSink &take)
 {
     ReadReport report;
     const PoFile po = ReadPo(path, report);
@@ -423,7 +426,7 @@ void ReadSection(const std::string &path, size_t firstLine, const std::vector<si
             const_cast<char *>(po_file_domain_header(po.get(), nullptr)), &std::free);
         ReadHeader(header.get(), source);
     }
-    ReadMessages(po.get(), lines, keepBase, source);
+    ReadMessages(po.get(), lines, keepBase, source, take);
 }
 
 } // namespace
@@ -440,20 +443,25 @@ void DocumentPo(const Document &target, const Document &source, const Translatio
     text.Finish();
 }
 
-ImportSource ParsePoSource(const ContentProducer &read, bool keepBase)
+ImportSource ParsePoSource(const ContentProducer &read, bool keepBase, const UnitSink &take)
 {
     ImportSource source;
     const ScratchFile scratch;
     bool first = true;
+    bool units = false;
+    const UnitSink counted = [&](const ImportSource &told, SourceUnit &unit) {
+        units = true;
+        take(told, unit);
+    };
     PoSections sections(
         [&](std::string_view text, size_t firstLine, const std::vector<size_t> &lines) {
             scratch.Hold(text);
-            ReadSection(scratch.Path(), firstLine, lines, first, keepBase, source);
+            ReadSection(scratch.Path(), firstLine, lines, first, keepBase, source, counted);
             first = false;
         });
     read([&](std::string_view piece) { sections.Feed(piece); });
     sections.Finish();
-    if (source.Units.empty() && source.Problems.empty())
+    if (!units && source.Problems.empty())
         throw SourceProblems({ "the file holds no messages" });
     return source;
 }

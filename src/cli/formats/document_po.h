@@ -20,9 +20,10 @@ struct TranslationFile;
 void DocumentPo(const Document &target, const Document &source, const TranslationFile &file,
     const ContentSink &sink);
 
-// The units of a PO file and the type its header records, the text handed over by read in pieces,
-// checked as it comes and read by libgettextpo a section of whole messages at a time. An empty or
-// fuzzy msgstr keeps the base text when keepBase, and is the msgid otherwise.
-ImportSource ParsePoSource(const ContentProducer &read, bool keepBase);
+// The type a PO file's header records and its other problems, each unit handed to take as it is
+// read, the text handed over by read in pieces, checked as it comes and read by libgettextpo a
+// section of whole messages at a time. An empty or fuzzy msgstr keeps the base text when keepBase,
+// and is the msgid otherwise.
+ImportSource ParsePoSource(const ContentProducer &read, bool keepBase, const UnitSink &take);
 
 } // namespace quorvane

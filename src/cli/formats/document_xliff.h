@@ -20,11 +20,11 @@ struct TranslationFile;
 void DocumentXliff(const Document &target, const Document &source, const TranslationFile &file,
     const ContentSink &sink);
 
-// The units of an XLIFF 1.2 file (inside groups at any depth) and the type its header note
-// records, read by expat as read hands over the file's pieces, so that the file is never held
-// whole. A target is taken when it is a finished translation
+// The type an XLIFF 1.2 file's header note records and its other problems, each unit (inside groups
+// at any depth) handed to take as it is read, by expat as read hands over the file's pieces, so
+// that the file is never held whole. A target is taken when it is a finished translation
 // (approved, state translated, signed-off or final, or no state); an unfinished, empty or missing
 // one keeps the base text when keepBase, and is the source text otherwise.
-ImportSource ParseXliffSource(const ContentProducer &read, bool keepBase);
+ImportSource ParseXliffSource(const ContentProducer &read, bool keepBase, const UnitSink &take);
 
 } // namespace quorvane

@@ -3,15 +3,17 @@
 
 #include "catalogue/ini_values.h"
 #include "common/tool_failure.h"
-#include "common/whole_number.h"
 #include "document/edt_writer.h"
 #include "document/faithful_text.h"
+#include "formats/translation_units.h"
 #include "text/charset.h"
 #include "text/code_page.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <iterator>
+#include <map>
 #include <string_view>
 
 namespace quorvane {
@@ -42,31 +44,69 @@ std::string CharacterName(char16_t unit, CharsetId charset)
     return shown + "(" + CodePointName(character) + ")";
 }
 
+} // namespace
+
 // Builds the document and gathers the problems of the source, in the order they are met.
-class Importer
+class SourceImporter::Importer
 {
 public:
-    Importer(Document base, ImportSource source, const ImportRules &rules,
-        std::vector<std::string> *changes)
+    Importer(Document base, const ImportRules &rules, std::vector<std::string> *changes)
         : m_document(std::move(base))
-        , m_source(std::move(source))
         , m_rules(rules)
         , m_changes(changes)
         , m_seen(static_cast<size_t>(m_document.RecordCount) + 1, false)
     {
     }
 
-    Document Run()
+    void TakeRecords(ImportSource &source)
     {
-        for (const auto &[record, text] : m_source.Problems)
-            m_problems.push_back({ record, 0, text });
-        NoteUnitNames();
-        const std::vector<int> fields = ColumnFields();
-        for (SourceRecord &record : m_source.Records)
+        const std::vector<int> fields = ColumnFields(source);
+        for (SourceRecord &record : source.Records)
             if (CheckRecordNumber(record))
-                TakeTexts(record, fields);
-        if (m_source.Tail)
-            m_document.Tail = *m_source.Tail;
+                TakeTexts(record, fields, !source.Captions.empty());
+    }
+
+    void TakeUnit(SourceUnit &unit)
+    {
+        const auto place = UnitOfContext(unit.Context, m_document.CurrentType);
+        if (!place) {
+            m_problems.push_back(
+                { 0, 0, unit.Name + ": the context names no record and field of the type" });
+            return;
+        }
+        const auto [record, field] = *place;
+        std::string &first = UnitName(record, field);
+        if (!first.empty()) {
+            m_problems.push_back({ record, 0,
+                unit.Name + ": the record and field are given twice, first by " + first });
+            return;
+        }
+        first = std::move(unit.Name);
+        if (record <= m_document.RecordCount && unit.Text)
+            m_document.Texts(field, record) = StoredText(record, field, *unit.Text);
+    }
+
+    Document Finish(const ImportSource &source)
+    {
+        // A translators' file numbers the records as the list's labels do, from 0.
+        for (const auto &[record, names] : m_outside) {
+            const auto named = std::find_if(
+                names.begin(), names.end(), [](const std::string &name) { return !name.empty(); });
+            if (named == names.end())
+                continue;
+            m_problems.push_back({ record, 0,
+                *named + ": the document has no record " + std::to_string(record - 1)
+                    + " (its records are " + RecordNumber(m_document, 1) + " to "
+                    + RecordNumber(m_document, m_document.RecordCount) + ")" });
+        }
+        std::vector<Problem> found;
+        for (const auto &[record, text] : source.Problems)
+            found.push_back({ record, 0, text });
+        found.insert(found.end(), std::make_move_iterator(m_problems.begin()),
+            std::make_move_iterator(m_problems.end()));
+        m_problems = std::move(found);
+        if (source.Tail)
+            m_document.Tail = *source.Tail;
         for (const OverlongText &text : OverlongTexts(m_document))
             Add(text.Record, text.Field,
                 "the text is " + std::to_string(text.Length) + " characters long, the field holds "
@@ -78,58 +118,56 @@ public:
 
 private:
     // The field as the source names it: its unit in a translators' file, else record and field.
-    std::string FieldName(const std::string &record, int field) const
+    std::string FieldName(long long record, int field) const
     {
-        const std::optional<long long> number = WholeNumber(record);
-        if (number && *number >= 1 && *number < static_cast<long long>(m_unitNames.size())) {
-            const std::vector<std::string> *names = m_unitNames[static_cast<size_t>(*number)];
-            if (names && static_cast<size_t>(field) <= names->size()
-                && !(*names)[static_cast<size_t>(field - 1)].empty())
-                return (*names)[static_cast<size_t>(field - 1)];
+        if (!m_names.empty() && record >= 1 && record <= m_document.RecordCount) {
+            const std::string &name = m_names[TextIndex(static_cast<int>(record), field)];
+            if (!name.empty())
+                return name;
         }
-        return "record " + record + ", field " + std::to_string(field) + " ("
+        return "record " + std::to_string(record) + ", field " + std::to_string(field) + " ("
             + BytesToUtf8(FieldCaption(m_document.CurrentType, field)) + ")";
     }
 
-    void NoteUnitNames()
+    size_t TextIndex(int record, int field) const
     {
-        m_unitNames.assign(static_cast<size_t>(m_document.RecordCount) + 1, nullptr);
-        for (const SourceRecord &record : m_source.Records)
-            if (record.Number >= 1 && record.Number <= m_document.RecordCount)
-                m_unitNames[static_cast<size_t>(record.Number)] = &record.UnitNames;
+        return static_cast<size_t>(field - 1) * static_cast<size_t>(m_document.RecordCount)
+            + static_cast<size_t>(record - 1);
     }
 
-    // A translators' file numbers the records as the list's labels do, from 0.
-    std::string OutsideDocument(const SourceRecord &record) const
+    // Where the name of the unit of a record and field is kept; empty while none has come.
+    std::string &UnitName(int record, int field)
     {
-        const auto named = std::find_if(record.UnitNames.begin(), record.UnitNames.end(),
-            [](const std::string &name) { return !name.empty(); });
-        if (named == record.UnitNames.end())
-            return "record " + record.NumberText + " is outside the document (records 1 to "
-                + std::to_string(m_document.RecordCount) + ")";
-        return *named + ": the document has no record " + std::to_string(record.Number - 1)
-            + " (its records are " + RecordNumber(m_document, 1) + " to "
-            + RecordNumber(m_document, m_document.RecordCount) + ")";
+        if (record > m_document.RecordCount) {
+            std::vector<std::string> &names = m_outside[record];
+            names.resize(static_cast<size_t>(m_document.FieldCount));
+            return names[static_cast<size_t>(field - 1)];
+        }
+        if (m_names.empty())
+            m_names.resize(static_cast<size_t>(m_document.RecordCount)
+                * static_cast<size_t>(m_document.FieldCount));
+        return m_names[TextIndex(record, field)];
     }
 
     void Add(long long record, int field, const std::string &what)
     {
         const std::string where = field == 0 ? "record " + std::to_string(record) + " "
-                                             : FieldName(std::to_string(record), field) + ": ";
+                                             : FieldName(record, field) + ": ";
         m_problems.push_back({ record, field, where + what });
     }
 
     // The field of each column: by caption when the source names its columns, else in order.
-    std::vector<int> ColumnFields()
+    std::vector<int> ColumnFields(const ImportSource &source)
     {
         std::vector<int> fields;
-        if (m_source.Captions.empty()) {
-            for (int field = 1; field <= std::max<int>(m_document.FieldCount, Widest()); ++field)
+        if (source.Captions.empty()) {
+            for (int field = 1; field <= std::max<int>(m_document.FieldCount, Widest(source));
+                 ++field)
                 fields.push_back(field);
             return fields;
         }
         std::vector<bool> given(static_cast<size_t>(m_document.FieldCount) + 1, false);
-        for (const std::string &caption : m_source.Captions) {
+        for (const std::string &caption : source.Captions) {
             const int field = FieldOfCaption(caption);
             if (field == 0)
                 m_problems.push_back(
@@ -148,10 +186,10 @@ private:
         return fields;
     }
 
-    int Widest() const
+    static int Widest(const ImportSource &source)
     {
         size_t widest = 0;
-        for (const SourceRecord &record : m_source.Records)
+        for (const SourceRecord &record : source.Records)
             widest = std::max(widest, record.Texts.size());
         return static_cast<int>(widest);
     }
@@ -170,7 +208,9 @@ private:
         const long long number = record.Number;
         const long long order = number < 1 ? 0 : number;
         if (number < 1 || number > m_document.RecordCount) {
-            m_problems.push_back({ order, 0, OutsideDocument(record) });
+            m_problems.push_back({ order, 0,
+                "record " + record.NumberText + " is outside the document (records 1 to "
+                    + std::to_string(m_document.RecordCount) + ")" });
             return false;
         }
         if (m_seen[static_cast<size_t>(number)]) {
@@ -183,13 +223,13 @@ private:
 
     // Each text is let go once stored, so that the source and the document are not held whole
     // side by side.
-    void TakeTexts(SourceRecord &record, const std::vector<int> &fields)
+    void TakeTexts(SourceRecord &record, const std::vector<int> &fields, bool byCaption)
     {
         const int number = static_cast<int>(record.Number);
         for (size_t column = 0; column < record.Texts.size(); ++column) {
             std::optional<std::string> &text = record.Texts[column];
             const int field = column < fields.size() ? fields[column] : 0;
-            if (!text || (field == 0 && !m_source.Captions.empty()))
+            if (!text || (field == 0 && byCaption))
                 continue;
             if (field == 0 || field > m_document.FieldCount) {
                 if (!text->empty())
@@ -236,7 +276,7 @@ private:
                 + CharacterName(c.Unit, charset);
             // A character 0 would cut the text: never written, whatever the rules.
             if (m_rules.Lossy && c.Unit != 0 && m_changes)
-                m_changes->push_back(FieldName(std::to_string(record), field) + ", " + what
+                m_changes->push_back(FieldName(record, field) + ", " + what
                     + " is written so that it reads back as " + std::string(c.ReadsBack));
             else if (!m_rules.Lossy || c.Unit == 0)
                 Add(record, field,
@@ -259,16 +299,15 @@ private:
     }
 
     Document m_document;
-    ImportSource m_source;
     ImportRules m_rules;
     std::vector<std::string> *m_changes;
     std::vector<bool> m_seen;
     std::vector<Problem> m_problems;
-    // By record number, the names of a translators' file's units; null where it has none.
-    std::vector<const std::vector<std::string> *> m_unitNames;
+    // The names of a translators' file's units, by text; empty until the first comes.
+    std::vector<std::string> m_names;
+    // The same for the records outside the document, by field.
+    std::map<long long, std::vector<std::string>> m_outside;
 };
-
-} // namespace
 
 void RecordCharset(ImportSource &source, std::string_view name, const std::string &what)
 {
@@ -279,10 +318,26 @@ void RecordCharset(ImportSource &source, std::string_view name, const std::strin
                 + std::string(name) });
 }
 
+SourceImporter::SourceImporter(
+    Document base, const ImportRules &rules, std::vector<std::string> *changes)
+    : m_importer(std::make_unique<Importer>(std::move(base), rules, changes))
+{
+}
+
+SourceImporter::~SourceImporter() = default;
+
+void SourceImporter::TakeRecords(ImportSource &source) { m_importer->TakeRecords(source); }
+
+void SourceImporter::TakeUnit(SourceUnit &unit) { m_importer->TakeUnit(unit); }
+
+Document SourceImporter::Finish(const ImportSource &source) { return m_importer->Finish(source); }
+
 Document DocumentFromSource(
     Document base, ImportSource source, const ImportRules &rules, std::vector<std::string> *changes)
 {
-    return Importer(std::move(base), std::move(source), rules, changes).Run();
+    SourceImporter importer(std::move(base), rules, changes);
+    importer.TakeRecords(source);
+    return importer.Finish(source);
 }
 
 Document DocumentFromSource(const FileType &type, ImportSource source, const ImportRules &rules,

@@ -3,6 +3,8 @@
 
 #include "document/document.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +21,6 @@ struct SourceRecord
     long long Number = 0;
     std::string NumberText;
     std::vector<std::optional<std::string>> Texts;
-    // For a translators' file: the unit of each column as the file names it, which messages use
-    // in place of the record and field; empty for the other formats.
-    std::vector<std::string> UnitNames;
 };
 
 // The type an export recorded.
@@ -49,8 +48,6 @@ struct ImportSource
     // columns are the fields in order.
     std::vector<std::string> Captions;
     std::vector<SourceRecord> Records;
-    // The units of a translators' file, placed into records once the type is known.
-    std::vector<SourceUnit> Units;
     std::optional<std::string> Tail;
     std::optional<SourceType> Type;
     // The character set the export was written in.
@@ -58,6 +55,10 @@ struct ImportSource
     // Problems found while reading, each with the record number it belongs to (0: before all).
     std::vector<std::pair<long long, std::string>> Problems;
 };
+
+// Takes each unit of a translators' file as it is read, with what the file has told before it (the
+// type, the character set, the problems so far).
+using UnitSink = std::function<void(const ImportSource &told, SourceUnit &unit)>;
 
 // Takes the set a source names in what (a member, header field or note); a name of no set is a
 // problem of the source.
@@ -83,6 +84,31 @@ struct ImportRules
 // Refuse, and a text too long for its field.
 Document DocumentFromSource(Document base, ImportSource source, const ImportRules &rules,
     std::vector<std::string> *changes = nullptr);
+
+// Builds the document of a source over its base as the source is read, gathering its problems as
+// DocumentFromSource does: for a translators' file, each unit's text goes into the document as soon
+// as it is read, so that no list of the units is ever held beside it.
+class SourceImporter
+{
+public:
+    SourceImporter(Document base, const ImportRules &rules, std::vector<std::string> *changes);
+    ~SourceImporter();
+    SourceImporter(const SourceImporter &) = delete;
+    SourceImporter &operator=(const SourceImporter &) = delete;
+
+    // The records of a JSON or CSV source, each text let go once stored.
+    void TakeRecords(ImportSource &source);
+    // A unit of a translators' file, stored where its context names in the type; a context that
+    // names no field, a field named twice and a record outside the document are problems.
+    void TakeUnit(SourceUnit &unit);
+    // The document, with the source's tail when it has one; throws SourceProblems with every
+    // problem, in record order, those the source met while being read first among equals.
+    Document Finish(const ImportSource &source);
+
+private:
+    class Importer;
+    std::unique_ptr<Importer> m_importer;
+};
 
 // The same over an empty document of the type.
 Document DocumentFromSource(const FileType &type, ImportSource source, const ImportRules &rules,

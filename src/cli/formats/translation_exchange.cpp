@@ -43,23 +43,24 @@ void ExportTranslation(TranslationFormat format, const Document &target, const D
     ThrowUnsupported(format);
 }
 
-ImportSource ParseTranslation(TranslationFormat format, const ContentProducer &read, bool keepBase)
+ImportSource ParseTranslation(
+    TranslationFormat format, const ContentProducer &read, bool keepBase, const UnitSink &take)
 {
     switch (format) {
     case TranslationFormat::Po:
 #ifdef QUORVANE_HAS_PO
-        return ParsePoSource(read, keepBase);
+        return ParsePoSource(read, keepBase, take);
 #else
         break;
 #endif
     case TranslationFormat::Xliff:
 #ifdef QUORVANE_HAS_XLIFF
-        return ParseXliffSource(read, keepBase);
+        return ParseXliffSource(read, keepBase, take);
 #else
         break;
 #endif
     }
-    (void)read, (void)keepBase;
+    (void)read, (void)keepBase, (void)take;
     ThrowUnsupported(format);
 }
 

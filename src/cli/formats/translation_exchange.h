@@ -30,8 +30,10 @@ struct TranslationFile
 void ExportTranslation(TranslationFormat format, const Document &target, const Document &source,
     const TranslationFile &file, const ContentSink &sink);
 
-// The units of a translators' file and the type it records, its content handed over by read in
-// pieces. Throws ToolFailure when this build has no support for the format.
-ImportSource ParseTranslation(TranslationFormat format, const ContentProducer &read, bool keepBase);
+// The type a translators' file records and its other problems, each of its units handed to take as
+// it is read, its content handed over by read in pieces. Throws ToolFailure when this build has no
+// support for the format.
+ImportSource ParseTranslation(
+    TranslationFormat format, const ContentProducer &read, bool keepBase, const UnitSink &take);
 
 } // namespace quorvane

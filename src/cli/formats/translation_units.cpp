@@ -67,49 +67,6 @@ std::optional<std::pair<int, int>> UnitOfContext(std::string_view context, const
 
 namespace quorvane {
 
-void PlaceUnits(ImportSource &source, const FileType &type)
-{
-    const size_t fields = static_cast<size_t>(FieldCountOf(type));
-    // By record number: the record with its texts, and which fields a unit gave.
-    std::vector<SourceRecord> records;
-    std::vector<std::vector<bool>> given;
-    for (SourceUnit &unit : source.Units) {
-        const auto place = UnitOfContext(unit.Context, type);
-        if (!place) {
-            source.Problems.push_back(
-                { 0, unit.Name + ": the context names no record and field of the type" });
-            continue;
-        }
-        const auto number = static_cast<size_t>(place->first);
-        const auto field = static_cast<size_t>(place->second - 1);
-        if (records.size() <= number) {
-            records.resize(number + 1);
-            given.resize(number + 1);
-        }
-        SourceRecord &record = records[number];
-        record.Texts.resize(fields);
-        record.UnitNames.resize(fields);
-        given[number].resize(fields, false);
-        if (given[number][field]) {
-            source.Problems.push_back({ static_cast<long long>(number),
-                unit.Name + ": the record and field are given twice, first by "
-                    + record.UnitNames[field] });
-            continue;
-        }
-        given[number][field] = true;
-        record.Texts[field] = std::move(unit.Text);
-        record.UnitNames[field] = std::move(unit.Name);
-    }
-    source.Units.clear();
-    for (size_t number = 1; number < records.size(); ++number) {
-        if (records[number].Texts.empty())
-            continue;
-        records[number].Number = static_cast<long long>(number);
-        records[number].NumberText = std::to_string(number);
-        source.Records.push_back(std::move(records[number]));
-    }
-}
-
 std::optional<SourceType> RecordedType(std::string_view text)
 {
     const size_t space = text.find(' ');

@@ -47,13 +47,7 @@ std::optional<std::pair<int, int>> UnitOfContext(std::string_view context, const
 
 namespace quorvane {
 
-struct ImportSource;
 struct SourceType;
-
-// Moves the units of a translators' file into the records of the source, each by the record and
-// field its context names in the type; a context that names no field, or a field named twice, is
-// a problem of the source.
-void PlaceUnits(ImportSource &source, const FileType &type);
 
 // The type a translators' file records as "index name"; none when the text is not of that shape.
 std::optional<SourceType> RecordedType(std::string_view text);

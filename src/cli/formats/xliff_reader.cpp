@@ -104,13 +104,14 @@ bool IsNulReference(std::string_view at)
 }
 
 // Reads an XLIFF 1.2 file as expat hands over its elements and characters, so that neither the
-// file nor a tree of it is ever held: only the units read so far and the one being read. The
+// file nor a tree of it is ever held: only the unit being read, handed on once it ends. The
 // elements are kept as a stack of roles, so that no depth of nesting can exhaust the stack.
 class XliffReader
 {
 public:
-    explicit XliffReader(bool keepBase)
+    XliffReader(bool keepBase, const UnitSink &take)
         : m_keepBase(keepBase)
+        , m_take(take)
     {
     }
     ~XliffReader()
@@ -402,7 +403,7 @@ private:
                 throw SourceProblems({ m_sourceText.Problem });
             m_unit.Text = std::move(m_sourceText.Text);
         }
-        m_source.Units.push_back(std::move(m_unit));
+        m_take(m_source, m_unit);
         m_target = {};
         m_sourceText = {};
     }
@@ -422,6 +423,7 @@ private:
     }
 
     bool m_keepBase;
+    const UnitSink &m_take;
     XML_Parser m_parser = nullptr;
     bool m_wide = false;
     std::exception_ptr m_failure;
@@ -449,9 +451,9 @@ private:
 
 } // namespace
 
-ImportSource ParseXliffSource(const ContentProducer &read, bool keepBase)
+ImportSource ParseXliffSource(const ContentProducer &read, bool keepBase, const UnitSink &take)
 {
-    XliffReader reader(keepBase);
+    XliffReader reader(keepBase, take);
     read([&](std::string_view piece) { reader.Feed(piece); });
     return reader.Finish();
 }

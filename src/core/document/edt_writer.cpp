@@ -12,20 +12,14 @@
 #include "files/write_target.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <new>
 #include <system_error>
 
 namespace quorvane {
 
 namespace {
-
-// The cells of the document's texts, each line break as it is: all are asked about only once every
-// text is known to fit.
-struct EncodedDocument
-{
-    std::string Bytes;
-    LineBreakCells LineBreaks;
-};
 
 // How far the cells of any text could run past the end of its field: a text with more characters
 // than its field may still fit, as tags take one cell each, and is known to fit only once encoded.
@@ -83,25 +77,39 @@ private:
 // the processor does not see them coming.
 constexpr std::size_t kTextsAhead = 2;
 
-// The layout of the document's texts, then its Tail. A field whose text is as read keeps its
-// original bytes. Throws DocumentError TooLong for the first text, in record and field order, that
-// is longer than its field after tag translation, before anything is asked.
-EncodedDocument EncodeFields(const Document &document)
+// The cells of a piece of the document's texts, each line break as it is, with the byte positions
+// of the line breaks counted from the piece's start.
+struct EncodedDocument
+{
+    std::string Bytes;
+    LineBreakCells LineBreaks;
+};
+
+// Takes a piece of the encoded document; it may change it and move it away.
+using EncodedPiece = std::function<void(EncodedDocument &piece)>;
+
+// The layout of the document's texts, then its Tail, handed to take in pieces of whole records of
+// about pieceSize bytes (the Tail with the last). A field whose text is as read keeps its original
+// bytes. Throws DocumentError TooLong for the first text, in record and field order, that is
+// longer than its field after tag translation, before the piece it is in is handed over.
+void EncodeFields(const Document &document, std::size_t pieceSize, const EncodedPiece &take)
 {
     const std::vector<FieldLayout> layout = FieldLayouts(document);
     std::size_t recordSize = 0;
     for (const FieldLayout &field : layout)
         recordSize += field.Bytes;
-    const std::size_t layoutSize = recordSize * static_cast<std::size_t>(document.RecordCount);
+    const auto records = static_cast<std::size_t>(document.RecordCount);
+    const std::size_t pieceRecords = std::clamp<std::size_t>(
+        pieceSize / std::max<std::size_t>(recordSize, 1), 1, std::max<std::size_t>(records, 1));
     // A text too long for its field runs into the next one, or past the last one into the room
     // after it.
-    EncodedDocument encoded;
-    encoded.Bytes.reserve(layoutSize + std::max(document.Tail.size(), Overrun(document, layout)));
+    EncodedDocument piece;
+    piece.Bytes.reserve(recordSize * pieceRecords
+        + std::max(pieceRecords >= records ? document.Tail.size() : 0, Overrun(document, layout)));
     const OriginalFields original(document);
     // Texts by field, then record; written by record, then field.
     const std::vector<std::u16string> &texts = document.AllTexts();
-    const auto records = static_cast<std::size_t>(document.RecordCount);
-    std::size_t offset = 0;
+    std::size_t fileOffset = 0;
     for (std::size_t record = 0; record < records; ++record) {
         for (std::size_t field = 1; field < layout.size(); ++field) {
             const FieldLayout &place = layout[field];
@@ -114,28 +122,43 @@ EncodedDocument EncodeFields(const Document &document)
             }
             // All zeros at first, in the cache where the cells go: the fill after the text and the
             // high bytes of two-byte cells.
+            const std::size_t offset = piece.Bytes.size();
             const std::size_t width = place.Encoding.OldFormat ? 1 : 2;
-            encoded.Bytes.resize(offset + std::max(place.Bytes, text.size() * width));
-            const std::size_t lineBreaks = encoded.LineBreaks.size();
-            const std::size_t cells = EncodeCells(
-                text, place.Encoding, encoded.Bytes.data(), offset, encoded.LineBreaks);
+            piece.Bytes.resize(offset + std::max(place.Bytes, text.size() * width));
+            const std::size_t lineBreakCount = piece.LineBreaks.size();
+            const std::size_t cells
+                = EncodeCells(text, place.Encoding, piece.Bytes.data(), offset, piece.LineBreaks);
             if (cells > place.Size)
                 throw DocumentError::TooLong(static_cast<int>(record + 1),
                     RecordNumber(document, static_cast<int>(record + 1)), static_cast<int>(field),
                     FieldCaption(document.CurrentType, static_cast<int>(field)),
                     static_cast<int>(cells), static_cast<int>(place.Size));
-            encoded.Bytes.resize(offset + place.Bytes);
-            char *const bytes = encoded.Bytes.data() + offset;
-            if (original.Holds(text, place, offset, std::string_view(bytes, place.Bytes))) {
-                const std::string_view kept = original.Bytes(place, offset);
+            piece.Bytes.resize(offset + place.Bytes);
+            char *const bytes = piece.Bytes.data() + offset;
+            if (original.Holds(text, place, fileOffset, std::string_view(bytes, place.Bytes))) {
+                const std::string_view kept = original.Bytes(place, fileOffset);
                 std::copy(kept.begin(), kept.end(), bytes);
-                encoded.LineBreaks.resize(lineBreaks);
+                piece.LineBreaks.resize(lineBreakCount);
             }
-            offset += place.Bytes;
+            fileOffset += place.Bytes;
+        }
+        if ((record + 1) % pieceRecords == 0 && record + 1 < records) {
+            take(piece);
+            piece.Bytes.clear();
+            piece.LineBreaks.clear();
         }
     }
-    encoded.Bytes.append(document.Tail);
-    return encoded;
+    piece.Bytes.append(document.Tail);
+    take(piece);
+}
+
+// The whole document in one piece.
+EncodedDocument EncodeWhole(const Document &document)
+{
+    EncodedDocument whole;
+    EncodeFields(
+        document, SIZE_MAX, [&whole](EncodedDocument &piece) { whole = std::move(piece); });
+    return whole;
 }
 
 struct SavePlan
@@ -170,7 +193,9 @@ WriteOutcome WriteEdtFile(
     const std::string &path, const Document &document, WriteQuestions &questions)
 {
     try {
-        EncodedDocument encoded = EncodeFields(document);
+        // Every line break is asked about once the whole document is known to fit, and before
+        // anything is written.
+        EncodedDocument encoded = EncodeWhole(document);
         const SavePlan plan = PlanSave(path, questions);
         if (plan.Cancelled)
             return WriteOutcome::Cancelled;
@@ -186,9 +211,18 @@ WriteOutcome WriteEdtFile(
 
 std::string EncodeDocument(const Document &document, WriteQuestions &questions)
 {
-    EncodedDocument encoded = EncodeFields(document);
+    EncodedDocument encoded = EncodeWhole(document);
     AskLineBreaks(encoded.LineBreaks, encoded.Bytes.data(), questions);
     return std::move(encoded.Bytes);
+}
+
+void EncodeDocumentInPieces(const Document &document, WriteQuestions &questions,
+    std::size_t pieceSize, const ContentSink &sink)
+{
+    EncodeFields(document, pieceSize, [&](EncodedDocument &piece) {
+        AskLineBreaks(piece.LineBreaks, piece.Bytes.data(), questions);
+        sink(piece.Bytes);
+    });
 }
 
 std::vector<OverlongText> OverlongTexts(const Document &document)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/file_access.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -29,6 +31,13 @@ WriteOutcome WriteEdtFile(
 // The bytes of the document in the game's layout: every field encoded and filled with cells 0 to
 // its size, then the document's Tail. Throws DocumentError TooLong like WriteEdtFile.
 std::string EncodeDocument(const Document &document, WriteQuestions &questions);
+
+// The same bytes handed to sink in pieces of whole records of about pieceSize bytes, so that they
+// are never held whole, for a document known to fit, with answers that need nobody (a command
+// line's): the line breaks of each piece are asked about just before it goes, and a text too long
+// for its field throws DocumentError TooLong only once the pieces before it have gone.
+void EncodeDocumentInPieces(const Document &document, WriteQuestions &questions,
+    std::size_t pieceSize, const ContentSink &sink);
 
 // A text longer than its field after tag translation.
 struct OverlongText

@@ -211,6 +211,57 @@ TEST(EncodeDocument, RoundTripKeepsWhatFollowsTheFirstZero)
     EXPECT_EQ(Encoded(document), Bytes({ 'I', 0, 'J', 'K' }));
 }
 
+// In pieces, the bytes are those of the whole, each piece whole records (the Tail with the last):
+// kept fields keep their bytes wherever their piece begins, a text that fits by its tags runs
+// past its field within its piece, and the line breaks are asked in the same order.
+TEST(EncodeDocumentInPieces, GivesTheBytesOfTheWholeInPiecesOfWholeRecords)
+{
+    const FileType type = TestFileType({ { "A", 3 }, { "B", 3 } }, 4);
+    EdtBuilder original(false);
+    for (int record = 0; record < 4; ++record)
+        original.Cells({ 33, 'a' + 1 + record, 0 }).Cells({ 'b' + 1, 33, 33 });
+    original.Raw("tail");
+    Document document = ReadEdtBytes(original.bytes(), type);
+    document.Texts(1, 2) = u"\n<B2>x";
+    document.Texts(2, 3) = u"\r";
+    ScriptedWriteQuestions whole;
+    whole.ExpectLineBreaks({ true, false });
+    const std::string expected = EncodeDocument(document, whole);
+    constexpr std::size_t kRecordBytes = 12;
+    for (const std::size_t pieceSize :
+        { std::size_t { 0 }, kRecordBytes, 2 * kRecordBytes + 5, std::size_t { SIZE_MAX } }) {
+        ScriptedWriteQuestions questions;
+        questions.ExpectLineBreaks({ true, false });
+        std::vector<std::string> pieces;
+        EncodeDocumentInPieces(document, questions, pieceSize,
+            [&](std::string_view piece) { pieces.emplace_back(piece); });
+        std::string joined;
+        for (size_t piece = 0; piece < pieces.size(); ++piece) {
+            if (piece + 1 < pieces.size()) {
+                EXPECT_EQ(pieces[piece].size() % kRecordBytes, 0) << "piece size " << pieceSize;
+            }
+            joined += pieces[piece];
+        }
+        EXPECT_EQ(joined, expected) << "piece size " << pieceSize;
+        EXPECT_EQ(questions.Asked, whole.Asked) << "piece size " << pieceSize;
+    }
+
+    // Past the records that went, a text too long stops the rest.
+    document.Texts(2, 4) = u"abcd";
+    ScriptedWriteQuestions questions;
+    questions.ExpectLineBreaks({ true, false });
+    std::string handedOver;
+    try {
+        EncodeDocumentInPieces(document, questions, kRecordBytes,
+            [&](std::string_view piece) { handedOver += piece; });
+        FAIL() << "no error";
+    } catch (const DocumentError &error) {
+        EXPECT_EQ(error.Record(), 4);
+        EXPECT_EQ(error.Field(), 2);
+    }
+    EXPECT_EQ(handedOver, expected.substr(0, 3 * kRecordBytes));
+}
+
 // The message names the record as the record list labels it: counted from 0, zero-filled.
 TEST(EncodeDocument, RefusesATooLongTextNamingRecordAndField)
 {
