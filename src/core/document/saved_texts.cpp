@@ -5,15 +5,24 @@
 #include "document/document.h"
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 namespace quorvane {
 
 void SavedTexts::Remember(const Document &document, std::string_view fileBytes)
 {
-    m_texts = document.AllTexts();
+    m_changed.clear();
     m_digests = FieldDigests(document, fileBytes);
     m_fieldCount = document.FieldCount;
+    m_recordCount = document.RecordCount;
     m_conflicts.clear();
+}
+
+void SavedTexts::Changing(int field, int record, const std::u16string &current)
+{
+    if (Remembered(field, record))
+        m_changed.try_emplace({ record, field }, current);
 }
 
 void SavedTexts::MarkConflict(int field, int record) { m_conflicts.emplace(record, field); }
@@ -32,16 +41,18 @@ bool SavedTexts::RecordInConflict(const Document &document, int record) const
     return false;
 }
 
-std::size_t SavedTexts::Index(const Document &document, int field, int record)
+bool SavedTexts::Remembered(int field, int record) const
 {
-    return static_cast<std::size_t>(field - 1) * document.RecordCount + record - 1;
+    return field >= 1 && field <= m_fieldCount && record >= 1 && record <= m_recordCount;
 }
 
 bool SavedTexts::FieldChanged(const Document &document, int field, int record) const
 {
-    const std::size_t index = Index(document, field, record);
-    // A document other than the remembered one has changed everywhere.
-    return index >= m_texts.size() || m_texts[index] != document.Texts(field, record);
+    // A field beyond the remembered document has changed.
+    if (!Remembered(field, record))
+        return true;
+    const auto kept = m_changed.find({ record, field });
+    return kept != m_changed.end() && kept->second != document.Texts(field, record);
 }
 
 bool SavedTexts::RecordChanged(const Document &document, int record) const
@@ -72,7 +83,11 @@ std::vector<int> SavedTexts::ChangedRecords(const Document &document) const
 
 const std::u16string &SavedTexts::Text(const Document &document, int field, int record) const
 {
-    return m_texts.at(Index(document, field, record));
+    if (!Remembered(field, record))
+        throw std::out_of_range("no saved text of field " + std::to_string(field) + " of record "
+            + std::to_string(record));
+    const auto kept = m_changed.find({ record, field });
+    return kept != m_changed.end() ? kept->second : document.Texts(field, record);
 }
 
 std::uint64_t SavedTexts::ReadDigest(int field, int record) const

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,13 +16,17 @@ class Document;
 
 // The texts of a document as it was last opened, made or saved, to tell which records and fields
 // the user has changed since, and a digest of each field's bytes in the file then, to tell later
-// whether the file's field changed on disk.
+// whether the file's field changed on disk. Only the saved texts of the fields changed since are
+// kept, as they are told of before they change: the document holds the others.
 class SavedTexts
 {
 public:
     // fileBytes: the file as read or written; empty for a new document, which has no file. The
-    // conflicts are forgotten.
+    // conflicts and the kept texts are forgotten.
     void Remember(const Document &document, std::string_view fileBytes = {});
+    // A text of the remembered document is about to change from current: its saved text is kept,
+    // unless the field changed before.
+    void Changing(int field, int record, const std::u16string &current);
 
     // The field changed on disk as well as in the document since the file was read, as found
     // when recovered edits went onto it.
@@ -43,12 +48,13 @@ public:
     std::uint64_t ReadDigest(int field, int record) const;
 
 private:
-    // Where a text of the document is in m_texts.
-    static std::size_t Index(const Document &document, int field, int record);
+    // A field of the remembered document.
+    bool Remembered(int field, int record) const;
 
-    std::vector<std::u16string> m_texts; // as Document::AllTexts, field-major
+    std::map<std::pair<int, int>, std::u16string> m_changed; // (record, field): saved text
     std::vector<std::uint64_t> m_digests; // record-major, from record 1 and field 1
     int m_fieldCount = 0;
+    int m_recordCount = 0;
     std::set<std::pair<int, int>> m_conflicts; // (record, field)
 };
 

@@ -86,6 +86,10 @@ void EditorDocument::SetCharset(CharsetId charset)
 {
     if (m_document.CurrentType.Charset == charset)
         return;
+    // With edits, the saved texts stay those of the former set, which the texts read again in
+    // the new one differ from.
+    if (m_modified)
+        KeepEverySavedText();
     ChangeCharset(m_document, charset);
     if (!m_modified) {
         m_history.clear();
@@ -96,11 +100,20 @@ void EditorDocument::SetCharset(CharsetId charset)
     emit charsetChanged();
 }
 
+void EditorDocument::KeepEverySavedText()
+{
+    for (int record = 1; record <= m_document.RecordCount; ++record)
+        for (int field = 1; field <= m_document.FieldCount; ++field)
+            m_saved.Changing(field, record, m_document.Texts(field, record));
+}
+
 void EditorDocument::SetText(int field, int record, const std::u16string &text)
 {
     if (field < 1 || field > m_document.FieldCount || !IsRecord(record))
         return;
-    m_document.Texts(field, record) = text;
+    std::u16string &current = m_document.Texts(field, record);
+    m_saved.Changing(field, record, current);
+    current = text;
     SetModified(true);
     emit textChanged(field, record);
 }

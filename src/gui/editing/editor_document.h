@@ -90,6 +90,8 @@ private:
     friend class TextsCommand;
     // The one way a text changes.
     void SetText(int field, int record, const std::u16string &text);
+    // The saved text of every field is kept, before the texts change all at once.
+    void KeepEverySavedText();
     void SetModified(bool modified);
     void Reset(Document document, bool open, std::optional<QString> path, bool readFromFile,
         std::string_view fileBytes);

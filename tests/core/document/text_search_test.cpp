@@ -4,10 +4,12 @@
 #include "document/document.h"
 #include "document/saved_texts.h"
 #include "support/edt_builder.h"
+#include "support/saved_edit.h"
 #include "support/units.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -175,15 +177,35 @@ TEST(SavedTexts, TellsTheChangedRecordsAndFields)
     SavedTexts saved;
     saved.Remember(document);
     EXPECT_TRUE(saved.ChangedRecords(document).empty());
-    document.Texts(2, 2) = u"changed";
-    document.Texts(1, 3) = u"changed";
+    Edit(document, saved, 2, 2, u"changed");
+    Edit(document, saved, 1, 3, u"changed");
     EXPECT_EQ(saved.ChangedRecords(document), (std::vector<int> { 2, 3 }));
     EXPECT_EQ(saved.ChangedFields(document, 2), (std::vector<int> { 2 }));
     // Changed back, a text is no change.
-    document.Texts(2, 2) = u"b";
+    Edit(document, saved, 2, 2, u"b");
     EXPECT_FALSE(saved.RecordChanged(document, 2));
     saved.Remember(document);
     EXPECT_FALSE(saved.RecordChanged(document, 3));
+}
+
+// Only the text before a field's first change is the saved one; a save forgets it.
+TEST(SavedTexts, KeepTheTextBeforeTheFirstChange)
+{
+    Document document = Sample({ { "A", "a" } });
+    SavedTexts saved;
+    saved.Remember(document);
+    EXPECT_EQ(saved.Text(document, 2, 1), u"a");
+    Edit(document, saved, 2, 1, u"ab");
+    Edit(document, saved, 2, 1, u"abc");
+    EXPECT_EQ(saved.Text(document, 2, 1), u"a");
+    EXPECT_EQ(saved.ChangedFields(document, 1), (std::vector<int> { 2 }));
+    saved.Remember(document);
+    EXPECT_EQ(saved.Text(document, 2, 1), u"abc");
+    EXPECT_FALSE(saved.FieldChanged(document, 2, 1));
+    // Fields beyond the remembered document have no saved text and count as changed.
+    EXPECT_TRUE(saved.FieldChanged(document, 3, 1));
+    EXPECT_TRUE(saved.RecordChanged(document, 2));
+    EXPECT_THROW(saved.Text(document, 1, 2), std::out_of_range);
 }
 
 // A conflict mark holds while its field differs from the file, and goes with the next save.
@@ -192,7 +214,7 @@ TEST(SavedTexts, AConflictHoldsWhileItsFieldIsChanged)
     Document document = Sample({ { "A", "a" }, { "B", "b" } });
     SavedTexts saved;
     saved.Remember(document);
-    document.Texts(2, 1) = u"mine";
+    Edit(document, saved, 2, 1, u"mine");
     saved.MarkConflict(2, 1);
     saved.MarkConflict(1, 2);
     EXPECT_TRUE(saved.FieldInConflict(document, 2, 1));
@@ -200,9 +222,9 @@ TEST(SavedTexts, AConflictHoldsWhileItsFieldIsChanged)
     EXPECT_FALSE(saved.FieldInConflict(document, 1, 1));
     // Marked, but not changed: the record shows the file's text.
     EXPECT_FALSE(saved.RecordInConflict(document, 2));
-    document.Texts(2, 1) = u"a";
+    Edit(document, saved, 2, 1, u"a");
     EXPECT_FALSE(saved.RecordInConflict(document, 1));
-    document.Texts(2, 1) = u"mine";
+    Edit(document, saved, 2, 1, u"mine");
     saved.Remember(document);
     EXPECT_FALSE(saved.RecordInConflict(document, 1));
 }
