@@ -12,8 +12,22 @@ namespace quorvane {
 
 void SavedTexts::Remember(const Document &document, std::string_view fileBytes)
 {
-    m_changed.clear();
+    Forget(document);
     m_digests = FieldDigests(document, fileBytes);
+}
+
+void SavedTexts::RememberAsRead(const Document &document)
+{
+    Forget(document);
+    m_asRead = document.Original;
+}
+
+void SavedTexts::Forget(const Document &document)
+{
+    m_changed.clear();
+    m_digests.clear();
+    m_asRead.reset();
+    m_offsets = FieldOffsets(document);
     m_fieldCount = document.FieldCount;
     m_recordCount = document.RecordCount;
     m_conflicts.clear();
@@ -92,25 +106,41 @@ const std::u16string &SavedTexts::Text(const Document &document, int field, int 
 
 std::uint64_t SavedTexts::ReadDigest(int field, int record) const
 {
+    if (m_asRead)
+        return Digest(Remembered(field, record)
+                ? FieldBytes(*m_asRead, m_offsets, field, record)
+                : std::string_view());
     const auto index = static_cast<std::size_t>(record - 1) * m_fieldCount + (field - 1);
     return index < m_digests.size() ? m_digests[index] : Digest({});
 }
 
 std::vector<std::uint64_t> FieldDigests(const Document &document, std::string_view fileBytes)
 {
-    const std::vector<FieldLayout> layout = FieldLayouts(document);
+    const std::vector<std::size_t> offsets = FieldOffsets(document);
     std::vector<std::uint64_t> digests;
     digests.reserve(static_cast<std::size_t>(document.RecordCount) * document.FieldCount);
-    std::size_t offset = 0;
-    for (int record = 1; record <= document.RecordCount; ++record) {
-        for (int field = 1; field <= document.FieldCount; ++field) {
-            const std::size_t size = layout[static_cast<std::size_t>(field)].Bytes;
-            digests.push_back(Digest(
-                offset < fileBytes.size() ? fileBytes.substr(offset, size) : std::string_view()));
-            offset += size;
-        }
-    }
+    for (int record = 1; record <= document.RecordCount; ++record)
+        for (int field = 1; field <= document.FieldCount; ++field)
+            digests.push_back(Digest(FieldBytes(fileBytes, offsets, field, record)));
     return digests;
+}
+
+std::vector<std::size_t> FieldOffsets(const Document &document)
+{
+    const std::vector<FieldLayout> layout = FieldLayouts(document);
+    std::vector<std::size_t> offsets { 0 };
+    for (int field = 1; field <= document.FieldCount; ++field)
+        offsets.push_back(offsets.back() + layout[static_cast<std::size_t>(field)].Bytes);
+    return offsets;
+}
+
+std::string_view FieldBytes(
+    std::string_view fileBytes, const std::vector<std::size_t> &offsets, int field, int record)
+{
+    const auto at = static_cast<std::size_t>(field);
+    const std::size_t offset = static_cast<std::size_t>(record - 1) * offsets.back() + offsets[at - 1];
+    return offset < fileBytes.size() ? fileBytes.substr(offset, offsets[at] - offsets[at - 1])
+                                     : std::string_view();
 }
 
 } // namespace quorvane

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
     // fileBytes: the file as read or written; empty for a new document, which has no file. The
     // conflicts and the kept texts are forgotten.
     void Remember(const Document &document, std::string_view fileBytes = {});
+    // The same with the bytes the document was read from (its Original; none for a new document),
+    // which are shared, and whose field digests are taken only when asked for: opening a file
+    // takes no digest of its bytes.
+    void RememberAsRead(const Document &document);
     // A text of the remembered document is about to change from current: its saved text is kept,
     // unless the field changed before.
     void Changing(int field, int record, const std::u16string &current);
@@ -51,8 +56,13 @@ private:
     // A field of the remembered document.
     bool Remembered(int field, int record) const;
 
+    void Forget(const Document &document);
+
     std::map<std::pair<int, int>, std::u16string> m_changed; // (record, field): saved text
-    std::vector<std::uint64_t> m_digests; // record-major, from record 1 and field 1
+    // The digests, record-major from record 1 and field 1; or, with m_asRead, those of its fields.
+    std::vector<std::uint64_t> m_digests;
+    std::shared_ptr<const std::string> m_asRead;
+    std::vector<std::size_t> m_offsets; // FieldOffsets of the document
     int m_fieldCount = 0;
     int m_recordCount = 0;
     std::set<std::pair<int, int>> m_conflicts; // (record, field)
@@ -62,5 +72,14 @@ private:
 // record-major from record 1 and field 1; the part of a field beyond the end of the bytes counts
 // as none.
 std::vector<std::uint64_t> FieldDigests(const Document &document, std::string_view fileBytes);
+
+// Where the bytes of fields 1..FieldCount of the document's file type begin in a record, the size
+// of a record after them.
+std::vector<std::size_t> FieldOffsets(const Document &document);
+
+// The bytes of a field of a record in fileBytes, by the offsets of FieldOffsets: those before the
+// end of the bytes.
+std::string_view FieldBytes(
+    std::string_view fileBytes, const std::vector<std::size_t> &offsets, int field, int record);
 
 } // namespace quorvane

@@ -28,16 +28,15 @@ bool EditorDocument::IsRecord(int record) const
     return record >= 1 && record <= m_document.RecordCount;
 }
 
-void EditorDocument::Open(
-    Document document, std::optional<QString> path, bool readFromFile, std::string_view fileBytes)
+void EditorDocument::Open(Document document, std::optional<QString> path, bool readFromFile)
 {
-    Reset(std::move(document), true, std::move(path), readFromFile, fileBytes);
+    Reset(std::move(document), true, std::move(path), readFromFile);
 }
 
-void EditorDocument::Close() { Reset(Document {}, false, std::nullopt, false, {}); }
+void EditorDocument::Close() { Reset(Document {}, false, std::nullopt, false); }
 
-void EditorDocument::Reset(Document document, bool open, std::optional<QString> path,
-    bool readFromFile, std::string_view fileBytes)
+void EditorDocument::Reset(
+    Document document, bool open, std::optional<QString> path, bool readFromFile)
 {
     SetModified(false);
     m_document = std::move(document);
@@ -45,7 +44,7 @@ void EditorDocument::Reset(Document document, bool open, std::optional<QString> 
     m_path = std::move(path);
     m_readFromFile = readFromFile;
     m_history.clear();
-    m_saved.Remember(m_document, fileBytes);
+    m_saved.RememberAsRead(m_document);
     emit fileNameChanged();
     emit documentReset();
 }
@@ -94,8 +93,7 @@ void EditorDocument::SetCharset(CharsetId charset)
     if (!m_modified) {
         m_history.clear();
         // The digests stay those of the file's bytes, which a new set leaves as they are.
-        m_saved.Remember(m_document,
-            m_readFromFile && m_document.Original ? *m_document.Original : std::string_view());
+        m_saved.RememberAsRead(m_document);
     }
     emit charsetChanged();
 }

@@ -159,8 +159,7 @@ void OpenPickedFile(Session &session, const FileChoice &file)
     });
     if (!document)
         return;
-    const std::shared_ptr<const std::string> bytes = document->Original;
-    session.Document.Open(std::move(*document), file.Path, true, *bytes);
+    session.Document.Open(std::move(*document), file.Path, true);
     OfferLikelierCharset(session);
 }
 

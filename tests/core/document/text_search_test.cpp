@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/text_search.h"
 
+#include "document/digest.h"
 #include "document/document.h"
+#include "document/edt_reader.h"
 #include "document/saved_texts.h"
 #include "support/edt_builder.h"
 #include "support/saved_edit.h"
@@ -206,6 +208,27 @@ TEST(SavedTexts, KeepTheTextBeforeTheFirstChange)
     EXPECT_TRUE(saved.FieldChanged(document, 3, 1));
     EXPECT_TRUE(saved.RecordChanged(document, 2));
     EXPECT_THROW(saved.Text(document, 1, 2), std::out_of_range);
+}
+
+// The digests of the bytes as read, taken when asked for, are those taken of the same bytes at
+// once: in a file cut short inside a field, and beyond the end of it.
+TEST(SavedTexts, TakeTheDigestsOfTheBytesAsReadWhenAskedFor)
+{
+    EdtBuilder file(false);
+    file.Field("Rifle", 12).Field("A rifle", 20).Field("Knife", 12).Text("No");
+    const FileType type = TestFileType({ { "Name", 12 }, { "Text", 20 } }, 3);
+    const Document document = ReadEdtBytes(file.bytes(), type);
+    SavedTexts asRead;
+    asRead.RememberAsRead(document);
+    SavedTexts atOnce;
+    atOnce.Remember(document, file.bytes());
+    for (int record = 1; record <= 3; ++record)
+        for (int field = 1; field <= 2; ++field)
+            EXPECT_EQ(asRead.ReadDigest(field, record), atOnce.ReadDigest(field, record))
+                << record << "," << field;
+    EXPECT_EQ(asRead.ReadDigest(1, 1), Digest(file.bytes().substr(0, 24)));
+    EXPECT_EQ(asRead.ReadDigest(2, 2), Digest(file.bytes().substr(88)));
+    EXPECT_EQ(asRead.ReadDigest(1, 3), Digest({}));
 }
 
 // A conflict mark holds while its field differs from the file, and goes with the next save.
