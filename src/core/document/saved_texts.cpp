@@ -26,6 +26,7 @@ void SavedTexts::Forget(const Document &document)
 {
     m_changed.clear();
     m_digests.clear();
+    m_taken.clear();
     m_asRead.reset();
     m_offsets = FieldOffsets(document);
     m_fieldCount = document.FieldCount;
@@ -106,12 +107,20 @@ const std::u16string &SavedTexts::Text(const Document &document, int field, int 
 
 std::uint64_t SavedTexts::ReadDigest(int field, int record) const
 {
-    if (m_asRead)
-        return Digest(Remembered(field, record)
-                ? FieldBytes(*m_asRead, m_offsets, field, record)
-                : std::string_view());
     const auto index = static_cast<std::size_t>(record - 1) * m_fieldCount + (field - 1);
-    return index < m_digests.size() ? m_digests[index] : Digest({});
+    if (!m_asRead)
+        return index < m_digests.size() ? m_digests[index] : Digest({});
+    if (!Remembered(field, record))
+        return Digest({});
+    if (m_taken.empty()) {
+        m_taken.assign(static_cast<std::size_t>(m_recordCount) * m_fieldCount, false);
+        m_digests.assign(m_taken.size(), 0);
+    }
+    if (!m_taken[index]) {
+        m_digests[index] = Digest(FieldBytes(*m_asRead, m_offsets, field, record));
+        m_taken[index] = true;
+    }
+    return m_digests[index];
 }
 
 std::vector<std::uint64_t> FieldDigests(const Document &document, std::string_view fileBytes)

@@ -59,8 +59,10 @@ private:
     void Forget(const Document &document);
 
     std::map<std::pair<int, int>, std::u16string> m_changed; // (record, field): saved text
-    // The digests, record-major from record 1 and field 1; or, with m_asRead, those of its fields.
-    std::vector<std::uint64_t> m_digests;
+    // The digests, record-major from record 1 and field 1. With m_asRead, only those m_taken
+    // marks are taken yet: each is taken the first time it is asked for.
+    mutable std::vector<std::uint64_t> m_digests;
+    mutable std::vector<bool> m_taken;
     std::shared_ptr<const std::string> m_asRead;
     std::vector<std::size_t> m_offsets; // FieldOffsets of the document
     int m_fieldCount = 0;
