@@ -40,9 +40,8 @@ std::optional<std::vector<RecoveredEdit>> MergeRecoveredEdits(
         const std::u16string &before = now.Texts(text.Field, text.Record);
         if (before == text.Text)
             continue;
-        const bool conflict = text.ReadDigest
-            ? file && DigestOf(disk, now, text) != *text.ReadDigest
-            : fileChanged;
+        const bool conflict
+            = text.ReadDigest ? file && DigestOf(disk, now, text) != *text.ReadDigest : fileChanged;
         edits.push_back({ text.Record, text.Field, before, text.Text, conflict });
     }
     return edits;

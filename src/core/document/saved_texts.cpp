@@ -147,7 +147,8 @@ std::string_view FieldBytes(
     std::string_view fileBytes, const std::vector<std::size_t> &offsets, int field, int record)
 {
     const auto at = static_cast<std::size_t>(field);
-    const std::size_t offset = static_cast<std::size_t>(record - 1) * offsets.back() + offsets[at - 1];
+    const std::size_t offset
+        = static_cast<std::size_t>(record - 1) * offsets.back() + offsets[at - 1];
     return offset < fileBytes.size() ? fileBytes.substr(offset, offsets[at] - offsets[at - 1])
                                      : std::string_view();
 }

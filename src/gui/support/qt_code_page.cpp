@@ -48,8 +48,8 @@ QString RecordLabelText(const Document &document, int record)
     const std::u16string_view name = whole.substr(0, kLongestRowName);
     const bool cut = name.size() < whole.size();
     const std::string number = RecordNumber(document, record) + ". ";
-    QString label(static_cast<qsizetype>(number.size() + name.size() + (cut ? 1 : 0)),
-        Qt::Uninitialized);
+    QString label(
+        static_cast<qsizetype>(number.size() + name.size() + (cut ? 1 : 0)), Qt::Uninitialized);
     auto *out = reinterpret_cast<char16_t *>(label.data());
     out = std::copy(number.begin(), number.end(), out);
     out = std::transform(name.begin(), name.end(), out,

@@ -211,7 +211,8 @@ private slots:
         QVERIFY(Fixture().EditedDocument().Contents().AllTexts() == texts);
         QCOMPARE(Fixture().EditedDocument().Contents().Original, original);
         QCOMPARE(Fixture().EditedDocument().History().count(), steps);
-        QCOMPARE(Fixture().EditedDocument().Saved().ChangedRecords(contents), std::vector<int> { 1 });
+        QCOMPARE(
+            Fixture().EditedDocument().Saved().ChangedRecords(contents), std::vector<int> { 1 });
     }
 
     // The file is read once the open document is closed: opening the file that the save question
