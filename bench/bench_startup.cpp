@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up from process start to the main window painted, offscreen: the editor as its main()
 // starts (with the shipped catalogue and nothing to recover) beside minimal Qt programs showing a
-// main window, in turns in one run; with each process's peak memory, and its instructions under
-// callgrind, which hold still on a busy machine where the times do not. The goals are against the
-// program with a menu bar.
+// main window of the editor's size, in turns in one run; with each process's peak memory, and its
+// instructions under callgrind, which hold still on a busy machine where the times do not. The
+// goals are against the program with a menu bar.
 #include "child_process.h"
 #include "goal_report.h"
 #include "instruction_count.h"

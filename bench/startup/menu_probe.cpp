@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     const FirstPaintReporter reporter;
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("File"));
+    window.resize(kEditorWindowSize);
     window.show();
     return application.exec();
 }

@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const FirstPaintReporter reporter;
     QMainWindow window;
+    window.resize(kEditorWindowSize);
     window.show();
     return application.exec();
 }

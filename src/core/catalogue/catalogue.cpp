@@ -20,14 +20,15 @@ namespace {
 // a carriage return alone each end a line; a last line without an end is a line too.
 template <typename Visit> void ForEachLine(std::string_view bytes, Visit &&visit)
 {
-    // A plain scan: find_first_of tries each byte against the set of ends, several times slower
-    // on a file read at every start.
-    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    // Each end is found by memchr's vector loop, in a file read at every start: the next line feed
+    // is kept until a line passes it, and a carriage return is looked for only before it.
+    size_t feed = bytes.find('\n');
     size_t start = 0;
     while (start < bytes.size()) {
-        const size_t end = static_cast<size_t>(
-            std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), isLineEnd)
-            - bytes.begin());
+        if (feed < start)
+            feed = bytes.find('\n', start);
+        const size_t limit = std::min(feed, bytes.size());
+        const size_t end = std::min(bytes.substr(0, limit).find('\r', start), limit);
         if (end == bytes.size()) {
             visit(bytes.substr(start));
             return;
@@ -38,15 +39,9 @@ template <typename Visit> void ForEachLine(std::string_view bytes, Visit &&visit
     }
 }
 
-bool IsSectionLine(const std::string &trimmed)
-{
-    return !trimmed.empty() && trimmed.front() == '[';
-}
+bool IsSectionLine(std::string_view trimmed) { return !trimmed.empty() && trimmed.front() == '['; }
 
-bool IsCommentLine(const std::string &trimmed)
-{
-    return !trimmed.empty() && trimmed.front() == ';';
-}
+bool IsCommentLine(std::string_view trimmed) { return !trimmed.empty() && trimmed.front() == ';'; }
 
 // Rounds to the nearest whole number, halves to even; false when the result does not fit 16 bits.
 bool StoreInt16(const std::string &value, int16_t &field)
@@ -127,7 +122,7 @@ struct KeyLineOutcome
 };
 
 // Stores a key line into entry; unknown keys are ignored, but said to be unknown.
-KeyLineOutcome StoreKeyLine(const std::string &line, FileType &entry, Catalogue &catalogue)
+KeyLineOutcome StoreKeyLine(std::string_view line, FileType &entry, Catalogue &catalogue)
 {
     const auto [key, value] = SplitKeyValue(line);
     const std::string lowerKey = LowerCase(key);
@@ -135,7 +130,8 @@ KeyLineOutcome StoreKeyLine(const std::string &line, FileType &entry, Catalogue 
         if (lowerKey == rule.Key) {
             if (rule.Store(value, entry, catalogue))
                 return {};
-            return { true, "the value of " + line + " does not fit in -32768 to 32767" };
+            return { true,
+                "the value of " + std::string(line) + " does not fit in -32768 to 32767" };
         }
     }
     LayoutKeyOutcome layout = StoreLayoutKey(lowerKey, value, entry.GameLayout);
@@ -148,7 +144,7 @@ size_t CountSections(std::string_view bytes)
 {
     size_t count = 0;
     ForEachLine(bytes, [&count](std::string_view line) {
-        if (IsSectionLine(TrimBlanks(line)))
+        if (IsSectionLine(TrimBlanksView(line)))
             ++count;
     });
     return count;
@@ -230,10 +226,10 @@ CatalogueResult ParseCatalogue(std::string_view fileBytes, Catalogue &catalogue)
         ++lineNumber;
         if (result.Status != CatalogueStatus::Read)
             return;
-        std::string trimmed = TrimBlanks(line);
+        const std::string_view trimmed = TrimBlanksView(line);
         if (IsSectionLine(trimmed)) {
             entry = &loaded.m_fileTypes[next++];
-            entry->section = std::move(trimmed);
+            entry->section = trimmed;
         } else if (!IsCommentLine(trimmed)) {
             KeyLineOutcome outcome = StoreKeyLine(trimmed, *entry, loaded);
             if (!outcome.Known)

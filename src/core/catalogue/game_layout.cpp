@@ -167,10 +167,11 @@ std::string_view ExpectedText(LayoutKey key)
 std::vector<std::string> SplitEntries(std::string_view value)
 {
     std::vector<std::string> entries;
+    entries.reserve(static_cast<size_t>(std::count(value.begin(), value.end(), ',')) + 1);
     size_t start = 0;
     while (true) {
         const size_t comma = value.find(',', start);
-        entries.push_back(LowerCase(TrimBlanks(value.substr(start, comma - start))));
+        entries.push_back(LowerCase(TrimBlanksView(value.substr(start, comma - start))));
         if (comma == std::string_view::npos)
             return entries;
         start = comma + 1;

@@ -3,6 +3,7 @@
 
 #include "text/code_page.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace quorvane {
@@ -53,7 +54,10 @@ std::string IniTextInCodePage(std::string_view bytes)
         return Utf16ToBytes(bytes.substr(kUtf16BigEndianMark.size()), false);
     if (bytes.starts_with(kUtf8Mark))
         bytes.remove_prefix(kUtf8Mark.size());
-    if (IsUtf8(bytes))
+    // Plain ASCII, as a catalogue mostly is, reads the same in UTF-8 and in the code page.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+        [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (!ascii && IsUtf8(bytes))
         return Utf8ToBytes(bytes).Bytes;
     return std::string(bytes);
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/ini_values.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace quorvane {
@@ -62,7 +64,7 @@ bool HasNonZeroWholePart(std::string_view number)
 
 } // namespace
 
-std::string TrimBlanks(std::string_view text)
+std::string_view TrimBlanksView(std::string_view text)
 {
     size_t first = 0;
     while (first < text.size() && IsBlankCode(text[first]))
@@ -70,21 +72,19 @@ std::string TrimBlanks(std::string_view text)
     size_t last = text.size();
     while (last > first && IsBlankCode(text[last - 1]))
         --last;
-    return std::string(text.substr(first, last - first));
+    return text.substr(first, last - first);
 }
+
+std::string TrimBlanks(std::string_view text) { return std::string(TrimBlanksView(text)); }
 
 std::pair<std::string, std::string> SplitKeyValue(std::string_view line)
 {
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos)
         return { std::string(line), std::string() };
-    std::string value;
-    value.reserve(line.size() - equals - 1);
-    for (const char character : line.substr(equals + 1)) {
-        if (character != '=')
-            value.push_back(character);
-    }
-    return { std::string(line.substr(0, equals)), value };
+    std::string value(line.substr(equals + 1));
+    std::erase(value, '=');
+    return { std::string(line.substr(0, equals)), std::move(value) };
 }
 
 double NumericValue(std::string_view text)
@@ -122,25 +122,38 @@ bool IsNumericText(std::string_view text)
     return SkipLeadingBlanks(text, position) == text.size();
 }
 
-char LowerCaseChar(char character)
+namespace {
+
+constexpr unsigned char LowerCaseCode(unsigned char code)
 {
-    const auto code = static_cast<unsigned char>(character);
     const bool asciiUpper = code >= 'A' && code <= 'Z';
     // À..Þ without the multiplication sign ×.
     const bool latinUpper = code >= 0xC0 && code <= 0xDE && code != 0xD7;
     if (asciiUpper || latinUpper)
-        return static_cast<char>(code + 0x20);
+        return static_cast<unsigned char>(code + 0x20);
     switch (code) {
     case 0x8A: // Š
     case 0x8C: // Œ
     case 0x8E: // Ž
-        return static_cast<char>(code + 0x10);
+        return static_cast<unsigned char>(code + 0x10);
     case 0x9F: // Ÿ
-        return static_cast<char>(0xFF);
+        return 0xFF;
     default:
-        return character;
+        return code;
     }
 }
+
+// Every byte's lower case, looked up: a catalogue's keys and entries are lowered at every start.
+constexpr std::array<char, 256> kLowerCase = [] {
+    std::array<char, 256> table {};
+    for (size_t code = 0; code < table.size(); ++code)
+        table[code] = static_cast<char>(LowerCaseCode(static_cast<unsigned char>(code)));
+    return table;
+}();
+
+} // namespace
+
+char LowerCaseChar(char character) { return kLowerCase[static_cast<unsigned char>(character)]; }
 
 std::string LowerCase(std::string_view text)
 {

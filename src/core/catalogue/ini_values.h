@@ -10,6 +10,9 @@ namespace quorvane {
 // Removes the characters of codes 0 to 32 from both ends.
 std::string TrimBlanks(std::string_view text);
 
+// The same part of the text, without a copy: for a text that is only looked at.
+std::string_view TrimBlanksView(std::string_view text);
+
 // Splits a key line at its first "=": the key before it, the value after it with every further "="
 // removed. A line without "=" is all key.
 std::pair<std::string, std::string> SplitKeyValue(std::string_view line);

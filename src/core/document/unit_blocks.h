@@ -5,24 +5,111 @@
 #include <cstddef>
 #include <cstdint>
 
-// QUORVANE_PORTABLE_BLOCKS chooses the plain code where SSE2 is there too, to test it.
-#if !defined(QUORVANE_PORTABLE_BLOCKS)                                                             \
+// QUORVANE_PORTABLE_BLOCKS chooses the plain code where SSE2 is there too, to test it. A file
+// built for AVX2 (avx2_blocks.cpp) takes blocks of sixteen units.
+#if !defined(QUORVANE_PORTABLE_BLOCKS) && defined(__AVX2__)
+#include <immintrin.h>
+#define QUORVANE_UNIT_BLOCKS_AVX2 1
+#define QUORVANE_UNIT_BLOCKS_SET avx2
+#elif !defined(QUORVANE_PORTABLE_BLOCKS)                                                           \
     && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
 #include <emmintrin.h>
 #define QUORVANE_UNIT_BLOCKS_SSE2 1
+#define QUORVANE_UNIT_BLOCKS_SET sse2
+#else
+#define QUORVANE_UNIT_BLOCKS_SET portable
 #endif
 
 namespace quorvane {
 
-// Eight 16-bit units at a time for the hot loops of the reader and the writer, which go over every
-// cell of files of up to several megabytes: SSE2 wherever the target has it (every x86-64 compiler,
-// MSVC included), plain code elsewhere. The loops fall back to one unit at a time wherever a block
-// holds a unit that needs more than arithmetic. Masks hold 0xFFFF where a comparison holds; the
-// loops make the blocks of their constants once, outside the loop.
+// The most units a block of any instruction set holds, for the room the callers leave.
+inline constexpr std::size_t kWidestBlockUnits = 16;
+
+// The blocks and the loops over them live in a namespace of their instruction set: the files built
+// for AVX2 and the others each have their own, and no function of one stands in for another's.
+inline namespace QUORVANE_UNIT_BLOCKS_SET {
+
+// Eight 16-bit units at a time (sixteen with AVX2) for the hot loops of the reader and the writer,
+// which go over every cell of files of up to several megabytes: SSE2 wherever the target has it
+// (every x86-64 compiler, MSVC included), plain code elsewhere. The loops fall back to one unit at
+// a time wherever a block holds a unit that needs more than arithmetic. Masks hold 0xFFFF where a
+// comparison holds; the loops make the blocks of their constants once, outside the loop.
+
+#if defined(QUORVANE_UNIT_BLOCKS_AVX2)
+
+inline constexpr std::size_t kBlockUnits = 16;
+
+struct UnitBlock
+{
+    __m256i V;
+};
+
+inline UnitBlock Splat(std::uint16_t unit)
+{
+    return { _mm256_set1_epi16(static_cast<short>(unit)) };
+}
+inline UnitBlock operator|(UnitBlock a, UnitBlock b) { return { _mm256_or_si256(a.V, b.V) }; }
+inline UnitBlock operator&(UnitBlock a, UnitBlock b) { return { _mm256_and_si256(a.V, b.V) }; }
+inline UnitBlock AndNot(UnitBlock a, UnitBlock mask)
+{
+    return { _mm256_andnot_si256(mask.V, a.V) };
+}
+inline UnitBlock operator+(UnitBlock a, UnitBlock b) { return { _mm256_add_epi16(a.V, b.V) }; }
+inline UnitBlock operator-(UnitBlock a, UnitBlock b) { return { _mm256_sub_epi16(a.V, b.V) }; }
+inline UnitBlock Equal(UnitBlock a, UnitBlock b) { return { _mm256_cmpeq_epi16(a.V, b.V) }; }
+inline __m256i Signed(__m256i units) { return _mm256_xor_si256(units, _mm256_set1_epi16(-0x8000)); }
+
+inline UnitBlock Above(UnitBlock a, UnitBlock limits)
+{
+    return { _mm256_cmpgt_epi16(Signed(a.V), Signed(limits.V)) };
+}
+
+inline UnitBlock InRange(UnitBlock a, UnitBlock first, UnitBlock count)
+{
+    return { _mm256_cmpgt_epi16(Signed(count.V), _mm256_sub_epi16(a.V, Signed(first.V))) };
+}
+
+inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
+{
+    return { _mm256_cmpeq_epi16(_mm256_subs_epu16(a.V, limits.V), _mm256_setzero_si256()) };
+}
+
+inline std::size_t FirstMarked(UnitBlock mask)
+{
+    const auto bits = static_cast<unsigned>(_mm256_movemask_epi8(mask.V));
+    return bits == 0 ? kBlockUnits : static_cast<std::size_t>(std::countr_zero(bits)) / 2;
+}
+
+inline UnitBlock LoadUnits(const char16_t *units)
+{
+    return { _mm256_loadu_si256(reinterpret_cast<const __m256i *>(units)) };
+}
+inline void StoreUnits(UnitBlock block, char16_t *out)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), block.V);
+}
+
+template <std::size_t Width> UnitBlock LoadCells(const unsigned char *bytes)
+{
+    if constexpr (Width == 1)
+        return { _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes))) };
+    else
+        return { _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes)) };
+}
+
+template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out)
+{
+    if constexpr (Width == 1)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+            _mm_packus_epi16(
+                _mm256_castsi256_si128(cells.V), _mm256_extracti128_si256(cells.V, 1)));
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), cells.V);
+}
+
+#elif defined(QUORVANE_UNIT_BLOCKS_SSE2)
 
 inline constexpr std::size_t kBlockUnits = 8;
-
-#if defined(QUORVANE_UNIT_BLOCKS_SSE2)
 
 struct UnitBlock
 {
@@ -94,15 +181,9 @@ template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out), cells.V);
 }
 
-// Asks for count units from units to be brought into the cache ahead of their use.
-inline void PrefetchUnits(const char16_t *units, std::size_t count)
-{
-    const auto *bytes = reinterpret_cast<const char *>(units);
-    for (std::size_t line = 0; line < 2 * count; line += 64)
-        _mm_prefetch(bytes + line, _MM_HINT_T0);
-}
-
 #else
+
+inline constexpr std::size_t kBlockUnits = 8;
 
 struct UnitBlock
 {
@@ -187,8 +268,6 @@ template <std::size_t Width> UnitBlock LoadCells(const unsigned char *bytes)
     });
 }
 
-inline void PrefetchUnits(const char16_t *, std::size_t) { }
-
 template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out)
 {
     for (std::size_t k = 0; k < kBlockUnits; ++k) {
@@ -200,4 +279,17 @@ template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out
 
 #endif
 
+// Asks for count units from units to be brought into the cache ahead of their use.
+#if defined(QUORVANE_UNIT_BLOCKS_AVX2) || defined(QUORVANE_UNIT_BLOCKS_SSE2)
+inline void PrefetchUnits(const char16_t *units, std::size_t count)
+{
+    const auto *bytes = reinterpret_cast<const char *>(units);
+    for (std::size_t line = 0; line < 2 * count; line += 64)
+        _mm_prefetch(bytes + line, _MM_HINT_T0);
+}
+#else
+inline void PrefetchUnits(const char16_t *, std::size_t) { }
+#endif
+
+} // namespace QUORVANE_UNIT_BLOCKS_SET
 } // namespace quorvane

@@ -31,9 +31,10 @@ QString Summary(int count)
 {
     if (count == 0)
         return EditorText::tr("No record has changed since the file was opened or last saved.");
-    return QString::number(count)
-        + (count == 1 ? EditorText::tr(" record has") : EditorText::tr(" records have"))
-        + EditorText::tr(" changed since the file was opened or last saved.");
+    return (count == 1
+            ? EditorText::tr("%1 record has changed since the file was opened or last saved.")
+            : EditorText::tr("%1 records have changed since the file was opened or last saved."))
+        .arg(count);
 }
 
 QTreeWidget *NewList(QWidget *parent, const char16_t *name, const QStringList &headers)

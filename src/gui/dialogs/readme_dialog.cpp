@@ -61,8 +61,7 @@ QString ReadmeText(const DataFolders &folders)
     QFile file(Utf8ToQString(path));
     // FileExists first: it turns away a directory or a pipe that the open would accept or block on.
     if (!FileExists(path) || !file.open(QIODevice::ReadOnly))
-        return EditorText::tr("Couldn't find ") + QDir::toNativeSeparators(file.fileName())
-            + QLatin1Char('.');
+        return EditorText::tr("Couldn't find %1.").arg(QDir::toNativeSeparators(file.fileName()));
     const QByteArray bytes = file.read(kMaxReadmeBytes);
     return CodePageToQString(
         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));

@@ -16,14 +16,12 @@ namespace {
 
 QString Matches(int count)
 {
-    return QString::number(count)
-        + (count == 1 ? EditorText::tr(" match") : EditorText::tr(" matches"));
+    return (count == 1 ? EditorText::tr("%1 match") : EditorText::tr("%1 matches")).arg(count);
 }
 
 QString Places(int count)
 {
-    return QString::number(count)
-        + (count == 1 ? EditorText::tr(" place") : EditorText::tr(" places"));
+    return (count == 1 ? EditorText::tr("%1 place") : EditorText::tr("%1 places")).arg(count);
 }
 
 // Where a search starts: the caret (or the selection's end, going forward) in the record shown;
@@ -68,9 +66,10 @@ QString FoundStatus(const Document &document, const SearchOptions &options, cons
     const QString scope = options.Field == 0
         ? EditorText::tr("all fields")
         : CodePageToQString(FieldCaption(document.CurrentType, options.Field));
-    const QString count = Matches(static_cast<int>(FindAll(document, options).size()))
-        + EditorText::tr(" in ") + scope + QLatin1Char('.');
-    return match.WentRound ? EditorText::tr("Search went round. ") + count : count;
+    const QString count
+        = EditorText::tr("%1 in %2.")
+              .arg(Matches(static_cast<int>(FindAll(document, options).size())), scope);
+    return match.WentRound ? EditorText::tr("Search went round. %1").arg(count) : count;
 }
 
 } // namespace
@@ -103,9 +102,9 @@ std::optional<QString> ReplaceMatch(EditorDocument &document, EditingView &view,
             = quorvane::ReplaceMatch(contents, *match, replacement);
         if (!text) {
             TellNotFitting(prompts, EditorText::tr("Replace"),
-                EditorText::tr("Not replaced: the text would not fit its field, which holds ")
-                    + QString::number(FieldSize(contents.CurrentType, match->Field))
-                    + EditorText::tr(" characters."));
+                EditorText::tr(
+                    "Not replaced: the text would not fit its field, which holds %1 characters.")
+                    .arg(FieldSize(contents.CurrentType, match->Field)));
             return std::nullopt;
         }
         document.ChangeTexts(EditorText::tr("Replace"),
@@ -129,12 +128,12 @@ QString ReplaceAllMatches(EditorDocument &document, Prompts &prompts, const Sear
         changes.push_back(
             { text.Field, text.Record, contents.Texts(text.Field, text.Record), text.Text });
     document.ChangeTexts(EditorText::tr("Replace all"), std::move(changes));
-    QString status = Places(result.Replaced) + EditorText::tr(" replaced.");
-    if (result.Refused > 0) {
-        status += QLatin1Char(' ') + Places(result.Refused)
-            + EditorText::tr(" not replaced: the text would not fit its field.");
-        TellNotFitting(prompts, EditorText::tr("Replace all"), status);
-    }
+    if (result.Refused == 0)
+        return EditorText::tr("%1 replaced.").arg(Places(result.Replaced));
+    const QString status
+        = EditorText::tr("%1 replaced. %2 not replaced: the text would not fit its field.")
+              .arg(Places(result.Replaced), Places(result.Refused));
+    TellNotFitting(prompts, EditorText::tr("Replace all"), status);
     return status;
 }
 

@@ -108,7 +108,7 @@ QString UnstorableOnClipboard()
 
 void Refuse(Prompts &prompts, const QString &text)
 {
-    prompts.Ask(EditorText::tr("Paste record"), text + EditorText::tr(" Nothing was pasted."),
+    prompts.Ask(EditorText::tr("Paste record"), EditorText::tr("%1 Nothing was pasted.").arg(text),
         PromptIcon::Exclamation, PromptButtons::Ok);
 }
 

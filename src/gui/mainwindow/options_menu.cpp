@@ -36,8 +36,8 @@ std::string CatalogueToEdit(const DataFolders &folders, Prompts &prompts)
         return EditableDataFile(folders, kCatalogueFileName);
     } catch (const std::runtime_error &error) {
         prompts.Ask(IniEditCaption(),
-            EditorText::tr("Could not copy ") + ShownPath(FindCatalogue(folders))
-                + EditorText::tr(" to ") + ShownPath(folders.User) + QLatin1Char('.'),
+            EditorText::tr("Could not copy %1 to %2.")
+                .arg(ShownPath(FindCatalogue(folders)), ShownPath(folders.User)),
             PromptIcon::Exclamation, PromptButtons::Ok, Utf8ToQString(error.what()));
         return {};
     }
@@ -53,7 +53,7 @@ void EditCatalogue(const DataFolders &folders, Prompts &prompts, const EditorLau
     if (launch(Utf8ToQString(path)))
         return;
     prompts.Ask(IniEditCaption(),
-        EditorText::tr("No text editor could be started for ") + ShownPath(path) + QLatin1Char('.'),
+        EditorText::tr("No text editor could be started for %1.").arg(ShownPath(path)),
         PromptIcon::Exclamation, PromptButtons::Ok);
 }
 

@@ -114,7 +114,7 @@ void RecoveryKeeper::Write()
             lock->tryLock(0);
         }
         if (!lock->isLocked()) {
-            ReportFailure(EditorText::tr("cannot make a lock file in ") + m_folder);
+            ReportFailure(EditorText::tr("cannot make a lock file in %1").arg(m_folder));
             return;
         }
         m_lock = std::move(lock);

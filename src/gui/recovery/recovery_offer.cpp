@@ -138,20 +138,22 @@ void TellAboutFile(const RecoveryTarget &target, const RecoveryRecord &record,
     const QString name = Utf8ToQString(record.Info.FileName);
     if (base.FileLost) {
         Tell(target,
-            name
-                + EditorText::tr(" cannot be read now. Only the unsaved changes are recovered, "
-                                 "into a new document under its name."));
+            EditorText::tr("%1 cannot be read now. Only the unsaved changes are recovered, into a "
+                           "new document under its name.")
+                .arg(name));
         return;
     }
     const QStringList conflicts = ConflictingRecords(*base.Document, edits);
     if (!conflicts.isEmpty())
         Tell(target,
-            name + EditorText::tr(" has changed on disk since ") + TimeText(record.Info.WrittenAt)
-                + EditorText::tr(" in fields that have unsaved changes too, in ")
-                + (conflicts.size() == 1 ? EditorText::tr("record ") : EditorText::tr("records "))
-                + conflicts.join(QStringLiteral(", "))
-                + EditorText::tr(". The recovered texts are shown there; the file is left as it "
-                                 "is until you save."));
+            (conflicts.size() == 1
+                    ? EditorText::tr("%1 has changed on disk since %2 in fields that have unsaved "
+                                     "changes too, in record %3. The recovered texts are shown "
+                                     "there; the file is left as it is until you save.")
+                    : EditorText::tr("%1 has changed on disk since %2 in fields that have unsaved "
+                                     "changes too, in records %3. The recovered texts are shown "
+                                     "there; the file is left as it is until you save."))
+                .arg(name, TimeText(record.Info.WrittenAt), conflicts.join(QStringLiteral(", "))));
 }
 
 // The edits as steps of the history, one a record, so that Undo takes a record back to the file's
@@ -175,18 +177,17 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
 {
     const QString name = Utf8ToQString(record.Info.FileName);
     const int type = TypeIndexOf(target.Catalogue, record.Info.TypeSection);
-    const QString kept = EditorText::tr(" The unsaved changes are kept for a later start.");
+    const QString kept = EditorText::tr("%1 The unsaved changes are kept for a later start.");
     if (type == 0) {
         Tell(target,
-            EditorText::tr("The file type of ") + name
-                + EditorText::tr(" is no longer in types.ini.") + kept);
+            kept.arg(EditorText::tr("The file type of %1 is no longer in types.ini.").arg(name)));
         return false;
     }
     RecoveryBase base;
     try {
         base = ReadBase(target, record, type);
     } catch (const DocumentError &error) {
-        Tell(target, ErrorText(error) + kept);
+        Tell(target, kept.arg(ErrorText(error)));
         return false;
     }
     const std::optional<std::vector<RecoveredEdit>> edits
@@ -195,8 +196,8 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
                               : std::nullopt);
     if (!edits) {
         Tell(target,
-            EditorText::tr("The unsaved changes to ") + name
-                + EditorText::tr(" no longer fit its file type.") + kept);
+            kept.arg(EditorText::tr("The unsaved changes to %1 no longer fit its file type.")
+                         .arg(name)));
         return false;
     }
     if (target.Document.IsOpen() && !target.CloseDocument())
@@ -222,14 +223,13 @@ bool Offer(const RecoveryTarget &target, RecoveryKeeper &keeper, const QString &
     } catch (const RecoveryDamaged &damage) {
         SetAsideRecoveryFile(QStringToUtf8(path));
         Tell(target,
-            EditorText::tr("The recovery file ") + path
-                + EditorText::tr(" is damaged and has been set aside."),
+            EditorText::tr("The recovery file %1 is damaged and has been set aside.").arg(path),
             Utf8ToQString(damage.what()));
         return false;
     }
-    const QString question = EditorText::tr("Recover unsaved changes to ")
-        + Utf8ToQString(record.Info.FileName) + EditorText::tr(" from ")
-        + TimeText(record.Info.WrittenAt) + QLatin1Char('?');
+    const QString question
+        = EditorText::tr("Recover unsaved changes to %1 from %2?")
+              .arg(Utf8ToQString(record.Info.FileName), TimeText(record.Info.WrittenAt));
     const int choice = target.Prompts.Choose(Title(), question, PromptIcon::Exclamation,
         { EditorText::tr("Recover"), EditorText::tr("Discard"), EditorText::tr("Later") }, kLater);
     const bool recovered = choice == kRecover && Recover(target, keeper, record);

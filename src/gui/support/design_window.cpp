@@ -61,10 +61,14 @@ void CentreOnScreen(QWidget &window)
 QLabel *AddLabel(QWidget &parent, const QString &name, const QString &text, const QRect &twips,
     Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text, &parent);
+    auto *label = new QLabel(&parent);
     label->setObjectName(name);
-    // Labels show texts of the catalogue and of files too, which are never markup.
+    // Labels show texts of the catalogue and of files too, which are never markup. The format
+    // comes before the text, which a label would otherwise take in again (and an empty one not
+    // at all: each text set is also an event for screen readers).
     label->setTextFormat(Qt::PlainText);
+    if (!text.isEmpty())
+        label->setText(text);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setGeometry(TwipsRect(twips));
     return label;

@@ -83,7 +83,7 @@ QString RoutineName(const GameFieldLayout &layout)
 // "1 line", "3 lines".
 QString Count(int count, const QString &one, const QString &many)
 {
-    return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many);
+    return (count == 1 ? one : many).arg(count);
 }
 
 // "FONT10ARIAL, 470 px, plain wrap: 3 lines, 36 px", then the verdict and the notes, one a line.
@@ -94,15 +94,15 @@ QString StatusOf(const FieldFit &fit, const GameFieldLayout &layout)
     if (layout.Box.Width > 0)
         summary += QStringLiteral(", ") + QString::number(layout.Box.Width) + QStringLiteral(" px");
     summary += QStringLiteral(", ") + RoutineName(layout) + QStringLiteral(": ")
-        + Count(static_cast<int>(fit.Layout.Lines.size()), EditorText::tr("line"),
-            EditorText::tr("lines"))
+        + Count(static_cast<int>(fit.Layout.Lines.size()), EditorText::tr("%1 line"),
+            EditorText::tr("%1 lines"))
         + QStringLiteral(", ") + QString::number(fit.Layout.ReservedHeight) + QStringLiteral(" px");
     if (fit.Layout.Pages > 1)
         summary += QStringLiteral(", ")
-            + Count(fit.Layout.Pages, EditorText::tr("page"), EditorText::tr("pages"));
+            + Count(fit.Layout.Pages, EditorText::tr("%1 page"), EditorText::tr("%1 pages"));
     lines << summary;
     if (!fit.Verdict.Fits)
-        lines << EditorText::tr("Does not fit: ") + QString::fromStdString(fit.Verdict.Reason);
+        lines << EditorText::tr("Does not fit: %1").arg(QString::fromStdString(fit.Verdict.Reason));
     for (const LayoutNote &note : fit.Layout.Notes)
         lines << QString::fromStdString(note.Text);
     return lines.join(QLatin1Char('\n'));
