@@ -60,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     saved.Remember(document, input);
     const auto edits = MergeRecoveredEdits(record, document, FileNow { input, record.Info.Disk });
     FUZZ_CHECK(edits.has_value());
-    for (const RecoveredEdit &edit : *edits)
+    for (const RecoveredEdit &edit : *edits) {
+        saved.Changing(edit.Field, edit.Record, edit.Before);
         document.Texts(edit.Field, edit.Record) = edit.After;
+    }
     const RecoveryRecord again = ParseRecovery(RecoveryBytes(record.Info, document, saved));
     FUZZ_CHECK(again.Texts.size() == edits->size());
     for (std::size_t k = 0; k < edits->size(); ++k)

@@ -106,15 +106,30 @@ Document ReadEdtFile(const std::string &path, const FileType &type)
     return document;
 }
 
-std::string ReadEdtFileBytes(const std::string &path)
+namespace {
+
+// What access does with the file at path, its failures told as a file that cannot be opened.
+template <typename Access> auto OpeningFile(const std::string &path, Access access)
 {
     try {
-        return ReadFileBytes(path);
+        return access();
     } catch (const std::system_error &error) {
         throw DocumentError::CannotOpen(path, error.code().message());
     } catch (const std::bad_alloc &) {
         throw DocumentError::CannotOpen(path, kNotEnoughMemory);
     }
+}
+
+} // namespace
+
+std::string ReadEdtFileBytes(const std::string &path)
+{
+    return OpeningFile(path, [&path] { return ReadFileBytes(path); });
+}
+
+void CheckEdtFileReadable(const std::string &path)
+{
+    OpeningFile(path, [&path] { CheckReadable(path); });
 }
 
 Document ReadEdtBytes(std::shared_ptr<const std::string> bytes, const FileType &type)

@@ -23,6 +23,10 @@ Document ReadEdtFile(const std::string &path, const FileType &type);
 // The bytes of the EDT file at path, read in one go; throws DocumentError like ReadEdtFile.
 std::string ReadEdtFileBytes(const std::string &path);
 
+// Throws DocumentError like ReadEdtFile when the file at path cannot be opened for reading; reads
+// nothing, so that a file that cannot be read is known before the open document gives way.
+void CheckEdtFileReadable(const std::string &path);
+
 // The same for the bytes of a file already in memory: a copy of them, or, without copying, bytes
 // the document then shares.
 Document ReadEdtBytes(std::string_view bytes, const FileType &type);

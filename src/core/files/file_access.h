@@ -22,6 +22,9 @@ namespace quorvane {
 // regular file.
 std::string ReadFileBytes(const std::string &path);
 
+// Throws as ReadFileBytes does when the file at path cannot be opened for reading; reads nothing.
+void CheckReadable(const std::string &path);
+
 // The same for a regular file or a pipe (a named FIFO, a process substitution such as
 // <(git show HEAD:X)), read once to its end; the command-line tool's inputs may be either. A
 // device or a folder is refused as ReadFileBytes refuses it.

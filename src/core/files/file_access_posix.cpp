@@ -220,6 +220,12 @@ std::string ReadFileBytes(const std::string &path)
     return ReadDescriptorToEnd(fd.get(), size, Quoted(path));
 }
 
+void CheckReadable(const std::string &path)
+{
+    std::size_t size = 0;
+    OpenFile(path, size);
+}
+
 std::string ReadFileOrPipeBytes(const std::string &path)
 {
     std::size_t size = 0;

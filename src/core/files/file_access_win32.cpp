@@ -270,6 +270,12 @@ std::string ReadFileBytes(const std::string &path)
     return ReadHandleToEnd(file.get(), size, Quoted(path));
 }
 
+void CheckReadable(const std::string &path)
+{
+    std::size_t size = 0;
+    OpenFile(path, size);
+}
+
 void ReadFileOrPipeInPieces(const std::string &path, const ContentSink &sink)
 {
     std::size_t size = 0;

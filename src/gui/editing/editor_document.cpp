@@ -28,16 +28,15 @@ bool EditorDocument::IsRecord(int record) const
     return record >= 1 && record <= m_document.RecordCount;
 }
 
-void EditorDocument::Open(
-    Document document, std::optional<QString> path, bool readFromFile, std::string_view fileBytes)
+void EditorDocument::Open(Document document, std::optional<QString> path, bool readFromFile)
 {
-    Reset(std::move(document), true, std::move(path), readFromFile, fileBytes);
+    Reset(std::move(document), true, std::move(path), readFromFile);
 }
 
-void EditorDocument::Close() { Reset(Document {}, false, std::nullopt, false, {}); }
+void EditorDocument::Close() { Reset(Document {}, false, std::nullopt, false); }
 
-void EditorDocument::Reset(Document document, bool open, std::optional<QString> path,
-    bool readFromFile, std::string_view fileBytes)
+void EditorDocument::Reset(
+    Document document, bool open, std::optional<QString> path, bool readFromFile)
 {
     SetModified(false);
     m_document = std::move(document);
@@ -45,7 +44,7 @@ void EditorDocument::Reset(Document document, bool open, std::optional<QString> 
     m_path = std::move(path);
     m_readFromFile = readFromFile;
     m_history.clear();
-    m_saved.Remember(m_document, fileBytes);
+    m_saved.RememberAsRead(m_document);
     emit fileNameChanged();
     emit documentReset();
 }
@@ -86,21 +85,33 @@ void EditorDocument::SetCharset(CharsetId charset)
 {
     if (m_document.CurrentType.Charset == charset)
         return;
+    // With edits, the saved texts stay those of the former set, which the texts read again in
+    // the new one differ from.
+    if (m_modified)
+        KeepEverySavedText();
     ChangeCharset(m_document, charset);
     if (!m_modified) {
         m_history.clear();
         // The digests stay those of the file's bytes, which a new set leaves as they are.
-        m_saved.Remember(m_document,
-            m_readFromFile && m_document.Original ? *m_document.Original : std::string_view());
+        m_saved.RememberAsRead(m_document);
     }
     emit charsetChanged();
+}
+
+void EditorDocument::KeepEverySavedText()
+{
+    for (int record = 1; record <= m_document.RecordCount; ++record)
+        for (int field = 1; field <= m_document.FieldCount; ++field)
+            m_saved.Changing(field, record, m_document.Texts(field, record));
 }
 
 void EditorDocument::SetText(int field, int record, const std::u16string &text)
 {
     if (field < 1 || field > m_document.FieldCount || !IsRecord(record))
         return;
-    m_document.Texts(field, record) = text;
+    std::u16string &current = m_document.Texts(field, record);
+    m_saved.Changing(field, record, current);
+    current = text;
     SetModified(true);
     emit textChanged(field, record);
 }

@@ -44,11 +44,10 @@ public:
     // True for a record of the document (1 to RecordCount).
     bool IsRecord(int record) const;
 
-    // Puts document in place with a history of its own, its texts counting as saved; fileBytes
-    // are the file it was read from (none for a new document), whose fields a recovery compares
-    // with the file as it is then.
-    void Open(Document document, std::optional<QString> path, bool readFromFile,
-        std::string_view fileBytes = {});
+    // Puts document in place with a history of its own, its texts counting as saved; the bytes it
+    // was read from (its Original, none for a new document) are those whose fields a recovery
+    // compares with the file as it is then.
+    void Open(Document document, std::optional<QString> path, bool readFromFile);
     // No document is open any more.
     void Close();
     // Save as: the document now goes by path.
@@ -90,9 +89,10 @@ private:
     friend class TextsCommand;
     // The one way a text changes.
     void SetText(int field, int record, const std::u16string &text);
+    // The saved text of every field is kept, before the texts change all at once.
+    void KeepEverySavedText();
     void SetModified(bool modified);
-    void Reset(Document document, bool open, std::optional<QString> path, bool readFromFile,
-        std::string_view fileBytes);
+    void Reset(Document document, bool open, std::optional<QString> path, bool readFromFile);
 
     Document m_document;
     bool m_open = false;

@@ -134,14 +134,15 @@ bool SaveOrDiscardChanges(Session &session)
     return false;
 }
 
-// Open once a file is picked: the file read, its type from its name or the Identify dialog, the
-// save question, then the document set up. A file that cannot be read (a folder, a file gone) is
-// reported after the save question, with no type asked for, and leaves no document open.
+// Open once a file is picked: the file opened, its type from its name or the Identify dialog, the
+// save question, then the file read and the document set up. A file that cannot be opened (a
+// folder, a file gone) is reported after the save question, with no type asked for, and leaves no
+// document open.
 void OpenPickedFile(Session &session, const FileChoice &file)
 {
-    std::shared_ptr<const std::string> bytes;
+    const std::string path = QStringToUtf8(file.Path);
     try {
-        bytes = std::make_shared<const std::string>(ReadEdtFileBytes(QStringToUtf8(file.Path)));
+        CheckEdtFileReadable(path);
     } catch (const DocumentError &error) {
         if (CloseAnyDocument(session))
             Report(session, error);
@@ -150,12 +151,15 @@ void OpenPickedFile(Session &session, const FileChoice &file)
     const int type = ChooseTypeOf(session, file.Title);
     if (type == 0 || !CloseAnyDocument(session))
         return;
-    // The previous document is closed now, so a type that cannot be set up leaves none open.
-    std::optional<Document> document = MakeDocument(session,
-        [&session, &bytes, type] { return ReadEdtBytes(bytes, DocumentType(session, type)); });
+    // The previous document is closed now, before the file is read, so that the two are never
+    // held at once; a file or a type that cannot be read leaves none open.
+    std::optional<Document> document = MakeDocument(session, [&session, &path, type] {
+        return ReadEdtBytes(std::make_shared<const std::string>(ReadEdtFileBytes(path)),
+            DocumentType(session, type));
+    });
     if (!document)
         return;
-    session.Document.Open(std::move(*document), file.Path, true, *bytes);
+    session.Document.Open(std::move(*document), file.Path, true);
     OfferLikelierCharset(session);
 }
 

@@ -205,8 +205,7 @@ bool Recover(const RecoveryTarget &target, RecoveryKeeper &keeper, const Recover
     std::optional<QString> path;
     if (name != UntitledName())
         path = name;
-    target.Document.Open(*base.Document, path, base.ReadFromFile,
-        base.Bytes ? std::string_view(*base.Bytes) : std::string_view());
+    target.Document.Open(*base.Document, path, base.ReadFromFile);
     PutBack(target.Document, *edits);
     // Kept again under this process before the former file goes.
     keeper.KeepNow();

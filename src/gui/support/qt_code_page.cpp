@@ -44,16 +44,21 @@ QString RecordLabelText(const Document &document, int record)
     const int field = NamingField(document, record);
     if (field == 0)
         return Utf8ToQString(RecordLabel(document, record));
-    const std::u16string_view name = document.Texts(field, record);
+    const std::u16string_view whole = document.Texts(field, record);
+    const std::u16string_view name = whole.substr(0, kLongestRowName);
+    const bool cut = name.size() < whole.size();
     const std::string number = RecordNumber(document, record) + ". ";
-    QString label(static_cast<qsizetype>(number.size() + name.size()), Qt::Uninitialized);
+    QString label(
+        static_cast<qsizetype>(number.size() + name.size() + (cut ? 1 : 0)), Qt::Uninitialized);
     auto *out = reinterpret_cast<char16_t *>(label.data());
     out = std::copy(number.begin(), number.end(), out);
-    std::transform(name.begin(), name.end(), out,
+    out = std::transform(name.begin(), name.end(), out,
         [characters = CharactersOfUnits(document.CurrentType.Charset)](char16_t unit) {
             const char16_t character = characters[unit];
             return character >= 0xD800 && character <= 0xDFFF ? char16_t { 0xFFFD } : character;
         });
+    if (cut)
+        *out = u'\u2026';
     return label;
 }
 

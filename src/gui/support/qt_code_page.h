@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 #include <string>
@@ -28,8 +29,11 @@ std::string QStringToCodePage(const QString &text);
 QString UnitsToQString(std::u16string_view units, CharsetId charset);
 
 // The row of record i in the record list: RecordLabel, made straight from the units of the naming
-// field where there is one (a lone surrogate shows as U+FFFD, as in UTF-8).
+// field where there is one (a lone surrogate shows as U+FFFD, as in UTF-8). A name longer than
+// kLongestRowName characters is cut there and ends in an ellipsis: no row is wider than a
+// screen, and a thousand rows of whole names of the longest fields would hold 65 MB.
 QString RecordLabelText(const Document &document, int record);
+inline constexpr std::size_t kLongestRowName = 256;
 
 // The units of a text in a set; the characters no set can store are left out.
 std::u16string QStringToUnits(const QString &text, CharsetId charset);

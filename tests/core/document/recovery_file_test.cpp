@@ -9,6 +9,7 @@
 #include "document/saved_texts.h"
 #include "files/file_access.h"
 #include "support/edt_builder.h"
+#include "support/saved_edit.h"
 #include "support/system_faults.h"
 #include "support/temp_dir.h"
 
@@ -54,10 +55,13 @@ Edited EditedDocument()
     std::u16string everyByte;
     for (int c = 1; c < 256; ++c)
         everyByte += static_cast<char16_t>(c);
-    edited.Document.Texts(1, 1) = everyByte + u"\u0100\u0A0D\uFF1F\uFFFF";
-    edited.Document.Texts(2, 1) = u"two\nlines\r\n";
-    edited.Document.Texts(1, 2) = u"text 4\ncheck 0000000000000000\nrecord 1\n";
-    edited.Document.Texts(2, 2) = std::u16string(u"nul\0inside", 10);
+    const auto edit = [&edited](int field, int record, const std::u16string &text) {
+        Edit(edited.Document, edited.Saved, field, record, text);
+    };
+    edit(1, 1, everyByte + u"\u0100\u0A0D\uFF1F\uFFFF");
+    edit(2, 1, u"two\nlines\r\n");
+    edit(1, 2, u"text 4\ncheck 0000000000000000\nrecord 1\n");
+    edit(2, 2, std::u16string(u"nul\0inside", 10));
     return edited;
 }
 
@@ -143,7 +147,7 @@ TEST(RecoveryFile, ANewDocumentKeepsItsTextsReadFromNoBytes)
     Document document = SetUpDocument(kType);
     SavedTexts saved;
     saved.Remember(document);
-    document.Texts(3, 2) = u"new";
+    Edit(document, saved, 3, 2, u"new");
     const RecoveryRecord record = ParseRecovery(RecoveryBytes(Info(), document, saved));
     EXPECT_EQ(record.Texts, std::vector<KeptText>({ { 2, 3, u"new", Digest({}) } }));
 }

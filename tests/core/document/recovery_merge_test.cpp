@@ -6,6 +6,7 @@
 #include "document/recovery_merge.h"
 #include "document/saved_texts.h"
 #include "support/edt_builder.h"
+#include "support/saved_edit.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ RecoveryRecord KeptAfter(const std::string &opened,
     SavedTexts saved;
     saved.Remember(document, opened);
     for (const auto &[place, text] : edits)
-        document.Texts(place.first, place.second) = text;
+        Edit(document, saved, place.first, place.second, text);
     RecoveryInfo info;
     info.FileName = "items.edt";
     info.Disk = FileStamp { opened.size(), 100 };

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/text_search.h"
 
+#include "document/digest.h"
 #include "document/document.h"
+#include "document/edt_reader.h"
 #include "document/saved_texts.h"
 #include "support/edt_builder.h"
+#include "support/saved_edit.h"
 #include "support/units.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -175,15 +179,56 @@ TEST(SavedTexts, TellsTheChangedRecordsAndFields)
     SavedTexts saved;
     saved.Remember(document);
     EXPECT_TRUE(saved.ChangedRecords(document).empty());
-    document.Texts(2, 2) = u"changed";
-    document.Texts(1, 3) = u"changed";
+    Edit(document, saved, 2, 2, u"changed");
+    Edit(document, saved, 1, 3, u"changed");
     EXPECT_EQ(saved.ChangedRecords(document), (std::vector<int> { 2, 3 }));
     EXPECT_EQ(saved.ChangedFields(document, 2), (std::vector<int> { 2 }));
     // Changed back, a text is no change.
-    document.Texts(2, 2) = u"b";
+    Edit(document, saved, 2, 2, u"b");
     EXPECT_FALSE(saved.RecordChanged(document, 2));
     saved.Remember(document);
     EXPECT_FALSE(saved.RecordChanged(document, 3));
+}
+
+// Only the text before a field's first change is the saved one; a save forgets it.
+TEST(SavedTexts, KeepTheTextBeforeTheFirstChange)
+{
+    Document document = Sample({ { "A", "a" } });
+    SavedTexts saved;
+    saved.Remember(document);
+    EXPECT_EQ(saved.Text(document, 2, 1), u"a");
+    Edit(document, saved, 2, 1, u"ab");
+    Edit(document, saved, 2, 1, u"abc");
+    EXPECT_EQ(saved.Text(document, 2, 1), u"a");
+    EXPECT_EQ(saved.ChangedFields(document, 1), (std::vector<int> { 2 }));
+    saved.Remember(document);
+    EXPECT_EQ(saved.Text(document, 2, 1), u"abc");
+    EXPECT_FALSE(saved.FieldChanged(document, 2, 1));
+    // Fields beyond the remembered document have no saved text and count as changed.
+    EXPECT_TRUE(saved.FieldChanged(document, 3, 1));
+    EXPECT_TRUE(saved.RecordChanged(document, 2));
+    EXPECT_THROW(saved.Text(document, 1, 2), std::out_of_range);
+}
+
+// The digests of the bytes as read, taken when asked for, are those taken of the same bytes at
+// once: in a file cut short inside a field, and beyond the end of it.
+TEST(SavedTexts, TakeTheDigestsOfTheBytesAsReadWhenAskedFor)
+{
+    EdtBuilder file(false);
+    file.Field("Rifle", 12).Field("A rifle", 20).Field("Knife", 12).Text("No");
+    const FileType type = TestFileType({ { "Name", 12 }, { "Text", 20 } }, 3);
+    const Document document = ReadEdtBytes(file.bytes(), type);
+    SavedTexts asRead;
+    asRead.RememberAsRead(document);
+    SavedTexts atOnce;
+    atOnce.Remember(document, file.bytes());
+    for (int record = 1; record <= 3; ++record)
+        for (int field = 1; field <= 2; ++field)
+            EXPECT_EQ(asRead.ReadDigest(field, record), atOnce.ReadDigest(field, record))
+                << record << "," << field;
+    EXPECT_EQ(asRead.ReadDigest(1, 1), Digest(file.bytes().substr(0, 24)));
+    EXPECT_EQ(asRead.ReadDigest(2, 2), Digest(file.bytes().substr(88)));
+    EXPECT_EQ(asRead.ReadDigest(1, 3), Digest({}));
 }
 
 // A conflict mark holds while its field differs from the file, and goes with the next save.
@@ -192,7 +237,7 @@ TEST(SavedTexts, AConflictHoldsWhileItsFieldIsChanged)
     Document document = Sample({ { "A", "a" }, { "B", "b" } });
     SavedTexts saved;
     saved.Remember(document);
-    document.Texts(2, 1) = u"mine";
+    Edit(document, saved, 2, 1, u"mine");
     saved.MarkConflict(2, 1);
     saved.MarkConflict(1, 2);
     EXPECT_TRUE(saved.FieldInConflict(document, 2, 1));
@@ -200,9 +245,9 @@ TEST(SavedTexts, AConflictHoldsWhileItsFieldIsChanged)
     EXPECT_FALSE(saved.FieldInConflict(document, 1, 1));
     // Marked, but not changed: the record shows the file's text.
     EXPECT_FALSE(saved.RecordInConflict(document, 2));
-    document.Texts(2, 1) = u"a";
+    Edit(document, saved, 2, 1, u"a");
     EXPECT_FALSE(saved.RecordInConflict(document, 1));
-    document.Texts(2, 1) = u"mine";
+    Edit(document, saved, 2, 1, u"mine");
     saved.Remember(document);
     EXPECT_FALSE(saved.RecordInConflict(document, 1));
 }

@@ -20,6 +20,10 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 using namespace quorvane;
 
 namespace {
@@ -145,6 +149,35 @@ private slots:
         QCOMPARE(Fixture().EditedDocument().Contents().Texts(2, 1), std::u16string(u"\u00FFnote"));
         Fixture().Action("mnusave")->trigger();
         QCOMPARE(ReadWholeFile(path).substr(80, 4), std::string("\x00\x01o\x00", 4));
+    }
+
+    // With edits, the texts read again in another set are no saved texts: those stay the ones of
+    // the set they were read in, and the fields whose texts differ from them count as changed.
+    void withEditsTheSavedTextsStayThoseOfTheFormerSet()
+    {
+        // The Polish set alone has its own center code: its texts read again in another set
+        // differ.
+        const LanguageFixture polish = LanguageFixtures()[1];
+        Fixture().OpenDocument(Fixture().Folder().write("russian.edt", polish.Bytes));
+        Fixture().Action("mnucharsetpolish")->trigger();
+        Fixture().MultiLineBox(2)->setFocus();
+        TypeCharacters(*Fixture().MultiLineBox(2), QStringLiteral("x"));
+        const EditorDocument &document = Fixture().EditedDocument();
+        const int fields = document.Contents().FieldCount;
+        std::vector<std::u16string> saved;
+        for (int field = 1; field <= fields; ++field)
+            saved.push_back(document.Saved().Text(document.Contents(), field, 1));
+        Fixture().Action("mnucharsetwestern")->trigger();
+        QVERIFY(document.IsModified());
+        std::vector<int> changed;
+        for (int field = 1; field <= fields; ++field) {
+            const std::u16string &before = saved[static_cast<std::size_t>(field - 1)];
+            QCOMPARE(document.Saved().Text(document.Contents(), field, 1), before);
+            if (document.Contents().Texts(field, 1) != before)
+                changed.push_back(field);
+        }
+        QCOMPARE(changed.front(), 1);
+        QCOMPARE(document.Saved().ChangedFields(document.Contents(), 1), changed);
     }
 
     // New documents take the set of their type too, and the menu is there only with a document.

@@ -25,7 +25,10 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using namespace quorvane;
 
@@ -183,6 +186,10 @@ private slots:
         Fixture().OpenDocument(m_items);
         Retype(*Fixture().SingleLineBox(1), QStringLiteral("Edited"));
         const QString caption = ShownCaption(Fixture().Editor());
+        const Document &contents = Fixture().EditedDocument().Contents();
+        const std::vector<std::u16string> texts = contents.AllTexts();
+        const std::shared_ptr<const std::string> original = contents.Original;
+        const int steps = Fixture().EditedDocument().History().count();
 
         if (command == QStringLiteral("mnuopen"))
             Fixture().ExpectOpen(file.isEmpty()
@@ -201,6 +208,26 @@ private slots:
         QCOMPARE(Fixture().List()->item(0)->text(), QStringLiteral("0. Edited"));
         QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Edited"));
         QVERIFY(Fixture().SingleLineBox(1)->isEnabled());
+        QVERIFY(Fixture().EditedDocument().Contents().AllTexts() == texts);
+        QCOMPARE(Fixture().EditedDocument().Contents().Original, original);
+        QCOMPARE(Fixture().EditedDocument().History().count(), steps);
+        QCOMPARE(
+            Fixture().EditedDocument().Saved().ChangedRecords(contents), std::vector<int> { 1 });
+    }
+
+    // The file is read once the open document is closed: opening the file that the save question
+    // then saves shows it as saved.
+    void openReadsTheFileAfterTheSaveQuestion()
+    {
+        Fixture().OpenDocument(m_items);
+        Retype(*Fixture().SingleLineBox(1), QStringLiteral("Edited"));
+        Fixture().ExpectOpen(m_items);
+        Fixture().ExpectSaveQuestion(PromptAnswer::Yes);
+        Fixture().Action("mnuopen")->trigger();
+        QVERIFY(Fixture().Prompts().VerifyAllConsumed());
+        QVERIFY(!Fixture().EditedDocument().IsModified());
+        QCOMPARE(Fixture().SingleLineBox(1)->text(), QStringLiteral("Edited"));
+        QCOMPARE(Fixture().List()->item(0)->text(), QStringLiteral("0. Edited"));
     }
 
     void closeAfterACancelledIdentifyDialogStillClearsTheDocument()

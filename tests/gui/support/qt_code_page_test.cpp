@@ -108,6 +108,20 @@ private slots:
             QCOMPARE(
                 RecordLabelText(document, record), Utf8ToQString(RecordLabel(document, record)));
     }
+
+    // A row holds the first kLongestRowName characters of a longer name, then an ellipsis.
+    void aLongNameIsCutInItsRow()
+    {
+        const auto longest = static_cast<int>(kLongestRowName);
+        FileType type = TestFileType({ { "A", longest + 1 } }, 1, false, 0, "&{1}");
+        Document document = SetUpDocument(type);
+        const QString prefix = QStringLiteral("0. ");
+        document.Texts(1, 1) = std::u16string(kLongestRowName, u'a');
+        QCOMPARE(RecordLabelText(document, 1), prefix + QString(longest, QLatin1Char('a')));
+        document.Texts(1, 1) += u"bc";
+        QCOMPARE(RecordLabelText(document, 1),
+            prefix + QString(longest, QLatin1Char('a')) + QChar(0x2026));
+    }
 };
 
 QTEST_MAIN(QtCodePageTest)
