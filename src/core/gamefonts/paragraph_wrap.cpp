@@ -23,6 +23,10 @@ bool IsCjk(char16_t character) { return character >= 0x4E00; }
 // What both routines keep while they go through a text: the pending line, the font, the colour,
 // the centring, and where the next piece is drawn. The height routine keeps the same but draws
 // nothing.
+//
+// The original height routine differs from its display routine only in a word that fills its line
+// to the pixel, which it keeps on the line (`<=`) where the display routine does not (`<`): the
+// state counts its lines beside the display routine's, so that one pass over a text gives both.
 class ParagraphState
 {
 public:
@@ -38,13 +42,9 @@ public:
     }
 
     const MappedFont &Font() const { return m_isBold ? m_bold : m_font; }
-    bool Displays() const { return m_draw != nullptr; }
-    void MarkHeightMayDiffer()
-    {
-        if (m_draw)
-            m_draw->MarkHeightMayDiffer();
-    }
     int Lines() const { return m_lines; }
+    // The lines the original height routine counts.
+    int HeightLines() const { return m_heightLines; }
 
     // Draws the pending line in colour (the bold code draws in the default colour).
     void DrawPending(TextColour colour)
@@ -59,8 +59,16 @@ public:
     }
     void DrawPending() { DrawPending(m_colour); }
 
-    // Goes down a line: the pending text is gone, the next is drawn from the left edge.
+    // Goes down a line, in both routines: the pending text is gone, the next is drawn from the
+    // left edge.
     void NewLine()
+    {
+        BreakLine();
+        ++m_heightLines;
+        m_heightLineWidth = 0;
+    }
+    // Goes down a line in the display routine only, for a word that does not fit on it there.
+    void BreakLine()
     {
         if (m_draw)
             m_draw->EndLine(Font().Height() + m_box.Gap);
@@ -68,6 +76,16 @@ public:
         m_x = 0;
         ClearPiece();
         LineWidth = 0;
+    }
+    // A word of wordWidth pixels, withSpace with its space, as the original height routine places
+    // it.
+    void CountForHeight(int wordWidth, int withSpace)
+    {
+        if (m_heightLineWidth + wordWidth > m_box.Width) {
+            ++m_heightLines;
+            m_heightLineWidth = 0;
+        }
+        m_heightLineWidth += withSpace;
     }
     void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.Width); }
 
@@ -98,6 +116,7 @@ public:
         m_centred = true;
         ClearPiece();
         LineWidth = 0;
+        m_heightLineWidth = 0;
     }
 
     void Finish()
@@ -145,6 +164,9 @@ private:
     const MappedFont &m_bold;
     LayoutBuilder *m_draw;
     int m_lines = 1;
+    int m_heightLines = 1;
+    // The original height routine's LineWidth.
+    int m_heightLineWidth = 0;
     int m_x = 0;
     std::size_t m_pieceStart = 0;
     std::size_t m_pieceEnd = 0;
@@ -209,21 +231,17 @@ void NoteOriginalLine(std::size_t length, LayoutBuilder *draw)
                 + std::to_string(kLongestLine));
 }
 
-// A word of the original routines, wordWidth pixels wide in the current font: onto the line when it
-// fits without its space (`<` in the display routine, `<=` in the height routine), else on a new
-// line, however wide it is.
-// The word is the units start..end of the text.
+// A word of the original routines, the units start..end of the text, wordWidth pixels wide in the
+// current font: onto the line when it fits without its space (`<` in the display routine, `<=` in
+// the height routine), else on a new line, however wide it is.
 void PlaceOriginalWord(std::size_t start, std::size_t end, int wordWidth, const TextBox &box,
     ParagraphState &state)
 {
     const int withSpace = wordWidth + state.Font().Advance(u' ');
-    if (state.LineWidth + wordWidth == box.Width)
-        state.MarkHeightMayDiffer();
-    const bool fits = state.Displays() ? state.LineWidth + wordWidth < box.Width
-                                       : state.LineWidth + wordWidth <= box.Width;
-    if (!fits) {
+    state.CountForHeight(wordWidth, withSpace);
+    if (state.LineWidth + wordWidth >= box.Width) {
         state.DrawPending();
-        state.NewLine();
+        state.BreakLine();
         state.ResetLocalWidth();
     }
     // The space after the word is the text's own, or past its end after the last word.
@@ -284,8 +302,8 @@ void PlaceNewerWord(std::size_t start, std::size_t end, int wordWidth, Paragraph
 
 } // namespace
 
-int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const MappedFont &font,
-    const MappedFont &bold, LayoutBuilder *draw)
+ParagraphLines OriginalParagraphWrap(std::u16string_view text, const TextBox &box,
+    const MappedFont &font, const MappedFont &bold, LayoutBuilder *draw)
 {
     ParagraphState state(text, box, font, bold, draw);
     for (std::size_t wordStart = 0; wordStart <= text.size();) {
@@ -303,7 +321,7 @@ int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const Ma
         wordStart = read.End + 1;
     }
     state.Finish();
-    return state.Lines();
+    return { state.Lines(), state.HeightLines() };
 }
 
 int NewerParagraphWrap(std::u16string_view text, const TextBox &box, const MappedFont &font,
