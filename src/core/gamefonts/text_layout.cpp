@@ -20,13 +20,18 @@ namespace {
 std::u16string_view GameText(
     GameVersion version, std::u16string_view units, std::u16string &remapped)
 {
-    // std::find, unrolled, rather than the view's find: every text of a document comes through.
+    // One pass, in std::find_if's unrolled loop, to the first 0 or the first unit the version
+    // changes: every text of a document comes through, and most are ASCII, which none changes.
+    // (An unsigned unit - 1 is at least 0x7F for 0 and for every unit from 0x80.)
+    const auto endOrNonAscii
+        = [](char16_t unit) { return static_cast<char16_t>(unit - 1) >= 0x7F; };
+    auto at = std::find_if(units.begin(), units.end(), endOrNonAscii);
+    while (at != units.end() && *at != 0 && GameCharacter(version, *at) == *at)
+        at = std::find_if(at + 1, units.end(), endOrNonAscii);
+    if (at == units.end() || *at == 0)
+        return units.substr(0, static_cast<std::size_t>(at - units.begin()));
     units = units.substr(
-        0, static_cast<std::size_t>(std::find(units.begin(), units.end(), u'\0') - units.begin()));
-    const auto changes
-        = [version](char16_t unit) { return unit >= 0x80 && GameCharacter(version, unit) != unit; };
-    if (std::none_of(units.begin(), units.end(), changes))
-        return units;
+        0, static_cast<std::size_t>(std::find(at, units.end(), u'\0') - units.begin()));
     remapped.assign(units);
     for (char16_t &unit : remapped)
         unit = GameCharacter(version, unit);
