@@ -91,10 +91,10 @@ std::string CellList(const std::vector<size_t> &cells)
 class Checker
 {
 public:
-    Checker(std::string_view bytes, const FileType &type, bool strict)
+    Checker(std::string_view bytes, const Document &document, bool strict)
         : m_bytes(bytes)
         , m_strict(strict)
-        , m_document(ReadEdtBytes(bytes, type))
+        , m_document(document)
     {
     }
 
@@ -190,15 +190,16 @@ private:
 
     std::string_view m_bytes;
     bool m_strict;
-    Document m_document;
+    const Document &m_document;
     std::vector<std::string> m_findings;
 };
 
 } // namespace
 
-std::vector<std::string> CheckFindings(std::string_view bytes, const FileType &type, bool strict)
+std::vector<std::string> CheckFindings(
+    std::string_view bytes, const Document &document, bool strict)
 {
-    return Checker(bytes, type, strict).Findings();
+    return Checker(bytes, document, strict).Findings();
 }
 
 namespace {
@@ -264,9 +265,9 @@ int RunCheck(
             const std::string bytes = ReadInput(input);
             FileCheck check;
             check.File = input;
-            check.Findings = CheckFindings(bytes, type, options.Strict);
+            const Document document = ReadEdtBytes(bytes, type);
+            check.Findings = CheckFindings(bytes, document, options.Strict);
             if (fonts) {
-                const Document document = ReadEdtBytes(bytes, type);
                 DocumentFit fit;
                 fontsUsable = FitReported(document, *fonts, fit, err) && fontsUsable;
                 AddOverflows(check, document, fit, options.Json);
