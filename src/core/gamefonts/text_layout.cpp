@@ -4,6 +4,7 @@
 #include "gamefonts/format_codes.h"
 #include "gamefonts/layout_builder.h"
 #include "gamefonts/mapped_font.h"
+#include "gamefonts/unit_search.h"
 #include "gamefonts/wrap_routines.h"
 
 #include <algorithm>
@@ -20,18 +21,18 @@ namespace {
 std::u16string_view GameText(
     GameVersion version, std::u16string_view units, std::u16string &remapped)
 {
-    // One pass, in std::find_if's unrolled loop, to the first 0 or the first unit the version
-    // changes: every text of a document comes through, and most are ASCII, which none changes.
-    // (An unsigned unit - 1 is at least 0x7F for 0 and for every unit from 0x80.)
-    const auto endOrNonAscii
-        = [](char16_t unit) { return static_cast<char16_t>(unit - 1) >= 0x7F; };
-    auto at = std::find_if(units.begin(), units.end(), endOrNonAscii);
-    while (at != units.end() && *at != 0 && GameCharacter(version, *at) == *at)
-        at = std::find_if(at + 1, units.end(), endOrNonAscii);
-    if (at == units.end() || *at == 0)
-        return units.substr(0, static_cast<std::size_t>(at - units.begin()));
-    units = units.substr(
-        0, static_cast<std::size_t>(std::find(at, units.end(), u'\0') - units.begin()));
+    // One pass, eight units at a time, to the first 0 or the first unit the version changes:
+    // every text of a document comes through, and most are ASCII, which none changes. (A unit less
+    // one is above 0x7E, unsigned, for 0 and for every unit from 0x80.)
+    const UnitBlock one = Splat(1);
+    const UnitBlock lastAscii = Splat(0x7E);
+    const auto endOrNonAscii = [&](UnitBlock block) { return Above(block - one, lastAscii); };
+    std::size_t at = FindMarkedUnit(units, 0, endOrNonAscii);
+    while (at < units.size() && units[at] != 0 && GameCharacter(version, units[at]) == units[at])
+        at = FindMarkedUnit(units, at + 1, endOrNonAscii);
+    if (at == units.size() || units[at] == 0)
+        return units.substr(0, at);
+    units = units.substr(0, units.find(u'\0', at));
     remapped.assign(units);
     for (char16_t &unit : remapped)
         unit = GameCharacter(version, unit);
