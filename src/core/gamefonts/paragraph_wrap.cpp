@@ -272,10 +272,12 @@ struct OriginalWord
 
 OriginalWord ReadOriginalWord(std::u16string_view text, std::size_t start, const MappedFont &font)
 {
-    OriginalWord word { start };
-    for (; word.End < text.size() && text[word.End] != u' '; ++word.End)
-        word.Width += font.Advance(text[word.End]);
-    return word;
+    const char16_t *unit = text.data() + start;
+    const char16_t *const end = text.data() + text.size();
+    int width = 0;
+    for (; unit != end && *unit != u' '; ++unit)
+        width += font.Advance(*unit);
+    return { static_cast<std::size_t>(unit - text.data()), width };
 }
 
 // The newer routines: a word is what comes before a space, a code, a CJK character or the end.
@@ -306,17 +308,19 @@ ParagraphLines OriginalParagraphWrap(std::u16string_view text, const TextBox &bo
     const MappedFont &font, const MappedFont &bold, LayoutBuilder *draw)
 {
     ParagraphState state(text, box, font, bold, draw);
+    // Where the notes go, null where they are not taken: the checks for them run for every word.
+    LayoutBuilder *const notes = draw && draw->TakesNotes() ? draw : nullptr;
     for (std::size_t wordStart = 0; wordStart <= text.size();) {
         const OriginalWord read = ReadOriginalWord(text, wordStart, state.Font());
-        const std::u16string_view word = text.substr(wordStart, read.End - wordStart);
-        if (draw && draw->TakesNotes() && !word.empty())
-            NoteOriginalWord(word, *draw);
+        const std::u16string_view word(text.data() + wordStart, read.End - wordStart);
+        if (notes && !word.empty())
+            NoteOriginalWord(word, *notes);
         if (!word.empty() && IsFormatCode(word.front())) {
             ApplyCode(word.front(), state);
         } else {
-            NoteWiderThanBox(read.Width, box, draw);
+            NoteWiderThanBox(read.Width, box, notes);
             PlaceOriginalWord(wordStart, read.End, read.Width, box, state);
-            NoteOriginalLine(state.PieceLength(), draw);
+            NoteOriginalLine(state.PieceLength(), notes);
         }
         wordStart = read.End + 1;
     }
