@@ -234,8 +234,8 @@ void NoteOriginalLine(std::size_t length, LayoutBuilder *draw)
 // A word of the original routines, the units start..end of the text, wordWidth pixels wide in the
 // current font: onto the line when it fits without its space (`<` in the display routine, `<=` in
 // the height routine), else on a new line, however wide it is.
-void PlaceOriginalWord(std::size_t start, std::size_t end, int wordWidth, const TextBox &box,
-    ParagraphState &state)
+void PlaceOriginalWord(
+    std::size_t start, std::size_t end, int wordWidth, const TextBox &box, ParagraphState &state)
 {
     const int withSpace = wordWidth + state.Font().Advance(u' ');
     state.CountForHeight(wordWidth, withSpace);
@@ -291,8 +291,8 @@ std::size_t NewerWordEnd(std::u16string_view text, std::size_t i)
 }
 
 // The word is the units start..end of the text.
-void PlaceNewerWord(std::size_t start, std::size_t end, int wordWidth, ParagraphState &state,
-    const TextBox &box)
+void PlaceNewerWord(
+    std::size_t start, std::size_t end, int wordWidth, ParagraphState &state, const TextBox &box)
 {
     if (state.LineWidth + wordWidth > box.Width) {
         state.DrawPending();

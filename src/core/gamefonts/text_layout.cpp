@@ -119,8 +119,7 @@ void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
     layout.ReservedLines = drawn;
     layout.MeasuredLines = drawn;
     if (box.Routine == WrapRoutine::Paragraph || box.SizedByParagraphHeight) {
-        const int measured
-            = counted ? *counted : HeightRoutineLines(text, box, rules, font, bold);
+        const int measured = counted ? *counted : HeightRoutineLines(text, box, rules, font, bold);
         layout.MeasuredLines = measured;
         if (box.SizedByParagraphHeight)
             layout.ReservedLines = measured;
