@@ -91,10 +91,10 @@ std::string CellList(const std::vector<size_t> &cells)
 class Checker
 {
 public:
-    Checker(std::string_view bytes, const FileType &type, bool strict)
+    Checker(std::string_view bytes, const Document &document, bool strict)
         : m_bytes(bytes)
         , m_strict(strict)
-        , m_document(ReadEdtBytes(bytes, type))
+        , m_document(document)
     {
     }
 
@@ -146,22 +146,29 @@ private:
             = offset < m_bytes.size() ? m_bytes.substr(offset, layout.Bytes) : "";
         const FieldCells cells
             = ScanField(original, layout.Encoding, m_document.Texts(field, record));
-        const std::string where = FieldPlace(m_document, record, field) + ": ";
-        const std::string savedControl = layout.Encoding.OldFormat && !layout.Encoding.Unshifted
-            ? "spaces"
-            : "the character 255";
-        Report(where, cells.Control,
-            "control codes, shown as the character 255; an edit of the field saves them as "
-                + savedControl);
-        Report(where, cells.AfterEnd,
+        if (!cells.Control.empty()) {
+            const bool spaces = layout.Encoding.OldFormat && !layout.Encoding.Unshifted;
+            Report(record, field, cells.Control,
+                std::string("control codes, shown as the character 255; an edit of the field "
+                            "saves them as ")
+                    + (spaces ? "spaces" : "the character 255"));
+        }
+        Report(record, field, cells.AfterEnd,
             "bytes after the end of the text; an edit of the field saves them as 0");
-        Report(where, cells.Space33, "spaces stored as 33; an edit of the field saves them as 32");
-        Report(where, cells.SpelledTag,
+        Report(record, field, cells.Space33,
+            "spaces stored as 33; an edit of the field saves them as 32");
+        Report(record, field, cells.SpelledTag,
             "a tag spelt out in plain characters; an edit of the field saves it as its formatting "
             "code");
         const bool whole = original.size() == layout.Bytes;
         if (cells.Empty() && whole && original != Reencoded(field, record, layout))
-            m_findings.push_back(where + "an edit of the field changes its bytes");
+            m_findings.push_back(Where(record, field) + "an edit of the field changes its bytes");
+    }
+
+    // Built only for a finding: most fields have none.
+    std::string Where(int record, int field) const
+    {
+        return FieldPlace(m_document, record, field) + ": ";
     }
 
     // The bytes of a field as an edit of it saves them, line breaks kept.
@@ -175,23 +182,24 @@ private:
         return bytes;
     }
 
-    void Report(const std::string &where, const std::vector<size_t> &cells, const std::string &what)
+    void Report(int record, int field, const std::vector<size_t> &cells, std::string_view what)
     {
         if (!cells.empty())
-            m_findings.push_back(where + what + " (" + CellList(cells) + ")");
+            m_findings.push_back(Where(record, field).append(what) + " (" + CellList(cells) + ")");
     }
 
     std::string_view m_bytes;
     bool m_strict;
-    Document m_document;
+    const Document &m_document;
     std::vector<std::string> m_findings;
 };
 
 } // namespace
 
-std::vector<std::string> CheckFindings(std::string_view bytes, const FileType &type, bool strict)
+std::vector<std::string> CheckFindings(
+    std::string_view bytes, const Document &document, bool strict)
 {
-    return Checker(bytes, type, strict).Findings();
+    return Checker(bytes, document, strict).Findings();
 }
 
 namespace {
@@ -257,9 +265,9 @@ int RunCheck(
             const std::string bytes = ReadInput(input);
             FileCheck check;
             check.File = input;
-            check.Findings = CheckFindings(bytes, type, options.Strict);
+            const Document document = ReadEdtBytes(bytes, type);
+            check.Findings = CheckFindings(bytes, document, options.Strict);
             if (fonts) {
-                const Document document = ReadEdtBytes(bytes, type);
                 DocumentFit fit;
                 fontsUsable = FitReported(document, *fonts, fit, err) && fontsUsable;
                 AddOverflows(check, document, fit, options.Json);

@@ -11,7 +11,7 @@
 namespace quorvane {
 
 class Catalogue;
-struct FileType;
+class Document;
 
 struct CheckOptions
 {
@@ -24,12 +24,13 @@ struct CheckOptions
     bool Json = false;
 };
 
-// What in the bytes of an EDT file of the given type an edit would change, one sentence each (an
-// untouched field is saved as it was read): texts that look like another character set, a size
-// other than the layout's (a longer one only when strict, as saving keeps the extra bytes), control
-// codes, bytes after the end of a text, spaces stored as 33, tags spelt out in plain characters.
+// What in the bytes of an EDT file an edit would change, one sentence each (an untouched field is
+// saved as it was read): texts that look like another character set, a size other than the
+// layout's (a longer one only when strict, as saving keeps the extra bytes), control codes, bytes
+// after the end of a text, spaces stored as 33, tags spelt out in plain characters. document is
+// what ReadEdtBytes made of the bytes, which a check with a game folder fits into its boxes too.
 std::vector<std::string> CheckFindings(
-    std::string_view bytes, const FileType &type, bool strict = false);
+    std::string_view bytes, const Document &document, bool strict = false);
 
 // `check`: prints each file's findings as "path: finding" on out, or one JSON list of the files
 // with their findings and the texts that do not fit. Returns 0 when no file had any, 1 when one

@@ -266,6 +266,15 @@ std::optional<GameFieldLayout> GameLayoutOf(const FileType &type, int field, int
     return layout;
 }
 
+std::vector<bool> LayoutLinesFor(const FileType &type, int record)
+{
+    std::vector<bool> lines;
+    lines.reserve(type.GameLayout.Settings.size());
+    for (const LayoutSetting &setting : type.GameLayout.Settings)
+        lines.push_back(CoversRecord(setting, record));
+    return lines;
+}
+
 bool HasGameLayout(const FileType &type)
 {
     return std::any_of(type.GameLayout.Settings.begin(), type.GameLayout.Settings.end(),

@@ -68,6 +68,10 @@ LayoutKeyOutcome StoreLayoutKey(
 // the later. Without a wraps key a field is one line.
 std::optional<GameFieldLayout> GameLayoutOf(const FileType &type, int field, int record);
 
+// Which of the type's layout key lines are for record (0-based): records alike in this have the
+// same layouts.
+std::vector<bool> LayoutLinesFor(const FileType &type, int record);
+
 // True when some field of the type has a font, in any record.
 bool HasGameLayout(const FileType &type);
 

@@ -9,15 +9,17 @@ namespace quorvane {
 
 namespace {
 
-// The font called name, or null with the reason in fit.problem.
-const MappedFont *FontFor(GameFontCache &fonts, const std::string &name, FieldFit &fit)
+// The font called name, or null with the reason in problem where one is wanted.
+const MappedFont *FontFor(GameFontCache &fonts, const std::string &name, std::string *problem)
 {
     try {
         if (const MappedFont *font = fonts.Mapped(name))
             return font;
-        fit.Problem = "the game folder has no font " + name;
+        if (problem)
+            *problem = "the game folder has no font " + name;
     } catch (const FontFileError &error) {
-        fit.Problem = error.what();
+        if (problem)
+            *problem = error.what();
     }
     return nullptr;
 }
@@ -40,18 +42,14 @@ FieldFit FitField(GameFontCache &fonts, const GameFieldLayout &layout, std::u16s
         quoted = u"\"" + std::u16string(units.substr(0, units.find(u'\0'))) + u"\"";
         units = quoted;
     }
-    const MappedFont *font = FontFor(fonts, layout.Font, fit);
+    const MappedFont *font = FontFor(fonts, layout.Font, &fit.Problem);
     if (!font)
         return fit;
     fit.Font = &font->Font();
     // Without the bold font the game would not start; the base font stands in for it.
     const bool needsBold
         = layout.Box.Routine == WrapRoutine::Paragraph || layout.Box.SizedByParagraphHeight;
-    const MappedFont *bold = nullptr;
-    if (needsBold) {
-        FieldFit ignored;
-        bold = FontFor(fonts, kBoldFontName, ignored);
-    }
+    const MappedFont *bold = needsBold ? FontFor(fonts, kBoldFontName, nullptr) : nullptr;
     fit.Bold = bold ? &bold->Font() : nullptr;
     fit.Layout = LayOutText(units, *font, bold ? *bold : *font, layout.Box, notes);
     if (const int pageHeight = PageHeight(layout, *fit.Font); pageHeight > 0)

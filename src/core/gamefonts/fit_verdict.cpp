@@ -49,11 +49,12 @@ FitVerdict JudgeFit(
             what + std::to_string(widest) + " px wide; the box holds " + std::to_string(box.Width));
     }
     const int drawn = static_cast<int>(layout.Lines.size());
-    const std::string holds = "; the box holds " + std::to_string(limit.Lines);
+    // Worded only for an overflow: most texts fit.
+    const auto holds = [&limit] { return "; the box holds " + std::to_string(limit.Lines); };
     if (limit.Lines > 0 && drawn > limit.Lines)
-        return Overflow(Lines(drawn) + holds);
+        return Overflow(Lines(drawn) + holds());
     if (limit.Lines > 0 && layout.ReservedLines > limit.Lines)
-        return Overflow(Lines(layout.ReservedLines) + " as the game measures them" + holds);
+        return Overflow(Lines(layout.ReservedLines) + " as the game measures them" + holds());
     if (layout.ReservedLines < drawn)
         return Overflow(
             Lines(drawn) + "; the game makes room for " + std::to_string(layout.ReservedLines));

@@ -34,11 +34,6 @@ public:
     // TakesNotes first.
     void Note(LayoutNoteKind kind, std::string text);
     bool TakesNotes() const { return m_notes == LayoutNotes::Taken; }
-    // Set by the original paragraph wrap when a word filled its line to the pixel, the one place
-    // where its display and height routines decide differently: without one, the lines drawn are
-    // the lines the height routine counts.
-    void MarkHeightMayDiffer() { m_heightMayDiffer = true; }
-    bool HeightMayDiffer() const { return m_heightMayDiffer; }
 
     int LineCount() const { return static_cast<int>(m_layout.Lines.size()); }
     // Pixels from the top of the box to below the last line ended.
@@ -56,7 +51,6 @@ private:
     // The sum of the advances of the current line's runs.
     int m_lineWidth = 0;
     int m_y = 0;
-    bool m_heightMayDiffer = false;
     TextLayout m_layout;
 };
 

@@ -13,10 +13,9 @@ MappedFont::MappedFont(const GameFont &font, GameVersion version)
     if (WrapRulesOf(version) == WrapRules::Newer)
         m_standIn = m_table->GlyphOf(u'?').value_or(0);
     for (char16_t character = 0; character < kCached; ++character) {
-        CachedGlyph &cached = m_cache[character];
-        cached.InFont = LookUpInFont(character);
-        cached.Glyph = LookUpGlyph(character);
-        cached.Advance = m_font->Advance(cached.Glyph);
+        m_inFont[character] = LookUpInFont(character);
+        m_glyphs[character] = LookUpGlyph(character);
+        m_advances[character] = m_font->Advance(m_glyphs[character]);
     }
 }
 
@@ -28,7 +27,7 @@ bool MappedFont::LookUpInFont(char16_t character) const
 
 int MappedFont::GlyphOf(char16_t character) const
 {
-    return character < kCached ? Cached(character).Glyph : LookUpGlyph(character);
+    return character < kCached ? m_glyphs[character] : LookUpGlyph(character);
 }
 
 int MappedFont::LookUpGlyph(char16_t character) const

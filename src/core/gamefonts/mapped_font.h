@@ -25,31 +25,24 @@ public:
     // True when the table gives the character a glyph that the font has.
     bool HasGlyph(char16_t character) const
     {
-        return character < kCached ? Cached(character).InFont : LookUpInFont(character);
+        return character < kCached ? m_inFont[character] : LookUpInFont(character);
     }
     // The glyph the game draws: the table's, or for a character without one the stand-in of the
     // version's routines (glyph 0, 'A', in the original game; '?' in the newer one).
     int GlyphOf(char16_t character) const;
     int Advance(char16_t character) const
     {
-        return character < kCached ? Cached(character).Advance
-                                   : m_font->Advance(GlyphOf(character));
+        return character < kCached ? m_advances[character] : m_font->Advance(GlyphOf(character));
     }
     // The sum of the advances, as the game measures a string.
     int Width(std::u16string_view text) const;
 
 private:
     // The units 0-255, which most texts are made of, are looked up once, when the font is made, as
-    // the wrapping routines measure each character many times.
+    // the wrapping routines measure each character many times; an array each, the advances the
+    // most used, so that a unit's entry is at its own index.
     static constexpr char16_t kCached = 256;
-    struct CachedGlyph
-    {
-        int Glyph = 0;
-        int Advance = 0;
-        bool InFont = false;
-    };
 
-    const CachedGlyph &Cached(char16_t character) const { return m_cache[character]; }
     int LookUpGlyph(char16_t character) const;
     bool LookUpInFont(char16_t character) const;
 
@@ -57,7 +50,9 @@ private:
     GameVersion m_version;
     const GlyphTable *m_table;
     int m_standIn = 0;
-    std::array<CachedGlyph, kCached> m_cache {};
+    std::array<int, kCached> m_advances {};
+    std::array<int, kCached> m_glyphs {};
+    std::array<bool, kCached> m_inFont {};
 };
 
 } // namespace quorvane

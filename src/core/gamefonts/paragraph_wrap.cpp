@@ -2,6 +2,7 @@
 #include "gamefonts/format_codes.h"
 #include "gamefonts/wrap_routines.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,12 +23,17 @@ bool IsCjk(char16_t character) { return character >= 0x4E00; }
 // What both routines keep while they go through a text: the pending line, the font, the colour,
 // the centring, and where the next piece is drawn. The height routine keeps the same but draws
 // nothing.
+//
+// The original height routine differs from its display routine only in a word that fills its line
+// to the pixel, which it keeps on the line (`<=`) where the display routine does not (`<`): the
+// state counts its lines beside the display routine's, so that one pass over a text gives both.
 class ParagraphState
 {
 public:
-    ParagraphState(
-        const TextBox &box, const MappedFont &font, const MappedFont &bold, LayoutBuilder *draw)
-        : m_box(box)
+    ParagraphState(std::u16string_view text, const TextBox &box, const MappedFont &font,
+        const MappedFont &bold, LayoutBuilder *draw)
+        : m_text(text)
+        , m_box(box)
         , m_font(font)
         , m_bold(bold)
         , m_draw(draw)
@@ -36,13 +42,9 @@ public:
     }
 
     const MappedFont &Font() const { return m_isBold ? m_bold : m_font; }
-    bool Displays() const { return m_draw != nullptr; }
-    void MarkHeightMayDiffer()
-    {
-        if (m_draw)
-            m_draw->MarkHeightMayDiffer();
-    }
     int Lines() const { return m_lines; }
+    // The lines the original height routine counts.
+    int HeightLines() const { return m_heightLines; }
 
     // Draws the pending line in colour (the bold code draws in the default colour).
     void DrawPending(TextColour colour)
@@ -50,12 +52,23 @@ public:
         if (!m_draw)
             return;
         const int x = m_centred ? m_x + m_draw->CentredX(m_localWidth, m_pieceWidth) : m_x;
-        m_draw->Draw(Line, x, m_isBold, colour, m_pieceWidth);
+        if (m_pieceEnd <= m_text.size())
+            m_draw->Draw(Piece(), x, m_isBold, colour, m_pieceWidth);
+        else
+            m_draw->Draw(std::u16string(Piece()) + u' ', x, m_isBold, colour, m_pieceWidth);
     }
     void DrawPending() { DrawPending(m_colour); }
 
-    // Goes down a line: the pending text is gone, the next is drawn from the left edge.
+    // Goes down a line, in both routines: the pending text is gone, the next is drawn from the
+    // left edge.
     void NewLine()
+    {
+        BreakLine();
+        ++m_heightLines;
+        m_heightLineWidth = 0;
+    }
+    // Goes down a line in the display routine only, for a word that does not fit on it there.
+    void BreakLine()
     {
         if (m_draw)
             m_draw->EndLine(Font().Height() + m_box.Gap);
@@ -63,6 +76,16 @@ public:
         m_x = 0;
         ClearPiece();
         LineWidth = 0;
+    }
+    // A word of wordWidth pixels, withSpace with its space, as the original height routine places
+    // it.
+    void CountForHeight(int wordWidth, int withSpace)
+    {
+        if (m_heightLineWidth + wordWidth > m_box.Width) {
+            ++m_heightLines;
+            m_heightLineWidth = 0;
+        }
+        m_heightLineWidth += withSpace;
     }
     void ResetLocalWidth() { m_localWidth = static_cast<std::uint16_t>(m_box.Width); }
 
@@ -87,12 +110,13 @@ public:
             m_centred = false;
             return;
         }
-        if (m_draw && Line.find_first_not_of(u' ') != std::u16string::npos)
+        if (m_draw && Piece().find_first_not_of(u' ') != std::u16string_view::npos)
             m_draw->Note(LayoutNoteKind::TextBeforeCentreLost,
                 "the text before a centre code on its line is not shown");
         m_centred = true;
         ClearPiece();
         LineWidth = 0;
+        m_heightLineWidth = 0;
     }
 
     void Finish()
@@ -102,33 +126,51 @@ public:
             m_draw->EndLine(Font().Height() + m_box.Gap);
     }
 
-    // Puts text of width pixels in the current font on the pending line.
-    void Append(std::u16string_view text, int width)
+    // Puts the units from..to of the text, width pixels in the current font, on the pending line:
+    // they start the pending piece, or go on from where it ends. The piece only ever grows by the
+    // units that follow it, so it is a slice of the text and nothing is copied until it is drawn.
+    // to may pass the text's end by one: the space the original routines put after the last word.
+    void Append(std::size_t from, std::size_t to, int width)
     {
-        Line += text;
+        if (m_pieceStart == m_pieceEnd)
+            m_pieceStart = from;
+        m_pieceEnd = to;
         LineWidth += width;
         m_pieceWidth += width;
     }
+    // The units of the pending piece, the text since the line began or the last code, to be
+    // drawn in one go.
+    std::size_t PieceLength() const { return m_pieceEnd - m_pieceStart; }
 
-    // The pending piece: the text since the line began or the last code, to be drawn in one go.
-    std::u16string Line;
     // The game's sum for the whole line so far, which the bold and colour codes do not reset.
     int LineWidth = 0;
 
 private:
+    // The pending piece within the text, without the space past its end.
+    std::u16string_view Piece() const
+    {
+        return m_text.substr(m_pieceStart, std::min(m_pieceEnd, m_text.size()) - m_pieceStart);
+    }
     void ClearPiece()
     {
-        Line.clear();
+        m_pieceStart = 0;
+        m_pieceEnd = 0;
         m_pieceWidth = 0;
     }
 
+    std::u16string_view m_text;
     const TextBox &m_box;
     const MappedFont &m_font;
     const MappedFont &m_bold;
     LayoutBuilder *m_draw;
     int m_lines = 1;
+    int m_heightLines = 1;
+    // The original height routine's LineWidth.
+    int m_heightLineWidth = 0;
     int m_x = 0;
-    // The sum of the advances of Line, the piece's own width.
+    std::size_t m_pieceStart = 0;
+    std::size_t m_pieceEnd = 0;
+    // The sum of the advances of the piece, its own width.
     int m_pieceWidth = 0;
     std::uint16_t m_localWidth;
     bool m_isBold = false;
@@ -163,8 +205,7 @@ void ApplyCode(char16_t code, ParagraphState &state)
     }
 }
 
-// holdsCode: whether any unit of the word is a code.
-void NoteOriginalWord(std::u16string_view word, bool holdsCode, LayoutBuilder &draw)
+void NoteOriginalWord(std::u16string_view word, LayoutBuilder &draw)
 {
     if (word.size() > kLongestWord)
         draw.Note(LayoutNoteKind::BufferOverrun,
@@ -176,37 +217,35 @@ void NoteOriginalWord(std::u16string_view word, bool holdsCode, LayoutBuilder &d
                 "a code takes the rest of its word with it: write codes as words of their own");
         return;
     }
-    if (holdsCode)
+    if (std::any_of(word.begin(), word.end(), IsFormatCode))
         draw.Note(LayoutNoteKind::CodeInsideWord,
             "a code inside a word is drawn as a character: put a space before it");
 }
 
-void NoteOriginalLine(const std::u16string &line, LayoutBuilder *draw)
+// length: the units of the pending piece.
+void NoteOriginalLine(std::size_t length, LayoutBuilder *draw)
 {
-    if (draw && line.size() > kLongestLine)
+    if (draw && length > kLongestLine)
         draw->Note(LayoutNoteKind::BufferOverrun,
-            "a line of " + std::to_string(line.size()) + " characters overruns the game's "
+            "a line of " + std::to_string(length) + " characters overruns the game's "
                 + std::to_string(kLongestLine));
 }
 
-// A word of the original routines, wordWidth pixels wide in the current font: onto the line when it
-// fits without its space (`<` in the display routine, `<=` in the height routine), else on a new
-// line, however wide it is.
+// A word of the original routines, the units start..end of the text, wordWidth pixels wide in the
+// current font: onto the line when it fits without its space (`<` in the display routine, `<=` in
+// the height routine), else on a new line, however wide it is.
 void PlaceOriginalWord(
-    std::u16string_view word, int wordWidth, const TextBox &box, ParagraphState &state)
+    std::size_t start, std::size_t end, int wordWidth, const TextBox &box, ParagraphState &state)
 {
     const int withSpace = wordWidth + state.Font().Advance(u' ');
-    if (state.LineWidth + wordWidth == box.Width)
-        state.MarkHeightMayDiffer();
-    const bool fits = state.Displays() ? state.LineWidth + wordWidth < box.Width
-                                       : state.LineWidth + wordWidth <= box.Width;
-    if (!fits) {
+    state.CountForHeight(wordWidth, withSpace);
+    if (state.LineWidth + wordWidth >= box.Width) {
         state.DrawPending();
-        state.NewLine();
+        state.BreakLine();
         state.ResetLocalWidth();
     }
-    state.Append(word, wordWidth);
-    state.Append(u" ", withSpace - wordWidth);
+    // The space after the word is the text's own, or past its end after the last word.
+    state.Append(start, end + 1, withSpace);
 }
 
 void NoteWordWiderThanBox(const TextBox &box, LayoutBuilder &draw)
@@ -222,24 +261,23 @@ inline void NoteWiderThanBox(int wordWidth, const TextBox &box, LayoutBuilder *d
         NoteWordWiderThanBox(box, *draw);
 }
 
-// A word of the original routines: from its start to the space or the end that ends it, measured
-// on the way in the font it is drawn in (only a code, once its word has ended, changes the font).
+// A word of the original routines: from its start to the space or the end that ends it (the text
+// holds no 0), measured on the way in the font it is drawn in (only a code, once its word has
+// ended, changes the font).
 struct OriginalWord
 {
     std::size_t End = 0;
     int Width = 0;
-    // Whether any of its units is a code.
-    bool HoldsCode = false;
 };
 
 OriginalWord ReadOriginalWord(std::u16string_view text, std::size_t start, const MappedFont &font)
 {
-    OriginalWord word { start };
-    for (; word.End < text.size() && text[word.End] != u' ' && text[word.End] != 0; ++word.End) {
-        word.Width += font.Advance(text[word.End]);
-        word.HoldsCode = word.HoldsCode || IsFormatCode(text[word.End]);
-    }
-    return word;
+    const char16_t *unit = text.data() + start;
+    const char16_t *const end = text.data() + text.size();
+    int width = 0;
+    for (; unit != end && *unit != u' '; ++unit)
+        width += font.Advance(*unit);
+    return { static_cast<std::size_t>(unit - text.data()), width };
 }
 
 // The newer routines: a word is what comes before a space, a code, a CJK character or the end.
@@ -252,45 +290,48 @@ std::size_t NewerWordEnd(std::u16string_view text, std::size_t i)
     return i;
 }
 
+// The word is the units start..end of the text.
 void PlaceNewerWord(
-    std::u16string_view word, int wordWidth, ParagraphState &state, const TextBox &box)
+    std::size_t start, std::size_t end, int wordWidth, ParagraphState &state, const TextBox &box)
 {
     if (state.LineWidth + wordWidth > box.Width) {
         state.DrawPending();
         state.NewLine();
         state.ResetLocalWidth();
     }
-    state.Append(word, wordWidth);
+    state.Append(start, end, wordWidth);
 }
 
 } // namespace
 
-int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const MappedFont &font,
-    const MappedFont &bold, LayoutBuilder *draw)
+ParagraphLines OriginalParagraphWrap(std::u16string_view text, const TextBox &box,
+    const MappedFont &font, const MappedFont &bold, LayoutBuilder *draw)
 {
-    ParagraphState state(box, font, bold, draw);
+    ParagraphState state(text, box, font, bold, draw);
+    // Where the notes go, null where they are not taken: the checks for them run for every word.
+    LayoutBuilder *const notes = draw && draw->TakesNotes() ? draw : nullptr;
     for (std::size_t wordStart = 0; wordStart <= text.size();) {
         const OriginalWord read = ReadOriginalWord(text, wordStart, state.Font());
-        const std::u16string_view word = text.substr(wordStart, read.End - wordStart);
-        wordStart = read.End + 1;
-        if (draw && draw->TakesNotes() && !word.empty())
-            NoteOriginalWord(word, read.HoldsCode, *draw);
+        const std::u16string_view word(text.data() + wordStart, read.End - wordStart);
+        if (notes && !word.empty())
+            NoteOriginalWord(word, *notes);
         if (!word.empty() && IsFormatCode(word.front())) {
             ApplyCode(word.front(), state);
         } else {
-            NoteWiderThanBox(read.Width, box, draw);
-            PlaceOriginalWord(word, read.Width, box, state);
-            NoteOriginalLine(state.Line, draw);
+            NoteWiderThanBox(read.Width, box, notes);
+            PlaceOriginalWord(wordStart, read.End, read.Width, box, state);
+            NoteOriginalLine(state.PieceLength(), notes);
         }
+        wordStart = read.End + 1;
     }
     state.Finish();
-    return state.Lines();
+    return { state.Lines(), state.HeightLines() };
 }
 
 int NewerParagraphWrap(std::u16string_view text, const TextBox &box, const MappedFont &font,
     const MappedFont &bold, LayoutBuilder *draw)
 {
-    ParagraphState state(box, font, bold, draw);
+    ParagraphState state(text, box, font, bold, draw);
     std::size_t i = 0;
     do {
         const char16_t unit = At(text, i);
@@ -307,12 +348,13 @@ int NewerParagraphWrap(std::u16string_view text, const TextBox &box, const Mappe
         const std::u16string_view word = text.substr(i, end - i);
         const int wordWidth = state.Font().Width(word);
         NoteWiderThanBox(wordWidth, box, draw);
-        PlaceNewerWord(word, wordWidth, state, box);
+        PlaceNewerWord(i, i + word.size(), wordWidth, state, box);
         i = end;
         if (IsCjk(At(text, i)) || IsFormatCode(At(text, i))) {
             --i;
         } else if (At(text, i) != 0) {
-            state.Append(u" ", state.Font().Advance(u' '));
+            // The space that ends the word.
+            state.Append(i, i + 1, state.Font().Advance(u' '));
         }
     } while (At(text, i) != 0 && At(text, ++i) != 0);
     state.Finish();

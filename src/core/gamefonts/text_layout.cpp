@@ -4,9 +4,11 @@
 #include "gamefonts/format_codes.h"
 #include "gamefonts/layout_builder.h"
 #include "gamefonts/mapped_font.h"
+#include "gamefonts/unit_search.h"
 #include "gamefonts/wrap_routines.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,13 +21,18 @@ namespace {
 std::u16string_view GameText(
     GameVersion version, std::u16string_view units, std::u16string &remapped)
 {
-    // std::find, unrolled, rather than the view's find: every text of a document comes through.
-    units = units.substr(
-        0, static_cast<std::size_t>(std::find(units.begin(), units.end(), u'\0') - units.begin()));
-    const auto changes
-        = [version](char16_t unit) { return unit >= 0x80 && GameCharacter(version, unit) != unit; };
-    if (std::none_of(units.begin(), units.end(), changes))
-        return units;
+    // One pass, eight units at a time, to the first 0 or the first unit the version changes:
+    // every text of a document comes through, and most are ASCII, which none changes. (A unit less
+    // one is above 0x7E, unsigned, for 0 and for every unit from 0x80.)
+    const UnitBlock one = Splat(1);
+    const UnitBlock lastAscii = Splat(0x7E);
+    const auto endOrNonAscii = [&](UnitBlock block) { return Above(block - one, lastAscii); };
+    std::size_t at = FindMarkedUnit(units, 0, endOrNonAscii);
+    while (at < units.size() && units[at] != 0 && GameCharacter(version, units[at]) == units[at])
+        at = FindMarkedUnit(units, at + 1, endOrNonAscii);
+    if (at == units.size() || units[at] == 0)
+        return units.substr(0, at);
+    units = units.substr(0, units.find(u'\0', at));
     remapped.assign(units);
     for (char16_t &unit : remapped)
         unit = GameCharacter(version, unit);
@@ -93,30 +100,30 @@ void LayOutCutLine(
     LayOutSingleLine(cut, box, out);
 }
 
-int ParagraphLines(std::u16string_view text, const TextBox &box, WrapRules rules,
-    const MappedFont &font, const MappedFont &bold, LayoutBuilder *draw)
+// The lines the paragraph wrap's height routine counts.
+int HeightRoutineLines(std::u16string_view text, const TextBox &box, WrapRules rules,
+    const MappedFont &font, const MappedFont &bold)
 {
-    return rules == WrapRules::Original ? OriginalParagraphWrap(text, box, font, bold, draw)
-                                        : NewerParagraphWrap(text, box, font, bold, draw);
+    return rules == WrapRules::Original
+        ? OriginalParagraphWrap(text, box, font, bold, nullptr).Measured
+        : NewerParagraphWrap(text, box, font, bold, nullptr);
 }
 
 // The lines the game makes room for, and a note where its two ways of counting them differ.
+// counted: the height routine's count where the display routine gave it already.
 void ReserveLines(std::u16string_view text, const TextBox &box, WrapRules rules,
-    const MappedFont &font, const MappedFont &bold, LayoutBuilder &out)
+    const MappedFont &font, const MappedFont &bold, std::optional<int> counted, LayoutBuilder &out)
 {
     TextLayout &layout = out.Layout();
     const int drawn = out.LineCount();
     layout.ReservedLines = drawn;
     layout.MeasuredLines = drawn;
     if (box.Routine == WrapRoutine::Paragraph || box.SizedByParagraphHeight) {
-        const bool countedAlike = box.Routine == WrapRoutine::Paragraph
-            && rules == WrapRules::Original && !out.HeightMayDiffer();
-        const int measured
-            = countedAlike ? drawn : ParagraphLines(text, box, rules, font, bold, nullptr);
+        const int measured = counted ? *counted : HeightRoutineLines(text, box, rules, font, bold);
         layout.MeasuredLines = measured;
         if (box.SizedByParagraphHeight)
             layout.ReservedLines = measured;
-        if (measured != drawn)
+        if (measured != drawn && out.TakesNotes())
             out.Note(LayoutNoteKind::HeightDisagrees,
                 "the game draws " + std::to_string(drawn) + " lines but its height routine counts "
                     + std::to_string(measured));
@@ -161,6 +168,8 @@ TextLayout LayOutText(std::u16string_view units, const MappedFont &base, const M
     TextLayout &layout = out.Layout();
     const int lineHeight = base.Height() + box.Gap;
     layout.BoxWidth = box.Width;
+    // What the height routine counts, where the display routine counts it too.
+    std::optional<int> counted;
     switch (box.Routine) {
     case WrapRoutine::SingleLine:
         LayOutSingleLine(text, box, out);
@@ -176,13 +185,18 @@ TextLayout LayOutText(std::u16string_view units, const MappedFont &base, const M
         layout.Height = out.LineCount() * lineHeight;
         break;
     case WrapRoutine::Paragraph:
-        layout.Height = ParagraphLines(text, box, rules, base, bold, &out) * lineHeight;
-        // The newer display routine adds up the height of each line's own font.
-        if (rules == WrapRules::Newer)
+        if (rules == WrapRules::Original) {
+            const ParagraphLines lines = OriginalParagraphWrap(text, box, base, bold, &out);
+            layout.Height = lines.Drawn * lineHeight;
+            counted = lines.Measured;
+        } else {
+            NewerParagraphWrap(text, box, base, bold, &out);
+            // The newer display routine adds up the height of each line's own font.
             layout.Height = out.Bottom();
+        }
         break;
     }
-    ReserveLines(text, box, rules, base, bold, out);
+    ReserveLines(text, box, rules, base, bold, counted, out);
     NoteMissingGlyphs(out, rules);
     return std::move(layout);
 }

@@ -19,10 +19,20 @@ int OriginalLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder
 // splits a word wider than the box.
 int NewerLineWrap(std::u16string_view text, const TextBox &box, LayoutBuilder &out);
 
-// The paragraph wrap with codes: the display routine when draw is given, which it draws into, the
-// height routine otherwise. Returns the number of lines the routine counts.
-int OriginalParagraphWrap(std::u16string_view text, const TextBox &box, const MappedFont &font,
-    const MappedFont &bold, LayoutBuilder *draw);
+// The lines of a text that the paragraph wrap's display routine draws and those its height routine
+// counts.
+struct ParagraphLines
+{
+    int Drawn = 0;
+    int Measured = 0;
+};
+
+// The paragraph wrap with codes of the original game: its display routine, which draws into draw
+// when given, and its height routine, both in one go.
+ParagraphLines OriginalParagraphWrap(std::u16string_view text, const TextBox &box,
+    const MappedFont &font, const MappedFont &bold, LayoutBuilder *draw);
+// The paragraph wrap with codes of the newer game: the display routine when draw is given, which
+// it draws into, the height routine otherwise. Returns the number of lines the routine counts.
 int NewerParagraphWrap(std::u16string_view text, const TextBox &box, const MappedFont &font,
     const MappedFont &bold, LayoutBuilder *draw);
 

@@ -132,7 +132,7 @@ TEST_F(FieldFitTest, EveryTextOfADocumentIsFittedWithTheRulesOfItsRecord)
     Catalogue catalogue;
     ASSERT_EQ(ParseCatalogue(IniText({
                                  "[Bios]",
-                                 "records=3",
+                                 "records=4",
                                  "contents=Name,80,Bio,400",
                                  "fonts=FONT10ARIAL,FONT10ARIAL",
                                  "boxwidths=20,40",
@@ -147,14 +147,21 @@ TEST_F(FieldFitTest, EveryTextOfADocumentIsFittedWithTheRulesOfItsRecord)
     document.Texts(2, 1) = u"aaaa aaaa";
     document.Texts(1, 3) = u"aaaaa";
     document.Texts(2, 3) = u"aaaa aaaa";
+    // The record after the one with lines of its own has the rules of every record again.
+    document.Texts(1, 4) = u"aaaaa";
+    document.Texts(2, 4) = u"aaaa aaaa";
     const DocumentFit fit = FitDocument(document, fonts);
-    ASSERT_EQ(fit.Overflows.size(), 2u);
+    ASSERT_EQ(fit.Overflows.size(), 4u);
     EXPECT_EQ(fit.Overflows[0].Field, 1);
     EXPECT_EQ(fit.Overflows[0].Record, 1);
     EXPECT_EQ(fit.Overflows[0].Reason, "25 px wide; the box holds 20");
     EXPECT_EQ(fit.Overflows[1].Field, 2);
     EXPECT_EQ(fit.Overflows[1].Record, 1);
     EXPECT_EQ(fit.Overflows[1].Reason, "2 lines; the box holds 1");
+    EXPECT_EQ(fit.Overflows[2].Record, 4);
+    EXPECT_EQ(fit.Overflows[2].Reason, "25 px wide; the box holds 20");
+    EXPECT_EQ(fit.Overflows[3].Record, 4);
+    EXPECT_EQ(fit.Overflows[3].Reason, "2 lines; the box holds 1");
     EXPECT_TRUE(fit.Problems.empty());
 }
 
