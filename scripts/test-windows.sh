@@ -44,7 +44,9 @@ cmake --build "$build" -j "$jobs"
 # What the editor's tests keep in the user's folders (recovery files, settings) is the last run's:
 # Windows has no XDG variables to give each run folders of its own.
 rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/*_test* "$WINEPREFIX"/drive_c/users/*/AppData/Local/recovery_child*
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# Under Wine on a loaded machine a Qt Test program now and then never finishes its exit after every
+# function has passed; a second run tells that apart from a test that hangs.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --repeat after-timeout:2
 
 # The counts of GoogleTest's and QtTest's own summaries: one CTest test per program under Wine.
 awk '
