@@ -571,4 +571,28 @@ TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
     EXPECT_NE(xliff.find("<ph id=\"1\" ctype=\"lb\">&lt;B2&gt;</ph>"), std::string::npos) << xliff;
 }
 
+// Markup in a text goes out as entities, and a quote as itself in content but as a reference in an
+// attribute; the file reads back to the same bytes.
+TEST_F(ExportImport, XliffEscapesMarkupInTextsAndAttributes)
+{
+    if (const std::string missing = MissingFormat("xliff"); !missing.empty())
+        GTEST_SKIP() << missing;
+    const std::string original = Write("say \"a\" & b.edt",
+        FieldBytes(ShiftedCodes("a<b&c"), false, 8)
+            + FieldBytes(ShiftedCodes("Tom & \"Jo\" <x>"), false, 20) + FieldBytes("", false, 56)
+            + "\x07");
+    const std::string exported = Path("texts.xliff");
+    ASSERT_EQ(
+        Run({ "export", original, "--type", "1", "--format", "xliff", "-o", exported }).Status, 0);
+    const std::string xliff = Read("texts.xliff");
+    EXPECT_NE(xliff.find("<source>Tom &amp; \"Jo\" &lt;x&gt;</source>"), std::string::npos)
+        << xliff;
+    EXPECT_NE(xliff.find("<note from=\"record\">0. a&lt;b&amp;c</note>"), std::string::npos)
+        << xliff;
+    EXPECT_NE(xliff.find("original=\"say &quot;a&quot; &amp; b.edt\""), std::string::npos) << xliff;
+    const ToolRun back = Run({ "import", exported, "--type", "1", "-o", Path("back.edt") });
+    ASSERT_EQ(back.Status, 0) << back.Err;
+    EXPECT_EQ(Read("back.edt"), Read("say \"a\" & b.edt"));
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "text/charset.h"
 #include "text/code_page.h"
 
+#include <array>
 #include <string_view>
 
 namespace quorvane {
@@ -31,32 +32,54 @@ const char *PlaceholderType(char16_t code)
     }
 }
 
-// Text as XML holds it, in content (attribute false) or in a double-quoted attribute. Control
-// characters and the line ends an XML reader would normalise go as character references.
+// How each byte goes into XML: 0 as it is, 1 as a reference in attributes only (the double quote,
+// and the tab and line feed an attribute's reader would turn into spaces), 2 as a reference or
+// entity everywhere (markup, and the other control characters with the carriage return a reader
+// would normalise).
+constexpr std::array<unsigned char, 256> kEscapeKinds = [] {
+    std::array<unsigned char, 256> kinds {};
+    for (int byte = 0; byte < 0x20; ++byte)
+        kinds[byte] = byte == '\t' || byte == '\n' ? 1 : 2;
+    kinds['"'] = 1;
+    kinds['&'] = kinds['<'] = kinds['>'] = 2;
+    return kinds;
+}();
+
+void AppendReference(std::string &out, unsigned char byte)
+{
+    switch (byte) {
+    case '&':
+        out += "&amp;";
+        break;
+    case '<':
+        out += "&lt;";
+        break;
+    case '>':
+        out += "&gt;";
+        break;
+    case '"':
+        out += "&quot;";
+        break;
+    default:
+        out += "&#" + std::to_string(byte) + ";";
+    }
+}
+
+// Text as XML holds it, in content (attribute false) or in a double-quoted attribute; the runs
+// between references go in one piece.
 void AppendEscaped(std::string &out, std::string_view text, bool attribute)
 {
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        switch (character) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += attribute ? "&quot;" : "\"";
-            break;
-        default:
-            if (byte < 0x20 && (attribute || character == '\r' || (byte != '\t' && byte != '\n')))
-                out += "&#" + std::to_string(byte) + ";";
-            else
-                out += character;
-        }
+    const unsigned char above = attribute ? 0 : 1;
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (kEscapeKinds[byte] <= above)
+            continue;
+        out.append(text.substr(run, i - run));
+        AppendReference(out, byte);
+        run = i + 1;
     }
+    out.append(text.substr(run));
 }
 
 void AppendAttribute(std::string &out, std::string_view name, std::string_view value)
@@ -73,7 +96,7 @@ void AppendSegment(std::string &out, std::string_view text)
 {
     int placeholder = 0;
     size_t run = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = text.find('<'); i < text.size(); i = text.find('<', i + 1)) {
         const char16_t code = TagCodeAt(text, i);
         if (code == 0)
             continue;
