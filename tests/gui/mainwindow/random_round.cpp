@@ -149,15 +149,12 @@ void RandomRound::Finish()
 {
     m_finishing = true;
     // A drag first, as a user would: nothing else can be closed while it runs, and the loop of
-    // one that a box's scrolling started would never end.
-    if (RunningDrag()) {
-        // A user's Esc always ends a drag; one that goes on is a finding, ended by force.
-        if (++m_cancels > kMostCancels) {
-            Found(QStringLiteral("a drag that neither Esc nor letting go ends"));
-            QDrag::cancel();
-        } else {
-            m_hands.CancelDrag(*m_editor);
-        }
+    // one that a box's scrolling started would never end. Qt deletes a drag that has ended only
+    // when the loop it ran from gets control again, so one that Esc and letting go do not end may
+    // be over already and wait under a dialog: the windows above are closed next.
+    if (RunningDrag() && m_cancels < kMostCancels) {
+        ++m_cancels;
+        m_hands.CancelDrag(*m_editor);
         ScheduleStep();
         return;
     }
@@ -171,6 +168,12 @@ void RandomRound::Finish()
         RandomEvents::LetGoOfBoxes();
         m_loop->quit();
         return;
+    }
+    // A loop still runs under this step with no window above it: a drag that goes on. A user's Esc
+    // always ends one; this one is a finding, ended by force.
+    if (++m_cancels > 2 * kMostCancels) {
+        Found(QStringLiteral("a drag that neither Esc nor letting go ends"));
+        QDrag::cancel();
     }
     m_hands.CancelDrag(*m_editor);
     ScheduleStep();

@@ -87,7 +87,8 @@ private:
     bool m_launching = false;
     int m_depth = 0;
     bool m_finishing = false;
-    // Esc and buttons let go sent to end a drag while finishing, up to kMostCancels.
+    // Esc and buttons let go sent to end a drag while finishing: kMostCancels before the windows
+    // above it are closed, twice as many before it is a finding.
     int m_cancels = 0;
     static constexpr int kMostCancels = 50;
     RoundReport m_report;
