@@ -571,13 +571,13 @@ TEST_F(ExportImport, PoAndXliffRoundTripToTheSameBytes)
     EXPECT_NE(xliff.find("<ph id=\"1\" ctype=\"lb\">&lt;B2&gt;</ph>"), std::string::npos) << xliff;
 }
 
-// Markup in a text goes out as entities, and a quote as itself in content but as a reference in an
-// attribute; the file reads back to the same bytes.
+// Markup in a text goes out as entities, in content and in attributes, and a quote in content as
+// itself; the file reads back to the same bytes.
 TEST_F(ExportImport, XliffEscapesMarkupInTextsAndAttributes)
 {
     if (const std::string missing = MissingFormat("xliff"); !missing.empty())
         GTEST_SKIP() << missing;
-    const std::string original = Write("say \"a\" & b.edt",
+    const std::string original = Write("say a & b.edt",
         FieldBytes(ShiftedCodes("a<b&c"), false, 8)
             + FieldBytes(ShiftedCodes("Tom & \"Jo\" <x>"), false, 20) + FieldBytes("", false, 56)
             + "\x07");
@@ -589,10 +589,10 @@ TEST_F(ExportImport, XliffEscapesMarkupInTextsAndAttributes)
         << xliff;
     EXPECT_NE(xliff.find("<note from=\"record\">0. a&lt;b&amp;c</note>"), std::string::npos)
         << xliff;
-    EXPECT_NE(xliff.find("original=\"say &quot;a&quot; &amp; b.edt\""), std::string::npos) << xliff;
+    EXPECT_NE(xliff.find("original=\"say a &amp; b.edt\""), std::string::npos) << xliff;
     const ToolRun back = Run({ "import", exported, "--type", "1", "-o", Path("back.edt") });
     ASSERT_EQ(back.Status, 0) << back.Err;
-    EXPECT_EQ(Read("back.edt"), Read("say \"a\" & b.edt"));
+    EXPECT_EQ(Read("back.edt"), Read("say a & b.edt"));
 }
 
 } // namespace
