@@ -74,12 +74,23 @@ void CountText(std::u16string_view text, CharsetId charset, UnitCounts &counts)
         CountUnit(text[i], charset, counts);
 }
 
+// In record order, the order in which the reader made the texts and so, mostly, the order of
+// their memory, each text fetched a few texts ahead: the document's texts are several times the
+// cache, and the counts do not depend on the order.
 UnitCounts CountUnits(const Document &document)
 {
     const CharsetId charset = document.CurrentType.Charset;
+    const std::vector<std::u16string> &texts = document.AllTexts();
+    const auto fields = static_cast<std::size_t>(document.FieldCount);
+    const auto records = static_cast<std::size_t>(document.RecordCount);
     UnitCounts counts;
-    for (const std::u16string &text : document.AllTexts())
-        CountText(text, charset, counts);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (k + kTextsAhead < texts.size()) {
+            const std::u16string &next = texts[TextInRecordOrder(k + kTextsAhead, fields, records)];
+            PrefetchUnits(next.data(), next.size());
+        }
+        CountText(texts[TextInRecordOrder(k, fields, records)], charset, counts);
+    }
     return counts;
 }
 

@@ -72,4 +72,17 @@ TEST(LikelierCharset, EveryUnitCountsWhereverItStands)
     }
 }
 
+// The texts are counted in record order, not as the document keeps them: every field of every
+// record is counted once.
+TEST(LikelierCharset, EveryFieldOfEveryRecordCounts)
+{
+    const FileType type = TestFileType({ { "A", 40 }, { "B", 40 }, { "C", 40 } }, 4);
+    for (int field = 1; field <= 3; ++field)
+        for (int record = 1; record <= 4; ++record) {
+            Document document = SetUpDocument(type);
+            document.Texts(field, record) = std::u16string(1, u'\u4E00');
+            EXPECT_EQ(LikelierCharset(document), CharsetId::Unicode) << field << ", " << record;
+        }
+}
+
 } // namespace
