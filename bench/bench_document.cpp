@@ -22,6 +22,10 @@
 
 #include <benchmark/benchmark.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -295,6 +299,19 @@ void ReportReadAndWrite(const Figures &figures, const std::string &label, const 
     }
 }
 
+// Freed memory stays in the heap for the whole run, for the code measured and its anchors alike.
+// Otherwise glibc gives the memory of a document's texts back to the system at every free (they are
+// small blocks, which do not raise its thresholds as a large one does) and each read takes it
+// again a page fault at a time: half of a read's time here, where the editor, whose first open
+// freed a large block, reads again without a fault.
+void KeepFreedMemory()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
+
 const char *const kBenchmarks[] = { "BM_Memcpy", "BM_TableLookup", "BM_DecodeDocument",
     "BM_EncodeDocument", "BM_ReadEdtFile", "BM_WriteEdtFile" };
 
@@ -305,6 +322,7 @@ int main(int argc, char **argv)
     const bool alone = IsOwnProcessRun(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (alone) {
+        KeepFreedMemory();
         TimesReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();

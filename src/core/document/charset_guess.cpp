@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/unit_blocks.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -38,9 +39,13 @@ void CountUnit(char16_t unit, CharsetId charset, UnitCounts &counts)
         ++counts.Ascii;
 }
 
+// How many blocks CountText counts before it looks at whether they held a unit of 256 or more.
+constexpr std::size_t kChunkBlocks = 8;
+
 // The units of one text counted eight at a time: the letters of a block of units below 256 in
-// lanes that count down by one (a mask is -1) for each, the rare blocks with a higher unit one
-// unit at a time.
+// lanes that count down by one (a mask is -1) for each. A chunk of blocks is counted as if each of
+// its units were below 256, with all its units or-ed together; the rare chunk that held a higher
+// unit is counted again one unit at a time.
 void CountText(std::u16string_view text, CharsetId charset, UnitCounts &counts)
 {
     const UnitBlock lastByte = Splat(0xFF);
@@ -52,15 +57,26 @@ void CountText(std::u16string_view text, CharsetId charset, UnitCounts &counts)
     UnitBlock high = Splat(0);
     UnitBlock ascii = Splat(0);
     std::size_t i = 0;
-    for (; text.size() - i >= kBlockUnits; i += kBlockUnits) {
-        const UnitBlock units = LoadUnits(text.data() + i);
-        if (FirstMarked(Above(units, lastByte)) != kBlockUnits) {
-            for (std::size_t k = i; k < i + kBlockUnits; ++k)
-                CountUnit(text[k], charset, counts);
-            continue;
+    while (text.size() - i >= kBlockUnits) {
+        const std::size_t end
+            = i + std::min(kChunkBlocks, (text.size() - i) / kBlockUnits) * kBlockUnits;
+        UnitBlock chunkHigh = Splat(0);
+        UnitBlock chunkAscii = Splat(0);
+        UnitBlock every = Splat(0);
+        for (std::size_t k = i; k < end; k += kBlockUnits) {
+            const UnitBlock units = LoadUnits(text.data() + k);
+            every = every | units;
+            chunkHigh = chunkHigh + AtMost(units - firstHigh, highSpan);
+            chunkAscii = chunkAscii + AtMost((units | lowerCase) - firstLetter, letterSpan);
         }
-        high = high + AtMost(units - firstHigh, highSpan);
-        ascii = ascii + AtMost((units | lowerCase) - firstLetter, letterSpan);
+        if (FirstMarked(Above(every, lastByte)) == kBlockUnits) {
+            high = high + chunkHigh;
+            ascii = ascii + chunkAscii;
+        } else {
+            for (std::size_t k = i; k < end; ++k)
+                CountUnit(text[k], charset, counts);
+        }
+        i = end;
     }
     // A text holds at most 32,767 units, so no lane counts past 4096.
     char16_t lanes[2][kBlockUnits];
@@ -74,12 +90,23 @@ void CountText(std::u16string_view text, CharsetId charset, UnitCounts &counts)
         CountUnit(text[i], charset, counts);
 }
 
+// In record order, the order in which the reader made the texts and so, mostly, the order of
+// their memory, each text fetched a few texts ahead: the document's texts are several times the
+// cache, and the counts do not depend on the order.
 UnitCounts CountUnits(const Document &document)
 {
     const CharsetId charset = document.CurrentType.Charset;
+    const std::vector<std::u16string> &texts = document.AllTexts();
+    const auto fields = static_cast<std::size_t>(document.FieldCount);
+    const auto records = static_cast<std::size_t>(document.RecordCount);
     UnitCounts counts;
-    for (const std::u16string &text : document.AllTexts())
-        CountText(text, charset, counts);
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (k + kTextsAhead < texts.size()) {
+            const std::u16string &next = texts[TextInRecordOrder(k + kTextsAhead, fields, records)];
+            PrefetchUnits(next.data(), next.size());
+        }
+        CountText(texts[TextInRecordOrder(k, fields, records)], charset, counts);
+    }
     return counts;
 }
 

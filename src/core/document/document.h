@@ -46,6 +46,13 @@ private:
     std::vector<std::u16string> m_texts; // FieldCount * RecordCount, field-major
 };
 
+// The index in AllTexts of the k-th text (0-based) in record order, record 1's fields first: the
+// order in which a file holds the texts and the reader makes them.
+inline std::size_t TextInRecordOrder(std::size_t k, std::size_t fields, std::size_t records)
+{
+    return k % fields * records + k / fields;
+}
+
 // Sets up an empty document for a file type: RecordCount is its records cut to 0..1000, FieldCount
 // its complete contents pairs cut to 10. Throws DocumentError (BadFieldSize) when a field's size is
 // negative or above 32767.

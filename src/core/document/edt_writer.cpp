@@ -73,10 +73,6 @@ private:
     CharsetId m_charset;
 };
 
-// How many texts ahead the encoder asks for the next text: the texts lie anywhere in memory, where
-// the processor does not see them coming.
-constexpr std::size_t kTextsAhead = 2;
-
 // The cells of a piece of the document's texts, each line break as it is, with the byte positions
 // of the line breaks counted from the piece's start.
 struct EncodedDocument
@@ -117,7 +113,7 @@ void EncodeFields(const Document &document, std::size_t pieceSize, const Encoded
             const std::size_t ahead = record * (layout.size() - 1) + field - 1 + kTextsAhead;
             if (ahead < texts.size()) {
                 const std::u16string &next
-                    = texts[ahead % (layout.size() - 1) * records + ahead / (layout.size() - 1)];
+                    = texts[TextInRecordOrder(ahead, layout.size() - 1, records)];
                 PrefetchUnits(next.data(), next.size());
             }
             // All zeros at first, in the cache where the cells go: the fill after the text and the

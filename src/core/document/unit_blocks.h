@@ -279,6 +279,10 @@ template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out
 
 #endif
 
+// How many texts ahead the loops over a document's texts ask for the next one: the texts lie
+// anywhere in memory, where the processor does not see them coming.
+inline constexpr std::size_t kTextsAhead = 2;
+
 // Asks for count units from units to be brought into the cache ahead of their use.
 #if defined(QUORVANE_UNIT_BLOCKS_AVX2) || defined(QUORVANE_UNIT_BLOCKS_SSE2)
 inline void PrefetchUnits(const char16_t *units, std::size_t count)

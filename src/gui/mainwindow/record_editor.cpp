@@ -239,8 +239,10 @@ void RecordEditor::FillRecordList(bool withEmptyRow)
     const Document &document = m_document.Contents();
     QStringList rows;
     rows.reserve(document.RecordCount + 1);
-    for (int record = 1; record <= document.RecordCount; ++record)
+    for (int record = 1; record <= document.RecordCount; ++record) {
+        PrefetchLabelAhead(document, record);
         rows.append(RecordLabelText(document, record));
+    }
     if (withEmptyRow)
         rows.append(QString());
     m_list.clear();

@@ -2,6 +2,7 @@
 #include "support/qt_code_page.h"
 
 #include "document/document.h"
+#include "document/unit_blocks.h"
 #include "support/editor_text.h"
 #include "text/code_page.h"
 
@@ -60,6 +61,16 @@ QString RecordLabelText(const Document &document, int record)
     if (cut)
         *out = u'\u2026';
     return label;
+}
+
+void PrefetchLabelAhead(const Document &document, int record)
+{
+    const int ahead = record + static_cast<int>(kTextsAhead);
+    const int field = NamingField(document, ahead);
+    if (field == 0)
+        return;
+    const std::u16string &name = document.Texts(field, ahead);
+    PrefetchUnits(name.data(), std::min(name.size(), kLongestRowName));
 }
 
 std::u16string QStringToUnits(const QString &text, CharsetId charset)

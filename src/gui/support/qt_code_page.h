@@ -33,6 +33,11 @@ QString UnitsToQString(std::u16string_view units, CharsetId charset);
 // kLongestRowName characters is cut there and ends in an ellipsis: no row is wider than a
 // screen, and a thousand rows of whole names of the longest fields would hold 65 MB.
 QString RecordLabelText(const Document &document, int record);
+
+// For a loop over the rows that makes record's label now: asks for the part of the name that
+// RecordLabelText reads of a record a few rows on to be brought into the cache. The names lie a
+// whole record's texts apart, where the processor does not see them coming.
+void PrefetchLabelAhead(const Document &document, int record);
 inline constexpr std::size_t kLongestRowName = 256;
 
 // The units of a text in a set; the characters no set can store are left out.

@@ -25,10 +25,10 @@ QString ShownPart(const QString &text, const QFontMetrics &metrics, int width)
 {
     if (HasLineBreak(text))
         return text;
-    // Twice the characters an average one would fill the width with, doubled until they overflow
-    // it; a few more so that the shaping near the cut does not reach the characters shown.
-    qsizetype length
-        = 2 * static_cast<qsizetype>(width / std::max(1, metrics.averageCharWidth()) + 8);
+    // The characters an average one would fill the width with and a few more, doubled until they
+    // overflow it; a few more again so that the shaping near the cut does not reach the characters
+    // shown. The style lays the part out and elides it: the fewer characters, the less it shapes.
+    qsizetype length = static_cast<qsizetype>(width / std::max(1, metrics.averageCharWidth()) + 8);
     while (length < text.size()) {
         if (metrics.horizontalAdvance(text.first(length)) > width)
             return text.left(length + 8);

@@ -49,12 +49,13 @@ TEST(LikelierCharset, RussianByItsLetters)
     EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, u"\u00C0\u00C1\u00C2")), std::nullopt);
 }
 
-// Texts are counted a block of units at a time: the units decide wherever they stand in a block
-// or in the units after the last one.
+// Texts are counted a block of units at a time, and the blocks in chunks: the units decide
+// wherever they stand in a block, a chunk, the short chunk at the end or the units after the last
+// block.
 TEST(LikelierCharset, EveryUnitCountsWhereverItStands)
 {
-    for (std::size_t at = 0; at < 21; ++at) {
-        std::u16string text(21, u'a');
+    for (std::size_t at = 0; at < 150; ++at) {
+        std::u16string text(150, u'a');
         text[at] = u'\u4E00';
         EXPECT_EQ(LikelierCharset(WithText(CharsetId::Western, text)), CharsetId::Unicode) << at;
     }
@@ -70,6 +71,28 @@ TEST(LikelierCharset, EveryUnitCountsWhereverItStands)
             ascii == 3 ? std::optional(CharsetId::Russian) : std::nullopt)
             << ascii;
     }
+    // In the Unicode set a unit above 255 among the letters is no reason for another set, and each
+    // letter beside it counts once: 19 are too few, 20 are Russian.
+    for (const std::size_t letters : { 19, 20 }) {
+        std::u16string text(letters, u'\u00E0');
+        text.insert(text.begin() + 5, u'\u4E00');
+        EXPECT_EQ(LikelierCharset(WithText(CharsetId::Unicode, text)),
+            letters == 20 ? std::optional(CharsetId::Russian) : std::nullopt)
+            << letters;
+    }
+}
+
+// The texts are counted in record order, not as the document keeps them: every field of every
+// record is counted once.
+TEST(LikelierCharset, EveryFieldOfEveryRecordCounts)
+{
+    const FileType type = TestFileType({ { "A", 40 }, { "B", 40 }, { "C", 40 } }, 4);
+    for (int field = 1; field <= 3; ++field)
+        for (int record = 1; record <= 4; ++record) {
+            Document document = SetUpDocument(type);
+            document.Texts(field, record) = std::u16string(1, u'\u4E00');
+            EXPECT_EQ(LikelierCharset(document), CharsetId::Unicode) << field << ", " << record;
+        }
 }
 
 } // namespace
