@@ -101,10 +101,7 @@ UnitCounts CountUnits(const Document &document)
     const auto records = static_cast<std::size_t>(document.RecordCount);
     UnitCounts counts;
     for (std::size_t k = 0; k < texts.size(); ++k) {
-        if (k + kTextsAhead < texts.size()) {
-            const std::u16string &next = texts[TextInRecordOrder(k + kTextsAhead, fields, records)];
-            PrefetchUnits(next.data(), next.size());
-        }
+        PrefetchTextAhead(texts, k, fields, records);
         CountText(texts[TextInRecordOrder(k, fields, records)], charset, counts);
     }
     return counts;

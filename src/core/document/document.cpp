@@ -4,6 +4,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/ini_values.h"
 #include "document/document_error.h"
+#include "document/unit_blocks.h"
 #include "text/code_page.h"
 
 #include <algorithm>
@@ -118,6 +119,15 @@ std::string RecordName(const Document &document, int record)
         return BytesToUtf8(item);
     const int field = NamingField(document, record);
     return field == 0 ? std::string() : Utf8Text(document, document.Texts(field, record));
+}
+
+void PrefetchTextAhead(const std::vector<std::u16string> &texts, std::size_t k, std::size_t fields,
+    std::size_t records)
+{
+    if (k + kTextsAhead >= texts.size())
+        return;
+    const std::u16string &next = texts[TextInRecordOrder(k + kTextsAhead, fields, records)];
+    PrefetchUnits(next.data(), next.size());
 }
 
 int NamingField(const Document &document, int record)

@@ -53,6 +53,11 @@ inline std::size_t TextInRecordOrder(std::size_t k, std::size_t fields, std::siz
     return k % fields * records + k / fields;
 }
 
+// Asks for the text kTextsAhead after the k-th in record order to be brought into the cache, for
+// the loops that go over every text of a document in record order.
+void PrefetchTextAhead(const std::vector<std::u16string> &texts, std::size_t k, std::size_t fields,
+    std::size_t records);
+
 // Sets up an empty document for a file type: RecordCount is its records cut to 0..1000, FieldCount
 // its complete contents pairs cut to 10. Throws DocumentError (BadFieldSize) when a field's size is
 // negative or above 32767.

@@ -6,7 +6,6 @@
 #include "document/edt_reader.h"
 #include "document/encoding.h"
 #include "document/tags.h"
-#include "document/unit_blocks.h"
 #include "document/write_questions.h"
 #include "files/file_access.h"
 #include "files/write_target.h"
@@ -110,12 +109,8 @@ void EncodeFields(const Document &document, std::size_t pieceSize, const Encoded
         for (std::size_t field = 1; field < layout.size(); ++field) {
             const FieldLayout &place = layout[field];
             const std::u16string &text = texts[(field - 1) * records + record];
-            const std::size_t ahead = record * (layout.size() - 1) + field - 1 + kTextsAhead;
-            if (ahead < texts.size()) {
-                const std::u16string &next
-                    = texts[TextInRecordOrder(ahead, layout.size() - 1, records)];
-                PrefetchUnits(next.data(), next.size());
-            }
+            PrefetchTextAhead(
+                texts, record * (layout.size() - 1) + field - 1, layout.size() - 1, records);
             // All zeros at first, in the cache where the cells go: the fill after the text and the
             // high bytes of two-byte cells.
             const std::size_t offset = piece.Bytes.size();
