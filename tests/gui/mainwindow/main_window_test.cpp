@@ -275,10 +275,11 @@ private slots:
     {
         const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         QCOMPARE(QGuiApplication::font(), desktop);
-        const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+        // The font the desktop had before the change.
+        const auto restore = qScopeGuard([&desktop] { QGuiApplication::setFont(desktop); });
         QFont former = desktop;
         former.setPointSizeF(desktop.pointSizeF() * 2);
-        QApplication::setFont(former);
+        QGuiApplication::setFont(former);
         QEvent themeChange(QEvent::ThemeChange);
         QCoreApplication::sendEvent(&Fixture().Editor(), &themeChange);
         QCOMPARE(QGuiApplication::font(), desktop);
