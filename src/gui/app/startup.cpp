@@ -41,8 +41,11 @@ std::unique_ptr<MainWindow> StartEditor(
     }
     auto editor = std::make_unique<MainWindow>(catalogue, folders, prompts);
     editor->setWindowTitle(ProgramTitle());
+    QStringList names;
+    names.reserve(catalogue.FileTypeCount());
     for (int entry = 1; entry <= catalogue.FileTypeCount(); ++entry)
-        editor->Identify().AddTypeName(CodePageToQString(catalogue.Type(entry).name));
+        names.append(CodePageToQString(catalogue.Type(entry).name));
+    editor->Identify().AddTypeNames(names);
     editor->About().SetCatalogueVersion(CodePageToQString(catalogue.CatalogueVersion));
     return editor;
 }

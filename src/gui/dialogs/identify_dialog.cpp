@@ -73,7 +73,7 @@ void IdentifyDialog::AddEntryLabels()
         = AddLabel(*this, QStringLiteral("Label4"), NotAvailable(), QRect(3840, 1920, 1575, 255));
 }
 
-void IdentifyDialog::AddTypeName(const QString &name) { m_list->addItem(name); }
+void IdentifyDialog::AddTypeNames(const QStringList &names) { m_list->addItems(names); }
 
 void IdentifyDialog::HighlightRow(int row)
 {

@@ -22,8 +22,8 @@ public:
     // The catalogue must outlive the dialog; its entries give the labels of the highlighted row.
     explicit IdentifyDialog(const Catalogue &catalogue, QWidget *parent = nullptr);
 
-    // Appends a row; start-up adds the file-type names in catalogue order.
-    void AddTypeName(const QString &name);
+    // Appends the rows at once; start-up adds the file-type names in catalogue order.
+    void AddTypeNames(const QStringList &names);
     // Highlights a row as a click would; -1 highlights none.
     void HighlightRow(int row);
     // The chosen entry number (row + 1) after Ok, 0 after Cancel, Esc or Ok with no row.

@@ -5,6 +5,7 @@
 #include "support/design_window.h"
 #include "support/editor_text.h"
 #include "support/qt_code_page.h"
+#include "support/scoped_application_font.h"
 #include "support/twips_rect.h"
 #include "widgets/paste_safe_text_edit.h"
 #include "widgets/record_list.h"
@@ -127,8 +128,13 @@ FieldPane BuildFieldPane(QWidget &parent)
     // The boxes' grey, given once to the pane they inherit it from: none of its other controls
     // draws the base colour.
     SetColour(*pane.Frame, QPalette::Base, kBoxGrey);
-    for (int i = 0; i < FileType::kMaxFields; ++i)
-        pane.Fields[static_cast<size_t>(i)] = AddFieldControls(*pane.Frame, i + 1);
+    {
+        // A multi-line box lays out a document of its own in the application font before it
+        // takes the pane's font: made under the pane's, the boxes load one font, not two.
+        const ScopedApplicationFont paneFont(pane.Frame->font());
+        for (int i = 0; i < FileType::kMaxFields; ++i)
+            pane.Fields[static_cast<size_t>(i)] = AddFieldControls(*pane.Frame, i + 1);
+    }
     pane.Lines = AddBevel(*pane.Frame, PaneSide::Right, kDesignPanes.RightFrame);
     return pane;
 }

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -264,6 +266,25 @@ private slots:
             QCOMPARE(multiLine->palette().color(QPalette::Base), kBoxGrey);
             QCOMPARE(Fixture().SingleLineBox(field)->palette().color(QPalette::Base), kBoxGrey);
         }
+    }
+
+    // The boxes are made while the pane's font stands in for the application's, which Qt then
+    // counts as the program's own: the application still takes the desktop's font when the
+    // theme changes, and the windows made after take it.
+    void theApplicationFontFollowsTheDesktopsAfterTheStart()
+    {
+        const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QCOMPARE(QGuiApplication::font(), desktop);
+        // The font the desktop had before the change.
+        const auto restore = qScopeGuard([&desktop] { QGuiApplication::setFont(desktop); });
+        QFont former = desktop;
+        former.setPointSizeF(desktop.pointSizeF() * 2);
+        QGuiApplication::setFont(former);
+        QEvent themeChange(QEvent::ThemeChange);
+        QCoreApplication::sendEvent(&Fixture().Editor(), &themeChange);
+        QCOMPARE(QGuiApplication::font(), desktop);
+        const QWidget message;
+        QCOMPARE(message.font(), desktop);
     }
 
     void theRecordListAndTheFieldsStartEmpty()
