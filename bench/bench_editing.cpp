@@ -2,12 +2,13 @@
 // The main window with documents of four sizes (1000 records of ten fields of 400 two-byte cells,
 // 8 MB; 10 records, 80 KB; 1000 records of 4000 cells, 80 MB; and with BENCH_HUGE=1 the format's
 // largest fields, 32,767 cells, 655 MB; each record named by its first field): opening one until
-// its list and first record are painted, beside filling a bare list widget with the same rows;
-// saving it; finding every match of a word in it; one keystroke in the field that names its
-// record, beside the same keystroke into a bare line edit holding the same text. Only the record's
-// row is rewritten and repainted, so a keystroke costs about the same with 1000 records as with
-// 10. Keeping the unsaved texts for recovery costs the keystroke a timer restart: the texts are put
-// together once the typing pauses, and written on a thread of their own while the typing goes on.
+// its list and first record are painted, beside filling a bare list widget with the same rows
+// (and the two by turns in one process, for the ratio of their times); saving it; finding every
+// match of a word in it; one keystroke in the field that names its record, beside the same
+// keystroke into a bare line edit holding the same text. Only the record's row is rewritten and
+// repainted, so a keystroke costs about the same with 1000 records as with 10. Keeping the unsaved
+// texts for recovery costs the keystroke a timer restart: the texts are put together once the
+// typing pauses, and written on a thread of their own while the typing goes on.
 // The same keystroke with the game preview shown lays the field out again and draws it.
 // Replacing every match through the Find window is one step of the history. Each benchmark runs
 // in a process of its own, with no window of another left behind, and once more under callgrind
@@ -45,6 +46,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -221,23 +223,58 @@ void BM_OpenLargest(benchmark::State &state)
         Counted([&] { open.Open(); });
 }
 
+// A plain list widget of its own window, filled with the rows of the editor's list.
+struct BareList
+{
+    explicit BareList(const OpenEditor &open)
+    {
+        for (int record = 1; record <= open.Catalogue.Types().back().records; ++record)
+            Rows.append(
+                Utf8ToQString(RecordLabel(open.Editor->EditedDocument().Contents(), record)));
+        Rows.append(QString());
+        List.resize(200, 600);
+        List.show();
+    }
+
+    void Fill()
+    {
+        List.clear();
+        List.addItems(Rows);
+        List.setCurrentRow(0);
+        QApplication::processEvents();
+    }
+
+    QStringList Rows;
+    QListWidget List;
+};
+
 void BM_FillBareList(benchmark::State &state)
 {
-    OpenEditor &open = Editor(SizeOf(state));
-    QStringList rows;
-    for (int record = 1; record <= open.Catalogue.Types().back().records; ++record)
-        rows.append(Utf8ToQString(RecordLabel(open.Editor->EditedDocument().Contents(), record)));
-    rows.append(QString());
-    QListWidget list;
-    list.resize(200, 600);
-    list.show();
+    BareList bare(Editor(SizeOf(state)));
     for (auto _ : state)
-        Counted([&] {
-            list.clear();
-            list.addItems(rows);
-            list.setCurrentRow(0);
-            QApplication::processEvents();
-        });
+        Counted([&] { bare.Fill(); });
+}
+
+// The open and the bare list by turns in one process, each timed on its own: a machine that
+// grows busier or quieter from one process to the next moves both alike, and their ratio holds.
+// The open's time is the benchmark's; the bare list's, in milliseconds, its counter.
+void BM_OpenBesideBareList(benchmark::State &state)
+{
+    OpenEditor &open = Editor(SizeOf(state));
+    BareList bare(open);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration filling {};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        open.Open();
+        const Clock::time_point opened = Clock::now();
+        bare.Fill();
+        filling += Clock::now() - opened;
+        state.SetIterationTime(std::chrono::duration<double>(opened - start).count());
+    }
+    state.counters["bare list"]
+        = benchmark::Counter(std::chrono::duration<double, std::milli>(filling).count(),
+            benchmark::Counter::kAvgIterations);
 }
 
 // File > Save of a changed document: the crash-safe save waits for the disk.
@@ -420,6 +457,7 @@ void EverySize(benchmark::internal::Benchmark *benchmark)
 
 BENCHMARK(BM_OpenLargest)->Apply(EverySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillBareList)->Arg(Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBesideBareList)->Arg(Large)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDocument)->Apply(EverySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindAllInLargest)->Apply(EverySize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInNamingField)
@@ -512,11 +550,17 @@ void RunEach(const char *self, const std::vector<int> &sizes)
             "BM_KeystrokeWhileKeeping", "BM_KeepLargestForRecovery", "BM_ReplaceAllInLargest" })
         run(Name(large, Large), Large);
     run(Name("BM_KeystrokeInNamingField", Large, "/0"), Large);
+    // By turns in one process, for the times alone: the counts come from the runs above.
+    const std::string turns = Name("BM_OpenBesideBareList", Large, "/manual_time");
+    figures[turns] = RunInOwnProcess(self, turns, false);
     std::printf("\n== Figures of the benchmarks, each alone in a process of its own\n");
     std::printf("%-44s %14s %16s %12s\n", "Benchmark", "Time", "Instructions", "Peak KB");
-    for (const auto &[name, figure] : figures)
+    for (const auto &[name, figure] : figures) {
         std::printf("%-44s %14.4g %16.0f %12ld\n", name.c_str(), figure.Time, figure.Instructions,
             figure.PeakKilobytes);
+        for (const auto &[counter, value] : figure.Counters)
+            std::printf("%-44s %14.4g\n", (name + " " + counter).c_str(), value);
+    }
     const CaseFigures &keystroke = figures.at(Name("BM_KeystrokeInNamingField", Large, "/1"));
     Goal("Keystroke, 1000 records", keystroke, "the keystroke with 10 records",
         figures.at(Name("BM_KeystrokeInNamingField", Small, "/1")), 1.2);
@@ -535,10 +579,12 @@ void RunEach(const char *self, const std::vector<int> &sizes)
         bareList, 0.15);
     // Callgrind counts each step of a repeated string instruction (the copies and fills of
     // painting), so a count can be several times what its time allows, as the bare list's is:
-    // the times side by side.
-    if (open.Time > 0 && bareList.Time > 0)
+    // the times side by side, taken by turns in one process.
+    const CaseFigures &byTurns = figures.at(turns);
+    const auto bareTime = byTurns.Counters.find("bare list");
+    if (byTurns.Time > 0 && bareTime != byTurns.Counters.end() && bareTime->second > 0)
         ReportGoal("Open until painted, 1000 records, time",
-            "filling a bare list widget with the rows", open.Time / bareList.Time, 0.15);
+            "filling a bare list widget with the rows", byTurns.Time / bareTime->second, 0.15);
     GrowthGoals(figures, sizes);
     MemoryGoals(figures, sizes);
 }

@@ -28,11 +28,16 @@ struct UnitCounts
     std::size_t High = 0; // letters 0xC0-0xFF, А-я in the Russian set
 };
 
+// A unit of 256 or more that is no character of the set.
+bool IsForeign(char16_t unit, CharsetId charset)
+{
+    return unit >= 0x100 && !IsRemappedUnit(charset, unit) && !IsWindows1252Special(unit);
+}
+
 void CountUnit(char16_t unit, CharsetId charset, UnitCounts &counts)
 {
     if (unit >= 0x100)
-        counts.Foreign
-            = counts.Foreign || (!IsRemappedUnit(charset, unit) && !IsWindows1252Special(unit));
+        counts.Foreign = counts.Foreign || IsForeign(unit, charset);
     else if (unit >= 0xC0)
         ++counts.High;
     else if ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z')
@@ -90,34 +95,75 @@ void CountText(std::u16string_view text, CharsetId charset, UnitCounts &counts)
         CountUnit(text[i], charset, counts);
 }
 
-// In record order, the order in which the reader made the texts and so, mostly, the order of
-// their memory, each text fetched a few texts ahead: the document's texts are several times the
-// cache, and the counts do not depend on the order.
-UnitCounts CountUnits(const Document &document)
+// Whether a unit of 256 or more the set does not hold is in the text: its blocks or-ed together,
+// and only the rare text that held a unit of 256 or more looked at one unit at a time.
+bool HasForeignUnit(std::u16string_view text, CharsetId charset)
 {
-    const CharsetId charset = document.CurrentType.Charset;
-    const std::vector<std::u16string> &texts = document.AllTexts();
-    const auto fields = static_cast<std::size_t>(document.FieldCount);
-    const auto records = static_cast<std::size_t>(document.RecordCount);
-    UnitCounts counts;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        PrefetchTextAhead(texts, k, fields, records);
-        CountText(texts[TextInRecordOrder(k, fields, records)], charset, counts);
-    }
-    return counts;
+    UnitBlock every = Splat(0);
+    std::size_t i = 0;
+    for (; text.size() - i >= kBlockUnits; i += kBlockUnits)
+        every = every | LoadUnits(text.data() + i);
+    char16_t rest = 0;
+    for (; i < text.size(); ++i)
+        rest |= text[i];
+    if (FirstMarked(Above(every, Splat(0xFF))) == kBlockUnits && rest <= 0xFF)
+        return false;
+    return std::any_of(
+        text.begin(), text.end(), [charset](char16_t unit) { return IsForeign(unit, charset); });
+}
+
+bool LooksRussian(const UnitCounts &counts)
+{
+    const std::size_t letters = counts.High + counts.Ascii;
+    return letters >= kRussianLetters && 2 * counts.High >= letters && 5 * counts.Ascii < letters;
+}
+
+// Whether the letters counted so far and unitsLeft more units could still look Russian: were
+// every unit left a letter 0xC0-0xFF, the ASCII letters would have to stay below a fifth.
+bool CanLookRussian(const UnitCounts &counts, std::size_t unitsLeft)
+{
+    return 4 * counts.Ascii < counts.High + unitsLeft;
+}
+
+std::size_t UnitsOf(const std::vector<std::u16string> &texts)
+{
+    std::size_t units = 0;
+    for (const std::u16string &text : texts)
+        units += text.size();
+    return units;
 }
 
 } // namespace
 
+// In record order, the order in which the reader made the texts and so, mostly, the order of
+// their memory, each text fetched a few texts ahead: the document's texts are several times the
+// cache, and the answer does not depend on the order. The letters are counted only while they
+// could still look Russian; after that, and in a Russian document, the texts are only searched
+// for a foreign unit, which settles the answer as soon as it is found.
 std::optional<CharsetId> LikelierCharset(const Document &document)
 {
     const CharsetId charset = document.CurrentType.Charset;
-    const UnitCounts counts = CountUnits(document);
-    const std::size_t letters = counts.High + counts.Ascii;
-    if (counts.Foreign && charset != CharsetId::Unicode)
-        return CharsetId::Unicode;
-    if (charset != CharsetId::Russian && letters >= kRussianLetters && 2 * counts.High >= letters
-        && 5 * counts.Ascii < letters)
+    const bool unicodeLikelier = charset != CharsetId::Unicode;
+    const std::vector<std::u16string> &texts = document.AllTexts();
+    const auto fields = static_cast<std::size_t>(document.FieldCount);
+    const auto records = static_cast<std::size_t>(document.RecordCount);
+    UnitCounts counts;
+    std::size_t unitsLeft = UnitsOf(texts);
+    bool counting = charset != CharsetId::Russian;
+    for (std::size_t k = 0; k < texts.size() && (counting || unicodeLikelier); ++k) {
+        PrefetchTextAhead(texts, k, fields, records);
+        const std::u16string &text = texts[TextInRecordOrder(k, fields, records)];
+        unitsLeft -= text.size();
+        if (counting) {
+            CountText(text, charset, counts);
+            counting = CanLookRussian(counts, unitsLeft);
+        } else {
+            counts.Foreign = HasForeignUnit(text, charset);
+        }
+        if (counts.Foreign && unicodeLikelier)
+            return CharsetId::Unicode;
+    }
+    if (charset != CharsetId::Russian && LooksRussian(counts))
         return CharsetId::Russian;
     return std::nullopt;
 }

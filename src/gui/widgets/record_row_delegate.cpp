@@ -19,22 +19,33 @@ bool HasLineBreak(const QString &text)
     return false;
 }
 
+// How many characters elided and part have in common from the start.
+qsizetype CommonStart(const QString &elided, const QString &part)
+{
+    return std::mismatch(elided.begin(), elided.end(), part.begin(), part.end()).first
+        - elided.begin();
+}
+
+// The characters after a cut that may still change how the characters before it are shaped.
+constexpr qsizetype kShapingReach = 8;
+
 } // namespace
 
-QString ShownPart(const QString &text, const QFontMetrics &metrics, int width)
+QString ElidedRow(const QString &text, const QFontMetrics &metrics, int width)
 {
     if (HasLineBreak(text))
         return text;
-    // The characters an average one would fill the width with and a few more, doubled until they
-    // overflow it; a few more again so that the shaping near the cut does not reach the characters
-    // shown. The style lays the part out and elides it: the fewer characters, the less it shapes.
+    // The characters an average one would fill the width with, doubled until the cut falls a few
+    // characters before the end of the part elided: what follows cannot change it then.
     qsizetype length = static_cast<qsizetype>(width / std::max(1, metrics.averageCharWidth()) + 8);
-    while (length < text.size()) {
-        if (metrics.horizontalAdvance(text.first(length)) > width)
-            return text.left(length + 8);
+    while (length + kShapingReach < text.size()) {
+        const QString part = text.first(length + kShapingReach);
+        const QString elided = metrics.elidedText(part, Qt::ElideRight, width);
+        if (elided != part && CommonStart(elided, part) < length)
+            return elided;
         length *= 2;
     }
-    return text;
+    return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
 void RecordRowDelegate::paint(
@@ -42,10 +53,15 @@ void RecordRowDelegate::paint(
 {
     QStyleOptionViewItem shown = option;
     initStyleOption(&shown, index);
-    // Only the end of a text elided at the right is left out; any other eliding keeps it whole.
-    if (shown.textElideMode == Qt::ElideRight && shown.direction == Qt::LeftToRight)
-        shown.text = ShownPart(shown.text, QFontMetrics(shown.font), shown.rect.width());
     QStyle *style = shown.widget ? shown.widget->style() : QApplication::style();
+    // Only a text elided at the right is elided here; the style then finds it fits. The style
+    // keeps a margin at either side of the text.
+    if (shown.textElideMode == Qt::ElideRight && shown.direction == Qt::LeftToRight) {
+        const int margin
+            = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, shown.widget) + 1;
+        shown.text
+            = ElidedRow(shown.text, QFontMetrics(shown.font), shown.rect.width() - 2 * margin);
+    }
     style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, shown.widget);
 }
 

@@ -5,9 +5,9 @@
 
 namespace quorvane {
 
-// Paints a record list row as the plain delegate does, from only as much of its text as can show
-// in the row: a record named by a 400-character field otherwise lays out all of it on every paint,
-// to show the few characters before the ellipsis.
+// Paints a record list row as the plain delegate does, from its text already elided to the row's
+// width: a record named by a 400-character field otherwise has all of it laid out on every paint,
+// several times over, to show the few characters before the ellipsis.
 class RecordRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -17,9 +17,9 @@ public:
         const QModelIndex &index) const override;
 };
 
-// The start of text that is wider than width in the font, or all of text when it is not; its
-// elided form in that width is the text's own. Text with a line break is kept whole, since each of
-// its lines is elided apart.
-QString ShownPart(const QString &text, const QFontMetrics &metrics, int width);
+// The text elided at the right to width in the font, as QFontMetrics::elidedText elides it, laid
+// out only as far as the cut and a few characters on. Text with a line break is kept whole, since
+// each of its lines is elided apart.
+QString ElidedRow(const QString &text, const QFontMetrics &metrics, int width);
 
 } // namespace quorvane

@@ -95,4 +95,49 @@ TEST(LikelierCharset, EveryFieldOfEveryRecordCounts)
         }
 }
 
+// The letters stop being counted once the texts left could no longer make them Russian, and the
+// rest are searched for a foreign unit only: a guess that ends early ends with the answer a count
+// of every text gives. Record 1 holds ASCII letters, record 2 only letters 0xC0-0xFF and record 3
+// a text of its own.
+TEST(LikelierCharset, AGuessThatEndsEarlyGivesTheAnswerOfAFullCount)
+{
+    const FileType type = TestFileType({ { "Text", 400 } }, 3);
+    struct Case
+    {
+        CharsetId Charset;
+        std::size_t Ascii;
+        std::size_t High;
+        std::u16string Last;
+        std::optional<CharsetId> Likelier;
+    };
+    const Case cases[] = {
+        // 4 of 21 letters ASCII are Russian, 5 of 25 are not: the last letters decide.
+        { CharsetId::Western, 4, 17, u"", CharsetId::Russian },
+        { CharsetId::Western, 5, 20, u"", std::nullopt },
+        { CharsetId::Unicode, 4, 17, u"", CharsetId::Russian },
+        // Far too much ASCII for Russian: a foreign unit after it still counts, in a block, a
+        // chunk or past the last block.
+        { CharsetId::Western, 300, 0, std::u16string(70, u'a') + u'\u4E00', CharsetId::Unicode },
+        { CharsetId::Western, 300, 0, u'\u4E00' + std::u16string(70, u'a'), CharsetId::Unicode },
+        { CharsetId::Western, 300, 0, std::u16string(30, u'a') + u'\u4E00', CharsetId::Unicode },
+        { CharsetId::Western, 300, 0, u"\u044D\u2026" + std::u16string(70, u'a'), std::nullopt },
+        { CharsetId::Unicode, 300, 0, u"\u4E00", std::nullopt },
+        // A Russian document is only searched for foreign units.
+        { CharsetId::Russian, 0, 30, std::u16string(70, u'\u00E0') + u'\u4E00',
+            CharsetId::Unicode },
+        { CharsetId::Russian, 0, 30, std::u16string(70, u'\u00E0'), std::nullopt },
+    };
+    for (const Case &test : cases) {
+        FileType typed = type;
+        typed.Charset = test.Charset;
+        Document document = SetUpDocument(typed);
+        document.Texts(1, 1) = std::u16string(test.Ascii, u'z');
+        document.Texts(1, 2) = std::u16string(test.High, u'\u00E8');
+        document.Texts(1, 3) = test.Last;
+        EXPECT_EQ(LikelierCharset(document), test.Likelier)
+            << static_cast<int>(test.Charset) << ", " << test.Ascii << ", " << test.High << ", "
+            << test.Last.size();
+    }
+}
+
 } // namespace

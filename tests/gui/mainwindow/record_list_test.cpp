@@ -95,16 +95,18 @@ private slots:
         }
     }
 
-    void shownPartElidesAsTheWholeText()
+    void rowsAreElidedAsTheWholeText()
     {
-        const QFontMetrics metrics(QApplication::font());
-        for (const QString &text : SampleRows()) {
-            for (const int width : { 1, 40, 129, 500 }) {
-                const QString shown = ShownPart(text, metrics, width);
-                QVERIFY(text.startsWith(shown));
-                QCOMPARE(metrics.elidedText(shown, Qt::ElideRight, width),
-                    metrics.elidedText(text, Qt::ElideRight, width));
-            }
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        for (const QFont &font : { QApplication::font(), bold }) {
+            const QFontMetrics metrics(font);
+            for (const QString &text : SampleRows())
+                for (const int width : { 1, 40, 129, 500, 2000 })
+                    QCOMPARE(ElidedRow(text, metrics, width),
+                        text.contains(QLatin1Char('\n'))
+                            ? text
+                            : metrics.elidedText(text, Qt::ElideRight, width));
         }
     }
 
