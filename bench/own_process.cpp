@@ -34,6 +34,22 @@ double ReportedFigure(const std::filesystem::path &times, const std::string &nam
     return time;
 }
 
+// The counters the run's TimesReporter wrote for the benchmark, by name.
+std::map<std::string, double> ReportedCounters(
+    const std::filesystem::path &times, const std::string &name)
+{
+    std::ifstream in(times);
+    std::string line;
+    std::map<std::string, double> counters;
+    while (std::getline(in, line)) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos && line.rfind(name + ' ', 0) == 0)
+            counters[line.substr(name.size() + 1, tab - name.size() - 1)]
+                = std::strtod(line.c_str() + tab + 1, nullptr);
+    }
+    return counters;
+}
+
 } // namespace
 
 CaseFigures RunInOwnProcess(const std::string &self, const std::string &name, bool count)
@@ -47,6 +63,8 @@ CaseFigures RunInOwnProcess(const std::string &self, const std::string &name, bo
     CaseFigures figures;
     figures.Time = run.Ok ? ReportedFigure(times, name) : 0;
     figures.PeakKilobytes = static_cast<long>(ReportedFigure(times, kPeakKilobytes));
+    if (run.Ok)
+        figures.Counters = ReportedCounters(times, name);
     std::filesystem::remove(times);
     // Under callgrind every iteration takes tens of times as long: a few are enough, in three
     // rounds so that there are at least three.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <map>
 #include <string>
 
 // One benchmark of a program run alone in a process of its own: the program again, filtered to
@@ -12,6 +13,7 @@ struct CaseFigures
     double Time = 0; // per iteration, in the unit the benchmark is shown in
     double Instructions = 0; // per counted call (counted.h); 0 when not counted
     long PeakKilobytes = 0; // of the process, when the benchmark had run
+    std::map<std::string, double> Counters; // the benchmark's own counters by name
 };
 
 // Whether this process is such a run: it was given a benchmark filter.

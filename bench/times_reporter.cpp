@@ -30,9 +30,12 @@ void TimesReporter::ReportRuns(const std::vector<Run> &runs)
     std::FILE *file = path != nullptr && *path != '\0' ? std::fopen(path, "a") : nullptr;
     for (const Run &run : runs) {
         m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        if (file != nullptr)
-            std::fprintf(
-                file, "%s\t%.9g\n", run.benchmark_name().c_str(), run.GetAdjustedRealTime());
+        if (file == nullptr)
+            continue;
+        std::fprintf(file, "%s\t%.9g\n", run.benchmark_name().c_str(), run.GetAdjustedRealTime());
+        for (const auto &[counter, value] : run.counters)
+            std::fprintf(file, "%s %s\t%.9g\n", run.benchmark_name().c_str(), counter.c_str(),
+                static_cast<double>(value));
     }
     if (file != nullptr) {
         std::fprintf(file, "%s\t%ld\n", kPeakKilobytes, PeakKilobytes());

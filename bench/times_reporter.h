@@ -9,8 +9,8 @@
 
 // The console report, keeping each benchmark's real time per iteration, in the unit it was shown
 // in, for the ratios of the goals at the end. When the environment's QUORVANE_BENCH_TIMES names a
-// file, each time is added to it as a line "name<TAB>time", and then the process's peak memory
-// so far as "peak KB<TAB>kilobytes".
+// file, each time is added to it as a line "name<TAB>time", each of the run's counters as
+// "name counter<TAB>value", and then the process's peak memory so far as "peak KB<TAB>kilobytes".
 inline constexpr const char *kPeakKilobytes = "peak KB";
 
 class TimesReporter : public benchmark::ConsoleReporter
