@@ -283,17 +283,23 @@ template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out
 // anywhere in memory, where the processor does not see them coming.
 inline constexpr std::size_t kTextsAhead = 2;
 
-// Asks for count units from units to be brought into the cache ahead of their use.
+// Asks for the cache line at address to be brought into the cache ahead of its use.
 #if defined(QUORVANE_UNIT_BLOCKS_AVX2) || defined(QUORVANE_UNIT_BLOCKS_SSE2)
+inline void PrefetchLine(const void *address)
+{
+    _mm_prefetch(static_cast<const char *>(address), _MM_HINT_T0);
+}
+#else
+inline void PrefetchLine(const void *) { }
+#endif
+
+// The same for count units from units.
 inline void PrefetchUnits(const char16_t *units, std::size_t count)
 {
     const auto *bytes = reinterpret_cast<const char *>(units);
     for (std::size_t line = 0; line < 2 * count; line += 64)
-        _mm_prefetch(bytes + line, _MM_HINT_T0);
+        PrefetchLine(bytes + line);
 }
-#else
-inline void PrefetchUnits(const char16_t *, std::size_t) { }
-#endif
 
 } // namespace QUORVANE_UNIT_BLOCKS_SET
 } // namespace quorvane
