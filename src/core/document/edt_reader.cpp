@@ -31,9 +31,10 @@ TagsByCell TagsOfCenterCell(char16_t centerCell)
     FieldEncoding encoding;
     encoding.CenterCell = centerCell;
     TagsByCell tags {};
-    for (std::size_t k = 0; k < tags.size(); ++k) {
+    for (std::size_t k = 0; k + 1 < tags.size(); ++k) {
         const char16_t code = FormattingCode(static_cast<char16_t>(kLineFeedCode + k), encoding);
-        tags[k] = code != 0 ? TagOfCode(code).data() : nullptr;
+        if (code != 0)
+            std::copy_n(TagOfCode(code).data(), tags[k].size(), tags[k].data());
     }
     return tags;
 }

@@ -74,10 +74,9 @@ inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
     return { _mm256_cmpeq_epi16(_mm256_subs_epu16(a.V, limits.V), _mm256_setzero_si256()) };
 }
 
-inline std::size_t FirstMarked(UnitBlock mask)
+inline std::uint32_t MarkBits(UnitBlock mask)
 {
-    const auto bits = static_cast<unsigned>(_mm256_movemask_epi8(mask.V));
-    return bits == 0 ? kBlockUnits : static_cast<std::size_t>(std::countr_zero(bits)) / 2;
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(mask.V));
 }
 
 inline UnitBlock LoadUnits(const char16_t *units)
@@ -146,11 +145,10 @@ inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
     return { _mm_cmpeq_epi16(_mm_subs_epu16(a.V, limits.V), _mm_setzero_si128()) };
 }
 
-// The position of the first marked unit, kBlockUnits when none is marked.
-inline std::size_t FirstMarked(UnitBlock mask)
+// Two bits for each unit, the first unit's lowest, set where the unit is marked.
+inline std::uint32_t MarkBits(UnitBlock mask)
 {
-    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(mask.V));
-    return bits == 0 ? kBlockUnits : static_cast<std::size_t>(std::countr_zero(bits)) / 2;
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(mask.V));
 }
 
 inline UnitBlock LoadUnits(const char16_t *units)
@@ -243,12 +241,12 @@ inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
     return EachUnit([&](std::size_t k) { return a.V[k] <= limits.V[k] ? 0xFFFF : 0; });
 }
 
-inline std::size_t FirstMarked(UnitBlock mask)
+inline std::uint32_t MarkBits(UnitBlock mask)
 {
-    std::size_t k = 0;
-    while (k < kBlockUnits && mask.V[k] == 0)
-        ++k;
-    return k;
+    std::uint32_t bits = 0;
+    for (std::size_t k = 0; k < kBlockUnits; ++k)
+        bits |= (mask.V[k] != 0 ? 3U : 0U) << (2 * k);
+    return bits;
 }
 
 inline UnitBlock LoadUnits(const char16_t *units)
@@ -278,6 +276,16 @@ template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out
 }
 
 #endif
+
+// The position of the first unit marked in the bits of MarkBits, kBlockUnits when none is.
+inline std::size_t FirstMarkedOf(std::uint32_t bits)
+{
+    constexpr std::uint64_t kNoneMarked = std::uint64_t { 1 } << (2 * kBlockUnits);
+    return static_cast<std::size_t>(std::countr_zero(bits | kNoneMarked)) / 2;
+}
+
+// The position of the first marked unit, kBlockUnits when none is marked.
+inline std::size_t FirstMarked(UnitBlock mask) { return FirstMarkedOf(MarkBits(mask)); }
 
 // How many texts ahead the loops over a document's texts ask for the next one: the texts lie
 // anywhere in memory, where the processor does not see them coming.
