@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace quorvane {
@@ -58,14 +59,23 @@ public:
     // costs nothing: the unit-at-a-time path gives them the same cells.
     [[gnu::always_inline]] UnitBlock NeedCare(UnitBlock units) const
     {
-        const UnitBlock marks
-            = Equal(units, m_tagStart) | InRange(units, m_lineBreak, m_lineBreakSpan);
+        return TagStarts(units) | LineBreakOrNoCell(units);
+    }
+
+    [[gnu::always_inline]] UnitBlock TagStarts(UnitBlock units) const
+    {
+        return Equal(units, m_tagStart);
+    }
+
+    [[gnu::always_inline]] UnitBlock LineBreakOrNoCell(UnitBlock units) const
+    {
+        const UnitBlock lineBreaks = InRange(units, m_lineBreak, m_lineBreakSpan);
         if constexpr (Width == 1)
-            return marks | Above(units, m_lastPlain);
+            return lineBreaks | Above(units, m_lastPlain);
         else if constexpr (Shifted)
-            return marks | Equal(units, m_noCell);
+            return lineBreaks | Equal(units, m_noCell);
         else
-            return marks;
+            return lineBreaks;
     }
 
 private:
@@ -137,6 +147,38 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
     char *cell = cells;
     const BlockCoder<Width, Shifted> coder(encoding);
     std::size_t i = 0;
+    // Blocks a whole block apart while no block holds a line break or a unit without a cell: each
+    // tag's cell goes in at its place and after it the cells of the block's units from the tag's
+    // end on, encoded again from the units (up to a block past the block), so that no block
+    // waits for the tags of the one before, but for a tag that runs on into the next block. Cells
+    // stored past a block's own are those of the units after it, at most a block and a tag's,
+    // kPast: while the block, a tag that runs on past it and four units a cell for those are left,
+    // the cells that follow overwrite them.
+    constexpr std::size_t kPast = kBlockUnits + 3;
+    while (text.size() - i >= 5 * kPast) {
+        const UnitBlock block = LoadUnits(text.data() + i);
+        if (MarkBits(coder.LineBreakOrNoCell(block)) != 0)
+            break;
+        StoreCells<Width>(coder.Cells(block), reinterpret_cast<unsigned char *>(cell));
+        std::size_t end = kBlockUnits;
+        for (std::uint32_t starts = MarkBits(coder.TagStarts(block)); starts != 0;) {
+            const std::size_t p = FirstMarkedOf(starts);
+            // Both bits of its unit.
+            starts &= starts - 1;
+            starts &= starts - 1;
+            const char16_t tag = TagCodeAt(text, i + p);
+            if (tag == 0)
+                continue;
+            StoreCell<Width>(tag == kCenterCode ? encoding.CenterCell : tag, cell + p * Width);
+            StoreCells<Width>(coder.Cells(LoadUnits(text.data() + i + p + 4)),
+                reinterpret_cast<unsigned char *>(cell + (p + 1) * Width));
+            // The cells of the units after the tag move up to follow its cell.
+            cell -= 3 * Width;
+            end = std::max(end, p + 4);
+        }
+        cell += end * Width;
+        i += end;
+    }
     while (i < text.size()) {
         std::size_t easy = kBlockUnits;
         while (easy == kBlockUnits && text.size() - i >= kBlockUnits) {
