@@ -170,11 +170,13 @@ std::size_t DecodeCellsOf(
     };
     while (k + kBlockUnits <= wholeBlocks && k + 2 * kBlockUnits <= blockCells) {
         const UnitBlock block = LoadCells<Width>(in + k * Width);
-        if (MarkBits(decoder.EndOrControl(block)) != 0)
-            break;
         StoreUnits(decoder.Units(block), out);
-        for (std::uint32_t codes = MarkBits(decoder.Codes(block)); codes != 0;)
-            putCode(codes);
+        if (std::uint32_t codes = MarkBits(decoder.EndOrCode(block)); codes != 0) {
+            if (MarkBits(decoder.EndOrControl(block)) != 0)
+                break;
+            while (codes != 0)
+                putCode(codes);
+        }
         out += kBlockUnits;
         k += kBlockUnits;
     }
