@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace quorvane {
@@ -150,16 +151,23 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
     // Blocks a whole block apart while no block holds a line break or a unit without a cell: each
     // tag's cell goes in at its place and after it the cells of the block's units from the tag's
     // end on, encoded again from the units (up to a block past the block), so that no block
-    // waits for the tags of the one before, but for a tag that runs on into the next block. Cells
-    // stored past a block's own are those of the units after it, at most a block and a tag's,
-    // kPast: while the block, a tag that runs on past it and four units a cell for those are left,
-    // the cells that follow overwrite them.
+    // waits for the tags of the one before. A tag that runs on into the next block leaves skip of
+    // its units there, whose cells that block stores over the last cells before it: those are
+    // put back. Cells stored past a block's own are those of the units after it, at most a block
+    // and a tag's, kPast: while the block, a tag that runs on past it and four units a cell for
+    // those are left, the cells that follow overwrite them.
     constexpr std::size_t kPast = kBlockUnits + 3;
+    std::size_t skip = 0;
     while (text.size() - i >= 5 * kPast) {
         const UnitBlock block = LoadUnits(text.data() + i);
         if (MarkBits(coder.LineBreakOrNoCell(block)) != 0)
             break;
+        char lastCells[4 * Width];
+        if (skip != 0)
+            std::memcpy(lastCells, cell - (4 - skip) * Width, sizeof lastCells);
         StoreCells<Width>(coder.Cells(block), reinterpret_cast<unsigned char *>(cell));
+        if (skip != 0)
+            std::memcpy(cell - (4 - skip) * Width, lastCells, sizeof lastCells);
         std::size_t end = kBlockUnits;
         for (std::uint32_t starts = MarkBits(coder.TagStarts(block)); starts != 0;) {
             const std::size_t p = FirstMarkedOf(starts);
@@ -174,11 +182,14 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
                 reinterpret_cast<unsigned char *>(cell + (p + 1) * Width));
             // The cells of the units after the tag move up to follow its cell.
             cell -= 3 * Width;
-            end = std::max(end, p + 4);
+            end = p + 4;
         }
-        cell += end * Width;
-        i += end;
+        skip = end > kBlockUnits ? end - kBlockUnits : 0;
+        cell += kBlockUnits * Width;
+        i += kBlockUnits;
     }
+    i += skip;
+    cell += skip * Width;
     while (i < text.size()) {
         std::size_t easy = kBlockUnits;
         while (easy == kBlockUnits && text.size() - i >= kBlockUnits) {
