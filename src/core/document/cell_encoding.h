@@ -162,12 +162,12 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
         const UnitBlock block = LoadUnits(text.data() + i);
         if (MarkBits(coder.LineBreakOrNoCell(block)) != 0)
             break;
-        char lastCells[4 * Width];
+        char lastCells[3 * Width];
         if (skip != 0)
-            std::memcpy(lastCells, cell - (4 - skip) * Width, sizeof lastCells);
+            std::memcpy(lastCells, cell, skip * Width);
         StoreCells<Width>(coder.Cells(block), reinterpret_cast<unsigned char *>(cell));
         if (skip != 0)
-            std::memcpy(cell - (4 - skip) * Width, lastCells, sizeof lastCells);
+            std::memcpy(cell, lastCells, skip * Width);
         std::size_t end = kBlockUnits;
         for (std::uint32_t starts = MarkBits(coder.TagStarts(block)); starts != 0;) {
             const std::size_t p = FirstMarkedOf(starts);
