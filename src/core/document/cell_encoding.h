@@ -8,10 +8,12 @@
 #include "document/unit_blocks.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace quorvane {
 
@@ -140,6 +142,24 @@ void StoreFirstCells(UnitBlock cells, std::size_t count, bool farFromEnd, char *
         StoreCell<Width>(units[k], out + k * Width);
 }
 
+// Four cells in one word.
+template <std::size_t Width>
+using CellWord = std::conditional_t<Width == 1, std::uint32_t, std::uint64_t>;
+
+// Puts back the first count of the four cells at out that were word before.
+template <std::size_t Width>
+void PutBackFirstCells(CellWord<Width> word, std::size_t count, char *out)
+{
+    CellWord<Width> cells;
+    std::memcpy(&cells, out, sizeof cells);
+    const auto all = static_cast<CellWord<Width>>(~CellWord<Width> {});
+    const std::size_t bits = 8 * Width * count;
+    const CellWord<Width> first
+        = std::endian::native == std::endian::little ? ~(all << bits) : ~(all >> bits);
+    cells = (word & first) | (cells & ~first);
+    std::memcpy(out, &cells, sizeof cells);
+}
+
 template <std::size_t Width, bool Shifted>
 std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char *bytes,
     std::size_t offset, LineBreakCells &lineBreaks)
@@ -162,12 +182,12 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
         const UnitBlock block = LoadUnits(text.data() + i);
         if (MarkBits(coder.LineBreakOrNoCell(block)) != 0)
             break;
-        char lastCells[3 * Width];
+        CellWord<Width> lastCells = 0;
         if (skip != 0)
-            std::memcpy(lastCells, cell, skip * Width);
+            std::memcpy(&lastCells, cell, sizeof lastCells);
         StoreCells<Width>(coder.Cells(block), reinterpret_cast<unsigned char *>(cell));
         if (skip != 0)
-            std::memcpy(cell, lastCells, skip * Width);
+            PutBackFirstCells<Width>(lastCells, skip, cell);
         std::size_t end = kBlockUnits;
         for (std::uint32_t starts = MarkBits(coder.TagStarts(block)); starts != 0;) {
             const std::size_t p = FirstMarkedOf(starts);
