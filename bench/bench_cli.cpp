@@ -11,6 +11,7 @@
 #include "document_sizes.h"
 #include "goal_report.h"
 #include "instruction_count.h"
+#include "median.h"
 #include "support/game_font_builder.h"
 #include "support/run_tool.h"
 #include "support/temp_dir.h"
@@ -116,12 +117,6 @@ struct Figure
     double Instructions = 0;
     double PeakKilobytes = 0;
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The figures of each command by its name, at each size by its index.
 using Figures = std::map<std::string, std::map<int, Figure>>;

@@ -6,7 +6,9 @@
 // the codec finds them. Every field is written as changed: a field as read is copied. "In memory"
 // decodes and encodes the bytes; "with the file" adds reading the file and the crash-safe save,
 // which waits for the disk. Each benchmark runs in a process of its own, and once more under
-// callgrind for its instructions, which hold still on a busy machine where the times do not.
+// callgrind for its instructions, which hold still on a busy machine where the times do not. The
+// time of the codec against the table lookup is measured in one process that takes them in turns,
+// as processes minutes apart find the machine at speeds that differ several times over.
 #include "catalogue/catalogue.h"
 #include "counted.h"
 #include "document/document.h"
@@ -15,6 +17,7 @@
 #include "document/tags.h"
 #include "document/write_questions.h"
 #include "goal_report.h"
+#include "median.h"
 #include "own_process.h"
 #include "support/fixed_write_questions.h"
 #include "text/charset.h"
@@ -27,6 +30,7 @@
 #endif
 
 #include <bit>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -163,12 +167,34 @@ struct LookupTables
 
 // Every two-byte cell of the bytes through one table into fresh units, and those back through the
 // other into fresh bytes, as the codec reads into fresh texts and writes into a fresh file's
-// bytes; the same untimed decode as memcpy's comes first. The cells are copied whole, as a
-// little-endian machine holds them, so that each step is one load, one lookup and one store, and
-// the buffers are left unfilled, as the loop writes every unit and byte of them.
-void BM_TableLookup(benchmark::State &state)
+// bytes. The cells are copied whole, as a little-endian machine holds them, so that each step is
+// one load, one lookup and one store, and the buffers are left unfilled, as the loop writes every
+// unit and byte of them.
+void LookUpEveryCell(const std::string &bytes, const LookupTables &tables)
 {
     static_assert(std::endian::native == std::endian::little);
+    const std::size_t count = bytes.size() / 2;
+    const char *const cells = bytes.data();
+    const char16_t *const characters = tables.Characters.data();
+    const char16_t *const units = tables.Units.data();
+    const std::unique_ptr<char16_t[]> read(new char16_t[count]);
+    char16_t *const text = read.get();
+    for (std::size_t k = 0; k < count; ++k) {
+        char16_t cell;
+        std::memcpy(&cell, cells + 2 * k, 2);
+        text[k] = characters[cell];
+    }
+    const std::unique_ptr<char[]> written(new char[2 * count]);
+    char *const out = written.get();
+    for (std::size_t k = 0; k < count; ++k)
+        std::memcpy(out + 2 * k, &units[text[k]], 2);
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+}
+
+// The same untimed decode as memcpy's comes first.
+void BM_TableLookup(benchmark::State &state)
+{
     const std::shared_ptr<const std::string> &bytes = LargestBytes(ProseOf(state));
     const FileType type = LargestType(CharsetOf(ProseOf(state)));
     const LookupTables tables(type.Charset);
@@ -176,25 +202,7 @@ void BM_TableLookup(benchmark::State &state)
         state.PauseTiming();
         benchmark::DoNotOptimize(ReadEdtBytes(bytes, type));
         state.ResumeTiming();
-        Counted([&] {
-            const std::size_t count = bytes->size() / 2;
-            const char *const cells = bytes->data();
-            const char16_t *const characters = tables.Characters.data();
-            const char16_t *const units = tables.Units.data();
-            const std::unique_ptr<char16_t[]> read(new char16_t[count]);
-            char16_t *const text = read.get();
-            for (std::size_t k = 0; k < count; ++k) {
-                char16_t cell;
-                std::memcpy(&cell, cells + 2 * k, 2);
-                text[k] = characters[cell];
-            }
-            const std::unique_ptr<char[]> written(new char[2 * count]);
-            char *const out = written.get();
-            for (std::size_t k = 0; k < count; ++k)
-                std::memcpy(out + 2 * k, &units[text[k]], 2);
-            benchmark::DoNotOptimize(out);
-            benchmark::ClobberMemory();
-        });
+        Counted([&] { LookUpEveryCell(*bytes, tables); });
     }
     SetBytes(state);
 }
@@ -215,6 +223,49 @@ void BM_EncodeDocument(benchmark::State &state)
     for (auto _ : state)
         Counted([&] { benchmark::DoNotOptimize(EncodeDocument(document, questions)); });
     SetBytes(state);
+}
+
+// Rounds of the table lookup and of a read and a write, in turns first, each after the untimed
+// decode that comes before the table lookup alone, so that both find the machine and its caches
+// alike. An iteration of kRounds takes longer than the benchmark's least time: it runs once. The
+// medians of the rounds, in milliseconds, are the counters ReadWrite and Lookup; Rounds counts
+// them.
+constexpr int kRounds = 100;
+
+void BM_ReadWriteBesideLookup(benchmark::State &state)
+{
+    FixedWriteQuestions questions(ReadOnlyAnswer::Yes, true);
+    const std::shared_ptr<const std::string> &bytes = LargestBytes(ProseOf(state));
+    const FileType type = LargestType(CharsetOf(ProseOf(state)));
+    const Document &document = LargestDocument(ProseOf(state));
+    const LookupTables tables(type.Charset);
+    const auto timedAfterDecode = [&](auto measured) {
+        benchmark::DoNotOptimize(ReadEdtBytes(bytes, type));
+        const auto start = std::chrono::steady_clock::now();
+        measured();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    const auto readWrite = [&] {
+        benchmark::DoNotOptimize(ReadEdtBytes(bytes, type));
+        benchmark::DoNotOptimize(EncodeDocument(document, questions));
+    };
+    const auto lookup = [&] { LookUpEveryCell(*bytes, tables); };
+    std::vector<double> readWrites;
+    std::vector<double> lookups;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            const bool lookupFirst = round % 2 == 0;
+            if (lookupFirst)
+                lookups.push_back(timedAfterDecode(lookup));
+            readWrites.push_back(timedAfterDecode(readWrite));
+            if (!lookupFirst)
+                lookups.push_back(timedAfterDecode(lookup));
+        }
+    }
+    state.counters["ReadWrite"] = Median(readWrites);
+    state.counters["Lookup"] = Median(lookups);
+    state.counters["Rounds"] = static_cast<double>(lookups.size());
 }
 
 void BM_ReadEdtFile(benchmark::State &state)
@@ -241,61 +292,91 @@ BENCHMARK(BM_Memcpy)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_TableLookup)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDocument)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeDocument)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWriteBesideLookup)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEdtFile)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteEdtFile)->DenseRange(Sparse, Chinese)->Unit(benchmark::kMillisecond);
 
 // The figures of each benchmark by its name, as "BM_Name/arg".
 using Figures = std::map<std::string, CaseFigures>;
 
-// Read plus write beside an anchor's figures: "read + write 6.90 ms, table lookup 7.10 ms, ratio
-// 0.97; 62.8 M instructions, table lookup 40.1 M, ratio 1.57".
-struct Comparison
+// A time and an instruction count, 0 where not measured.
+struct Figure
 {
     double Time = 0;
     double Instructions = 0;
 };
 
-Comparison Compare(
-    const CaseFigures &r, const CaseFigures &w, const CaseFigures &anchor, const char *anchorName)
+// Read plus write, each alone in a process of its own.
+Figure ReadPlusWrite(const CaseFigures &r, const CaseFigures &w)
 {
-    Comparison ratio;
-    if (anchor.Time <= 0 || r.Time <= 0 || w.Time <= 0)
+    const bool timed = r.Time > 0 && w.Time > 0;
+    const bool counted = r.Instructions > 0 && w.Instructions > 0;
+    return { timed ? r.Time + w.Time : 0, counted ? r.Instructions + w.Instructions : 0 };
+}
+
+// Prints read plus write beside an anchor, and how the times were taken: "read + write 6.90 ms
+// against table lookup 7.100 ms, ratio 0.97 (each alone in a process of its own; 62.8 M
+// instructions against 40.1 M, ratio 1.57)". Returns the ratios, 0 where a figure is missing.
+Figure Compare(
+    const Figure &measured, const Figure &anchor, const char *anchorName, const char *how)
+{
+    Figure ratio;
+    if (anchor.Time <= 0 || measured.Time <= 0)
         return ratio;
-    ratio.Time = (r.Time + w.Time) / anchor.Time;
-    std::printf("%s %.3f ms, ratio %.2f", anchorName, anchor.Time, ratio.Time);
-    if (anchor.Instructions > 0 && r.Instructions > 0 && w.Instructions > 0) {
-        ratio.Instructions = (r.Instructions + w.Instructions) / anchor.Instructions;
-        std::printf(" (%.1f M instructions against %.1f M, ratio %.2f)",
-            (r.Instructions + w.Instructions) / 1e6, anchor.Instructions / 1e6, ratio.Instructions);
+    ratio.Time = measured.Time / anchor.Time;
+    std::printf("read + write %.2f ms against %s %.3f ms, ratio %.2f (%s", measured.Time,
+        anchorName, anchor.Time, ratio.Time, how);
+    if (anchor.Instructions > 0 && measured.Instructions > 0) {
+        ratio.Instructions = measured.Instructions / anchor.Instructions;
+        std::printf("; %.1f M instructions against %.1f M, ratio %.2f", measured.Instructions / 1e6,
+            anchor.Instructions / 1e6, ratio.Instructions);
     }
+    std::printf(")");
     return ratio;
 }
 
+constexpr const char *kAlone = "each alone in a process of its own";
+
 // Prints read plus write against the table lookup and memcpy for each kind of prose, in time
-// (milliseconds) and in instructions. In memory, the kinds with a limit have a goal against the
-// table lookup, in both.
+// (milliseconds) and in instructions. With the name of a benchmark that took the codec and the
+// table lookup in turns, the times against the table lookup are its medians. The kinds with a
+// limit have a goal against the table lookup, in both.
 void ReportReadAndWrite(const Figures &figures, const std::string &label, const std::string &read,
-    const std::string &write, const double (&limits)[3])
+    const std::string &write, const std::string &inTurns, const double (&limits)[3])
 {
     constexpr const char *kKinds[] = { "sparse tags", "dense tags", "Chinese, Unicode set" };
     for (const Prose prose : kProses) {
         const std::string arg = "/" + std::to_string(prose);
-        const CaseFigures &r = figures.at(read + arg);
-        const CaseFigures &w = figures.at(write + arg);
+        const Figure alone = ReadPlusWrite(figures.at(read + arg), figures.at(write + arg));
+        const CaseFigures &lookup = figures.at("BM_TableLookup" + arg);
+        Figure measured = alone;
+        Figure anchor = { lookup.Time, lookup.Instructions };
+        std::string how = kAlone;
+        if (!inTurns.empty()) {
+            const std::map<std::string, double> &turns = figures.at(inTurns + arg).Counters;
+            const auto counter = [&turns](const char *name) {
+                return turns.contains(name) ? turns.at(name) : 0.0;
+            };
+            measured.Time = counter("ReadWrite");
+            anchor.Time = counter("Lookup");
+            how = "the medians of " + std::to_string(static_cast<int>(counter("Rounds")))
+                + " rounds in turns in one process";
+        }
         const std::string what = label + ", " + kKinds[prose];
-        std::printf("%s: read + write %.2f ms against ", what.c_str(), r.Time + w.Time);
-        const Comparison lookup = Compare(r, w, figures.at("BM_TableLookup" + arg), "table lookup");
-        std::printf(";\n    against ");
-        Compare(r, w, figures.at("BM_Memcpy" + arg), "memcpy");
+        std::printf("%s: ", what.c_str());
+        const Figure ratio = Compare(measured, anchor, "table lookup", how.c_str());
+        std::printf(";\n    ");
+        const CaseFigures &memcpy = figures.at("BM_Memcpy" + arg);
+        Compare(alone, { memcpy.Time, memcpy.Instructions }, "memcpy", kAlone);
         std::printf("\n");
         if (limits[prose] <= 0)
             continue;
         const std::string goal = "Codec read + write " + what;
-        const std::string anchor = "a table lookup of every cell both ways";
-        if (lookup.Instructions > 0)
-            ReportGoal(goal + ", instructions", anchor, lookup.Instructions, limits[prose]);
-        if (lookup.Time > 0)
-            ReportGoal(goal + ", time", anchor, lookup.Time, limits[prose]);
+        const std::string anchorName = "a table lookup of every cell both ways";
+        if (ratio.Instructions > 0)
+            ReportGoal(goal + ", instructions", anchorName, ratio.Instructions, limits[prose]);
+        if (ratio.Time > 0)
+            ReportGoal(goal + ", time", anchorName, ratio.Time, limits[prose]);
     }
 }
 
@@ -312,8 +393,9 @@ void KeepFreedMemory()
 #endif
 }
 
+constexpr const char *kInTurns = "BM_ReadWriteBesideLookup";
 const char *const kBenchmarks[] = { "BM_Memcpy", "BM_TableLookup", "BM_DecodeDocument",
-    "BM_EncodeDocument", "BM_ReadEdtFile", "BM_WriteEdtFile" };
+    "BM_EncodeDocument", kInTurns, "BM_ReadEdtFile", "BM_WriteEdtFile" };
 
 } // namespace
 
@@ -332,13 +414,17 @@ int main(int argc, char **argv)
     for (const char *name : kBenchmarks)
         for (const Prose prose : kProses) {
             const std::string run = std::string(name) + "/" + std::to_string(prose);
-            // The file's own benchmarks wait for the disk: their instructions say little.
-            const bool count = std::string(name).find("File") == std::string::npos;
+            // The file's own benchmarks wait for the disk: their instructions say little. Those of
+            // the rounds in turns are the codec's and the table lookup's, counted alone.
+            const bool count = std::string(name).find("File") == std::string::npos
+                && std::string(name) != kInTurns;
             figures[run] = RunInOwnProcess(argv[0], run, count);
         }
-    ReportReadAndWrite(figures, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", { 1, 1, 0 });
+    ReportReadAndWrite(
+        figures, "in memory", "BM_DecodeDocument", "BM_EncodeDocument", kInTurns, { 1, 1, 0 });
     // The crash-safe save waits for the disk: no goal.
-    ReportReadAndWrite(figures, "with the file", "BM_ReadEdtFile", "BM_WriteEdtFile", { 0, 0, 0 });
+    ReportReadAndWrite(
+        figures, "with the file", "BM_ReadEdtFile", "BM_WriteEdtFile", "", { 0, 0, 0 });
     benchmark::Shutdown();
     return EXIT_SUCCESS;
 }

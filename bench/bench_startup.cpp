@@ -7,6 +7,7 @@
 #include "child_process.h"
 #include "goal_report.h"
 #include "instruction_count.h"
+#include "median.h"
 
 #include <unistd.h>
 
@@ -21,12 +22,6 @@ namespace {
 
 constexpr int kRuns = 21;
 constexpr int kCountedRuns = 3;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // A program's starts: their times, the highest peak memory, the instructions of a few.
 struct Probe

@@ -11,14 +11,16 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace quorvane {
 
-// The tags of the cells from the line-feed code up to the Polish set's center cell, the last code
-// of any set; null for the cells that stand for none.
-using TagsByCell = std::array<const char16_t *, 6>;
+// The four units of the tags of the cells from the line-feed code up to the Polish set's center
+// cell, the last code of any set, and last those of every other cell; zeros for the cells that
+// stand for no tag.
+using TagsByCell = std::array<std::array<char16_t, 4>, 7>;
 
 // Made once for each of the two center cells, as the reader takes them for every field.
 const TagsByCell &TagsOfCells(FieldEncoding encoding);
@@ -47,11 +49,18 @@ public:
     {
     }
 
-    // The four units of the tag a cell stands for; null for a cell that is no formatting code.
-    [[gnu::always_inline]] const char16_t *TagOf(char16_t cell) const
+    // The four units of the tag a cell stands for; zeros for a cell that is no formatting code.
+    [[gnu::always_inline]] const char16_t *TagUnits(char16_t cell) const
     {
         const auto index = static_cast<std::size_t>(cell - kLineFeedCode);
-        return index < m_tags.size() ? m_tags[index] : nullptr;
+        return m_tags[std::min(index, m_tags.size() - 1)].data();
+    }
+
+    // The same; null for a cell that is no formatting code.
+    [[gnu::always_inline]] const char16_t *TagOf(char16_t cell) const
+    {
+        const char16_t *tag = TagUnits(cell);
+        return tag[0] != 0 ? tag : nullptr;
     }
 
     // The units of a block of cells; those of cells 0, control codes and formatting codes are
@@ -66,12 +75,22 @@ public:
     }
 
     // Marks the cells the block arithmetic does not decode: the end of the text, control codes
-    // and the codes that stand for tags. The bold code follows the line-feed code, and so does the
-    // center code but in the Polish set: one range for them, and the center cell on its own.
+    // and the codes that stand for tags.
     [[gnu::always_inline]] UnitBlock EndOrCode(UnitBlock cells) const
     {
-        return AtMost(cells, m_lastControl) | AtMost(cells - m_lineFeed, m_otherCodes)
-            | Equal(cells, m_center);
+        return EndOrControl(cells) | Codes(cells);
+    }
+
+    [[gnu::always_inline]] UnitBlock EndOrControl(UnitBlock cells) const
+    {
+        return AtMost(cells, m_lastControl);
+    }
+
+    // The bold code follows the line-feed code, and so does the center code but in the Polish
+    // set: one range for them, and the center cell on its own.
+    [[gnu::always_inline]] UnitBlock Codes(UnitBlock cells) const
+    {
+        return AtMost(cells - m_lineFeed, m_otherCodes) | Equal(cells, m_center);
     }
 
 private:
@@ -135,6 +154,32 @@ std::size_t DecodeCellsOf(
         return plain;
     };
     const std::size_t wholeBlocks = std::min(cells, blockCells);
+    // Blocks a whole block's step apart, while no block holds the end of the text or a control
+    // code: each formatting code's tag goes in at its place and after it the block's units from
+    // the next cell on, decoded again from the cells (up to a block past the block), so that no
+    // block waits for the codes of the one before. Units stored past a block's own are those of
+    // cells after it, which the next block's overwrite.
+    const auto putCode = [&](std::uint32_t &codes) {
+        const std::size_t p = FirstMarkedOf(codes);
+        std::memcpy(out + p, decoder.TagUnits(LoadCell<Width>(in, k + p)), 4 * sizeof(char16_t));
+        StoreUnits(decoder.Units(LoadCells<Width>(in + (k + p + 1) * Width)), out + p + 4);
+        out += 3;
+        // Both bits of its unit.
+        codes &= codes - 1;
+        codes &= codes - 1;
+    };
+    while (k + kBlockUnits <= wholeBlocks && k + 2 * kBlockUnits <= blockCells) {
+        const UnitBlock block = LoadCells<Width>(in + k * Width);
+        StoreUnits(decoder.Units(block), out);
+        if (std::uint32_t codes = MarkBits(decoder.EndOrCode(block)); codes != 0) {
+            if (MarkBits(decoder.EndOrControl(block)) != 0)
+                break;
+            while (codes != 0)
+                putCode(codes);
+        }
+        out += kBlockUnits;
+        k += kBlockUnits;
+    }
     while (k < cells) {
         std::size_t plain = kBlockUnits;
         while (plain == kBlockUnits && k + kBlockUnits <= wholeBlocks) {

@@ -8,8 +8,12 @@
 #include "document/unit_blocks.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace quorvane {
 
@@ -58,14 +62,23 @@ public:
     // costs nothing: the unit-at-a-time path gives them the same cells.
     [[gnu::always_inline]] UnitBlock NeedCare(UnitBlock units) const
     {
-        const UnitBlock marks
-            = Equal(units, m_tagStart) | InRange(units, m_lineBreak, m_lineBreakSpan);
+        return TagStarts(units) | LineBreakOrNoCell(units);
+    }
+
+    [[gnu::always_inline]] UnitBlock TagStarts(UnitBlock units) const
+    {
+        return Equal(units, m_tagStart);
+    }
+
+    [[gnu::always_inline]] UnitBlock LineBreakOrNoCell(UnitBlock units) const
+    {
+        const UnitBlock lineBreaks = InRange(units, m_lineBreak, m_lineBreakSpan);
         if constexpr (Width == 1)
-            return marks | Above(units, m_lastPlain);
+            return lineBreaks | Above(units, m_lastPlain);
         else if constexpr (Shifted)
-            return marks | Equal(units, m_noCell);
+            return lineBreaks | Equal(units, m_noCell);
         else
-            return marks;
+            return lineBreaks;
     }
 
 private:
@@ -129,6 +142,24 @@ void StoreFirstCells(UnitBlock cells, std::size_t count, bool farFromEnd, char *
         StoreCell<Width>(units[k], out + k * Width);
 }
 
+// Four cells in one word.
+template <std::size_t Width>
+using CellWord = std::conditional_t<Width == 1, std::uint32_t, std::uint64_t>;
+
+// Puts back the first count of the four cells at out that were word before.
+template <std::size_t Width>
+void PutBackFirstCells(CellWord<Width> word, std::size_t count, char *out)
+{
+    CellWord<Width> cells;
+    std::memcpy(&cells, out, sizeof cells);
+    const auto all = static_cast<CellWord<Width>>(~CellWord<Width> {});
+    const std::size_t bits = 8 * Width * count;
+    const CellWord<Width> first
+        = std::endian::native == std::endian::little ? ~(all << bits) : ~(all >> bits);
+    cells = (word & first) | (cells & ~first);
+    std::memcpy(out, &cells, sizeof cells);
+}
+
 template <std::size_t Width, bool Shifted>
 std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char *bytes,
     std::size_t offset, LineBreakCells &lineBreaks)
@@ -137,6 +168,48 @@ std::size_t EncodeCellsOf(std::u16string_view text, FieldEncoding encoding, char
     char *cell = cells;
     const BlockCoder<Width, Shifted> coder(encoding);
     std::size_t i = 0;
+    // Blocks a whole block apart while no block holds a line break or a unit without a cell: each
+    // tag's cell goes in at its place and after it the cells of the block's units from the tag's
+    // end on, encoded again from the units (up to a block past the block), so that no block
+    // waits for the tags of the one before. A tag that runs on into the next block leaves skip of
+    // its units there, whose cells that block stores over the last cells before it: those are
+    // put back. Cells stored past a block's own are those of the units after it, at most a block
+    // and a tag's, kPast: while the block, a tag that runs on past it and four units a cell for
+    // those are left, the cells that follow overwrite them.
+    constexpr std::size_t kPast = kBlockUnits + 3;
+    std::size_t skip = 0;
+    while (text.size() - i >= 5 * kPast) {
+        const UnitBlock block = LoadUnits(text.data() + i);
+        if (MarkBits(coder.LineBreakOrNoCell(block)) != 0)
+            break;
+        CellWord<Width> lastCells = 0;
+        if (skip != 0)
+            std::memcpy(&lastCells, cell, sizeof lastCells);
+        StoreCells<Width>(coder.Cells(block), reinterpret_cast<unsigned char *>(cell));
+        if (skip != 0)
+            PutBackFirstCells<Width>(lastCells, skip, cell);
+        std::size_t end = kBlockUnits;
+        for (std::uint32_t starts = MarkBits(coder.TagStarts(block)); starts != 0;) {
+            const std::size_t p = FirstMarkedOf(starts);
+            // Both bits of its unit.
+            starts &= starts - 1;
+            starts &= starts - 1;
+            const char16_t tag = TagCodeAt(text, i + p);
+            if (tag == 0)
+                continue;
+            StoreCell<Width>(tag == kCenterCode ? encoding.CenterCell : tag, cell + p * Width);
+            StoreCells<Width>(coder.Cells(LoadUnits(text.data() + i + p + 4)),
+                reinterpret_cast<unsigned char *>(cell + (p + 1) * Width));
+            // The cells of the units after the tag move up to follow its cell.
+            cell -= 3 * Width;
+            end = p + 4;
+        }
+        skip = end > kBlockUnits ? end - kBlockUnits : 0;
+        cell += kBlockUnits * Width;
+        i += kBlockUnits;
+    }
+    i += skip;
+    cell += skip * Width;
     while (i < text.size()) {
         std::size_t easy = kBlockUnits;
         while (easy == kBlockUnits && text.size() - i >= kBlockUnits) {

@@ -126,8 +126,15 @@ void PrefetchTextAhead(const std::vector<std::u16string> &texts, std::size_t k, 
 {
     if (k + kTextsAhead >= texts.size())
         return;
-    const std::u16string &next = texts[TextInRecordOrder(k + kTextsAhead, fields, records)];
-    PrefetchUnits(next.data(), next.size());
+    const std::size_t index = TextInRecordOrder(k + kTextsAhead, fields, records);
+    PrefetchUnits(texts[index].data(), texts[index].size());
+    PrefetchStringAhead(texts, index);
+}
+
+void PrefetchStringAhead(const std::vector<std::u16string> &texts, std::size_t index)
+{
+    constexpr std::size_t kRecordsAhead = 2;
+    PrefetchLine(&texts[std::min(index + kRecordsAhead, texts.size() - 1)]);
 }
 
 int NamingField(const Document &document, int record)

@@ -53,8 +53,14 @@ inline std::size_t TextInRecordOrder(std::size_t k, std::size_t fields, std::siz
     return k % fields * records + k / fields;
 }
 
-// Asks for the text kTextsAhead after the k-th in record order to be brought into the cache, for
-// the loops that go over every text of a document in record order.
+// Asks for the string of the text a few records after the one at index in AllTexts, in the same
+// field, to be brought into the cache: its length and the place of its units. The loops that go
+// over every text in record order would wait for each, a record count of strings apart.
+void PrefetchStringAhead(const std::vector<std::u16string> &texts, std::size_t index);
+
+// Asks for the text kTextsAhead after the k-th in record order to be brought into the cache, and
+// for its string's a few records on, for the loops that go over every text of a document in record
+// order.
 void PrefetchTextAhead(const std::vector<std::u16string> &texts, std::size_t k, std::size_t fields,
     std::size_t records);
 

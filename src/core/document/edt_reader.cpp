@@ -31,9 +31,10 @@ TagsByCell TagsOfCenterCell(char16_t centerCell)
     FieldEncoding encoding;
     encoding.CenterCell = centerCell;
     TagsByCell tags {};
-    for (std::size_t k = 0; k < tags.size(); ++k) {
+    for (std::size_t k = 0; k + 1 < tags.size(); ++k) {
         const char16_t code = FormattingCode(static_cast<char16_t>(kLineFeedCode + k), encoding);
-        tags[k] = code != 0 ? TagOfCode(code).data() : nullptr;
+        if (code != 0)
+            std::copy_n(TagOfCode(code).data(), tags[k].size(), tags[k].data());
     }
     return tags;
 }
@@ -76,15 +77,17 @@ void FillDocument(Document &document, std::shared_ptr<const std::string> origina
 {
     const std::string_view bytes = *original;
     const std::vector<FieldLayout> layout = FieldLayouts(document);
+    const std::vector<std::u16string> &texts = document.AllTexts();
     std::u16string scratch;
     std::size_t offset = 0;
     for (int record = 1; record <= document.RecordCount; ++record) {
         for (int field = 1; field <= document.FieldCount; ++field) {
             const FieldLayout &place = layout[static_cast<std::size_t>(field)];
             const std::string_view cells = Window(bytes, offset, place.Bytes);
-            const std::u16string_view text = DecodeCells(cells,
-                Window(bytes, offset, std::string_view::npos).size(), place.Encoding, scratch);
-            document.Texts(field, record) = std::u16string(text);
+            std::u16string &text = document.Texts(field, record);
+            text.assign(DecodeCells(cells, Window(bytes, offset, std::string_view::npos).size(),
+                place.Encoding, scratch));
+            PrefetchStringAhead(texts, static_cast<std::size_t>(&text - texts.data()));
             offset += place.Bytes;
         }
     }

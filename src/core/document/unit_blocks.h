@@ -74,10 +74,9 @@ inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
     return { _mm256_cmpeq_epi16(_mm256_subs_epu16(a.V, limits.V), _mm256_setzero_si256()) };
 }
 
-inline std::size_t FirstMarked(UnitBlock mask)
+inline std::uint32_t MarkBits(UnitBlock mask)
 {
-    const auto bits = static_cast<unsigned>(_mm256_movemask_epi8(mask.V));
-    return bits == 0 ? kBlockUnits : static_cast<std::size_t>(std::countr_zero(bits)) / 2;
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(mask.V));
 }
 
 inline UnitBlock LoadUnits(const char16_t *units)
@@ -146,11 +145,10 @@ inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
     return { _mm_cmpeq_epi16(_mm_subs_epu16(a.V, limits.V), _mm_setzero_si128()) };
 }
 
-// The position of the first marked unit, kBlockUnits when none is marked.
-inline std::size_t FirstMarked(UnitBlock mask)
+// Two bits for each unit, the first unit's lowest, set where the unit is marked.
+inline std::uint32_t MarkBits(UnitBlock mask)
 {
-    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(mask.V));
-    return bits == 0 ? kBlockUnits : static_cast<std::size_t>(std::countr_zero(bits)) / 2;
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(mask.V));
 }
 
 inline UnitBlock LoadUnits(const char16_t *units)
@@ -243,12 +241,12 @@ inline UnitBlock AtMost(UnitBlock a, UnitBlock limits)
     return EachUnit([&](std::size_t k) { return a.V[k] <= limits.V[k] ? 0xFFFF : 0; });
 }
 
-inline std::size_t FirstMarked(UnitBlock mask)
+inline std::uint32_t MarkBits(UnitBlock mask)
 {
-    std::size_t k = 0;
-    while (k < kBlockUnits && mask.V[k] == 0)
-        ++k;
-    return k;
+    std::uint32_t bits = 0;
+    for (std::size_t k = 0; k < kBlockUnits; ++k)
+        bits |= (mask.V[k] != 0 ? 3U : 0U) << (2 * k);
+    return bits;
 }
 
 inline UnitBlock LoadUnits(const char16_t *units)
@@ -279,21 +277,37 @@ template <std::size_t Width> void StoreCells(UnitBlock cells, unsigned char *out
 
 #endif
 
+// The position of the first unit marked in the bits of MarkBits, kBlockUnits when none is.
+inline std::size_t FirstMarkedOf(std::uint32_t bits)
+{
+    constexpr std::uint64_t kNoneMarked = std::uint64_t { 1 } << (2 * kBlockUnits);
+    return static_cast<std::size_t>(std::countr_zero(bits | kNoneMarked)) / 2;
+}
+
+// The position of the first marked unit, kBlockUnits when none is marked.
+inline std::size_t FirstMarked(UnitBlock mask) { return FirstMarkedOf(MarkBits(mask)); }
+
 // How many texts ahead the loops over a document's texts ask for the next one: the texts lie
 // anywhere in memory, where the processor does not see them coming.
 inline constexpr std::size_t kTextsAhead = 2;
 
-// Asks for count units from units to be brought into the cache ahead of their use.
+// Asks for the cache line at address to be brought into the cache ahead of its use.
 #if defined(QUORVANE_UNIT_BLOCKS_AVX2) || defined(QUORVANE_UNIT_BLOCKS_SSE2)
+inline void PrefetchLine(const void *address)
+{
+    _mm_prefetch(static_cast<const char *>(address), _MM_HINT_T0);
+}
+#else
+inline void PrefetchLine(const void *) { }
+#endif
+
+// The same for count units from units.
 inline void PrefetchUnits(const char16_t *units, std::size_t count)
 {
     const auto *bytes = reinterpret_cast<const char *>(units);
     for (std::size_t line = 0; line < 2 * count; line += 64)
-        _mm_prefetch(bytes + line, _MM_HINT_T0);
+        PrefetchLine(bytes + line);
 }
-#else
-inline void PrefetchUnits(const char16_t *, std::size_t) { }
-#endif
 
 } // namespace QUORVANE_UNIT_BLOCKS_SET
 } // namespace quorvane

@@ -292,6 +292,48 @@ TEST(DecodeField, LongFieldsGiveTheTextOfTheirCells)
     }
 }
 
+// Formatting codes one after another or a few cells apart, so that a block of a long field holds
+// none, one or several, and one at its last cell: each reads as its cell alone does, and a 0 or a
+// control code after them reads as it does anywhere.
+TEST(DecodeField, CodesCloseTogetherReadAsEachAlone)
+{
+    // Cell k is a code where k % Every < Run.
+    struct Pattern
+    {
+        int Every;
+        int Run;
+    };
+    const Pattern patterns[] = { { 1, 1 }, { 3, 2 }, { 7, 1 }, { 9, 2 }, { 16, 1 }, { 17, 5 } };
+    const int codes[] = { 178, 179, 180, 183 };
+    constexpr int kCodeCells = 80;
+    for (const bool oldformat : { true, false }) {
+        for (const bool unshifted : { false, true }) {
+            for (const char16_t center : { char16_t(180), char16_t(183) }) {
+                const FieldEncoding encoding { oldformat, unshifted, center };
+                for (const Pattern &pattern : patterns) {
+                    for (const int after : { int('b'), 0, 5 }) {
+                        EdtBuilder cells(oldformat);
+                        std::u16string expected;
+                        for (int k = 0; k < kCodeCells + 20; ++k) {
+                            int cell = k % pattern.Every < pattern.Run ? codes[k % 4] : 'b';
+                            if (k >= kCodeCells)
+                                cell = k == kCodeCells ? after : 'c';
+                            cells.Cell(cell);
+                            if (after != 0 || k < kCodeCells)
+                                expected += DecodeField(
+                                    EdtBuilder(oldformat).Cell(cell).bytes(), encoding);
+                        }
+                        ASSERT_EQ(DecodeField(cells.bytes(), encoding), expected)
+                            << "codes at k % " << pattern.Every << " < " << pattern.Run << ", then "
+                            << after << ", oldformat " << oldformat << " unshifted " << unshifted
+                            << " center " << int(center);
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A file is read in blocks that may run on past a field's end into the next field, whose cells
 // count for nothing there: each field of a file reads as its bytes alone do, for short fields and
 // long ones, full or ended early, with codes at and around their last cells, and in a file that

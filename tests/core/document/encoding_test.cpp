@@ -246,4 +246,38 @@ TEST(EncodeField, LongTextsGiveTheCellsOfTheirCharacters)
     }
 }
 
+// Tags a few units apart in long texts, so that a block holds none, one or several and a tag runs
+// on past a block at every offset, with a lone "<" among them and a line break after: each gives
+// the cells it gives alone, and the cells after the text stay 0.
+TEST(EncodeField, TagsAFewUnitsApartGiveEachTheCellsItGivesAlone)
+{
+    for (const bool oldformat : { true, false }) {
+        for (const bool unshifted : { false, true }) {
+            const FieldEncoding encoding { oldformat, unshifted };
+            const std::size_t width = oldformat ? 1 : 2;
+            for (std::size_t gap = 0; gap < 20; ++gap) {
+                const std::string piece
+                    = "<B3>" + std::string(gap, 'a') + (gap % 5 == 1 ? "<" : "");
+                std::string text;
+                std::string pieces;
+                while (text.size() < 200) {
+                    text += piece;
+                    pieces += Encode(piece, encoding);
+                }
+                text += "\nzz";
+                ScriptedWriteQuestions alone;
+                alone.ExpectLineBreaks({ true });
+                pieces += Encode("\nzz", encoding, alone);
+                std::string cells(text.size() * width, '\0');
+                ScriptedWriteQuestions questions;
+                questions.ExpectLineBreaks({ true });
+                const std::size_t count
+                    = EncodeFieldInto(U(text), encoding, questions, cells.data());
+                ASSERT_EQ(cells, pieces + std::string(cells.size() - count * width, '\0'))
+                    << "gap " << gap << " oldformat " << oldformat << " unshifted " << unshifted;
+            }
+        }
+    }
+}
+
 } // namespace
