@@ -353,13 +353,10 @@ void ReportReadAndWrite(const Figures &figures, const std::string &label, const 
         Figure anchor = { lookup.Time, lookup.Instructions };
         std::string how = kAlone;
         if (!inTurns.empty()) {
-            const std::map<std::string, double> &turns = figures.at(inTurns + arg).Counters;
-            const auto counter = [&turns](const char *name) {
-                return turns.contains(name) ? turns.at(name) : 0.0;
-            };
-            measured.Time = counter("ReadWrite");
-            anchor.Time = counter("Lookup");
-            how = "the medians of " + std::to_string(static_cast<int>(counter("Rounds")))
+            const CaseFigures &turns = figures.at(inTurns + arg);
+            measured.Time = turns.Counter("ReadWrite");
+            anchor.Time = turns.Counter("Lookup");
+            how = "the medians of " + std::to_string(static_cast<int>(turns.Counter("Rounds")))
                 + " rounds in turns in one process";
         }
         const std::string what = label + ", " + kKinds[prose];

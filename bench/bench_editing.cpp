@@ -581,10 +581,10 @@ void RunEach(const char *self, const std::vector<int> &sizes)
     // painting), so a count can be several times what its time allows, as the bare list's is:
     // the times side by side, taken by turns in one process.
     const CaseFigures &byTurns = figures.at(turns);
-    const auto bareTime = byTurns.Counters.find("bare list");
-    if (byTurns.Time > 0 && bareTime != byTurns.Counters.end() && bareTime->second > 0)
+    const double bareTime = byTurns.Counter("bare list");
+    if (byTurns.Time > 0 && bareTime > 0)
         ReportGoal("Open until painted, 1000 records, time",
-            "filling a bare list widget with the rows", byTurns.Time / bareTime->second, 0.15);
+            "filling a bare list widget with the rows", byTurns.Time / bareTime, 0.15);
     GrowthGoals(figures, sizes);
     MemoryGoals(figures, sizes);
 }

@@ -14,6 +14,13 @@ struct CaseFigures
     double Instructions = 0; // per counted call (counted.h); 0 when not counted
     long PeakKilobytes = 0; // of the process, when the benchmark had run
     std::map<std::string, double> Counters; // the benchmark's own counters, by their names
+
+    // The benchmark's counter of that name; 0 when it reported none.
+    double Counter(const std::string &name) const
+    {
+        const auto found = Counters.find(name);
+        return found == Counters.end() ? 0 : found->second;
+    }
 };
 
 // Whether this process is such a run: it was given a benchmark filter.
